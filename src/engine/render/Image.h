@@ -1,0 +1,33 @@
+// Pixels in main memory, and PNG files of them.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+/// Red, green and blue are premultiplied by alpha, as everywhere in the renderer.
+struct Pixel {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+  bool operator==(const Pixel&) const = default;
+};
+
+/// Rows run from the top down.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+
+  Image() = default;
+  Image(int width, int height, Pixel fill = {});
+
+  Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+  /// Half as wide and as high, rounded up.
+  Image Halved() const;
+
+  /// Both log an error when they fail.
+  static std::optional<Image> LoadPng(const std::filesystem::path& file);
+  bool SavePng(const std::filesystem::path& file) const;
+};

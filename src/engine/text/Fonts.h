@@ -1,0 +1,20 @@
+// Fonts by name. A font is a list of faces: the display face, then fallbacks that are opened when a text needs them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Fonts {
+
+/// Reads the list of fonts in the folder of built assets. Logs an error and gives false if there is none.
+bool Open(const std::filesystem::path& assetFolder);
+
+/// By name, with or without a leading "Fonts/".
+bool Exists(std::string_view name);
+
+/// The font of every text that names none, or one that does not exist. Texts on screen follow at once.
+void SetDefault(std::string_view name);
+const std::string& Default();
+
+}  // namespace Fonts
