@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Checks that the content is whole. Each module in checks/ is a check: see docs/content.md. Build the content first."""
+
+import argparse
+import sys
+from fnmatch import fnmatchcase
+from functools import cached_property
+
+import project
+from project import ASSET_ROOT, ContentError
+
+
+class Context(project.Folders):
+    """What a check is given."""
+
+    def __init__(self, source, output, pending_patterns):
+        super().__init__(source, output)
+        self.pending_patterns = pending_patterns
+        self.errors = []
+        self.pending = []
+
+    def error(self, file, message, row=None, field=None):
+        self.errors.append(self._finding(file, message, row, field))
+
+    def missing(self, kind, name, file, row=None, field=None):
+        """Something that is referred to does not exist. It is only noted if "kind:name" is listed as pending."""
+        is_pending = any(fnmatchcase(f"{kind}:{name}", pattern) for pattern in self.pending_patterns)
+        finding = self._finding(file, f'there is no {kind} "{name}"', row, field)
+        (self.pending if is_pending else self.errors).append(finding)
+
+    @cached_property
+    def pictures(self):
+        """The built pictures by short name, such as "Icon/Common/Coin"."""
+        return {row["name"]: row for row in project.read_json(self.output / "pictures.json")["pictures"]}
+
+    def require_picture(self, address, file, row=None, field=None):
+        name = address.removeprefix(ASSET_ROOT).removesuffix(".png")
+        if name not in self.pictures:
+            self.missing("picture", name, file, row, field)
+
+    @staticmethod
+    def _finding(file, message, row, field):
+        place = [project.shown(file)]
+        place += [f"{label} {value}" for label, value in (("row", row), ("field", field)) if value is not None]
+        return f"{', '.join(place)}: {message}"
+
+
+def read_patterns(file):
+    lines = file.read_text(encoding="utf-8").splitlines() if file.exists() else []
+    return [pattern for line in lines if (pattern := line.partition("#")[0].strip())]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    project.add_folder_options(parser)
+    parser.add_argument("--pending", action="store_true", help="list what is pending instead of counting it")
+    parser.add_argument("checks", nargs="*", help="the checks to run; all by default")
+    options = parser.parse_args()
+
+    checks = project.plugins("checks", "check")
+    if unknown := set(options.checks) - set(checks):
+        parser.error(f"no check is called {', '.join(sorted(unknown))}; there are: {', '.join(checks)}")
+
+    context = Context(options.source, options.output, read_patterns(project.ROOT / "src/pending/content.txt"))
+    for name in options.checks or checks:
+        try:
+            checks[name].check(context)
+        except ContentError as error:
+            context.errors.append(str(error))
+
+    for finding in context.pending if options.pending else []:
+        print(f"pending: {finding}")
+    for finding in context.errors:
+        print(f"error: {finding}")
+    print(f"Content check: {len(context.errors)} errors, {len(context.pending)} pending")
+    return int(bool(context.errors))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
