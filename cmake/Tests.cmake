@@ -1,0 +1,22 @@
+# One test program, run in shards; every driver script under tests/flows; and the checks of content and layers.
+enable_testing()
+
+cogkeep_batches(test_batches tests)
+add_library(tests OBJECT ${test_batches})
+target_precompile_headers(tests PRIVATE <cmake/Precompiled.h> <gtest/gtest.h> <gmock/gmock.h>)
+
+cogkeep_program(cogkeep-tests)
+target_link_libraries(cogkeep-tests PRIVATE tests driver gtest gmock gtest_main cpp-httplib)
+
+set(shard_count 8)
+foreach(shard RANGE 1 ${shard_count})
+  math(EXPR index "${shard} - 1")
+  add_test(NAME unit/${shard} COMMAND cogkeep-tests --gtest_brief=1)
+  set_tests_properties(unit/${shard} PROPERTIES ENVIRONMENT "GTEST_TOTAL_SHARDS=${shard_count};GTEST_SHARD_INDEX=${index}")
+endforeach()
+
+file(GLOB flows CONFIGURE_DEPENDS tests/flows/*.drive)
+foreach(flow IN LISTS flows)
+  cmake_path(GET flow STEM name)
+  add_test(NAME flow/${name} COMMAND cogkeep-drive ${flow})
+endforeach()
