@@ -20,3 +20,7 @@ foreach(flow IN LISTS flows)
   cmake_path(GET flow STEM name)
   add_test(NAME flow/${name} COMMAND cogkeep-drive ${flow})
 endforeach()
+
+add_test(NAME content WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+         COMMAND Python3::Interpreter tools/content/check.py --output ${PROJECT_BINARY_DIR}/assets)
+add_test(NAME layers COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/check_layers.py)

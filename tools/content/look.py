@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Draws a contact sheet of pictures, or of glyphs of the icon set. It needs no build."""
+"""Draws a contact sheet of pictures, screenshots or glyphs of the icon set. It needs no build."""
 
 import argparse
 import base64
 import math
+import struct
 import sys
 from fnmatch import fnmatchcase
 from pathlib import Path
@@ -13,6 +14,8 @@ import project
 from art import draw, library, palette, raster
 
 SHEET_WIDTH = 1440
+PICTURE_CELL = 144
+SHOT_CELL = 360
 MARGIN = 6
 CAPTION_HEIGHT = 20
 MOST_ENLARGED = 2
@@ -42,19 +45,27 @@ def chosen_glyphs(words):
             for name, icon in draw.icon_set().items() if any(word in name for word in words)]
 
 
+def chosen_screenshots(choices):
+    """PNG files, and those in folders. A PNG's header holds its size at a fixed place."""
+    files = [file for path in map(Path, choices) for file in (sorted(path.glob("*.png")) if path.is_dir() else [path])]
+    sizes = [struct.unpack_from(">II", file.read_bytes(), 16) for file in files]
+    return [(file.stem, image(file, size), size) for file, size in zip(files, sizes)]
+
+
 def contact_sheet(entries, cell, background):
     columns = max(1, min(len(entries), SHEET_WIDTH // cell))
-    width, height = columns * cell, math.ceil(len(entries) / columns) * (cell + CAPTION_HEIGHT)
+    tall = round(cell * min(max(1, size[1] / size[0]) for _, _, size in entries))
+    width, height = columns * cell, math.ceil(len(entries) / columns) * (tall + CAPTION_HEIGHT)
     cells = []
     for index, (caption, drawing, size) in enumerate(entries):
-        scale = min(MOST_ENLARGED, (cell - 2 * MARGIN) / max(size))
-        x, y = (cell - size[0] * scale) / 2, (cell - size[1] * scale) / 2
+        scale = min(MOST_ENLARGED, (cell - 2 * MARGIN) / size[0], (tall - 2 * MARGIN) / size[1])
+        x, y = (cell - size[0] * scale) / 2, (tall - size[1] * scale) / 2
         cells.append(draw.group(
             draw.rect(x, y, size[0] * scale, size[1] * scale, "white", opacity=0.12),
             draw.group(drawing, transform=f"translate({x} {y}) scale({scale})"),
-            draw.element("text", escape(caption), x=cell / 2, y=cell + 10, fill="white", text_anchor="middle",
+            draw.element("text", escape(caption), x=cell / 2, y=tall + 10, fill="white", text_anchor="middle",
                          font_family="Noto Sans", font_size=min(13, 1.8 * cell / len(caption))),
-            transform=f"translate({index % columns * cell} {index // columns * (cell + CAPTION_HEIGHT)})"))
+            transform=f"translate({index % columns * cell} {index // columns * (tall + CAPTION_HEIGHT)})"))
     return draw.element("svg", draw.rect(0, 0, width, height, background), cells,
                         xmlns="http://www.w3.org/2000/svg", width=width, height=height)
 
@@ -63,16 +74,20 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("what", nargs="+", help='files or folders of content/art, or names such as "Icon/Skill/Fire*"')
     parser.add_argument("--glyphs", action="store_true", help="show the glyphs whose names hold one of the words")
-    parser.add_argument("--cell", type=int, default=144, help="the room for each picture, in pixels")
+    parser.add_argument("--shots", action="store_true", help="show PNG files, or folders of them")
+    parser.add_argument("--cell", type=int, help="the width of the room for each picture, in pixels")
     parser.add_argument("--on", type=palette.color, default="steel.dark", help="the background colour")
     parser.add_argument("-o", "--out", type=Path, default=project.ROOT / "build/look.png")
     options = parser.parse_args()
 
     source = project.ROOT / "content"
-    entries = chosen_glyphs(options.what) if options.glyphs else chosen_pictures(source, options.what)
+    if options.shots:
+        entries = chosen_screenshots(options.what)
+    else:
+        entries = chosen_glyphs(options.what) if options.glyphs else chosen_pictures(source, options.what)
     if not entries:
         sys.exit("error: nothing matches")
-    svg = contact_sheet(entries, options.cell, options.on)
+    svg = contact_sheet(entries, options.cell or (SHOT_CELL if options.shots else PICTURE_CELL), options.on)
     options.out.parent.mkdir(parents=True, exist_ok=True)
     options.out.write_bytes(raster.convert(svg, raster.font_settings(source), options.out, "the sheet"))
     print(f"{options.out}: {len(entries)} pictures")
