@@ -1,0 +1,50 @@
+// The running program as the game sees it: the moments of a frame, notices from the desktop, and its services.
+//
+// A frame is: input; main-thread tasks; fixed steps; behaviours' updates; onUpdate; routines; tweens; late updates;
+// onLateUpdate; drawing (the scene, then onDraw, then onDrawOverlay); onFrameEnd; the store's commit; freeing.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+
+class Batcher;
+
+namespace Application {
+
+inline Event<> onUpdate;
+inline Event<> onLateUpdate;
+/// Only in frames that are drawn, which a headless run has few of: change no state here.
+inline Event<Batcher&> onDraw;
+inline Event<Batcher&> onDrawOverlay;
+inline Event<> onFrameEnd;
+
+/// True when the window loses focus, false when it has it again. The store is committed afterwards.
+inline Event<bool> onPause;
+/// Once, while everything still stands. The store is committed afterwards.
+inline Event<> onQuit;
+
+/// Ends the program after this frame.
+void Quit();
+bool IsHeadless();
+const std::filesystem::path& DataFolder();
+
+/// Of the display; 60 if it reports none.
+int RefreshRate();
+/// Frames are paced to this. With 0 or less, to the refresh rate.
+void SetTargetFrameRate(int framesPerSecond);
+int TargetFrameRate();
+
+/// A headless run has a clipboard of its own, and only logs a link.
+std::string Clipboard();
+void SetClipboard(std::string_view text);
+/// Only http and https links are opened.
+bool OpenLink(std::string_view url);
+/// Such as "en_US", "zh_CN" or "de". Always "en_US" in a headless run.
+std::string SystemLanguage();
+/// Whether any network interface but the loopback is up.
+bool HasNetwork();
+
+}  // namespace Application
