@@ -1,0 +1,19 @@
+// When the holiday and cycle events are open.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace UserActivity_Utility {
+
+void InitTimeActivity();
+/// Opens and closes the cycle events and the endless season.
+void ActivityOpen();
+std::vector<std::string> GetAllTimeActivityTypes();
+bool IsTimeActivityUIOpen(std::string_view activityType);
+/// The last second of the play period; 0 without a valid rule.
+int64_t GetTimeActivityEndTime(std::string_view activityType);
+
+}  // namespace UserActivity_Utility

@@ -1,0 +1,13 @@
+// The player's data of the four rotating events.
+#pragma once
+
+#include <string_view>
+
+namespace UserCycleActivityData_Utility {
+
+bool GetCycleActivityOpenState(std::string_view activityType);
+int GetCycleActivityTurnNumber(std::string_view activityType);
+float GetCycleActivityGiftBagCumRecharge();
+bool ShouldKeepLimitTimeSprintEntry();
+
+}  // namespace UserCycleActivityData_Utility

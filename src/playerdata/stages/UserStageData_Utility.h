@@ -1,0 +1,14 @@
+// Progress through the campaign. A difficulty is 0 to 2, or -1 for the chosen one.
+#pragma once
+
+#include <string_view>
+
+namespace UserStageData_Utility {
+
+bool IsUnlock(std::string_view stageId, int difficulty);
+bool IsMainLevelPass(int difficulty);
+void SetChooseDegree(int difficulty);
+int GetNowLevelCoinByLevelId();
+void SetShowMainLevelPassTip(bool show);
+
+}  // namespace UserStageData_Utility

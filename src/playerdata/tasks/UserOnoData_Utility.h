@@ -1,0 +1,8 @@
+// The experience of the duel mode.
+#pragma once
+
+namespace UserOnoData_Utility {
+
+void SaveOnoExp(int exp);
+
+}  // namespace UserOnoData_Utility
