@@ -16,13 +16,17 @@
 namespace UserHeroData_Utility {
 PENDING std::vector<std::string> GetGroupList(bool, bool) { return NotBuiltYet<std::vector<std::string>>(); }
 PENDING void SaveNewGroup(const std::vector<std::string>&) { NotBuiltYet(); }
-PENDING std::vector<std::string> GetUnlockHeroList(const std::vector<std::string>&, int) { return NotBuiltYet<std::vector<std::string>>(); }
+PENDING std::vector<std::string> GetUnlockHeroList(const std::vector<std::string>&, int) {
+  return NotBuiltYet<std::vector<std::string>>();
+}
 PENDING int GetHeroStartLevelByRare(int) { return NotBuiltYet<int>(); }
 PENDING Milestone GetNextMilestoneLevel(std::string_view, const ItemList&) { return NotBuiltYet<Milestone>(); }
 }  // namespace UserHeroData_Utility
 
 namespace UserKingData_Utility {
-PENDING std::vector<std::string> GetUnlockKingList(const std::vector<std::string>&) { return NotBuiltYet<std::vector<std::string>>(); }
+PENDING std::vector<std::string> GetUnlockKingList(const std::vector<std::string>&) {
+  return NotBuiltYet<std::vector<std::string>>();
+}
 PENDING std::string GetGroupKing() { return NotBuiltYet<std::string>(); }
 PENDING int AllCombatValue() { return NotBuiltYet<int>(); }
 }  // namespace UserKingData_Utility
@@ -40,7 +44,9 @@ PENDING bool GetRedPosClick(std::string_view) { return NotBuiltYet<bool>(); }
 }  // namespace UserDailyBuffData_Utility
 
 namespace UserTaskData_Utility {
-PENDING std::shared_ptr<UserTaskData> GetUserTaskData(std::string_view) { return NotBuiltYet<std::shared_ptr<UserTaskData>>(); }
+PENDING std::shared_ptr<UserTaskData> GetUserTaskData(std::string_view) {
+  return NotBuiltYet<std::shared_ptr<UserTaskData>>();
+}
 PENDING int GetTaskState(std::string_view) { return NotBuiltYet<int>(); }
 PENDING void AddTaskTrackingID(std::string_view, int, bool) { NotBuiltYet(); }
 PENDING void LoginSetData() { NotBuiltYet(); }

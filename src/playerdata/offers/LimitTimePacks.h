@@ -1,4 +1,5 @@
-// The packs of the cycle event "LimitTimeGiftPack": a series chosen by what the player spends, bought once each, in order.
+// The packs of the cycle event "LimitTimeGiftPack": a series chosen by what the player spends, bought once each, in
+// order.
 #pragma once
 
 #include <cstdint>

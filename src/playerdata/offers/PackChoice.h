@@ -1,4 +1,5 @@
-// Chooses the hero pack to push: one that takes a hero to its next milestone, at about what the player has spent so far.
+// Chooses the hero pack to push: one that takes a hero to its next milestone, at about what the player has spent so
+// far.
 #pragma once
 
 #include <string>

@@ -10,7 +10,7 @@
 
 /// Remembers where each key was last found. The place is checked on every use, so the index never needs telling
 /// about a change, and holds nothing that a restart would have to clear.
-template <class Record, std::string Record::* Key>
+template <class Record, std::string Record::*Key>
 class KeyIndex {
  public:
   std::shared_ptr<Record> Find(const std::vector<std::shared_ptr<Record>>& records, std::string_view key) {

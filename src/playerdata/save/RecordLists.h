@@ -8,14 +8,14 @@
 
 /// The first record whose text field equals `key`, or null: `FindBy(hub.fireUp, &KeyIntEntry::key, key)`.
 template <class List, class Record>
-auto* FindBy(List& list, std::string Record::* field, std::string_view key) {
+auto* FindBy(List& list, std::string Record::*field, std::string_view key) {
   const auto found = std::ranges::find(list, key, field);
   return found == list.end() ? nullptr : &*found;
 }
 
 /// The same, appending a record with that key if there is none. The reference is good until the list grows.
 template <class Record>
-Record& FindOrAppend(std::vector<Record>& list, std::string Record::* field, std::string_view key) {
+Record& FindOrAppend(std::vector<Record>& list, std::string Record::*field, std::string_view key) {
   if (Record* found = FindBy(list, field, key)) return *found;
   Record& added = list.emplace_back();
   added.*field = key;
