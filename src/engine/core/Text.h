@@ -43,6 +43,18 @@ std::vector<std::string> SplitAny(std::string_view text, std::string_view separa
 std::vector<std::string> SplitAnyNonEmpty(std::string_view text, std::string_view separators);
 std::string Join(const std::vector<std::string>& fields, std::string_view separator);
 
+// One side of a separator. Without one, the whole text counts as the first and as the last field.
+inline std::string_view BeforeFirst(std::string_view text, char separator) {
+  return text.substr(0, text.find(separator));
+}
+inline std::string_view AfterLast(std::string_view text, char separator) {
+  return text.substr(text.rfind(separator) + 1);
+}
+inline std::string_view AfterFirst(std::string_view text, char separator) {
+  const size_t at = text.find(separator);
+  return at == text.npos ? std::string_view() : text.substr(at + 1);
+}
+
 std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }

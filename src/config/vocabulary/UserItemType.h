@@ -1,0 +1,63 @@
+#pragma once
+
+/// Item types: the type of an inventory entry and the first part of a reward key such as "Gem_5000".
+namespace UserItemType {
+inline constexpr char Hero[] = "Hero";
+inline constexpr char Gem[] = "Gem";
+inline constexpr char Coin[] = "Coin";
+inline constexpr char Energy[] = "Energy";
+inline constexpr char RandomHero[] = "RandomHero";
+inline constexpr char Machine[] = "Machine";
+inline constexpr char SkillGem[] = "SkillGem";
+inline constexpr char King[] = "King";
+inline constexpr char HeroSplinter[] = "HeroSplinter";
+inline constexpr char RandomHeroSplinter[] = "RandomHeroSplinter";
+inline constexpr char KingSplinter[] = "KingSplinter";
+inline constexpr char RandomKing[] = "RandomKing";
+inline constexpr char RandomKingSplinter[] = "RandomKingSplinter";
+inline constexpr char Exp[] = "Exp";
+inline constexpr char FunGear[] = "FunGear";
+inline constexpr char CastleStone[] = "CastleStone";
+inline constexpr char RandomFunGear[] = "RandomFunGear";
+inline constexpr char DailyAp[] = "DailyAp";
+inline constexpr char WeeklyAp[] = "WeeklyAp";
+inline constexpr char SignInAp[] = "SignInAp";
+inline constexpr char NoAdCoupon[] = "NoAdCoupon";
+inline constexpr char GearCoupon[] = "GearCoupon";
+inline constexpr char CoinLevel[] = "CoinLevel";  ///< Grants a multiple of the current stage's coins.
+inline constexpr char Cabbage[] = "Cabbage";      ///< What the piggy bank holds.
+inline constexpr char HeroRank[] = "HeroRank";
+inline constexpr char DailyLevelAp[] = "DailyLevelAp";
+inline constexpr char ChallengeChest1[] = "ChallengeChest1";
+inline constexpr char ChallengeChest2[] = "ChallengeChest2";
+inline constexpr char ChallengeChest3[] = "ChallengeChest3";
+inline constexpr char ChallengeChest4[] = "ChallengeChest4";
+inline constexpr char WallStone[] = "WallStone";
+inline constexpr char Holiday1Currency1[] = "Holiday1Currency1";
+inline constexpr char Holiday1Currency2[] = "Holiday1Currency2";
+inline constexpr char Holiday1Currency3[] = "Holiday1Currency3";
+inline constexpr char Holiday1TaskAp[] = "Holiday1TaskAp";
+inline constexpr char Holiday1PassPts[] = "Holiday1PassPts";
+inline constexpr char VIPCard[] = "VIPCard";
+inline constexpr char SVIPCard[] = "SVIPCard";
+inline constexpr char Kingfragment[] = "Kingfragment";  ///< Fragments of one king; KingSplinter is by rarity.
+inline constexpr char ThemeChallengeTaskAp[] = "ThemeChallengeTaskAp";
+inline constexpr char EndlessPassAp[] = "EndlessPassAp";
+inline constexpr char KingCoupon[] = "KingCoupon";
+inline constexpr char Sticker[] = "Sticker";
+inline constexpr char Pickaxe[] = "Pickaxe";
+inline constexpr char StickerPack1[] = "StickerPack1";
+inline constexpr char StickerPack2[] = "StickerPack2";
+inline constexpr char StickerPack3[] = "StickerPack3";
+inline constexpr char StickerPack0[] = "StickerPack0";
+inline constexpr char Head[] = "Head";
+inline constexpr char HeadFrame[] = "HeadFrame";
+inline constexpr char MonsterBookAp[] = "MonsterBookAp";
+inline constexpr char Holiday2Currency1[] = "Holiday2Currency1";
+inline constexpr char Holiday2Currency2[] = "Holiday2Currency2";
+inline constexpr char Holiday2Currency3[] = "Holiday2Currency3";
+inline constexpr char Holiday2TaskAp[] = "Holiday2TaskAp";
+inline constexpr char Holiday2PassPts[] = "Holiday2PassPts";
+inline constexpr char CastleSkin[] = "CastleSkin";
+inline constexpr char Day7TaskAP[] = "Day7TaskAP";
+}  // namespace UserItemType
