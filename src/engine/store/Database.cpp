@@ -1,0 +1,85 @@
+#include "engine/store/Database.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+/// How long a statement waits for another process to finish writing.
+constexpr int kBusyMilliseconds = 2000;
+
+Database::Row ReadRow(sqlite3_stmt* statement) {
+  Database::Row row(sqlite3_column_count(statement));
+  for (int column = 0; column < static_cast<int>(row.size()); ++column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    if (bytes) row[column].assign(bytes, sqlite3_column_bytes(statement, column));
+  }
+  return row;
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close_v2) {
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open(file.c_str(), &opened);
+  connection.reset(opened);
+  Check(result);
+  sqlite3_busy_timeout(opened, kBusyMilliseconds);
+
+  // With a write-ahead log a commit is whole or absent after a kill or a power cut, without waiting for the disk.
+  Run("PRAGMA journal_mode = WAL");
+  Run("PRAGMA synchronous = NORMAL");
+}
+
+int Database::Run(std::string_view sql, Parameters parameters) {
+  Query(sql, parameters);
+  return sqlite3_changes(connection.get());
+}
+
+std::vector<Database::Row> Database::Query(std::string_view sql, Parameters parameters) {
+  const Statement statement = Prepare(sql, parameters);
+  std::vector<Row> rows;
+  int result = SQLITE_OK;
+  while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) rows.push_back(ReadRow(statement.get()));
+  if (result != SQLITE_DONE) Check(result);
+  return rows;
+}
+
+void Database::Transaction(const std::function<void()>& changes) {
+  Run("BEGIN IMMEDIATE");
+  try {
+    changes();
+    Run("COMMIT");
+  } catch (...) {
+    // Some errors have rolled back by themselves, so this one is allowed to fail.
+    sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void Database::Verify() {
+  const std::string verdict = Query("PRAGMA quick_check(1)").at(0).at(0);
+  if (verdict != "ok") Fail("database disk image is malformed", true);
+}
+
+Database::Statement Database::Prepare(std::string_view sql, Parameters parameters) {
+  sqlite3_stmt* prepared = nullptr;
+  Check(sqlite3_prepare_v2(connection.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr));
+  Statement statement(prepared, sqlite3_finalize);
+
+  int mark = 1;
+  for (const std::string_view value : parameters) {
+    const char* text = value.empty() ? "" : value.data();  // A null pointer would bind NULL.
+    Check(sqlite3_bind_text64(prepared, mark++, text, value.size(), SQLITE_STATIC, SQLITE_UTF8));
+  }
+  return statement;
+}
+
+void Database::Fail(const std::string& message, bool damaged) {
+  // Closing folds the log into the file. A damaged pair is left as it is, for whoever tries to rescue it.
+  if (damaged) sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  throw DatabaseError(message, damaged);
+}
+
+void Database::Check(int result) {
+  if (result != SQLITE_OK) Fail(sqlite3_errmsg(connection.get()), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+}

@@ -1,0 +1,53 @@
+// A SQLite file behind a small text-only interface, so that nobody else has to include SQLite.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// Thrown by every operation of a Database that fails.
+class DatabaseError : public std::runtime_error {
+ public:
+  DatabaseError(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+
+  /// The file is corrupt or no database at all, as opposed to busy, full or out of reach.
+  const bool damaged;
+};
+
+/// One connection, for one thread at a time. Several processes may share the file.
+class Database {
+ public:
+  /// The values of a statement's `?` marks. Outside input goes here, never into the SQL.
+  using Parameters = std::initializer_list<std::string_view>;
+  using Row = std::vector<std::string>;
+
+  /// Opens the file, or creates it.
+  explicit Database(const std::filesystem::path& file);
+
+  /// Runs one statement and returns how many rows it changed.
+  int Run(std::string_view sql, Parameters parameters = {});
+  std::vector<Row> Query(std::string_view sql, Parameters parameters = {});
+
+  /// Keeps everything that `changes` does, or, if it or the commit throws, nothing.
+  void Transaction(const std::function<void()>& changes);
+
+  /// Reads the whole file and throws if any of it is damaged.
+  void Verify();
+
+ private:
+  using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+  Statement Prepare(std::string_view sql, Parameters parameters);
+  [[noreturn]] void Fail(const std::string& message, bool damaged);
+  void Check(int result);
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+};

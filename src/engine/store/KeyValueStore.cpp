@@ -1,0 +1,157 @@
+#include "engine/store/KeyValueStore.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Console.h"
+#include "engine/core/Fault.h"
+#include "engine/core/Text.h"
+#include "engine/store/Database.h"
+#include "engine/store/FolderLock.h"
+
+namespace {
+
+constexpr const char* kStoreFileName = "store.db";
+
+/// Moves the file and its log to the first free name of "store.db.damaged-1", "-2" and so on.
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+  std::string target;
+  int number = 1;
+  do {
+    target = fmt::format("{}.damaged-{}", file.string(), number++);
+  } while (std::filesystem::exists(target));
+
+  for (const char* suffix : {"-shm", "-wal", ""}) {
+    const std::string source = file.string() + suffix;
+    if (std::filesystem::exists(source)) std::filesystem::rename(source, target + suffix);
+  }
+  return target;
+}
+
+}  // namespace
+
+KeyValueStore& KeyValueStore::Instance() {
+  static KeyValueStore store;
+  return store;
+}
+
+KeyValueStore::KeyValueStore() = default;
+KeyValueStore::~KeyValueStore() = default;
+
+std::optional<std::string> KeyValueStore::Open(const std::filesystem::path& dataFolder) {
+  Close();
+  try {
+    lock = std::make_unique<FolderLock>(dataFolder);
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
+
+  try {
+    folder = dataFolder;
+    ReadOrSetAside();
+  } catch (const std::runtime_error& error) {
+    Close();
+    return fmt::format("Cannot open the saved game in {}: {}.", dataFolder.string(), error.what());
+  }
+  return std::nullopt;
+}
+
+void KeyValueStore::ReadOrSetAside() {
+  try {
+    Read();
+  } catch (const DatabaseError& error) {
+    if (!error.damaged) throw;
+    database.reset();
+    const std::filesystem::path keptAs = SetAside(folder / kStoreFileName);
+    Console::Warning("The saved game is damaged ({}). It is kept as {}, and a new one starts.", error.what(),
+                     keptAs.string());
+    Read();
+  }
+}
+
+void KeyValueStore::Read() {
+  database = std::make_unique<Database>(folder / kStoreFileName);
+  database->Verify();
+  // A write, so that a read-only file is found out now and not after an evening's play.
+  database->Transaction([this] {
+    database->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    database->Run("PRAGMA user_version = 1");
+  });
+  for (Database::Row& row : database->Query("SELECT key, value FROM entries")) values[row[0]] = std::move(row[1]);
+}
+
+void KeyValueStore::Close() {
+  Flush();
+  database.reset();
+  lock.reset();
+  folder.clear();
+  values.clear();
+  changedKeys.clear();
+  failing = false;
+}
+
+bool KeyValueStore::Has(std::string_view key) const { return values.contains(key) || composers.contains(key); }
+
+std::string KeyValueStore::GetText(std::string_view key) {
+  Compose(key);
+  const auto found = values.find(key);
+  return found == values.end() ? "" : found->second;
+}
+
+int KeyValueStore::GetInt(std::string_view key, int fallback) { return TryParseInt(GetText(key)).value_or(fallback); }
+
+void KeyValueStore::SetText(std::string_view key, std::string text) {
+  DropComposer(key);
+  const auto [entry, isNew] = values.try_emplace(std::string(key));
+  if (!isNew && entry->second == text) return;
+  entry->second = std::move(text);
+  changedKeys.emplace(key);
+}
+
+void KeyValueStore::SetInt(std::string_view key, int value) { SetText(key, std::to_string(value)); }
+
+void KeyValueStore::SetTextLazily(std::string_view key, std::function<std::string()> compose) {
+  composers[std::string(key)] = std::move(compose);
+}
+
+void KeyValueStore::Delete(std::string_view key) {
+  DropComposer(key);
+  if (values.erase(std::string(key)) > 0) changedKeys.emplace(key);
+}
+
+void KeyValueStore::Compose(std::string_view key) {
+  const auto found = composers.find(key);
+  if (found == composers.end()) return;
+  const auto taken = composers.extract(found);
+  Guarded([&] { SetText(taken.key(), taken.mapped()()); });
+}
+
+void KeyValueStore::DropComposer(std::string_view key) {
+  if (const auto found = composers.find(key); found != composers.end()) composers.erase(found);
+}
+
+bool KeyValueStore::Flush() {
+  while (!composers.empty()) Compose(composers.begin()->first);
+  if (changedKeys.empty()) return true;
+
+  try {
+    if (database) database->Transaction([this] { WriteChanges(); });
+  } catch (const DatabaseError& error) {
+    if (!failing) Console::Error("Cannot save to {}: {}. The game keeps trying.", folder.string(), error.what());
+    failing = true;
+    return false;
+  }
+  changedKeys.clear();
+  failing = false;
+  return true;
+}
+
+void KeyValueStore::WriteChanges() {
+  for (const std::string& key : changedKeys) {
+    if (const auto found = values.find(key); found != values.end()) {
+      database->Run("INSERT INTO entries VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2",
+                    {key, found->second});
+    } else {
+      database->Run("DELETE FROM entries WHERE key = ?", {key});
+    }
+  }
+}

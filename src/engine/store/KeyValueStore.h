@@ -1,0 +1,64 @@
+// What the game keeps between runs: the save, battle snapshots and the player's settings. See docs/storage.md.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+class Database;
+class FolderLock;
+
+/// Reads and writes go to memory; Flush commits all changes since the last one together. The frame loop flushes at
+/// the end of each frame and on pause. Until it is opened, a store works in memory alone. Main thread only.
+class KeyValueStore {
+ public:
+  /// The game's store.
+  static KeyValueStore& Instance();
+
+  KeyValueStore();
+  ~KeyValueStore();
+
+  /// Takes the data folder for this process and reads its store. A damaged file is set aside with a warning.
+  /// Returns a message for the player if the folder is unwritable or another game has it; nothing on success.
+  [[nodiscard]] std::optional<std::string> Open(const std::filesystem::path& dataFolder);
+  /// Flushes, lets go of the folder and forgets every value.
+  void Close();
+  /// The folder that is open; empty while there is none.
+  const std::filesystem::path& Folder() const { return folder; }
+
+  bool Has(std::string_view key) const;
+  /// Empty for a missing key.
+  std::string GetText(std::string_view key);
+  int GetInt(std::string_view key, int fallback = 0);
+
+  void SetText(std::string_view key, std::string text);
+  void SetInt(std::string_view key, int value);
+  /// For a large text that changes many times a frame: `compose` runs once, when the key is next read or flushed,
+  /// and must own what it reads. A later write to the key replaces it.
+  void SetTextLazily(std::string_view key, std::function<std::string()> compose);
+  void Delete(std::string_view key);
+
+  /// Commits now; free when nothing has changed. On failure the file keeps its old state, the error is reported once,
+  /// and the next flush tries again.
+  bool Flush();
+
+ private:
+  void ReadOrSetAside();
+  void Read();
+  void Compose(std::string_view key);
+  void DropComposer(std::string_view key);
+  void WriteChanges();
+
+  std::filesystem::path folder;
+  std::unique_ptr<FolderLock> lock;
+  std::unique_ptr<Database> database;
+  std::map<std::string, std::string, std::less<>> values;
+  std::map<std::string, std::function<std::string()>, std::less<>> composers;
+  std::set<std::string, std::less<>> changedKeys;
+  bool failing = false;
+};

@@ -1,0 +1,21 @@
+// Where analytics end up on the desktop: a file of JSON lines that never leaves the machine.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+class AnalyticsFile {
+ public:
+  /// A file that would pass this size becomes "<name>.old", in place of the one before it.
+  static constexpr std::uintmax_t kMaxBytes = 256 << 10;
+
+  /// With an empty path nothing is kept.
+  explicit AnalyticsFile(std::filesystem::path file) : file(std::move(file)) {}
+
+  /// A line that cannot be written is lost, like an event sent without a network.
+  void Append(std::string_view line) const;
+
+ private:
+  std::filesystem::path file;
+};

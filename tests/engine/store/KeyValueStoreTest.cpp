@@ -1,0 +1,143 @@
+#include "engine/store/KeyValueStore.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+#include "engine/store/Database.h"
+#include "tests/support/ConsoleLines.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Optional;
+
+class KeyValueStoreTest : public testing::Test {
+ protected:
+  void SetUp() override { Reopen(); }
+  void Reopen() { ASSERT_EQ(store.Open(folder.Path()), std::nullopt); }
+
+  TemporaryFolder folder;
+  KeyValueStore store;
+  ConsoleLines log;
+};
+
+TEST_F(KeyValueStoreTest, KeepsValuesBetweenRuns) {
+  const std::string odd("'; DROP TABLE entries;\0\xff", 24);
+  store.SetText(odd, odd);
+  store.SetText("empty", "");
+  store.SetInt("number", -7);
+  store.SetInt("gone", 1);
+  store.Flush();
+  store.Delete("gone");
+  Reopen();
+
+  EXPECT_EQ(store.GetText(odd), odd);
+  EXPECT_TRUE(store.Has("empty"));
+  EXPECT_EQ(store.GetInt("number"), -7);
+  EXPECT_FALSE(store.Has("gone"));
+  EXPECT_EQ(store.GetText("gone"), "");
+  EXPECT_EQ(store.GetInt("gone", 1), 1);
+}
+
+TEST_F(KeyValueStoreTest, ALazyTextIsComposedOnceAndLosesToLaterWrites) {
+  int composed = 0;
+  const auto compose = [&] { return std::to_string(++composed); };
+  for (const char* key : {"save", "save", "cleared", "deleted"}) store.SetTextLazily(key, compose);
+  store.SetText("cleared", "");
+  store.Delete("deleted");
+  Reopen();
+
+  EXPECT_EQ(composed, 1);
+  EXPECT_EQ(store.GetText("save"), "1");
+  EXPECT_EQ(store.GetText("cleared"), "");
+  EXPECT_FALSE(store.Has("deleted"));
+}
+
+TEST_F(KeyValueStoreTest, AFailedCommitKeepsTheOldStateIsReportedOnceAndIsTriedAgain) {
+  store.SetInt("gems", 10);
+  store.Flush();
+  Database file(folder.Path() / "store.db");
+  file.Run("CREATE TRIGGER full BEFORE INSERT ON entries WHEN NEW.key = 'hero' BEGIN SELECT RAISE(FAIL, 'full'); END");
+
+  store.SetInt("gems", 0);
+  store.SetInt("hero", 1);
+  EXPECT_FALSE(store.Flush());
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(file.Query("SELECT * FROM entries"), (std::vector<Database::Row>{{"gems", "10"}}));
+  EXPECT_EQ(std::ranges::count(log.text, '\n'), 1);
+
+  file.Run("DROP TRIGGER full");
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(file.Query("SELECT * FROM entries"), (std::vector<Database::Row>{{"gems", "0"}, {"hero", "1"}}));
+}
+
+TEST_F(KeyValueStoreTest, DamagedFilesAreSetAsideUntouched) {
+  store.SetText("save", std::string(100000, 's'));
+  store.Close();
+  const std::string whole = folder.Read("store.db");
+  const std::string damaged[] = {std::string(5000, 'x'), whole.substr(0, whole.size() / 2),
+                                 std::string(whole).replace(20000, 9000, 9000, '\xff')};
+
+  for (const std::string& bytes : damaged) {
+    store.Close();
+    folder.Write("store.db", bytes);
+    Reopen();
+    EXPECT_FALSE(store.Has("save"));
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(folder.Read("store.db.damaged-" + std::to_string(i + 1)) == damaged[i]) << i;
+  EXPECT_THAT(log.text, HasSubstr("store.db.damaged-3"));
+}
+
+TEST_F(KeyValueStoreTest, RefusesAFolderThatIsTakenOrUnwritable) {
+  KeyValueStore second;
+  EXPECT_THAT(second.Open(folder.Path()), Optional(HasSubstr("Another copy of the game")));
+  EXPECT_THAT(second.Open(folder.Write("file", "") / "below"), Optional(HasSubstr("Cannot write to the data folder")));
+  store.Close();
+  EXPECT_EQ(second.Open(folder.Path()), std::nullopt);
+}
+
+std::string SaveOfFrame(int frame) {
+  return std::string(60000 + frame % 7 * 9000, static_cast<char>('a' + frame % 26));
+}
+
+[[noreturn]] void WriteFramesForEver(const std::filesystem::path& folder) {
+  KeyValueStore store;
+  if (store.Open(folder)) _exit(1);
+  for (int frame = store.GetInt("price") + 1;; ++frame) {
+    store.SetInt("price", frame);
+    store.SetText("save", SaveOfFrame(frame));
+    store.SetInt("grant", frame);
+    store.Flush();
+  }
+}
+
+TEST_F(KeyValueStoreTest, AKilledGameReopensOnAWholeFrame) {
+  std::minstd_rand dice(1);
+  int lastFrame = 0;
+  for (int round = 0; round < 25 || lastFrame == 0; ++round) {
+    store.Close();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) WriteFramesForEver(folder.Path());
+    usleep(dice() % 40000);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    Reopen();
+    const int frame = store.GetInt("price");
+    ASSERT_GE(frame, lastFrame);
+    ASSERT_EQ(store.GetInt("grant"), frame);
+    ASSERT_TRUE(frame == 0 || store.GetText("save") == SaveOfFrame(frame));
+    lastFrame = frame;
+  }
+  EXPECT_EQ(log.text, "");
+}
+
+}  // namespace
