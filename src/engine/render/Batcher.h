@@ -24,8 +24,8 @@ struct FrameSetup {
   enum class Output { Nowhere, Window, Picture };
 
   Output output = Output::Nowhere;
-  Vector2 size{720, 1280};  // What drawing calls "pixels".
-  Viewport viewport;        // Where that is shown, scaled; black lies around it. Empty: at 0, 0 and unscaled.
+  Vec2 size{720, 1280};  // What drawing calls "pixels".
+  Viewport viewport;     // Where that is shown, scaled; black lies around it. Empty: at 0, 0 and unscaled.
   Color background{0, 0, 0, 1};
 };
 
@@ -78,7 +78,7 @@ class Batcher {
   /// Draws into a Texture::Target, in its texels, until PopTarget. Clips and holes are set aside meanwhile.
   void PushTarget(std::shared_ptr<Texture> target, const Color& background);
   void PopTarget();
-  Vector2 TargetSize() const;
+  Vec2 TargetSize() const;
   /// Real pixels per pixel of TargetSize: not 1 in a resized window.
   float PixelDensity() const;
 
@@ -86,7 +86,7 @@ class Batcher {
                   const SpriteOptions& options = {});
   void DrawShape(const Shape& shape, const Placement& at, const Rect& box, const Paint& paint = {});
   /// A convex polygon in the paint's colour.
-  void DrawPolygon(std::span<const Vector2> corners, const Placement& at, const Paint& paint);
+  void DrawPolygon(std::span<const Vec2> corners, const Placement& at, const Paint& paint);
 
   /// Until PopClip, draws only inside the upright bounds of the placed box. Clips nest.
   void PushClip(const Placement& at, const Rect& box);

@@ -32,15 +32,15 @@ struct Material {
   bool additive = false;
 
   // These cost one. The whole texture repeats, and y runs up from its bottom edge.
-  Vector2 textureOffset{0, 0};  // "_offset"
-  Vector2 textureScale{1, 1};
+  Vec2 textureOffset{0, 0};  // "_offset"
+  Vec2 textureScale{1, 1};
   std::optional<ChromaKey> chromaKey;  // "_KeyColor", "_Similarity" and so on; setting one switches it on.
 
   /// An unknown name logs an error.
   void SetFloat(std::string_view name, float value);
   float GetFloat(std::string_view name) const;
   void SetColor(std::string_view name, const Color& value);
-  void SetVector(std::string_view name, Vector2 value);
+  void SetVector(std::string_view name, Vec2 value);
 };
 
 /// The colouring of one draw.

@@ -10,19 +10,19 @@ struct Placement {
   float yx = 0, yy = 1, y0 = 0;
   float wx = 0, wy = 0, w0 = 1;
 
-  static Placement Move(Vector2 by) { return {.x0 = by.x, .y0 = by.y}; }
-  static Placement Scale(Vector2 by) { return {.xx = by.x, .yy = by.y}; }
+  static Placement Move(Vec2 by) { return {.x0 = by.x, .y0 = by.y}; }
+  static Placement Scale(Vec2 by) { return {.xx = by.x, .yy = by.y}; }
   /// Clockwise on the screen.
   static Placement Turn(float degrees);
   /// The plane z = 0 of a model, from its model-view-projection matrix (16 floats, column by column).
   /// The model's y points up, so follow this with Scale({1, -1}) to draw pictures upright.
-  static Placement FromClipSpace(const float* modelViewProjection, Vector2 targetSize);
+  static Placement FromClipSpace(const float* modelViewProjection, Vec2 targetSize);
 
   /// `inner` is applied first.
   Placement operator*(const Placement& inner) const;
-  Vector2 Apply(Vector2 point) const;
+  Vec2 Apply(Vec2 point) const;
   /// The upright box around a placed rectangle.
   Rect Bounds(const Rect& box) const;
   /// Target pixels per unit around a point, along the axis that is stretched more.
-  float Magnification(Vector2 point) const;
+  float Magnification(Vec2 point) const;
 };

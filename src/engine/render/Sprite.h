@@ -19,9 +19,9 @@ struct Sprite {
   std::string name;     // The file name without its extension.
   std::shared_ptr<Texture> texture;
   Rect region{0, 0, 1, 1};  // In fractions of the texture, from its top left.
-  Vector2 size;             // In design pixels.
+  Vec2 size;                // In design pixels.
   Border border;
-  Vector2 pivot{0.5f, 0.5f};  // In fractions of the size, from the top left.
+  Vec2 pivot{0.5f, 0.5f};  // In fractions of the size, from the top left.
 
   /// All of a texture, or a part of it given in texels from the top left.
   static std::shared_ptr<const Sprite> Of(std::shared_ptr<Texture> texture);

@@ -20,11 +20,11 @@ class TextBlock {
   void SetStyle(const TextStyle& style);
   const TextStyle& Style() const { return style; }
   /// A side of 0 sets no limit, and the text is aligned around 0 on that axis: centred text is centred on the origin.
-  void SetBox(Vector2 size);
-  Vector2 Box() const { return box; }
+  void SetBox(Vec2 size);
+  Vec2 Box() const { return box; }
 
   /// The room that the lines take, after wrapping and shrinking. An empty text takes none.
-  Vector2 Size() const;
+  Vec2 Size() const;
   /// Where they lie, from the box's top left.
   Rect Bounds() const;
   int LineCount() const;
@@ -48,6 +48,6 @@ class TextBlock {
 
   std::string text;
   TextStyle style;
-  Vector2 box{0, 0};
+  Vec2 box{0, 0};
   mutable std::shared_ptr<const TextLayout> layout;
 };

@@ -22,7 +22,7 @@ struct TextStyle {
   Color color{1, 1, 1, 1};
   float outlineWidth = 0;  // Outside the letters. It does not count towards the text's size.
   Color outlineColor{0, 0, 0, 1};
-  Vector2 shadowOffset{0, 0};  // y runs down. No offset, no shadow.
+  Vec2 shadowOffset{0, 0};  // y runs down. No offset, no shadow.
   Color shadowColor{0, 0, 0, 1};
 
   bool operator==(const TextStyle&) const = default;
