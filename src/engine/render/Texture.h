@@ -8,6 +8,10 @@
 
 #include "engine/render/Image.h"
 
+namespace drawing {
+class SharedAtlas;
+}
+
 class Texture {
  public:
   using Painter = std::function<Image()>;
@@ -20,18 +24,21 @@ class Texture {
   Texture(int width, int height, Painter paint, bool opaque);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
-  ~Texture();
 
   int Width() const { return width; }
   int Height() const { return height; }
   bool IsOpaque() const { return opaque; }
+  bool IsStill() const { return still; }
 
-  /// Shows what `paint` returns from now on: an image of this texture's size.
+  /// Shows what `paint` returns from now on; without a painter, nothing.
   void Replace(Painter paint);
+  /// Goes up with every Replace.
+  int Version() const { return version; }
+  /// Transparent if the painter gives no image of the texture's size.
+  Image Pixels() const;
 
  private:
-  friend class SharedAtlas;
-  friend class GraphicsDevice;
+  friend class drawing::SharedAtlas;
 
   /// Where a copy of the picture lies in the shared atlas.
   struct AtlasPlace {
@@ -39,16 +46,12 @@ class Texture {
     int x = 0, y = 0;
     bool uploaded = false;
   };
-  static constexpr int kAtlasSizes = 3;  // Full, half and quarter size.
 
   int width;
   int height;
   Painter paint;
   bool opaque;
-  bool changes = false;
-
-  std::array<AtlasPlace, kAtlasSizes> places;
-  unsigned handle = 0;  // Its own texture on the graphics card, if it needs one.
-  int context = 0;      // The graphics context that `handle` belongs to.
-  bool stale = true;
+  bool still;
+  int version = 0;
+  std::array<AtlasPlace, 3> places;  // At full, half and quarter size.
 };

@@ -7,7 +7,8 @@
 
 namespace Fonts {
 
-/// Reads the list of fonts in the folder of built assets. Logs an error and gives false if there is none.
+/// Reads the list of fonts in the folder of built assets, and makes the first one the default.
+/// Logs an error and gives false if there is no list.
 bool Open(const std::filesystem::path& assetFolder);
 
 /// By name, with or without a leading "Fonts/".

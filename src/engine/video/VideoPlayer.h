@@ -34,6 +34,6 @@ class VideoPlayer {
 
   std::shared_ptr<Texture> target;
   std::string address;
-  std::shared_ptr<Clip> clip;
+  std::unique_ptr<Clip> clip;
   bool playing = false;
 };

@@ -16,12 +16,12 @@ def build(context):
             context.link(file, typefaces.from_npm(face["npm"]))
         else:
             file = str(typefaces.from_system(face["system"]))
-        faces[name] = {"file": file, "index": face.get("index", 0)}
+        faces[name] = {"file": file, "index": face.get("index", 0), "display": face.get("display", False)}
 
-    fonts = []
+    fonts = {}
     for name, own_faces in listing["fonts"].items():
         names = dict.fromkeys(own_faces + listing["fallbacks"])
         if unknown := names.keys() - faces.keys():
             raise ContentError(source, f"font {name} has unknown faces: {', '.join(sorted(unknown))}")
-        fonts.append({"name": name, "faces": [faces[face] for face in names]})
-    context.write_json("fonts.json", {"fonts": fonts})
+        fonts[name] = [faces[face] for face in names]
+    context.write_json("fonts.json", fonts)

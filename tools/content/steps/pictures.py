@@ -19,8 +19,8 @@ def build(context):
             "width": width,
             "height": height,
             "opaque": opaque,
-            "size": dict(zip("xy", picture.size)),
-            "pivot": dict(zip("xy", picture.pivot)),
-            "border": dict(zip(("left", "top", "right", "bottom"), picture.border)),
+            "size": picture.size,
+            "pivot": picture.pivot,
+            "border": picture.border,
         })
     context.write_json("pictures.json", {"root": ASSET_ROOT, "pictures": rows})

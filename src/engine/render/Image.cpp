@@ -1,0 +1,73 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Console.h"
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Pixel Premultiplied(Pixel pixel) {
+  if (pixel.a == 255) return pixel;
+  const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+  return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+Pixel Unpremultiplied(Pixel pixel) {
+  if (pixel.a == 255 || pixel.a == 0) return pixel;
+  const auto scaled = [&](int channel) { return static_cast<std::uint8_t>(std::min(channel * 255 / pixel.a, 255)); };
+  return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+Image Image::Halved() const {
+  Image half((width + 1) / 2, (height + 1) / 2);
+  for (int y = 0; y < half.height; ++y) {
+    const Pixel* upper = &At(0, 2 * y);
+    const Pixel* lower = &At(0, std::min(2 * y + 1, height - 1));
+    for (int x = 0; x < half.width; ++x) {
+      const int left = 2 * x, right = std::min(left + 1, width - 1);
+      const auto mean = [&](std::uint8_t Pixel::*channel) {
+        const int sum = upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel;
+        return static_cast<std::uint8_t>((sum + 2) / 4);
+      };
+      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
+std::optional<Image> Image::LoadPng(const std::filesystem::path& file) {
+  const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+  const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                        SDL_FreeSurface);
+  if (!surface) {
+    Console::Error("Cannot read the picture {}: {}", file.string(), SDL_GetError());
+    return std::nullopt;
+  }
+  Image image(surface->w, surface->h);
+  for (int y = 0; y < image.height; ++y) {
+    const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+    std::transform(row, row + image.width, &image.At(0, y), Premultiplied);
+  }
+  return image;
+}
+
+bool Image::SavePng(const std::filesystem::path& file) const {
+  std::vector<Pixel> plain(pixels.size());
+  std::ranges::transform(pixels, plain.begin(), Unpremultiplied);
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(plain.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (surface && IMG_SavePNG(surface.get(), file.c_str()) == 0) return true;
+  Console::Error("Cannot write the picture {}: {}", file.string(), SDL_GetError());
+  return false;
+}

@@ -1,0 +1,74 @@
+#include "engine/render/batch/SharedAtlas.h"
+
+#include "engine/render/Texture.h"
+#include "engine/render/device/GraphicsDevice.h"
+
+namespace drawing {
+
+namespace {
+
+/// With its edge repeated once all around, so that filtering never reaches a neighbour.
+Image WithGutter(const Image& image) {
+  Image framed(image.width + 2, image.height + 2);
+  for (int y = 0; y < framed.height; ++y) {
+    const Pixel* row = &image.At(0, Clamp(y - 1, 0, image.height - 1));
+    std::copy_n(row, image.width, &framed.At(1, y));
+    framed.At(0, y) = row[0];
+    framed.At(framed.width - 1, y) = row[image.width - 1];
+  }
+  return framed;
+}
+
+int ShelfHeightFor(int height) {
+  const int step = height <= 64 ? 8 : 32;
+  return (height + step - 1) / step * step;
+}
+
+}  // namespace
+
+bool SharedAtlas::Accepts(const Texture& texture) {
+  return texture.IsStill() && std::max(texture.Width(), texture.Height()) <= kLargestPicture;
+}
+
+int SharedAtlas::HalvingsFor(float pixelsPerTexel) { return pixelsPerTexel < 0.25f ? 2 : pixelsPerTexel < 0.5f ? 1 : 0; }
+
+std::optional<Rect> SharedAtlas::Place(Texture& texture, int halvings, GraphicsDevice* device) {
+  const int divisor = 1 << halvings;
+  const Vec2i size((texture.Width() + divisor - 1) / divisor, (texture.Height() + divisor - 1) / divisor);
+
+  Texture::AtlasPlace& place = texture.places.at(halvings);
+  if (place.filling != filling) {
+    const std::optional<Vec2i> room = Allocate(size + 2);
+    if (!room) return std::nullopt;
+    place = {.filling = filling, .x = room->x, .y = room->y};
+  }
+  if (device && !place.uploaded) {
+    Image image = texture.Pixels();
+    for (int i = 0; i < halvings; ++i) image = image.Halved();
+    device->WriteAtlas({place.x, place.y}, WithGutter(image));
+    place.uploaded = true;
+  }
+  constexpr float kTexelWidth = 1.0f / kSize.x, kTexelHeight = 1.0f / kSize.y;
+  return Rect{(place.x + 1) * kTexelWidth, (place.y + 1) * kTexelHeight, size.x * kTexelWidth, size.y * kTexelHeight};
+}
+
+void SharedAtlas::Clear() {
+  static int fillings = 0;  // Counted over all atlases, since textures outlive them.
+  filling = ++fillings;
+  shelves.clear();
+}
+
+std::optional<Vec2i> SharedAtlas::Allocate(Vec2i size) {
+  const int height = ShelfHeightFor(size.y);
+  auto shelf = std::ranges::find_if(
+      shelves, [&](const Shelf& candidate) { return candidate.height == height && candidate.used + size.x <= kSize.x; });
+  if (shelf == shelves.end()) {
+    const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+    if (top + height > kSize.y) return std::nullopt;
+    shelf = shelves.insert(shelves.end(), {top, height});
+  }
+  shelf->used += size.x;
+  return Vec2i(shelf->used - size.x, shelf->y);
+}
+
+}  // namespace drawing

@@ -1,0 +1,44 @@
+// The one texture that holds the small pictures, glyphs and shapes in use. It is filled as they are first drawn, and
+// emptied when it is full, so neither draw calls nor memory depend on how much art there is or how it is filed.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class Texture;
+
+namespace drawing {
+
+class GraphicsDevice;
+
+class SharedAtlas {
+ public:
+  static constexpr int kLargestPicture = 512;
+  /// Not a power of two, which would put a picture's rows into the same cache sets on a software driver.
+  static constexpr Vec2i kSize{4032, 3072};
+
+  SharedAtlas() { Clear(); }
+
+  static bool Accepts(const Texture& texture);
+  /// How often to halve a picture that is shown at so many pixels per texel, so that it does not shimmer.
+  static int HalvingsFor(float pixelsPerTexel);
+
+  /// Where the picture is, in fractions of the atlas; nothing if there is no room. With a device, its pixels are there.
+  std::optional<Rect> Place(Texture& texture, int halvings, GraphicsDevice* device);
+  void Clear();
+
+ private:
+  /// A row of pictures of about the same height.
+  struct Shelf {
+    int y = 0, height = 0, used = 0;
+  };
+
+  std::optional<Vec2i> Allocate(Vec2i size);
+
+  int filling = 0;
+  std::vector<Shelf> shelves;
+};
+
+}  // namespace drawing

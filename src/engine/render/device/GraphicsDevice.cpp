@@ -1,0 +1,209 @@
+#include "engine/render/device/GraphicsDevice.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+#include "engine/core/Fault.h"
+#include "engine/render/Texture.h"
+#include "engine/render/device/Shaders.h"
+
+namespace drawing {
+
+namespace {
+
+constexpr int kFramesKeptUnused = 1800;
+
+void AttachShader(GLuint program, GLenum stage, std::initializer_list<const char*> sources) {
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  char log[1024] = "";
+  glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+  if (!compiled) throw Fault(std::string("The graphics driver refused a shader: ") + log);
+}
+
+GLuint LinkProgram(const char* fragmentMain) {
+  const GLuint program = glCreateProgram();
+  AttachShader(program, GL_VERTEX_SHADER, {shaders::kVertex});
+  AttachShader(program, GL_FRAGMENT_SHADER, {shaders::kFragmentCommon, fragmentMain});
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw Fault("The graphics driver could not link a shader program");
+  return program;
+}
+
+void SetWrapping(GLint mode) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+}
+
+GLuint NewTexture(Vec2i size) {
+  GLuint handle = 0;
+  glGenTextures(1, &handle);
+  glBindTexture(GL_TEXTURE_2D, handle);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  SetWrapping(GL_CLAMP_TO_EDGE);
+  return handle;
+}
+
+void WriteTexture(GLuint handle, Vec2i corner, const Image& image) {
+  glBindTexture(GL_TEXTURE_2D, handle);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.pixels.data());
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, GLboolean normalised, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, normalised, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+template <class T>
+void FillBuffer(GLenum kind, const std::vector<T>& items) {
+  glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+void SetKeyUniforms(GLuint program, const ChromaKey& key) {
+  const auto set = [&](const char* name, float x, float y, float z, float w) {
+    glUniform4f(glGetUniformLocation(program, name), x, y, z, w);
+  };
+  const float glowAlpha = key.glowColor.a * key.glowIntensity;
+  set("keyColor", key.keyColor.r, key.keyColor.g, key.keyColor.b, 1);
+  set("cut", key.similarity, key.smoothness, key.spill, key.alphaInset);
+  set("glowColor", key.glowColor.r, key.glowColor.g, key.glowColor.b, glowAlpha);
+  set("glow", key.glowSize, key.glowSoftness, key.glowThreshold, glowAlpha > 0 ? key.glowSampleCount : 0);
+}
+
+}  // namespace
+
+GraphicsDevice::GraphicsDevice(Vec2i atlasSize) {
+  if (!glGetString(GL_VERSION)) throw Fault("There is no graphics context to draw with");
+  atlas = NewTexture(atlasSize);
+  glGenFramebuffers(1, &framebuffer);
+
+  glGenVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
+  glGenBuffers(2, buffers.data());
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  DescribeAttribute(0, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, corner.x));
+  DescribeAttribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, corner.u));
+  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, tone.color));
+  DescribeAttribute(3, 4, GL_SHORT, GL_FALSE, offsetof(Vertex, tone.effect));
+
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+void GraphicsDevice::Release() {
+  for (const auto& [texture, resident] : residents) glDeleteTextures(1, &resident.handle);
+  for (const Program& program : programs) glDeleteProgram(program.handle);
+  glDeleteTextures(1, &atlas);
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteBuffers(2, buffers.data());
+  glDeleteVertexArrays(1, &vertexArray);
+}
+
+void GraphicsDevice::Target(const std::shared_ptr<Texture>& texture, Vec2 size, const Viewport& shown) {
+  BindFramebuffer(texture);
+  viewport = shown;
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  // A texture's first row is its top; the window's is its bottom.
+  const float down = texture ? 1 : -1;
+  projection = {2 / size.x, 2 * down / size.y, -1, -down};
+}
+
+void GraphicsDevice::Clear(Pixel color) {
+  const bool hasMargins = viewport.x > 0 || viewport.y > 0;
+  if (hasMargins) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+  }
+  glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GraphicsDevice::Draw(const DrawList& list) {
+  if (list.runs.empty()) return;
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  FillBuffer(GL_ARRAY_BUFFER, list.vertices);
+  FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+  std::size_t offset = 0;
+  for (const DrawList::Run& run : list.runs) {
+    Apply(run.state);
+    glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+    offset += run.indexCount * sizeof(std::uint32_t);
+  }
+}
+
+void GraphicsDevice::WriteAtlas(Vec2i corner, const Image& image) { WriteTexture(atlas, corner, image); }
+
+Image GraphicsDevice::Read(const std::shared_ptr<Texture>& texture) {
+  BindFramebuffer(texture);
+  Image image(texture->Width(), texture->Height());
+  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  return image;
+}
+
+void GraphicsDevice::EndFrame() {
+  ++frame;
+  std::erase_if(residents, [&](const auto& entry) {
+    const Resident& resident = entry.second;
+    const std::shared_ptr<Texture> texture = resident.texture.lock();
+    if (texture && (!texture->IsStill() || frame - resident.lastFrame < kFramesKeptUnused)) return false;
+    glDeleteTextures(1, &resident.handle);
+    return true;
+  });
+}
+
+const GraphicsDevice::Program& GraphicsDevice::ProgramFor(Shader shader) {
+  constexpr const char* kSources[] = {shaders::kFlat, shaders::kPlain, shaders::kEffects, shaders::kKeyed};
+  Program& program = programs[static_cast<int>(shader)];
+  if (!program.handle) {
+    program.handle = LinkProgram(kSources[static_cast<int>(shader)]);
+    program.projection = glGetUniformLocation(program.handle, "projection");
+  }
+  return program;
+}
+
+unsigned GraphicsDevice::HandleOf(const std::shared_ptr<Texture>& texture) {
+  Resident& resident = residents[texture.get()];
+  if (resident.texture.expired()) {
+    glDeleteTextures(1, &resident.handle);
+    resident = {texture, NewTexture({texture->Width(), texture->Height()})};
+  }
+  if (resident.version != texture->Version()) {
+    WriteTexture(resident.handle, {0, 0}, texture->Pixels());
+    resident.version = texture->Version();
+  }
+  resident.lastFrame = frame;
+  return resident.handle;
+}
+
+void GraphicsDevice::BindFramebuffer(const std::shared_ptr<Texture>& texture) {
+  glBindFramebuffer(GL_FRAMEBUFFER, texture ? framebuffer : 0);
+  if (texture) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, HandleOf(texture), 0);
+}
+
+void GraphicsDevice::Apply(const DrawState& state) {
+  const Program& program = ProgramFor(state.shader);
+  glUseProgram(program.handle);
+  glUniform4f(program.projection, projection.x, projection.y, projection.z, projection.w);
+  if (state.key) SetKeyUniforms(program.handle, *state.key);
+
+  glBindTexture(GL_TEXTURE_2D, state.texture ? HandleOf(state.texture) : atlas);
+  SetWrapping(state.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  (state.blends ? glEnable : glDisable)(GL_BLEND);
+}
+
+}  // namespace drawing

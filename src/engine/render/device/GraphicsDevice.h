@@ -1,0 +1,58 @@
+// The only code that speaks OpenGL. Every call needs the context that was current when the device was made.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/batch/DrawList.h"
+
+namespace drawing {
+
+class GraphicsDevice {
+ public:
+  explicit GraphicsDevice(Vec2i atlasSize);
+  /// Frees what the device holds. Its destructor cannot: the context may be gone by then.
+  void Release();
+
+  /// Draws into a texture from now on, or into the window for null. `size` is the range of the vertices.
+  void Target(const std::shared_ptr<Texture>& texture, Vec2 size, const Viewport& viewport);
+  void Clear(Pixel color);
+  void Draw(const DrawList& list);
+  void WriteAtlas(Vec2i corner, const Image& image);
+  Image Read(const std::shared_ptr<Texture>& texture);
+  /// Frees textures that are gone, and big pictures that have not been shown for a while.
+  void EndFrame();
+
+ private:
+  struct Program {
+    unsigned handle = 0;
+    int projection = -1;
+  };
+
+  /// A texture's copy on the graphics card.
+  struct Resident {
+    std::weak_ptr<Texture> texture;
+    unsigned handle = 0;
+    int version = -1;
+    std::int64_t lastFrame = 0;
+  };
+
+  const Program& ProgramFor(Shader shader);
+  unsigned HandleOf(const std::shared_ptr<Texture>& texture);
+  void BindFramebuffer(const std::shared_ptr<Texture>& texture);
+  void Apply(const DrawState& state);
+
+  unsigned atlas = 0;
+  unsigned framebuffer = 0;
+  unsigned vertexArray = 0;
+  std::array<unsigned, 2> buffers{};  // Vertices and indices.
+  std::array<Program, 4> programs;    // By Shader; each is compiled when first used.
+  std::unordered_map<const Texture*, Resident> residents;
+  Vec4 projection;  // Scale and offset from the target's pixels to clip space.
+  Viewport viewport;
+  std::int64_t frame = 0;
+};
+
+}  // namespace drawing
