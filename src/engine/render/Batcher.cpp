@@ -162,7 +162,8 @@ void Batcher::BeginFrame(const FrameSetup& setup) {
   state->stats = {};
 
   Viewport viewport = setup.viewport;
-  if (viewport.width <= 0 || viewport.height <= 0) viewport = {0, 0, RoundToInt(setup.size.x), RoundToInt(setup.size.y)};
+  if (viewport.width <= 0 || viewport.height <= 0)
+    viewport = {0, 0, RoundToInt(setup.size.x), RoundToInt(setup.size.y)};
 
   std::shared_ptr<Texture> target;
   if (setup.output == FrameSetup::Output::Picture) {
@@ -252,7 +253,7 @@ void Batcher::DrawPolygon(std::span<const Vec2> corners, const Placement& at, co
   const Tone tone = Tone::Of(paint);
   const Vec2 white = state->AtlasWindow(*state->white, 0).Center();
   Polygon polygon;
-  for (const Vec2 corner : corners) polygon.push_back({corner.x, corner.y, 1, white.x, white.y});
+  for (const Vec2& corner : corners) polygon.push_back({corner.x, corner.y, 1, white.x, white.y});
   state->AddLocal({.shader = ShaderFor(tone)}, at, polygon, tone);
 }
 

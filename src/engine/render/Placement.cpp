@@ -26,7 +26,7 @@ Vec2 Placement::Apply(Vec2 point) const {
 
 Rect Placement::Bounds(const Rect& box) const {
   Vec2 low = Apply(box.Min()), high = low;
-  for (const Vec2 corner : {box.Max(), Vec2(box.x, box.Max().y), Vec2(box.Max().x, box.y)}) {
+  for (const Vec2& corner : {box.Max(), Vec2(box.x, box.Max().y), Vec2(box.Max().x, box.y)}) {
     const Vec2 placed = Apply(corner);
     low = glm::min(low, placed);
     high = glm::max(high, placed);

@@ -98,7 +98,8 @@ class Typesetter {
       indent = (layout.size.x - WidthOf(line)) * LeadingShare(style.align);
       Vec2 pen(indent, baseline);
       for (const FontFace::Glyph& glyph : line) {
-        layout.glyphs.push_back({glyph.face, glyph.id, pen + glyph.offset * layout.fontSize, text.ColorAt(glyph.cluster)});
+        layout.glyphs.push_back(
+            {glyph.face, glyph.id, pen + glyph.offset * layout.fontSize, text.ColorAt(glyph.cluster)});
         pen.x += AdvanceOf(glyph);
       }
       baseline += LinePitch();

@@ -30,7 +30,8 @@ VideoFrame VideoDecoder::Next(int width, int height) {
   }
   constexpr float kUsualRate = 30;
   const AVRational rate = input->streams[stream]->avg_frame_rate;
-  return {Scaled(width, height), rate.num > 0 && rate.den > 0 ? static_cast<float>(rate.den) / rate.num : 1 / kUsualRate};
+  return {Scaled(width, height),
+          rate.num > 0 && rate.den > 0 ? static_cast<float>(rate.den) / rate.num : 1 / kUsualRate};
 }
 
 int VideoDecoder::Checked(int result) const {
@@ -42,8 +43,8 @@ int VideoDecoder::Checked(int result) const {
 
 void VideoDecoder::OpenInput(const std::string& address) {
   input = av.avformat_alloc_context();
-  input->interrupt_callback = {[](void* token) -> int { return static_cast<std::stop_token*>(token)->stop_requested(); },
-                               &stop};
+  input->interrupt_callback = {
+      [](void* token) -> int { return static_cast<std::stop_token*>(token)->stop_requested(); }, &stop};
   AVDictionary* options = nullptr;
   av.av_dict_set(&options, "protocol_whitelist", "file,http,https,tcp,tls", 0);
   av.av_dict_set(&options, "tls_verify", "1", 0);
@@ -68,8 +69,8 @@ bool VideoDecoder::Decode() {
 }
 
 Image VideoDecoder::Scaled(int width, int height) {
-  scaler = av.sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), width,
-                                   height, AV_PIX_FMT_RGB0, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  scaler = av.sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                   width, height, AV_PIX_FMT_RGB0, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!scaler) throw std::runtime_error("The clip's frames cannot be converted");
 
   constexpr int kOverrun = 16;  // The scaler writes whole vectors, also past a row's end.

@@ -50,8 +50,9 @@ Polygon Cut(std::span<const Corner> polygon, std::span<const HalfPlane> region) 
 
 std::vector<ConvexRegion> RegionsAround(std::vector<Vec2> outline) {
   constexpr float kShortestEdge = 0.01f;
-  outline.erase(std::unique(outline.begin(), outline.end(), [](Vec2 a, Vec2 b) { return Distance(a, b) < kShortestEdge; }),
-                outline.end());
+  outline.erase(
+      std::unique(outline.begin(), outline.end(), [](Vec2 a, Vec2 b) { return Distance(a, b) < kShortestEdge; }),
+      outline.end());
   if (outline.size() > 1 && Distance(outline.front(), outline.back()) < kShortestEdge) outline.pop_back();
 
   const float area = DoubledArea(outline);

@@ -40,7 +40,8 @@ Sprite ShapePictures::For(const Shape& shape, Vec2 size, float lineWidth) {
   const int side = 2 * edge + 1;
 
   std::shared_ptr<Texture>& texture = textures[{radiusTexels, lineTexels}];
-  if (!texture) texture = Texture::Still(side, side, [=] { return PaintRoundedSquare(side, radiusTexels, lineTexels); });
+  if (!texture)
+    texture = Texture::Still(side, side, [=] { return PaintRoundedSquare(side, radiusTexels, lineTexels); });
 
   // The cut runs through the middle texel, so that only that one is stretched.
   const float border = shape.ellipse ? 0 : side / 2.0f / texelsPerUnit;

@@ -1,4 +1,5 @@
-// Plain shapes are drawn as sprites of white discs and rings, which gives them smooth edges and keeps them in the batch.
+// Plain shapes are drawn as sprites of white discs and rings, which gives them smooth edges and keeps them in the
+// batch.
 #pragma once
 
 #include <map>

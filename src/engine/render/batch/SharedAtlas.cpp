@@ -30,7 +30,9 @@ bool SharedAtlas::Accepts(const Texture& texture) {
   return texture.IsStill() && std::max(texture.Width(), texture.Height()) <= kLargestPicture;
 }
 
-int SharedAtlas::HalvingsFor(float pixelsPerTexel) { return pixelsPerTexel < 0.25f ? 2 : pixelsPerTexel < 0.5f ? 1 : 0; }
+int SharedAtlas::HalvingsFor(float pixelsPerTexel) {
+  return pixelsPerTexel < 0.25f ? 2 : pixelsPerTexel < 0.5f ? 1 : 0;
+}
 
 std::optional<Rect> SharedAtlas::Place(Texture& texture, int halvings, GraphicsDevice* device) {
   const int divisor = 1 << halvings;
@@ -60,8 +62,9 @@ void SharedAtlas::Clear() {
 
 std::optional<Vec2i> SharedAtlas::Allocate(Vec2i size) {
   const int height = ShelfHeightFor(size.y);
-  auto shelf = std::ranges::find_if(
-      shelves, [&](const Shelf& candidate) { return candidate.height == height && candidate.used + size.x <= kSize.x; });
+  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+    return candidate.height == height && candidate.used + size.x <= kSize.x;
+  });
   if (shelf == shelves.end()) {
     const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
     if (top + height > kSize.y) return std::nullopt;

@@ -65,7 +65,8 @@ std::vector<ConvexRegion> Sectors(const Fill& fill, float amount, const Rect& bo
 }  // namespace
 
 void StripGrid::Divide(const Sprite& sprite, const Rect& box, const SpriteOptions& options) {
-  DivideAxis({box.x, box.width, sprite.size.x, sprite.border.left, sprite.border.right, options.flipX}, options, columns);
+  DivideAxis({box.x, box.width, sprite.size.x, sprite.border.left, sprite.border.right, options.flipX}, options,
+             columns);
   DivideAxis({box.y, box.height, sprite.size.y, sprite.border.top, sprite.border.bottom, options.flipY}, options, rows);
 }
 
