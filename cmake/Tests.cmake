@@ -24,3 +24,5 @@ endforeach()
 add_test(NAME content WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
          COMMAND Python3::Interpreter tools/content/check.py --output ${PROJECT_BINARY_DIR}/assets)
 add_test(NAME layers COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/check_layers.py)
+add_test(NAME content-tools WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+         COMMAND Python3::Interpreter -m unittest discover tests/content)

@@ -62,6 +62,7 @@ PENDING void SaveOnoExp(int) { NotBuiltYet(); }
 namespace UserStageData_Utility {
 PENDING bool IsUnlock(std::string_view, int) { return NotBuiltYet<bool>(); }
 PENDING bool IsMainLevelPass(int) { return NotBuiltYet<bool>(); }
+PENDING int GetDifficultyTaskGetNumber() { return NotBuiltYet<int>(); }
 PENDING void SetChooseDegree(int) { NotBuiltYet(); }
 PENDING int GetNowLevelCoinByLevelId() { return NotBuiltYet<int>(); }
 PENDING void SetShowMainLevelPassTip(bool) { NotBuiltYet(); }
@@ -80,6 +81,7 @@ PENDING void SetAddEndlessChallengeRefresh(int) { NotBuiltYet(); }
 }  // namespace UserEndlessData_Utility
 
 namespace UserActivity_Utility {
+PENDING std::string GetTimeActivityTaskChestPrefix(std::string_view) { return NotBuiltYet<std::string>(); }
 PENDING void InitTimeActivity() { NotBuiltYet(); }
 PENDING void ActivityOpen() { NotBuiltYet(); }
 PENDING std::vector<std::string> GetAllTimeActivityTypes() { return NotBuiltYet<std::vector<std::string>>(); }
@@ -100,6 +102,7 @@ PENDING void ClearTimeActivityUIPopUpState(std::string_view) { NotBuiltYet(); }
 }  // namespace UserTimeActivityData_Utility
 
 namespace UserCycleActivityData_Utility {
+PENDING int GetThemeChallengeThemeIndex() { return NotBuiltYet<int>(); }
 PENDING bool GetCycleActivityOpenState(std::string_view) { return NotBuiltYet<bool>(); }
 PENDING int GetCycleActivityTurnNumber(std::string_view) { return NotBuiltYet<int>(); }
 PENDING float GetCycleActivityGiftBagCumRecharge() { return NotBuiltYet<float>(); }

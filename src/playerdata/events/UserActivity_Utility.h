@@ -15,5 +15,7 @@ std::vector<std::string> GetAllTimeActivityTypes();
 bool IsTimeActivityUIOpen(std::string_view activityType);
 /// The last second of the play period; 0 without a valid rule.
 int64_t GetTimeActivityEndTime(std::string_view activityType);
+/// What the ids of the event's task chests begin with; empty if it has none.
+std::string GetTimeActivityTaskChestPrefix(std::string_view activityType);
 
 }  // namespace UserActivity_Utility

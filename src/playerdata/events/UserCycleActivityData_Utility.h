@@ -9,5 +9,7 @@ bool GetCycleActivityOpenState(std::string_view activityType);
 int GetCycleActivityTurnNumber(std::string_view activityType);
 float GetCycleActivityGiftBagCumRecharge();
 bool ShouldKeepLimitTimeSprintEntry();
+/// The theme of the current theme challenge; 0 before one is chosen.
+int GetThemeChallengeThemeIndex();
 
 }  // namespace UserCycleActivityData_Utility

@@ -10,5 +10,7 @@ bool IsMainLevelPass(int difficulty);
 void SetChooseDegree(int difficulty);
 int GetNowLevelCoinByLevelId();
 void SetShowMainLevelPassTip(bool show);
+/// How many sets of daily difficulty chests have been claimed.
+int GetDifficultyTaskGetNumber();
 
 }  // namespace UserStageData_Utility
