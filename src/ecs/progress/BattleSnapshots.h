@@ -1,0 +1,51 @@
+// Between waves a battle is written to the key-value store, so that it can be resumed after the game was closed.
+// The campaign and the endless mode have a snapshot each; the duel has none.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "ecs/core/EcsComponent.h"
+#include "ecs/progress/InGameTaskStatisUtility.h"
+
+struct BattleSaveData {
+  std::shared_ptr<FormationComponent> fomationComData;
+  std::shared_ptr<LevelComponent> levelComData;
+  std::shared_ptr<InGameTaskStatisData> inGameTaskStatisData;  ///< Null in an endless snapshot.
+  float hp = -1;                                               ///< The wall's; -1 when there was none.
+  JSON_FIELDS(fomationComData, levelComData, inGameTaskStatisData, hp)
+};
+using InGameMainSaveData = BattleSaveData;
+using InGameEndLessSaveData = BattleSaveData;
+
+namespace InGameMainSaveDataUtility {
+
+inline constexpr std::string_view SaveKey = "InGameMain";
+inline bool needLoadLevel = false;  ///< A snapshot has just been restored.
+inline bool triggerSave = false;    ///< The board has changed and wants to be written again.
+
+/// Writes the running battle, if it has a board.
+void SaveNow();
+/// The first stages are too short to be resumed, and are never written.
+void Save(const FormationComponent& formation, const LevelComponent& level, const InGameTaskStatisData& statistics);
+bool IsExist();
+/// With its board and level, or null. A snapshot that cannot be read is deleted.
+std::shared_ptr<InGameMainSaveData> Load();
+void Clear();
+
+}  // namespace InGameMainSaveDataUtility
+
+namespace InGameEndlessSaveDataUtility {
+
+inline constexpr std::string_view SaveKey = "InGameEndless";
+inline bool needLoadLevel = false;
+inline bool triggerSave = false;
+
+void SaveNow();
+void Save(const FormationComponent& formation, const LevelComponent& level);
+bool IsExist();
+std::shared_ptr<InGameEndLessSaveData> Load();
+/// Leaves `needLoadLevel` as it is.
+void Clear();
+
+}  // namespace InGameEndlessSaveDataUtility
