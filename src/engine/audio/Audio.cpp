@@ -91,7 +91,8 @@ void Voice::PlayMusic(const SoundClip& clip) {
   mixer.musicOwner = this;
   if (!mixer.isOpen) return;
 
-  mixer.music = Mix_LoadMUS(clip.File().c_str());
+  // By its kind, not by its extension: every clip is WAV data.
+  mixer.music = Mix_LoadMUSType_RW(SDL_RWFromFile(clip.File().c_str(), "rb"), MUS_WAV, SDL_TRUE);
   if (!mixer.music) {
     mixer.musicOwner = nullptr;
     return WarnUnreadable(clip);
