@@ -1,4 +1,4 @@
-// A component as a template describes it. Every kind has such a twin, named after it: "UnitComponent_ECS".
+// A component as a template describes it. Templates name this twin after the component's kind: "UnitComponent_ECS".
 #pragma once
 
 #include <functional>
@@ -7,19 +7,27 @@
 #include "ecs/core/EcsEntity.h"
 #include "engine/scene/Behaviour.h"
 
-class EcsSceneComponent : public Behaviour {
+class EcsSceneComponent final : public Behaviour {
  public:
-  /// Gives the entity a new component with the authored values. `adjust`, if set, sees it before any system does.
-  void AddCom(Ptr<EcsEntity> entity, const std::function<void(Ptr<EcsComponent>)>& adjust) const {
-    std::unique_ptr<EcsComponent> component = NewComponent();
-    if (adjust) adjust(component);
-    entity->AddComponent(std::move(component));
-  }
+  /// All that differs between the kinds of component.
+  struct Kind {
+    EcsComponent* (*copy)(const EcsComponent& original);
+    void (*read)(EcsComponent& component, json::FieldReader& reader);
+  };
 
-  virtual EcsComponent& Authored() = 0;
+  EcsSceneComponent(const Kind& kind, const EcsComponent& values) : kind(kind), authored(kind.copy(values)) {}
+
+  /// Gives the entity a new component with the authored values. `adjust`, if set, sees it before any system does.
+  void AddCom(Ptr<EcsEntity> entity, const std::function<void(Ptr<EcsComponent>)>& adjust) const;
+
+  EcsComponent& Authored() { return *authored; }
   /// The same values, on no node.
-  virtual std::shared_ptr<EcsSceneComponent> DetachedCopy() const = 0;
+  std::shared_ptr<EcsSceneComponent> DetachedCopy() const;
+
+  void ReadFields(json::FieldReader& reader) override { kind.read(*authored, reader); }
+  void CopyFields(const Behaviour& original, const NodeCopy&) override;
 
  private:
-  virtual std::unique_ptr<EcsComponent> NewComponent() const = 0;
+  const Kind& kind;
+  std::unique_ptr<EcsComponent> authored;
 };

@@ -42,6 +42,8 @@ class EcsGameBase : public Object {
   virtual void LoadProgress(int /*percent*/) {}
   virtual void Start() {}
 
+  /// The address of a scene, given as "folder/name".
+  static std::string ScenePath(std::string_view scene);
   /// Appends the system registered under that name, if there is one.
   void AddSystem(std::string_view systemName);
 

@@ -1,5 +1,6 @@
 // Between waves a battle is written to the key-value store, so that it can be resumed after the game was closed.
 // The campaign and the endless mode have a snapshot each; the duel has none.
+// Like every write to the store, it is committed as the frame ends, together with the save.
 #pragma once
 
 #include <memory>

@@ -49,9 +49,6 @@ class Behaviour : public Object {
  private:
   friend class Node;
   friend class NodeCopy;
-  namespace json {
-  class FieldReader;
-  }
   friend class BehaviourSchedule;
 
   enum Phase : unsigned char { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };

@@ -18,4 +18,8 @@ int64_t GetTimeActivityEndTime(std::string_view activityType);
 /// What the ids of the event's task chests begin with; empty if it has none.
 std::string GetTimeActivityTaskChestPrefix(std::string_view activityType);
 
+std::string GetPreferredOpenTimeActivityTypeOrDefault();
+/// The event's look: 1 for the second generation, else 0.
+int GetTimeActivityCoverBtnVisualIndex(std::string_view activityType);
+
 }  // namespace UserActivity_Utility

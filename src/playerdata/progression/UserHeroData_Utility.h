@@ -24,4 +24,10 @@ int GetHeroStartLevelByRare(int rare);
 /// The next milestone that the extra materials would make reachable.
 Milestone GetNextMilestoneLevel(std::string_view heroId, const ItemList& additionalMaterials);
 
+// A hero's stats. A level or rarity of -1 is the player's own.
+float GetHeroHp(std::string_view id, int star, int level, int rare);
+float GetHeroAtk(std::string_view id, int star, int level, int rare);
+float GetHeroCrit(std::string_view id, int star, int level);
+float GetHeroCritDmg(std::string_view id, int star, int level);
+
 }  // namespace UserHeroData_Utility

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace UserKingData_Utility {
@@ -10,5 +11,10 @@ std::vector<std::string> GetUnlockKingList(const std::vector<std::string>& noclu
 /// The seated king, or empty.
 std::string GetGroupKing();
 int AllCombatValue();
+
+float GetKingHp(std::string_view id, int level, int rare);
+float GetKingAtk(std::string_view id, int level, int rare);
+/// In seconds; 0 for a king without a skill.
+float KingBaseSkillCD(std::string_view kingID);
 
 }  // namespace UserKingData_Utility
