@@ -21,7 +21,9 @@ class ConfigModule : public Module<ConfigModule> {
   MyGameConfig myGameConfig;
 
  private:
-  void ChooseLanguage();
+  std::string ChooseLanguage() const;
+
+  std::unique_ptr<Object> frameRateCounter;
 };
 
 /// The running game's settings.

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/Event.h"
 #include "kernel/ModuleBase.h"
 
 class AudioModule;
@@ -22,13 +22,9 @@ class KernelContr : public Object {
   /// Null before the game boots. It lives for the whole run, so it can own routines that outlast any screen.
   static Ptr<KernelContr> Instance();
 
-  KernelContr();
   ~KernelContr() override;
 
-  template <class T, class... Args>
-  T& AddModule(Args&&... args) {
-    return static_cast<T&>(*modules.emplace_back(std::make_unique<T>(std::forward<Args>(args)...)));
-  }
+  void AddModule(std::unique_ptr<ModuleBase> module) { modules.push_back(std::move(module)); }
 
   /// Starts as many modules as can start now, and joins the engine's frame.
   void Start();
@@ -56,5 +52,5 @@ class KernelContr : public Object {
   std::vector<std::unique_ptr<ModuleBase>> modules;
   std::size_t startedCount = 0;
   bool isModulesInitOver = false;
-  std::vector<Action> updateCallbacks;
+  Event<> CallbackOnUpdate;
 };

@@ -13,12 +13,10 @@ class AudioItem : public Object {
  public:
   explicit AudioItem(const AudioController& controller) : controller(controller) {}
 
-  /// Asks for the clip, and starts it when it arrives.
+  /// A clip that is missing ends the player in silence.
   void Play(std::string_view newPath, float newVolume, bool loop);
   /// Each frame: follows the volume switches and notices the sound's end.
   void DealPlay();
-  /// Stops the sound, and ignores a clip that is still on its way.
-  void Silence();
   float GetVolumeScale() const;
 
   Voice source;
@@ -28,9 +26,5 @@ class AudioItem : public Object {
   bool recycle = false;  ///< Set it to stop the sound: the player goes back to the pool on its next frame.
 
  private:
-  void TriggerPlay(bool loop);
-
   const AudioController& controller;
-  Scope loading;
-  bool isTriggerPlayOver = false;
 };

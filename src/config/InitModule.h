@@ -1,0 +1,38 @@
+// Turns a started kernel into a running game: loads packages and tables, logs in, loads the save, creates the core.
+#pragma once
+
+#include "kernel/ModuleBase.h"
+
+struct Login_ResponeData;
+
+class InitModule : public Module<InitModule> {
+ public:
+  InitModule() : Module("初始化模块") {}
+
+  /// The first half: queues the packages and tables, and shows the loading bar.
+  void Init() override;
+  /// Starts the second half once those have loaded and the time is known.
+  void ModuleUpdate() override;
+  /// The second half: logs in unless the game is stand-alone, then finishes.
+  void StartFinish();
+  /// The second half once more, for a soft restart.
+  void StartAgain();
+
+ protected:
+  virtual void ParseTables();
+  virtual void CreatGameCore();
+
+ private:
+  void LoadMainRes();
+  void OnMainResLoadComplete();
+  void OnMainResLoadErro();
+  void OnLogin(const Login_ResponeData& answer);
+  void Finish();
+  void Finish_DataModule();
+  void Finish_PlatForm();
+
+  Scope login;          ///< A restart drops the answer to the login before it.
+  double loadTime = 0;  ///< The engine's real time when this load began.
+  bool resLoadOver = false;
+  bool isFinish = false;
+};
