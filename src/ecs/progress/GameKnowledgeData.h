@@ -38,6 +38,8 @@ inline std::string UnlockNewMapID;
 inline bool DayShowVIPUI = false;
 inline bool DayShowDailyBuffHeroUI = false;
 
+/// Set by the developer panel: the cycle events count as open.
+inline bool inifGameGmEnter = false;
 inline std::string videoPosCache;  ///< The position of the rewarded video being watched.
 inline int allCombatValue = 0;
 

@@ -140,3 +140,9 @@ std::vector<std::string_view> Graphemes(std::string_view text) {
   }
   return graphemes;
 }
+
+std::vector<int> ParseInts(std::string_view text, char separator) {
+  std::vector<int> numbers;
+  for (const std::string& field : SplitNonEmpty(text, separator)) numbers.push_back(ParseInt(field));
+  return numbers;
+}

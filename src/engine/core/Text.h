@@ -34,6 +34,8 @@ std::optional<double> TryParseDouble(std::string_view text);
 int ParseInt(std::string_view text);
 int64_t ParseInt64(std::string_view text);
 float ParseFloat(std::string_view text);
+/// A list like "1,3,5". Empty fields are skipped.
+std::vector<int> ParseInts(std::string_view text, char separator = ',');
 
 /// Keeps empty fields, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);

@@ -15,7 +15,6 @@ void SetDivinationByVideTime();
 int64_t GetDivinationByVideTime();
 
 /// Pity counters. N: draws since the last hero. M: draws since the last hero of the guaranteed rarity.
-/// The setters do not save; a draw saves once at its end.
 void SetDivinationNGet(int index);
 void SetDivinationMGet(int index);
 int GetDivinationNData();

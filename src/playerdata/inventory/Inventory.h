@@ -31,6 +31,8 @@ void AddUserItemData(ItemList items);
 void GetNewHeroAutoEquie(const ItemPtr& item);
 /// Takes the rarity of every owned gear from the table again. Does not save.
 void RefreshDataFunGearRare();
+/// Gives a castle skin the rarity and level of one that is owned but not activated.
+void MarkSkinInactive(UserItemData& skin);
 
 /// Spends without checking the balance, and returns what is left. `pos` names the place of a gem spend for analytics.
 int ReduceUserItemCount(std::string_view uuid, int count, std::string_view pos = {});

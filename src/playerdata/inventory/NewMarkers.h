@@ -14,6 +14,9 @@ void SetAddNewGearID(std::string_view id);
 void SetClearNewGearID(std::string_view id);
 bool GetNewGearID(std::string_view id);
 
+/// What the `data` of a new sticker reads.
+inline constexpr std::string_view kNewStickerMark = "1";
+
 void SetAddNewStickerID(std::string_view id);
 void SetClearNewStickerID(std::string_view id);
 bool GetNewStickerID(std::string_view id);

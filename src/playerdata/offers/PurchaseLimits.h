@@ -9,10 +9,6 @@
 
 namespace UserGiftBagData_Utility {
 
-inline constexpr std::string_view kFirstPurchasePackId = "1001_1";
-/// The limit cycle of packs whose purchases count for good.
-inline constexpr std::string_view kUnlimitedCycle = "unlimited";
-
 /// Books one completed purchase; false if the pack is unknown, locked or sold out. A time below 1 means now.
 bool TryPurchaseGiftBag(std::string_view shopID, int64_t timeBuying = 0);
 int GetPurchasedCount(std::string_view shopID);

@@ -9,6 +9,13 @@ namespace UserTimeLimitedBuffData_Utility {
 
 inline constexpr int kBoostSeconds = 1200;
 
+struct Boost {
+  std::string_view recordKey;
+  /// The rule with its price and highest level.
+  std::string_view ruleKey;
+};
+inline constexpr Boost kBoosts[] = {{"PowerBuff", "BUFF_Power"}, {"CoinsBuff", "BUFF_Coin"}, {"HPBuff", "BUFF_HP"}};
+
 /// How often the boost was taken.
 void SetVideoTimes(std::string_view buffKeyId);
 float GetVideoTimes(std::string_view buffKeyId);

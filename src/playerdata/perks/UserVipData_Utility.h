@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "playerdata/save/UserItemData.h"
 
 namespace UserVipData_Utility {
@@ -28,6 +29,8 @@ void SetSVipImmAbility();
 /// Uses granted card items: they extend a running membership or start one.
 void VipCardDeal(const ItemPtr& vipCardItem);
 void SVipCardDeal(const ItemPtr& vipCardItem);
+/// Emitted after a card item was used, for the VIP screen to redraw itself.
+Event<>& OnCardUsed();
 
 /// Books a real-money purchase of any kind.
 void VipRechargeStatistics(float value);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/List.h"
+
 /// The first record whose text field equals `key`, or null: `FindBy(hub.fireUp, &KeyIntEntry::key, key)`.
 template <class List, class Record>
 auto* FindBy(List& list, std::string Record::*field, std::string_view key) {
@@ -24,11 +26,4 @@ Record& FindOrAppend(std::vector<Record>& list, std::string Record::*field, std:
 
 inline int CountOf(const std::vector<std::string>& list, std::string_view text) {
   return static_cast<int>(std::ranges::count(list, text));
-}
-
-/// Appends the text unless the list holds it, and says whether it did.
-inline bool AppendOnce(std::vector<std::string>& list, std::string_view text) {
-  if (CountOf(list, text) > 0) return false;
-  list.emplace_back(text);
-  return true;
 }

@@ -49,6 +49,7 @@ class UserDataHandler {
 
  private:
   void Adopt(std::shared_ptr<UserData> document);
+  UserData& Edit();
   bool LoadStoredSave();
   void StartNewSave();
 

@@ -3,6 +3,9 @@
 
 namespace UserData_Utility {
 
+/// The record whose `l` is the time of the last check.
+inline constexpr char kLastRolloverKey[] = "UserJumpDaySave";
+
 /// Runs the resets of the periods that have turned since the last start, then saves and uploads the cloud copy.
 void DealJumpDay();
 

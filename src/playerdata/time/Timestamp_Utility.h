@@ -15,6 +15,8 @@ namespace Timestamp_Utility {
 /// What the game clock is set to at a load: the server's time if it is known, else the device's.
 int64_t GetNowTp();
 int64_t GetNowLocalTp();
+/// The UTC time that the server gave at start-up; 0 if it gave none.
+int64_t GetServerTp();
 
 /// "yyyy-MM-dd HH:mm:ss".
 std::string UnixTimestampToDateTime(int64_t time);

@@ -14,12 +14,6 @@ namespace {
 constexpr int kTalentMax = 100;
 constexpr int kWallLevelsPerCastleLevel = 10;
 
-std::vector<int> WholeNumbers(std::string_view list) {
-  std::vector<int> numbers;
-  for (const auto& entry : Split(list, ',')) numbers.push_back(ParseInt(entry));
-  return numbers;
-}
-
 int OfferWeight(const GameRuleData& rule, bool isInft) { return ToInt(isInft ? rule.F2 : rule.F1); }
 
 /// The columns of "AFKRewardsItem" that belong to one of its two tracks.
@@ -30,7 +24,7 @@ struct PatrolTrack {
 };
 
 std::vector<std::string> PatrolItems(std::string_view itemTypes, const PatrolTrack& track, std::string_view stageId) {
-  const std::vector<int> range = WholeNumbers(track.stageRange);
+  const std::vector<int> range = ParseInts(track.stageRange);
   const int stage = ParseInt(stageId);
   if (stage < range.at(0) || stage > range.at(1)) return {};
 
@@ -61,7 +55,7 @@ float GameRuleDataHandler::DayGetCoinTime() const { return Get("DayGetCoinTime")
 float GameRuleDataHandler::GetQuestRandomCount() const { return Get("DayGetRandomQuestTime")->F1; }
 float GameRuleDataHandler::RareGetMaxLv(int rare) const { return Get("Rare" + ToText(rare) + "MaxLv")->F1; }
 int GameRuleDataHandler::GetTalentMax() const { return kTalentMax; }
-std::vector<int> GameRuleDataHandler::GetFunGearLvList() const { return WholeNumbers(Get("FunGearUINeedExp")->F5); }
+std::vector<int> GameRuleDataHandler::GetFunGearLvList() const { return ParseInts(Get("FunGearUINeedExp")->F5); }
 
 float GameRuleDataHandler::GetCreatSpeedScaleByRare(int rare) const {
   return Get("Rare" + ToText(rare) + "HeroCreatSpeedScale")->F1;
@@ -117,7 +111,7 @@ std::vector<std::string> GameRuleDataHandler::GetAFKRewardsItemRTC_B(std::string
 }
 
 std::vector<int> GameRuleDataHandler::GetWallFormLevelList() const {
-  std::vector<int> levels = WholeNumbers(Get("WallForm")->F5);
+  std::vector<int> levels = ParseInts(Get("WallForm")->F5);
   for (int& level : levels) {
     if (level != 1) level *= kWallLevelsPerCastleLevel;
   }
@@ -130,4 +124,10 @@ std::string GameRuleDataHandler::GetWallFormIcon(int castleLevel) const {
 
 std::string GameRuleDataHandler::GetBreakWallFormIcon(int castleLevel) const {
   return WallIcon(Get("WallForm")->F7, GetWallFormLevelList(), castleLevel);
+}
+
+const GameRuleData& GameRule(std::string_view setting) {
+  static const GameRuleData missing;
+  const Ptr<const GameRuleData> rule = GameRuleDataHandler::Instance().Get(setting);
+  return rule ? *rule : missing;
 }

@@ -50,3 +50,6 @@ class GameRuleDataHandler : public TableHandler<GameRuleData> {
   std::string GetWallFormIcon(int castleLevel) const;
   std::string GetBreakWallFormIcon(int castleLevel) const;
 };
+
+/// A rule, for short: `GameRule("AdCD").F2`. A missing one is warned of, and reads as zeros and empty texts.
+const GameRuleData& GameRule(std::string_view setting);

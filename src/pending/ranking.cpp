@@ -1,0 +1,4 @@
+#include "pending/Pending.h"
+#include "ui/screens/lobby/ranking/RankingListData.h"
+
+PENDING void RankingListData::SyncStoredFakeRankingIconsByCurrentTable() { NotBuiltYet(); }

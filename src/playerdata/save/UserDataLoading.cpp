@@ -1,0 +1,126 @@
+// The start-up half of UserDataHandler.
+#include "config/ConfigModule.h"
+#include "ecs/progress/BattleSnapshots.h"
+#include "ecs/progress/GameKnowledgeData.h"
+#include "engine/core/Console.h"
+#include "engine/store/KeyValueStore.h"
+#include "kernel/Debuger.h"
+#include "kernel/MyTime.h"
+#include "kernel/ResPath.h"
+#include "kernel/resources/ResModule.h"
+#include "playerdata/endless/UserEndlessData_Utility.h"
+#include "playerdata/events/UserActivity_Utility.h"
+#include "playerdata/features/UserData_Utility.h"
+#include "playerdata/migration/UserDataAdapter_Utility.h"
+#include "playerdata/offers/PackPopUps.h"
+#include "playerdata/perks/UserVipData_Utility.h"
+#include "playerdata/progression/UserDailyBuffData_Utility.h"
+#include "playerdata/progression/UserHeadData_Utility.h"
+#include "playerdata/progression/UserKingData_Utility.h"
+#include "playerdata/save/CommonData_Utility.h"
+#include "playerdata/save/UserData.h"
+#include "playerdata/save/UserDataHandler.h"
+#include "playerdata/stages/UserPratolData_Utility.h"
+#include "playerdata/stages/UserStageData_Utility.h"
+#include "playerdata/stores/UserFundData_Utility.h"
+#include "playerdata/tasks/UserTaskData_Utility.h"
+#include "playerdata/time/Timestamp_Utility.h"
+#include "services/analytics/SimTrackUtility.h"
+#include "services/analytics/TrackSdkUtility.h"
+#include "services/platform/PlatformModule.h"
+
+namespace {
+
+/// Returns the key under which the text now lies. An earlier backup is never replaced.
+std::string KeepUnreadableSave(std::string text) {
+  KeyValueStore& store = KeyValueStore::Instance();
+  std::string key(UserDataHandler::kBackupKey);
+  for (int number = 2; store.Has(key); ++number) key = fmt::format("{}_{}", UserDataHandler::kBackupKey, number);
+  store.SetText(key, std::move(text));
+  return key;
+}
+
+void ChooseHardestOpenDifficulty() {
+  constexpr int kNightmare = 2;
+  for (int difficulty = 0; difficulty < kNightmare && UserStageData_Utility::IsMainLevelPass(difficulty); ++difficulty) {
+    UserStageData_Utility::SetChooseDegree(difficulty + 1);
+  }
+}
+
+}  // namespace
+
+void UserDataHandler::Init() { LoadData(); }
+
+void UserDataHandler::LoadData() {
+  if (netUserData) {
+    Adopt(netUserData);
+    Debuger::Warn("加载网络玩家数据");
+    TimeNetLoad();
+    OtherLoad();
+    return;
+  }
+  if (GameSettings().ClearUserData) {
+    ClearData();
+    SimTrackUtility::Clear();
+  }
+  MyTime::SetSystemTime(Timestamp_Utility::GetNowTp());
+  if (!LoadStoredSave()) StartNewSave();
+  OtherLoad();
+  TimeLoad();
+}
+
+bool UserDataHandler::LoadStoredSave() {
+  std::string text = KeyValueStore::Instance().GetText(userSaveKey);
+  if (text.empty()) return false;
+
+  ParsedUserData stored = ParseUserData(text);
+  if (!stored.document) {
+    Console::Error("The save cannot be read ({}). It is kept under \"{}\", and a new game begins.", stored.problem,
+                   KeepUnreadableSave(std::move(text)));
+    ClearData();  // A battle in progress belongs to the save that is gone.
+    return false;
+  }
+  PlatformModule::newPlayer = false;
+  Adopt(std::move(stored.document));
+  UserDataAdapter_Utility::Adapter();
+  return true;
+}
+
+void UserDataHandler::StartNewSave() {
+  ParsedUserData fresh = ParseUserData(ResModule::Instance()->GetJsonText(ResPath::GetJsonPath("UserData")));
+  if (!fresh.document) throw Fault("The default save UserData.json cannot be used: " + fresh.problem);
+
+  SetData(std::move(fresh.document));
+  EditUserKVData(UserDataAdapter_Utility::kVersionKey)->l = UserDataAdapter_Utility::UserDataVersion;
+  Debuger::Warn("使用建初始玩家数据" + UserDataToJson(*userData));
+  UserFundData_Utility::SetIsNewPlayer(true);
+  UserHeadData_Utility::InitData();
+}
+
+void UserDataHandler::TimeNetLoad() { MyTime::SetSystemTime(UserDoc().nowTime); }
+
+void UserDataHandler::OtherLoad() {
+  UserPratolData_Utility::PatrolParameter();
+  if (UserDoc().pratolData.startMsTs == 0) UserPratolData_Utility::PratolTimeInit();
+  UserDailyBuffData_Utility::InitData();
+  UserEndlessData_Utility::InitData();
+  GameKnowledgeData::allCombatValue = UserKingData_Utility::AllCombatValue();
+  TrackSdkUtility::IosOpenIDUpdate();
+  TrackSdkUtility::get_servertime();
+}
+
+void UserDataHandler::TimeLoad() {
+  UserActivity_Utility::InitTimeActivity();
+  UserData_Utility::DealJumpDay();
+  UserTaskData_Utility::LoginSetData();
+  UserData_Utility::SetRatingTime(false);
+  UserTaskData_Utility::AddTaskTrackingID("Login", 1);
+  CommonData_Utility::AppPushMessageLongPeriodOfInactivity3Days();
+  CommonData_Utility::AppPushMessageLongPeriodOfInactivity7Days();
+  CommonData_Utility::AppPushMessageHolidayNewYear();
+  UserVipData_Utility::ReSetToDayVIPReward();
+  UserVipData_Utility::ReSetToDaySVIPReward();
+  UserGiftBagData_Utility::SetFirstRechargeL();
+  ChooseHardestOpenDifficulty();
+  PlatformModule::TrackEventForFirebaseAndAdjust_LaunchApp();
+}

@@ -1,0 +1,82 @@
+#include "playerdata/time/DayRollover.h"
+
+#include "config/DataModule.h"
+#include "config/vocabulary/FunName.h"
+#include "ecs/progress/GameKnowledgeData.h"
+#include "kernel/Debuger.h"
+#include "kernel/MyTime.h"
+#include "playerdata/events/UserActivity_Utility.h"
+#include "playerdata/events/UserTimeActivityData_Utility.h"
+#include "playerdata/features/FeatureGates.h"
+#include "playerdata/offers/PurchaseLimits.h"
+#include "playerdata/perks/UserVipData_Utility.h"
+#include "playerdata/save/KeyValues.h"
+#include "playerdata/save/UserData.h"
+#include "playerdata/save/UserDataHandler.h"
+#include "playerdata/stages/UserStageData_Utility.h"
+#include "playerdata/tasks/UserOnoData_Utility.h"
+#include "playerdata/tasks/UserTaskData_Utility.h"
+#include "playerdata/time/Timestamp_Utility.h"
+#include "services/analytics/TrackSdkUtility.h"
+
+namespace UserData_Utility {
+namespace {
+
+using UserGiftBagData_Utility::RefreshPurchasableCountByRefreshType;
+
+void StartHolidayDay() {
+  bool isAnyOpen = false;
+  for (const std::string& holiday : UserActivity_Utility::GetAllTimeActivityTypes()) {
+    UserTimeActivityData_Utility::ClearTimeActivityUIPopUpState(holiday);
+    if (!UserActivity_Utility::IsTimeActivityUIOpen(holiday)) continue;
+    UserTimeActivityData_Utility::ClearTimeActivityUIUpNumber(holiday);
+    isAnyOpen = true;
+  }
+  if (isAnyOpen) UserTimeActivityData_Utility::RefreshActivityStoreDataByRefreshType(RefreshType::daily);
+}
+
+void QueueDailyScreens() {
+  if (!UserVipData_Utility::IsAnyVipActive() && UserDoc().loginDay > 1 && IsUnUnlock(FunName::Vip)) {
+    GameKnowledgeData::DayShowVIPUI = true;
+  }
+  if (IsUnUnlock(FunName::DailyBuff)) GameKnowledgeData::DayShowDailyBuffHeroUI = true;
+}
+
+void StartNewDay() {
+  Debuger::Warn("玩家跨天处理");
+  StartHolidayDay();
+  RefreshPurchasableCountByRefreshType(RefreshType::daily);
+  TrackSdkUtility::first_login_time();
+  UserTaskData_Utility::AddTaskTrackingID("LoginByDay", 1);
+
+  UserData& document = EditUserDoc();
+  document.loginDay = SaturatingAdd(document.loginDay, 1);
+  document.pratolData.todayRapidPatrolTimes_Energy = 0;
+  document.pratolData.todayRapidPatrolTimes_Video = 0;
+
+  QueueDailyScreens();
+  UserStageData_Utility::SetShowMainLevelPassTip(false);
+  UserOnoData_Utility::SaveOnoExp(0);
+}
+
+}  // namespace
+
+void DealJumpDay() {
+  const int64_t lastCheck = GetUserKVData(kLastRolloverKey)->l;
+  const int64_t now = MyTime::SystemTime();
+  UserActivity_Utility::ActivityOpen();
+
+  if (Timestamp_Utility::IsJumpDay(now, lastCheck)) StartNewDay();
+  if (Timestamp_Utility::IsCrossWeek(now, lastCheck)) {
+    Debuger::Warn("跨周");
+    RefreshPurchasableCountByRefreshType(RefreshType::weekly);
+  }
+  if (Timestamp_Utility::IsCrossMonth(now, lastCheck)) {
+    Debuger::Warn("跨月");
+    RefreshPurchasableCountByRefreshType(RefreshType::monthly);
+  }
+  EditUserKVData(kLastRolloverKey)->l = now;
+  DataModule::Instance()->GetUser()->CloudSave(false);
+}
+
+}  // namespace UserData_Utility
