@@ -29,7 +29,8 @@ bool DailyVideoDraws::IsChestWaiting() const {
   const std::vector<int> videosNeeded = ParseInts(GameRule(chestRuleKey).F5);
   const std::vector<std::string> claimed = ClaimedChests();
   for (int chest = 0; chest < Count(videosNeeded); ++chest) {
-    if (videosNeeded[chest] <= UserStatisticsData_Utility::GetAdNumber() && !Contains(claimed, ToText(chest))) return true;
+    if (videosNeeded[chest] <= UserStatisticsData_Utility::GetAdNumber() && !Contains(claimed, ToText(chest)))
+      return true;
   }
   return false;
 }

@@ -12,7 +12,7 @@ struct DailyVideoDraws {
   /// Records: the draws today as text in `s`, the cooldown's end in `l`, the claimed chests' indexes in `list`.
   std::string_view countKey, cooldownKey, chestsKey;
   /// This page's column of the rule "LotteryDailyAdLimit".
-  float GameRuleData::* dailyLimit;
+  float GameRuleData::*dailyLimit;
   /// The rule whose F5 lists the videos that each chest needs.
   std::string_view chestRuleKey;
 
@@ -28,5 +28,7 @@ struct DailyVideoDraws {
   bool IsChestWaiting() const;
 };
 
-inline constexpr DailyVideoDraws kHeroVideoDraws{"Divination", "Divination_AdCD", "DivinationGetAward", &GameRuleData::F1, "AstDailyAdChest"};
-inline constexpr DailyVideoDraws kGearVideoDraws{"FunGear", "FunGear_AdCD", "FunGearGetAward", &GameRuleData::F2, "GearDailyAdChest"};
+inline constexpr DailyVideoDraws kHeroVideoDraws{"Divination", "Divination_AdCD", "DivinationGetAward",
+                                                 &GameRuleData::F1, "AstDailyAdChest"};
+inline constexpr DailyVideoDraws kGearVideoDraws{"FunGear", "FunGear_AdCD", "FunGearGetAward", &GameRuleData::F2,
+                                                 "GearDailyAdChest"};

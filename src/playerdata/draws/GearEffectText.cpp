@@ -41,7 +41,8 @@ std::array<Figure, 4> FiguresOf(const FunGearData& gear, const std::array<float,
   const int levelsGained = owned && isAtOwnLevel ? owned->level - 1 : 0;
   const bool isMagic = gear.Fun == "MagicGears";
 
-  std::array<Figure, 4> figures = {{{gear.F1, gear.F1Up}, {gear.F2, gear.F2Up}, {gear.F3, gear.F3Up}, {gear.F4, gear.F4Up}}};
+  std::array<Figure, 4> figures = {
+      {{gear.F1, gear.F1Up}, {gear.F2, gear.F2Up}, {gear.F3, gear.F3Up}, {gear.F4, gear.F4Up}}};
   for (size_t i = 0; i < figures.size(); ++i) {
     if (overrides[i] != kOwnValue) figures[i].value = overrides[i];
     if (!isMagic || i < kMainFigures) figures[i].value += figures[i].growth * levelsGained;
@@ -61,7 +62,8 @@ std::string GrowthHint(float growth, std::string_view unit, bool showsLoss) {
 
 }  // namespace
 
-std::string GetFunGearsInfo(std::string_view funGearId, bool isShowLvUpInfo, float cF1, float cF2, float cF3, float cF4) {
+std::string GetFunGearsInfo(std::string_view funGearId, bool isShowLvUpInfo, float cF1, float cF2, float cF3,
+                            float cF4) {
   const Ptr<const FunGearData> gear = FunGearDataHandler::Instance().Get(funGearId);
   if (!gear) return {};
 

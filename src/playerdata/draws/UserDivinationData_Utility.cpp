@@ -11,7 +11,8 @@ namespace UserDivinationData_Utility {
 namespace {
 
 bool HintsAtTenDraws(std::string_view currency, int price, std::string_view hintPosition) {
-  return UserItemData_Utility::GetItemCount(currency) >= price && !UserDailyBuffData_Utility::GetRedPosClick(hintPosition);
+  return UserItemData_Utility::GetItemCount(currency) >= price &&
+         !UserDailyBuffData_Utility::GetRedPosClick(hintPosition);
 }
 
 }  // namespace
@@ -39,7 +40,9 @@ bool GetIsShowDivinationUIHeroBtnRedPoin() { return kHeroVideoDraws.IsDrawWaitin
 
 bool GetIsShowDivinationUIKingBtnRedPoin() { return UserItemData_Utility::GetItemCount(UserItemType::KingCoupon) > 0; }
 
-bool GetLotteryHeroTen() { return HintsAtTenDraws(UserItemType::Gem, ToInt(GameRule("LotteryPrice").F3), "BottomUITenHero"); }
+bool GetLotteryHeroTen() {
+  return HintsAtTenDraws(UserItemType::Gem, ToInt(GameRule("LotteryPrice").F3), "BottomUITenHero");
+}
 
 bool GetLotteryFunGearTen() {
   return HintsAtTenDraws(UserItemType::Gem, ParseInt(GameRule("LotteryPrice").F7), "BottomUITenGear");

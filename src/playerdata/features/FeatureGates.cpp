@@ -33,7 +33,9 @@ bool HasPassed(float stage) { return HasReached(ToInt(stage + 1)); }
 
 bool SellsForMoney() { return !ConfigModule::Instance()->Platform_IsWx(); }
 
-bool IsReadyForPaidOffers() { return SellsForMoney() && (HasReached(10007) || UserVipData_Utility::GetCumRecharge() > 0); }
+bool IsReadyForPaidOffers() {
+  return SellsForMoney() && (HasReached(10007) || UserVipData_Utility::GetCumRecharge() > 0);
+}
 
 bool IsEliteOpen() { return HasPassed(GameRule("DifficultyLevelUnlock").F1); }
 

@@ -19,7 +19,8 @@ int CountOrZero(const ItemPtr& item) { return item ? item->count : 0; }
 ItemPtr SplintersFor(std::string_view unitId, std::string_view splinterType) {
   const Ptr<const HeroData> unit = HeroDataHandler::Instance().Get(unitId);
   if (!unit) return nullptr;
-  return FindItem(GetItems(), [&](const UserItemData& item) { return item.type == splinterType && item.rare == unit->rare; });
+  return FindItem(GetItems(),
+                  [&](const UserItemData& item) { return item.type == splinterType && item.rare == unit->rare; });
 }
 
 /// Whether the entry means something at count 0.

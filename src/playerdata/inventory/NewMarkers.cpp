@@ -24,7 +24,9 @@ void SetStickerMark(std::string_view id, std::string_view mark) {
   SaveData();
 }
 
-bool IsNewSticker(const UserItemData& item) { return item.type == UserItemType::Sticker && item.data == kNewStickerMark; }
+bool IsNewSticker(const UserItemData& item) {
+  return item.type == UserItemType::Sticker && item.data == kNewStickerMark;
+}
 
 }  // namespace
 

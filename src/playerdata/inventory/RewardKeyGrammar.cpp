@@ -119,7 +119,8 @@ ItemPtr CreatUserItemDataByKey(std::string_view key) {
   const std::optional<int> count = TryParseInt(form == KeyForm::StageCoins ? parts[1] : parts.back());
   if (!count || *count < 0) return nullptr;
   if (form == KeyForm::StageCoins) {
-    return ItemOfType(UserItemType::Coin, SaturatingMultiply(*count, UserStageData_Utility::GetNowLevelCoinByLevelId()));
+    return ItemOfType(UserItemType::Coin,
+                      SaturatingMultiply(*count, UserStageData_Utility::GetNowLevelCoinByLevelId()));
   }
   const ItemPtr item = ItemOfType(type, *count);
   if (form == KeyForm::Counted) return item;

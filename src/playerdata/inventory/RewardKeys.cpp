@@ -57,7 +57,8 @@ ItemList GrantRewardKeys(const std::vector<std::string>& keys) {
 
 ItemList RemoveRepeat(const ItemList& items, std::string_view dataCombin) {
   const auto isRepeatOf = [](const UserItemData& item, const UserItemData& kept) {
-    return kept.type != UserItemType::Hero && IsSameItem(kept, item) && kept.type == item.type && kept.rare == item.rare;
+    return kept.type != UserItemType::Hero && IsSameItem(kept, item) && kept.type == item.type &&
+           kept.rare == item.rare;
   };
   return MergeWhere(items, isRepeatOf, dataCombin == ",");
 }
@@ -83,7 +84,8 @@ int GetRandomIndexByList(const std::vector<float>& weights) {
 }
 
 ItemPtr CreateItem(std::string_view uuid, std::string_view type, int count) {
-  return std::make_shared<UserItemData>(UserItemData{.type = std::string(type), .count = count, .uuid = std::string(uuid)});
+  return std::make_shared<UserItemData>(
+      UserItemData{.type = std::string(type), .count = count, .uuid = std::string(uuid)});
 }
 
 ItemPtr CopyUserItemData(const ItemPtr& item) { return item ? std::make_shared<UserItemData>(*item) : nullptr; }

@@ -87,7 +87,9 @@ void AdapterDeal_6(UserData& document) {
   UserHeadData_Utility::InitData();
 }
 
-void AdapterDeal_7(UserData& document) { UserTimeOneCheck_Utility::FixVipAndSvipTimeData(document, MyTime::SystemTime()); }
+void AdapterDeal_7(UserData& document) {
+  UserTimeOneCheck_Utility::FixVipAndSvipTimeData(document, MyTime::SystemTime());
+}
 
 /// Adds the monster book and the castle's skill slots, and repairs future times again.
 void AdapterDeal_8(UserData& document) {

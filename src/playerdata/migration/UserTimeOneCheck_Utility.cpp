@@ -137,7 +137,9 @@ void FixEndlessTime(UserData& doc, int64_t now) {
   LogTimeFix(season->key, old, season->s, now);
 }
 
-std::optional<int64_t> TryParseEndlessSeasonTime(std::string_view text) { return Timestamp_Utility::TryParseDateTime(text); }
+std::optional<int64_t> TryParseEndlessSeasonTime(std::string_view text) {
+  return Timestamp_Utility::TryParseDateTime(text);
+}
 
 void LogTimeFix(std::string_view key, std::string_view oldValue, std::string_view newValue, int64_t now) {
   Debuger::Log(fmt::format("[UserTimeOneCheck] fix {} old:{} new:{} now:{}", key, oldValue, newValue, now));

@@ -14,12 +14,12 @@ namespace {
 /// One of the hub's two lists of purchases per event, which differ only in what they call the event.
 template <class Entry>
 struct EventLedger {
-  std::vector<Entry> GiftBagHub::* entries;
-  std::string Entry::* event;
+  std::vector<Entry> GiftBagHub::*entries;
+  std::string Entry::*event;
 
   auto Locate(auto& hub, std::string_view eventType, std::string_view shopID) const {
-    return std::ranges::find_if(hub.*entries,
-                                [&](const Entry& entry) { return entry.*event == eventType && entry.shopID == shopID; });
+    return std::ranges::find_if(
+        hub.*entries, [&](const Entry& entry) { return entry.*event == eventType && entry.shopID == shopID; });
   }
 
   /// An empty entry if nothing was bought.
@@ -36,7 +36,8 @@ struct EventLedger {
     EditHub([&](GiftBagHub& hub) {
       auto entry = Locate(hub, eventType, shopID);
       if (entry == (hub.*entries).end()) {
-        entry = (hub.*entries).insert(entry, {std::string(eventType), pack->ID, GetRefreshTypeByLimitCycle(pack->LimitCycle)});
+        entry = (hub.*entries)
+                    .insert(entry, {std::string(eventType), pack->ID, GetRefreshTypeByLimitCycle(pack->LimitCycle)});
       }
       entry->lastPurchaseTime = TimeOrNow(purchaseTime);
       entry->purchaseCount += 1;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <set>
 
-#include "config/vocabulary/UserItemType.h"
 #include "config/tables/units/HeroData.h"
+#include "config/vocabulary/UserItemType.h"
 #include "engine/core/Console.h"
 #include "engine/core/Random.h"
 #include "playerdata/inventory/RewardKeys.h"
@@ -79,7 +79,7 @@ HeroPackOffer GetGiftBagID(std::string_view heroID) {
   const Candidate closest = *std::ranges::min_element(
       candidates, {}, [&](const Candidate& candidate) { return std::abs(candidate.pack->OriginalPrice - spent); });
   Console::Debug("排序后推荐礼包ID：{}||英雄ID{}可升到：({}, {})", closest.pack->ID, closest.heroID,
-                            closest.milestone.level, closest.milestone.rare);
+                 closest.milestone.level, closest.milestone.rare);
 
   std::erase_if(candidates,
                 [&](const Candidate& other) { return other.pack->OriginalPrice != closest.pack->OriginalPrice; });

@@ -14,7 +14,7 @@ namespace UserGiftBagData_Utility {
 namespace {
 
 /// The pop-ups counted under a key, in the hub's list and in the record of that key together.
-int PopUpsShown(std::vector<KeyIntEntry> GiftBagHub::* counts, std::string_view prefix, std::string_view id) {
+int PopUpsShown(std::vector<KeyIntEntry> GiftBagHub::*counts, std::string_view prefix, std::string_view id) {
   const auto hub = GetHub();
   const KVRecord record = legacy::Record(prefix, id);
   const KeyIntEntry* entry = FindBy((*hub).*counts, &KeyIntEntry::key, record->key);
@@ -24,8 +24,7 @@ int PopUpsShown(std::vector<KeyIntEntry> GiftBagHub::* counts, std::string_view 
 }  // namespace
 
 bool GetGiftBagShow(std::string_view giftBagID) {
-  return Contains(GetHub()->dailyShown, giftBagID) ||
-         Contains(GetUserKVData(legacy::kDailyShown)->list, giftBagID);
+  return Contains(GetHub()->dailyShown, giftBagID) || Contains(GetUserKVData(legacy::kDailyShown)->list, giftBagID);
 }
 
 void SetGiftBagShow(std::string_view giftBagID) {
@@ -56,7 +55,8 @@ void AddGiftBagPopUpCount(std::string_view giftBagID, int add) {
 
 void ClearGiftBagPopUpCount(std::string_view giftBagID) {
   EditHub([&](GiftBagHub& hub) {
-    std::erase_if(hub.giftPopupCounts, [&](const auto& entry) { return giftBagID.empty() || entry.giftBagID == giftBagID; });
+    std::erase_if(hub.giftPopupCounts,
+                  [&](const auto& entry) { return giftBagID.empty() || entry.giftBagID == giftBagID; });
   });
 }
 
@@ -92,8 +92,8 @@ void ClearHeroGiftBagShow(std::string_view heroID) {
 }
 
 int FindTargetIndexes(const std::vector<std::string>& list, std::string_view target) {
-  const auto found =
-      std::ranges::find_if(list, [&](const std::string& text) { return Contains(SplitAnyNonEmpty(text, "_|- ,;:"), target); });
+  const auto found = std::ranges::find_if(
+      list, [&](const std::string& text) { return Contains(SplitAnyNonEmpty(text, "_|- ,;:"), target); });
   return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 

@@ -16,8 +16,9 @@ struct Period {
   RefreshType type;
   std::string_view cycle;
 };
-constexpr Period kPeriods[] = {
-    {RefreshType::daily, ShopRefreshLimitCycle::Daily}, {RefreshType::weekly, ShopRefreshLimitCycle::Weekly}, {RefreshType::monthly, ShopRefreshLimitCycle::Monthly}};
+constexpr Period kPeriods[] = {{RefreshType::daily, ShopRefreshLimitCycle::Daily},
+                               {RefreshType::weekly, ShopRefreshLimitCycle::Weekly},
+                               {RefreshType::monthly, ShopRefreshLimitCycle::Monthly}};
 
 /// Unlike GetRefreshTypeByLimitCycle, this minds the letter case.
 RefreshType PeriodOfCycle(std::string_view cycle) {

@@ -62,7 +62,8 @@ int GetCanPurchaseGiftBagNubmer(std::string_view shopID) {
 int GetGiftBagNubmer(std::string_view shopID) {
   const Ptr<const ShopData> pack = FindPack(shopID);
   if (!pack) return 0;
-  return pack->LimitCycle == ShopRefreshLimitCycle::unlimited ? GetSpecialOfferListCount(shopID) : GetCanPurchaseGiftBagNubmer(shopID);
+  return pack->LimitCycle == ShopRefreshLimitCycle::unlimited ? GetSpecialOfferListCount(shopID)
+                                                              : GetCanPurchaseGiftBagNubmer(shopID);
 }
 
 bool GetCanPurchaseGiftBag(std::string_view shopID) {
@@ -94,10 +95,9 @@ bool isGetSpecialOffer() {
 
 bool GetIsShowRedPoint() {
   constexpr int kAnyDisplay = -1;
-  return std::ranges::any_of(ShopDataHandler::Instance().GetTypeShopDataList("GiftPack", kAnyDisplay, true, ""),
-                             [](Ptr<const ShopData> pack) {
-                               return pack->Price == 0 && GetSpecialOfferListCount(pack->ID) < pack->BuyLimit;
-                             });
+  return std::ranges::any_of(
+      ShopDataHandler::Instance().GetTypeShopDataList("GiftPack", kAnyDisplay, true, ""),
+      [](Ptr<const ShopData> pack) { return pack->Price == 0 && GetSpecialOfferListCount(pack->ID) < pack->BuyLimit; });
 }
 
 }  // namespace UserGiftBagData_Utility

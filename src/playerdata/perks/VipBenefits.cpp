@@ -71,8 +71,9 @@ std::vector<std::string> GetVipAbilityInfos() {
 
 std::vector<std::string> GetSVipAbilityInfos() {
   const float patrolHours = GameRule("AFKRewardsTimeSVIP").F1 / 60;
-  return PerkLines("VIPUI_101", SpeedRule(true),
-                   {PatrolBonusPercent("AFKRewardsSVIP"), patrolHours, GameRule("StaminaSVIP").F1, GameRule("SVIPEndlessMode").F1});
+  return PerkLines(
+      "VIPUI_101", SpeedRule(true),
+      {PatrolBonusPercent("AFKRewardsSVIP"), patrolHours, GameRule("StaminaSVIP").F1, GameRule("SVIPEndlessMode").F1});
 }
 
 float GetBattleTimeSpeed(bool isShowOrReal, bool isSVip) {

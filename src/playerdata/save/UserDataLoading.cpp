@@ -42,7 +42,8 @@ std::string KeepUnreadableSave(std::string text) {
 
 void ChooseHardestOpenDifficulty() {
   constexpr int kNightmare = 2;
-  for (int difficulty = 0; difficulty < kNightmare && UserStageData_Utility::IsMainLevelPass(difficulty); ++difficulty) {
+  for (int difficulty = 0; difficulty < kNightmare && UserStageData_Utility::IsMainLevelPass(difficulty);
+       ++difficulty) {
     UserStageData_Utility::SetChooseDegree(difficulty + 1);
   }
 }

@@ -20,8 +20,12 @@ constexpr int kAllTracks = 0;
 using FundState = std::tuple<int&, int&, int&, bool&, bool&>;
 
 FundState LevelFund(UserFundData& f) { return {f.indexList1, f.indexList2, f.indexList3, f.vip1, f.vip2}; }
-FundState AdventureFund(UserFundData& f) { return {f.indexRiskList1, f.indexRiskList2, f.indexRiskList3, f.riskVip1, f.riskVip2}; }
-FundState EndlessFund(UserFundData& f) { return {f.indexEndList1, f.indexEndList2, f.indexEndList3, f.endVip1, f.endVip2}; }
+FundState AdventureFund(UserFundData& f) {
+  return {f.indexRiskList1, f.indexRiskList2, f.indexRiskList3, f.riskVip1, f.riskVip2};
+}
+FundState EndlessFund(UserFundData& f) {
+  return {f.indexEndList1, f.indexEndList2, f.indexEndList3, f.endVip1, f.endVip2};
+}
 
 /// How many rows lie up to the last one whose threshold is reached.
 int RowsReached(const auto& rows, int progress) {
@@ -34,7 +38,7 @@ std::vector<std::string> ClaimList(const auto& table, int progress, FundState st
   const auto& rows = table.GetDatas();
   const int reached = RowsReached(rows, progress);
   std::vector<std::string> keys;
-  const auto addTrack = [&](int track, int firstUnclaimed, std::string FundStep::* reward) {
+  const auto addTrack = [&](int track, int firstUnclaimed, std::string FundStep::*reward) {
     if (mode != kAllTracks && mode != track) return;
     for (int row = std::max(firstUnclaimed, 0); row < reached; ++row) keys.push_back((*rows[row]).*reward);
   };

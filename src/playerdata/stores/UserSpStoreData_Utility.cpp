@@ -25,7 +25,8 @@ int DisplayOrder(const KVRecord& slot) {
 }
 
 bool HasUseLeft(const StoreData& item) {
-  return kSpecialStore.NextUse(item) < StoreItemState::Buy || kSpecialStore.CountUses(item.ID, StoreUse::Buy) < item.BuyLimit;
+  return kSpecialStore.NextUse(item) < StoreItemState::Buy ||
+         kSpecialStore.CountUses(item.ID, StoreUse::Buy) < item.BuyLimit;
 }
 
 /// The store sells further copies of heroes and gears, never the first.
@@ -38,7 +39,8 @@ bool WouldBeFirstCopy(const StoreData& item) {
 StoreDataHandler::Rows ItemsOnOffer() {
   StoreDataHandler::Rows items = StoreDataHandler::Instance().FilterStoreDataListById(kSpecialStore.idPrefix);
   std::erase_if(items, [](Ptr<const StoreData> item) {
-    return item->Weight < 1 || UserDoc().userExpLevel.level < item->UnlockLv || !HasUseLeft(*item) || WouldBeFirstCopy(*item);
+    return item->Weight < 1 || UserDoc().userExpLevel.level < item->UnlockLv || !HasUseLeft(*item) ||
+           WouldBeFirstCopy(*item);
   });
   return items;
 }

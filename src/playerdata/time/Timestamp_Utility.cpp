@@ -102,7 +102,8 @@ std::string GetColorRemainingTimeString(int64_t end, std::string_view done, int6
 
 std::string TimeToGs(int64_t seconds, int wei, std::string_view fallback) {
   if (seconds < 0) return std::string(fallback);
-  return wei == 2 ? TimeTransitionSecond(seconds % kSecondsPerHour) : TimeTransitionSecond(seconds % kSecondsPerDay, true);
+  return wei == 2 ? TimeTransitionSecond(seconds % kSecondsPerHour)
+                  : TimeTransitionSecond(seconds % kSecondsPerDay, true);
 }
 
 std::string TimeTransitionSecond(int64_t seconds, bool alwaysShowHour) {
