@@ -12,6 +12,7 @@
 #include "services/cloud/CloudSaveStore.h"
 #include "services/notifications/LocalNotificationManager.h"
 #include "services/platform/PlatformModule.h"
+#include "services/requests/NetModule.h"
 
 PENDING int UICommon_Utility::GetEnergyUICount() { return UserItemData_Utility::GetItemCount("Energy"); }
 PENDING void Debuger::Log(std::string_view) { NotBuiltYet(); }
@@ -27,6 +28,8 @@ PENDING void CloudSaveStore::Save(std::string_view, std::string_view, bool) { No
 PENDING void LocalNotificationManager::Cancel(int) { NotBuiltYet(); }
 PENDING void LocalNotificationManager::RequestPermission() { NotBuiltYet(); }
 PENDING void LocalNotificationManager::Schedule(int, int, std::string_view, std::string_view) { NotBuiltYet(); }
+PENDING void NetModule::Init() { NotBuiltYet(); }
+PENDING void NetModule::ModuleUpdate() { NotBuiltYet(); }
 PENDING void PlatformModule::CalibrateThinkingDataTime(int64_t) { NotBuiltYet(); }
 PENDING void SimTrackUtility::Clear() { NotBuiltYet(); }
 PENDING void TrackSdkUtility::IosOpenIDUpdate() { NotBuiltYet(); }
