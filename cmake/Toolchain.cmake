@@ -13,7 +13,7 @@ add_compile_options(-Wno-missing-field-initializers -Wno-subobject-linkage)
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                     -Wno-stringop-overread -Wno-free-nonheap-object -Wno-nonnull)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_CXX17)
-include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 
 option(COGKEEP_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(COGKEEP_SANITIZE)

@@ -61,16 +61,16 @@ class Component : public Widget {
   /// The last step of building it from its layout: a view binds its members here.
   virtual void ConstructFromXML(const Members&) {}
 
-  Ptr<Widget> HitTest(Vector2 point) override;
+  Ptr<Widget> HitTest(Vec2 point) override;
 
  protected:
   void Draw(Batcher& batcher, const Placement& at, const Paint& paint) override;
   void OnDispose() override;
-  void OnResized(Vector2 growth) override;
+  void OnResized(Vec2 growth) override;
   /// Its children, controllers and transitions exist now.
   virtual void OnBuilt() {}
   /// Places the children, if that is its job, and returns the room that they take.
-  virtual Vector2 Arrange();
+  virtual Vec2 Arrange();
   virtual void OnScrolled() {}
   void InvalidateLayout() { layoutStale = true; }
 
@@ -79,7 +79,7 @@ class Component : public Widget {
   friend class ScrollPane;
   friend class Widget;
 
-  Vector2 ScrollOffset() const;
+  Vec2 ScrollOffset() const;
 
   std::vector<Widget*> children;
   std::vector<std::unique_ptr<Controller>> controllers;

@@ -13,16 +13,16 @@ struct Flow {
 
   Kind kind = Kind::None;
   int columns = 0;  // Of a grid; 0 for as many as fit.
-  Vector2 gap{0, 0};
-  Vector2 margin{0, 0};
-  Vector2 alignment{0, 0};  // In spare room: 0 is left or top, 1 right or bottom.
+  Vec2 gap{0, 0};
+  Vec2 margin{0, 0};
+  Vec2 alignment{0, 0};  // In spare room: 0 is left or top, 1 right or bottom.
 
   struct Result {
-    std::vector<Vector2> corners;
-    Vector2 extent;  // With the margins.
+    std::vector<Vec2> corners;
+    Vec2 extent;  // With the margins.
   };
   /// Boxes that need more than the room start at its top left.
-  Result Place(std::span<const Vector2> sizes, Vector2 room) const;
+  Result Place(std::span<const Vec2> sizes, Vec2 room) const;
 };
 
 }  // namespace ui

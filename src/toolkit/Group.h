@@ -17,7 +17,7 @@ class Group : public Widget {
 
  protected:
   void OnHeldChanged() override { EnsureLayout(); }
-  void OnResized(Vector2) override { EnsureLayout(); }
+  void OnResized(Vec2) override { EnsureLayout(); }
 
  private:
   void PlaceMembers();

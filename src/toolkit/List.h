@@ -62,7 +62,7 @@ class List : public Component {
   Event<TouchEvent&> onClickItem;
 
  protected:
-  Vector2 Arrange() override;
+  Vec2 Arrange() override;
   void OnClicked(TouchEvent& event) override;
   void OnDispose() override;
   void OnScrolled() override;
@@ -71,8 +71,8 @@ class List : public Component {
   /// An item of a virtual list.
   struct Slot {
     Ref<Widget> cell;
-    Vector2 size;  // As last rendered, or a guess.
-    Vector2 corner;
+    Vec2 size;  // As last rendered, or a guess.
+    Vec2 corner;
   };
 
   std::string UrlOf(int index) const;
@@ -82,8 +82,8 @@ class List : public Component {
   void ShowSelection(int index, Ptr<Widget> cell) const;
   void SetRealCount(int count);
   void SetVirtualCount(int count);
-  Vector2 PlaceCells();
-  Vector2 PlaceSlots();
+  Vec2 PlaceCells();
+  Vec2 PlaceSlots();
   bool FillView();
   bool RunsAcross() const { return flow.kind == Flow::Kind::Row; }
   Rect BoxOf(int index) const;

@@ -38,7 +38,7 @@ class Loader : public Widget {
   void SetAdditive(bool value) { additive = value; }
   void SetFit(Fit value) { fit = value; }
   /// Where content of another size lies: 0 is left or top, 1 right or bottom.
-  void SetAlignment(Vector2 value) { alignment = value; }
+  void SetAlignment(Vec2 value) { alignment = value; }
   void SetFlip(bool x, bool y);
 
  protected:
@@ -54,14 +54,14 @@ class Loader : public Widget {
 
  private:
   void Clear();
-  Rect ContentBox(Vector2 naturalSize) const;
+  Rect ContentBox(Vec2 naturalSize) const;
 
   std::string url;
   SpriteHandle picture;
   Ref<Widget> content;
   std::shared_ptr<const Material> material;
   Color tint{1, 1, 1, 1};
-  Vector2 alignment{0.5f, 0.5f};
+  Vec2 alignment{0.5f, 0.5f};
   Fit fit = Fit::Contain;
   bool flipX = false;
   bool flipY = false;

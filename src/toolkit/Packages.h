@@ -13,7 +13,8 @@ namespace ui {
 
 class Component;
 
-/// Makes a package's items available. Only the last name of a path counts. Logs an error and gives false if there is none.
+/// Makes a package's items available. Only the last name of a path counts. Logs an error and gives false if there is
+/// none.
 bool AddPackage(std::string_view nameOrPath);
 void AddAllPackages();
 

@@ -14,7 +14,7 @@ class ProgressBar : public Component {
 
  protected:
   void OnBuilt() override;
-  void OnResized(Vector2 growth) override;
+  void OnResized(Vec2 growth) override;
 
  private:
   void Refresh();

@@ -23,12 +23,12 @@ class Root : public Component {
 
   /// Scales the root so that one side has the design's length, and sizes it to cover the screen.
   /// Its position is in screen pixels.
-  void SetContentScale(Vector2 designSize, Match match);
+  void SetContentScale(Vec2 designSize, Match match);
   /// Screen pixels per UI unit.
   float ScaleFactor() const { return Scale().x; }
 
   /// The innermost widget that a tap at a global point would land on; null if it would reach the scene.
-  Ptr<Widget> WidgetAt(Vector2 point);
+  Ptr<Widget> WidgetAt(Vec2 point);
   /// Whether a finger is down that went down on a widget.
   bool IsTouched() const;
   /// The finger that is down will not click when it lifts.

@@ -19,8 +19,8 @@ class ScrollPane : public Object, private Animated {
   ScrollPane(Component& owner, Axis axis) : owner(owner), axis(axis) {}
 
   Axis Direction() const { return axis; }
-  Vector2 ViewSize() const;
-  Vector2 ContentSize() const;
+  Vec2 ViewSize() const;
+  Vec2 ContentSize() const;
 
   /// How far it is scrolled along its axis, from 0 to MaxPosition(). A bounce beyond the ends does not count.
   float Position() const;
@@ -53,7 +53,7 @@ class ScrollPane : public Object, private Animated {
   Event<> onScrollEnd;
 
   /// Where the content is drawn, bounce included.
-  Vector2 Offset() const;
+  Vec2 Offset() const;
 
  private:
   friend class Component;
@@ -66,13 +66,13 @@ class ScrollPane : public Object, private Animated {
     float time = 0;
   };
 
-  float Along(Vector2 vector) const { return axis == Axis::Horizontal ? vector.x : vector.y; }
-  bool AcceptsDrag(Vector2 movement) const;
-  void BeginDrag(Vector2 point);
-  void Drag(Vector2 point);
+  float Along(Vec2 vector) const { return axis == Axis::Horizontal ? vector.x : vector.y; }
+  bool AcceptsDrag(Vec2 movement) const;
+  void BeginDrag(Vec2 point);
+  void Drag(Vec2 point);
   void EndDrag();
   void Wheel(float notches);
-  void SetContentSize(Vector2 size);
+  void SetContentSize(Vec2 size);
   float RestingPlace() const;
   float NearestItem(float position) const;
   Rect ContentBoxOf(const Widget& widget) const;
@@ -82,7 +82,7 @@ class ScrollPane : public Object, private Animated {
 
   Component& owner;
   Axis axis;
-  Vector2 contentSize{0, 0};
+  Vec2 contentSize{0, 0};
   std::optional<Glide> glide;
   float offset = 0;
   float dragStartOffset = 0;

@@ -20,7 +20,7 @@ class TextField : public Widget {
   /// For what a player typed: shown as it stands, never as markup.
   void SetPlainText(std::string_view text);
   /// The room that the text takes, valid right after it is set.
-  Vector2 TextSize() const { return block.Size(); }
+  Vec2 TextSize() const { return block.Size(); }
   float TextWidth() const { return TextSize().x; }
   float TextHeight() const { return TextSize().y; }
 
@@ -41,7 +41,7 @@ class TextField : public Widget {
 
  protected:
   void Draw(Batcher& batcher, const Placement& at, const Paint& paint) override;
-  void OnResized(Vector2) override { Refit(); }
+  void OnResized(Vec2) override { Refit(); }
 
  private:
   template <class T>

@@ -10,7 +10,7 @@ class Widget;
 
 struct TouchEvent {
   int finger = 0;
-  Vector2 position;    // Global: pixels from the screen's top left.
+  Vec2 position;       // Global: pixels from the screen's top left.
   Ptr<Widget> target;  // The innermost widget.
   Ptr<Widget> sender;  // The widget whose listener is running.
   Ptr<Widget> item;    // In a list's onClickItem, the cell.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Ease.h"
 #include "engine/core/Math.h"
 
 namespace ui {
@@ -11,13 +12,13 @@ namespace ui {
 class Widget;
 
 struct Track {
-  using Property = void (*)(Widget&, Vector2);
-  using Curve = float (*)(float);
+  using Property = void (*)(Widget&, Vec2);
 
   struct Key {
     float time = 0;
-    Vector2 value;
-    Curve curve = nullptr;  // Of the stretch that leads up to this key.
+    Vec2 value;
+    Ease ease = Ease::QuadOut;  // Of the stretch that leads up to this key.
+    bool jumps = false;         // Has no such stretch.
     std::string label;
   };
 
@@ -25,7 +26,7 @@ struct Track {
   std::vector<Key> keys;  // At least one, in time order.
 
   /// Before the first key and after the last, their values hold.
-  Vector2 ValueAt(float seconds) const;
+  Vec2 ValueAt(float seconds) const;
 };
 
 }  // namespace ui

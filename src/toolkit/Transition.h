@@ -31,7 +31,7 @@ class Transition : public Object, private Animated {
   float Duration() const { return duration; }
   void SetSpeed(float value) { speed = value; }
   /// Changes the keys with this label, in this instance only. An unknown label logs an error.
-  void SetValue(std::string_view label, Vector2 value);
+  void SetValue(std::string_view label, Vec2 value);
   bool HasLabel(std::string_view label) const;
 
   void AddTrack(Ptr<Widget> target, std::shared_ptr<const Track> track);
@@ -59,7 +59,6 @@ class Transition : public Object, private Animated {
   int defaultTimes = 1;
   int runsLeft = 0;
   bool playing = false;
-  bool disposed = false;
 };
 
 }  // namespace ui

@@ -16,7 +16,7 @@ class Members {
   /// Throws if the object is of another kind than the member.
   template <class T>
   void Bind(int index, Ref<T>& member) const {
-    member = Cast<T>(Ptr<Object>(objects.at(index)));
+    member = Cast<T>(objects.at(index)).Get();
   }
 
  private:
@@ -36,7 +36,8 @@ void RegisterView() {
 /// Null if the item is missing; throws if its class has not been registered.
 template <class View>
 Ptr<View> CreateView(std::string_view package, std::string_view item) {
-  return Cast<View>(CreateObject(package, item));
+  const Ptr<Component> object = CreateObject(package, item);
+  return object ? Cast<View>(object) : nullptr;
 }
 
 }  // namespace ui

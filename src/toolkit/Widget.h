@@ -13,6 +13,7 @@
 #include "toolkit/TouchEvent.h"
 
 class Batcher;
+class Tween;
 struct Paint;
 struct Placement;
 
@@ -22,9 +23,9 @@ class Component;
 
 /// How a box keeps its place, as shares per axis: of its holder's size, and of its own.
 struct Anchors {
-  Vector2 position{0, 0};  // Where in the holder it is pinned.
-  Vector2 own{0, 0};       // The point of its own that is pinned there.
-  Vector2 size{0, 0};      // How much of the holder's growth it takes on.
+  Vec2 position{0, 0};  // Where in the holder it is pinned.
+  Vec2 own{0, 0};       // The point of its own that is pinned there.
+  Vec2 size{0, 0};      // How much of the holder's growth it takes on.
 };
 
 struct ColorFilter {
@@ -44,37 +45,37 @@ class Widget : public Object {
 
   /// Takes it out of its parent and ends its listeners, tweens and children. Harmless when repeated.
   void Dispose();
-  bool IsDisposed() const { return disposed; }
+  bool IsDisposed() const { return IsDestroyed(); }
   Ptr<Component> Parent() const { return parent; }
   void RemoveFromParent();
 
   /// The top left corner in the parent, or the pivot if that is the anchor.
-  Vector2 Position() const { return position; }
+  Vec2 Position() const { return position; }
   float X() const { return position.x; }
   float Y() const { return position.y; }
-  void SetPosition(Vector2 value);
+  void SetPosition(Vec2 value);
   void SetPosition(float x, float y) { SetPosition({x, y}); }
   void SetX(float x) { SetPosition({x, position.y}); }
   void SetY(float y) { SetPosition({position.x, y}); }
-  Vector2 TopLeft() const;
-  void SetTopLeft(Vector2 value);
+  Vec2 TopLeft() const;
+  void SetTopLeft(Vec2 value);
 
   /// Without scale.
-  Vector2 Size() const { return size; }
+  Vec2 Size() const { return size; }
   float Width() const { return size.x; }
   float Height() const { return size.y; }
-  void SetSize(Vector2 value);
+  void SetSize(Vec2 value);
   void SetSize(float width, float height) { SetSize({width, height}); }
   void SetWidth(float width) { SetSize({width, size.y}); }
   void SetHeight(float height) { SetSize({size.x, height}); }
 
   /// What it scales and turns around, in fractions of its size.
-  Vector2 Pivot() const { return pivot; }
+  Vec2 Pivot() const { return pivot; }
   bool PivotIsAnchor() const { return pivotIsAnchor; }
   /// Position() keeps its value, so the box moves only if the anchor does.
-  void SetPivot(Vector2 value, bool asAnchor = false);
-  Vector2 Scale() const { return scale; }
-  void SetScale(Vector2 value) { scale = value; }
+  void SetPivot(Vec2 value, bool asAnchor = false);
+  Vec2 Scale() const { return scale; }
+  void SetScale(Vec2 value) { scale = value; }
   void SetScale(float x, float y) { scale = {x, y}; }
   /// Degrees, clockwise.
   float Rotation() const { return rotation; }
@@ -111,11 +112,18 @@ class Widget : public Object {
   virtual void SetIcon(std::string_view) {}
 
   /// Local points count from the widget's top left corner, global ones are screen pixels from the top left.
-  Vector2 LocalToGlobal(Vector2 point) const;
-  Vector2 GlobalToLocal(Vector2 point) const;
-  Vector2 LocalToRoot(Vector2 point) const;
-  Vector2 RootToLocal(Vector2 point) const;
+  Vec2 LocalToGlobal(Vec2 point) const;
+  Vec2 GlobalToLocal(Vec2 point) const;
+  Vec2 LocalToRoot(Vec2 point) const;
+  Vec2 RootToLocal(Vec2 point) const;
   Rect GlobalBounds() const;
+
+  /// From the present value, in real time. The widget owns the tween: Tween::KillAll(widget) ends it.
+  Tween TweenMove(Vec2 to, float seconds);
+  Tween TweenScale(Vec2 to, float seconds);
+  Tween TweenResize(Vec2 to, float seconds);
+  Tween TweenFade(float to, float seconds);
+  Tween TweenRotate(float to, float seconds);
 
   /// Runs a click as if it were tapped, bubbling included.
   void FireClick();
@@ -137,7 +145,7 @@ class Widget : public Object {
   void SetSolid(bool value) { solid = value; }
   void SetAnchors(const Anchors& value) { anchors = value; }
   /// Shifts the drawing without changing Position().
-  void SetMotionOffset(Vector2 value) { motionOffset = value; }
+  void SetMotionOffset(Vec2 value) { motionOffset = value; }
   /// Makes a sibling hide, fade, move and scale with this widget, and keep its anchors to this box.
   void Hold(Widget& sibling);
   Ptr<Widget> Holder() const { return holder; }
@@ -148,12 +156,12 @@ class Widget : public Object {
   /// Draws it where it belongs in a parent that is drawn with these.
   void DrawIn(Batcher& batcher, const Placement& parentPlacement, const Paint& parentPaint);
   /// The innermost widget that takes a tap at a local point.
-  virtual Ptr<Widget> HitTest(Vector2 point);
+  virtual Ptr<Widget> HitTest(Vec2 point);
 
  protected:
   virtual void Draw(Batcher&, const Placement&, const Paint&) {}
   virtual void OnDispose() {}
-  virtual void OnResized(Vector2 /*growth*/) {}
+  virtual void OnResized(Vec2 /*growth*/) {}
   /// A held sibling changed its size or whether it shows.
   virtual void OnHeldChanged() {}
   /// The toolkit's own reactions to a touch on it or in it. They run before the listeners and cannot be cleared.
@@ -161,10 +169,10 @@ class Widget : public Object {
   virtual void OnClicked(TouchEvent&) {}
 
   /// Resizes around the pinned point, for a size that follows the content.
-  void GrowTo(Vector2 value);
+  void GrowTo(Vec2 value);
   /// Changes the box without touching what it holds.
-  void SetBoxOnly(Vector2 topLeft, Vector2 newSize);
-  bool Contains(Vector2 point) const;
+  void SetBoxOnly(Vec2 topLeft, Vec2 newSize);
+  bool Contains(Vec2 point) const;
   bool IsSolid() const { return solid; }
   bool ShowsByItself() const { return visible && allowedByPage && placed; }
   const std::vector<Widget*>& Held() const { return held; }
@@ -177,7 +185,7 @@ class Widget : public Object {
 
   static void KeepAlive(std::unique_ptr<Widget> widget);
   static void DisposeAll();
-  void FollowResize(Vector2 holderGrowth);
+  void FollowResize(Vec2 holderGrowth);
   void LeaveHolder();
   void ReportChange();
   Placement AroundPivot() const;
@@ -186,11 +194,11 @@ class Widget : public Object {
   Widget* holder = nullptr;
   std::vector<Widget*> held;
 
-  Vector2 position{0, 0};
-  Vector2 size{0, 0};
-  Vector2 pivot{0, 0};
-  Vector2 scale{1, 1};
-  Vector2 motionOffset{0, 0};
+  Vec2 position{0, 0};
+  Vec2 size{0, 0};
+  Vec2 pivot{0, 0};
+  Vec2 scale{1, 1};
+  Vec2 motionOffset{0, 0};
   Anchors anchors;
   ColorFilter filter;
   float rotation = 0;
@@ -203,7 +211,6 @@ class Widget : public Object {
   bool grey = false;
   bool touchable = true;
   bool solid = false;
-  bool disposed = false;
 };
 
 }  // namespace ui
