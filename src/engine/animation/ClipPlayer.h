@@ -10,6 +10,7 @@
 #include "engine/scene/Behaviour.h"
 
 class ClipSet;
+struct Pose;
 
 class ClipPlayer : public Behaviour {
  public:
@@ -40,10 +41,11 @@ class ClipPlayer : public Behaviour {
   void OnEnable() override;
   void OnUpdate() override;
   void Bind();
-  void Pose();
+  void MoveNodes();
 
   std::shared_ptr<const ClipSet> clips;
   std::string defaultClip;
   Blend blend;
+  std::vector<Pose> restPoses;
   std::vector<Target> targets;  // By the clip set's target number; empty until the first clip plays.
 };

@@ -24,8 +24,10 @@ struct Asset {
   std::string text;
   SpriteHandle picture;
   std::shared_ptr<const SoundClip> sound;
-  Ref<const Node> prototype;  // Clone it for an instance.
+  std::string templateName;
 
+  /// A template's tree, built when first asked for: Clone it for an instance. Null for another kind.
+  Ptr<const Node> Prototype() const;
   /// A picture of an atlas. Null if it has none of that name.
   SpriteHandle FindInAtlas(std::string_view name) const;
 };

@@ -38,7 +38,7 @@ class Node : public Object {
   bool inUi = false;
 
   /// Euler angles in degrees. They read back as they were set.
-  Vec3 LocalAngles() const { return localAngles; }
+  Vec3 LocalAngles() const { return anglesKnown ? localAngles : localRotation.Angles(); }
   void SetLocalAngles(Vec3 degrees);
   Rotation LocalRotation() const { return localRotation; }
   void SetLocalRotation(Rotation rotation);
@@ -69,6 +69,8 @@ class Node : public Object {
   Ptr<Node> Child(int index) const;
   /// By name or by a path such as "Canvas/icon"; ".." is the parent, "." and "" the node itself.
   Ptr<Node> Find(std::string_view path) const;
+  /// The names from the top of the scene down to it, for messages.
+  std::string Path() const;
   /// A copy of the list, so it may be walked while children come and go.
   std::vector<Ptr<Node>> Children() const;
 
@@ -143,6 +145,7 @@ class Node : public Object {
 
   Vec3 localAngles{0, 0, 0};
   Rotation localRotation;
+  bool anglesKnown = true;  // False while the rotation was set last.
   Node* parent = nullptr;
   std::vector<std::unique_ptr<Node>> children;
   std::vector<std::unique_ptr<Behaviour>> behaviours;

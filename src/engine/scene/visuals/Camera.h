@@ -9,6 +9,7 @@
 #include "engine/scene/Behaviour.h"
 
 class Texture;
+struct Lens;
 
 struct Ray {
   Vec3 origin;
@@ -43,6 +44,7 @@ class Camera : public Behaviour {
   Vec2 ViewSize() const;
   /// Pixels per world unit; in perspective, at a distance of 1.
   float Zoom() const;
+  Lens GetLens() const;
 
   void ReadFields(json::FieldReader& reader) override;
   void CopyFields(const Behaviour& original, const NodeCopy& copy) override;

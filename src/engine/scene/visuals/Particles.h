@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/visuals/Visual.h"
 
@@ -16,8 +17,7 @@ struct Spread {
 };
 
 /// Lengths are in world units, in the node's x/y plane; angles in degrees, anticlockwise from the right.
-class Particles : public Visual {
- public:
+struct ParticleStyle {
   SpriteHandle picture;
   int burst = 0;       // Born at once when it starts.
   float rate = 0;      // Born per second,
@@ -43,6 +43,13 @@ class Particles : public Visual {
   std::vector<float> fade{1, 1, 0};
   std::vector<Color> colors;
   std::vector<Color> palette;  // Each particle picks one.
+
+  JSON_FIELDS(picture, burst, rate, duration, delay, autoPlay, trail, life, radius, area, direction, speed, drag, gravity, size, angle, spin, aligned, grow, fade, colors, palette)
+};
+
+class Particles : public Visual {
+ public:
+  ParticleStyle style;
 
   /// Starts from the beginning, unless it is still giving birth.
   void Play();

@@ -1,0 +1,48 @@
+// The desktop window with its graphics context. It turns what happens to it into input.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Batcher.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+class Window {
+ public:
+  enum class Kind { Visible, Offscreen };
+
+  /// Throws StartError if there is no display or no graphics driver.
+  Window(const std::string& title, Kind kind);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  void PollEvents();
+  bool WasClosed() const { return closed; }
+  bool HasFocus() const { return focused; }
+  bool IsMinimised() const;
+  int RefreshRate() const;
+
+  /// The largest part of the window that has the screen's proportions.
+  Viewport ScreenViewport() const;
+  void Present();
+
+ private:
+  [[noreturn]] void Fail(const std::string& problem);
+  void Close();
+  void Handle(const SDL_Event& event);
+  void HandleMouse(const SDL_Event& event);
+  void HandleFinger(const SDL_Event& event);
+  Vec2 Size() const;
+  Vec2 ToScreen(Vec2 windowPoint) const;
+
+  SDL_Window* window = nullptr;
+  void* context = nullptr;
+  std::array<std::optional<int64_t>, 10> fingers;
+  bool closed = false;
+  bool focused = true;
+};
