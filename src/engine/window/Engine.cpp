@@ -29,9 +29,8 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
-/// Once for the process: what the content build made does not change under it.
 void OpenAssets() {
-  static const bool opened =
+  const bool opened =
       std::filesystem::is_directory(Assets::Root()) && SpriteCatalog::Open(Assets::Root()) && Fonts::Open(Assets::Root());
   if (!opened) throw StartError("The game's files in " + Assets::Root().string() + " are missing. ./run builds them.");
 }
@@ -108,9 +107,13 @@ void Engine::Step(double seconds) {
   EndFrame();
 }
 
-void Engine::RunFor(double seconds) {
+int Engine::FramesIn(double seconds) {
   constexpr double kRoundingSlack = 1e-4;
-  for (int frames = CeilToInt(seconds / kFrameSeconds - kRoundingSlack); frames > 0; --frames) Step();
+  return CeilToInt(seconds / kFrameSeconds - kRoundingSlack);
+}
+
+void Engine::RunFor(double seconds) {
+  for (int frames = FramesIn(seconds); frames > 0; --frames) Step();
 }
 
 void Engine::Simulate(double seconds) {

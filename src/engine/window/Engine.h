@@ -31,6 +31,9 @@ class Engine {
   /// The length of a frame on a virtual clock.
   static constexpr double kFrameSeconds = 1.0 / 60;
 
+  /// How many such frames it takes for that much time to pass.
+  static int FramesIn(double seconds);
+
   /// Throws StartError.
   explicit Engine(EngineOptions options);
   /// Gives the quit notice, destroys the scene and commits the store.
