@@ -61,7 +61,8 @@ DriveOptions ReadOptions(Arguments arguments) {
     } else if (word == "--seed") {
       options.seed = Required(TryParseInt64(arguments.TakeValueOf(word)), "--seed takes a whole number.");
     } else if (word == "--now") {
-      options.now = Required(Date::Parse(arguments.TakeValueOf(word), Date::kIso8601), "--now takes a time like 2026-12-26T12:00:00.");
+      options.now = Required(Date::Parse(arguments.TakeValueOf(word), Date::kIso8601),
+                             "--now takes a time like 2026-12-26T12:00:00.");
     } else if (word == "--size") {
       options.size = Required(ParseSize(arguments.TakeValueOf(word)), "--size takes a size like 720x1280.");
     } else if (word.starts_with("--")) {
@@ -81,7 +82,8 @@ void Drive(DriveOptions options) {
 
   const TemporaryFolder scratch;
   if (options.launch.dataFolder.empty()) options.launch.dataFolder = scratch.Path();
-  Engine engine({.dataFolder = options.launch.dataFolder, .headless = true, .width = options.size.x, .height = options.size.y});
+  Engine engine(
+      {.dataFolder = options.launch.dataFolder, .headless = true, .width = options.size.x, .height = options.size.y});
   Random::Seed(options.seed);
   Time::SetVirtualWallClock(options.now);
 

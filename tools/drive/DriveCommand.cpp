@@ -41,7 +41,8 @@ void DriveCommand::Dispatch(Driver& driver, std::string_view line) {
     if (each->second->TryRun(driver, line)) return;
     usages.push_back(each->second->usage);
   }
-  throw DriveError(usages.empty() ? fmt::format("there is no command \"{}\"", name) : "usage: " + Join(usages, ", or "));
+  throw DriveError(usages.empty() ? fmt::format("there is no command \"{}\"", name)
+                                  : "usage: " + Join(usages, ", or "));
 }
 
 bool DriveCommand::TryRun(Driver& driver, std::string_view arguments) const {
@@ -50,7 +51,8 @@ bool DriveCommand::TryRun(Driver& driver, std::string_view arguments) const {
   for (TakeWord(wanted); !wanted.empty();) {
     const std::string_view parameter = TakeWord(wanted);
     if (arguments.empty() && !parameter.starts_with('[')) return false;
-    if (!arguments.empty()) words.emplace_back(Contains(parameter, "...") ? std::exchange(arguments, {}) : TakeWord(arguments));
+    if (!arguments.empty())
+      words.emplace_back(Contains(parameter, "...") ? std::exchange(arguments, {}) : TakeWord(arguments));
   }
   if (!arguments.empty()) return false;
   handler(driver, Words(std::move(words)));
@@ -59,6 +61,7 @@ bool DriveCommand::TryRun(Driver& driver, std::string_view arguments) const {
 
 std::string DriveCommand::Help() {
   std::string help;
-  for (const auto& [name, command] : CommandsByName()) help += fmt::format("  {:<28}{}\n", command->usage, command->description);
+  for (const auto& [name, command] : CommandsByName())
+    help += fmt::format("  {:<28}{}\n", command->usage, command->description);
   return help;
 }

@@ -1,6 +1,7 @@
 // The driver's table of commands. To add one, put a constant like this into any file of this folder:
 //
-//     const DriveCommand kGrant("grant KEY [COUNT]", "grants a reward key", [](Driver& driver, const Words& words) {...});
+//     const DriveCommand kGrant("grant KEY [COUNT]", "grants a reward key", [](Driver& driver, const Words& words)
+//     {...});
 //
 // The usage says how many words it takes: [OPTIONAL] ones come last, and a last one like TEXT... is the rest of the
 // line. Commands may share a name if their word counts differ.

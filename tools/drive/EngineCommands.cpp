@@ -23,7 +23,8 @@ void PostAndStep(Driver& driver, InputEvent event) {
 }
 
 void PressKey(Driver& driver, const Words& words) {
-  const std::map<std::string_view, Key> keys{{"backspace", Key::Backspace}, {"enter", Key::Enter}, {"escape", Key::Escape}};
+  const std::map<std::string_view, Key> keys{
+      {"backspace", Key::Backspace}, {"enter", Key::Enter}, {"escape", Key::Escape}};
   if (!keys.contains(words.Text(0))) throw DriveError("the keys are backspace, enter and escape");
   PostAndStep(driver, keys.at(words.Text(0)));
 }
@@ -67,8 +68,11 @@ const DriveCommand kEngineCommands[] = {
     {"drag X1 Y1 X2 Y2", "drags a finger",
      [](Driver& driver, const Words& words) { driver.Drag(PointAt(words, 0), PointAt(words, 2)); }},
     {"wheel X Y NOTCHES", "turns the wheel over a point",
-     [](Driver& driver, const Words& words) { PostAndStep(driver, WheelEvent{PointAt(words, 0), Vec2(0, words.Number(2))}); }},
-    {"type TEXT...", "types a text", [](Driver& driver, const Words& words) { PostAndStep(driver, TextEvent{words.Text(0)}); }},
+     [](Driver& driver, const Words& words) {
+       PostAndStep(driver, WheelEvent{PointAt(words, 0), Vec2(0, words.Number(2))});
+     }},
+    {"type TEXT...", "types a text",
+     [](Driver& driver, const Words& words) { PostAndStep(driver, TextEvent{words.Text(0)}); }},
     {"key NAME", "presses backspace, enter or escape", PressKey},
     {"pause", "gives the notice that the window lost focus",
      [](Driver& driver, const Words&) { driver.GetEngine().SetPaused(true); }},

@@ -117,7 +117,8 @@ void Skeleton::Draw(const DrawContext& context) const {
   for (const int number : look.parentsFirst) {
     const Rig::Part& part = look.parts[number];
     const PlacedPart& parent = part.parent == Rig::kNone ? figure : placed[part.parent];
-    const Pose pose = part.clipTarget == Rig::kNone ? Pose::AtRest(Color().WithAlpha(part.alpha)) : poses[part.clipTarget];
+    const Pose pose =
+        part.clipTarget == Rig::kNone ? Pose::AtRest(Color().WithAlpha(part.alpha)) : poses[part.clipTarget];
     const float angle = HasIndex(bones, number) && bones[number] ? bones[number]->rotation : part.angle;
     placed[number] = {parent.placement * PlaceOnParent(part, angle, pose), parent.tint * pose.Tint()};
   }
@@ -128,7 +129,8 @@ void Skeleton::Draw(const DrawContext& context) const {
     Paint partPaint = paint;
     partPaint.color = placed[number].tint * part.color;
     partPaint.additive = part.additive;
-    context.batcher.DrawSprite(*part.picture, placed[number].placement, BoxAround(part.picture->pivot, part.picture->size), partPaint);
+    context.batcher.DrawSprite(*part.picture, placed[number].placement,
+                               BoxAround(part.picture->pivot, part.picture->size), partPaint);
   }
 }
 

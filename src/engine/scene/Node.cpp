@@ -28,7 +28,9 @@ Ptr<Node> Node::Create(std::string name, Ptr<Node> parent) {
   return (parent ? *parent : Scene::Top()).AddChild(std::move(name));
 }
 
-Ptr<Node> Node::Clone(Ptr<Node> newParent) const { return NodeCopy::Make(*this, newParent ? *newParent : Scene::Top()); }
+Ptr<Node> Node::Clone(Ptr<Node> newParent) const {
+  return NodeCopy::Make(*this, newParent ? *newParent : Scene::Top());
+}
 
 void Node::Destroy() {
   if (IsDestroyed()) return;

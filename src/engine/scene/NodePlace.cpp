@@ -15,7 +15,9 @@ void Node::SetLocalRotation(Rotation rotation) {
 }
 
 Transform Node::LocalTransform() const { return Transform::Of(localPosition, localRotation, localScale); }
-Transform Node::WorldTransform() const { return Parent() ? parent->WorldTransform() * LocalTransform() : LocalTransform(); }
+Transform Node::WorldTransform() const {
+  return Parent() ? parent->WorldTransform() * LocalTransform() : LocalTransform();
+}
 
 Vec3 Node::WorldPosition() const { return Parent() ? parent->WorldTransform().Point(localPosition) : localPosition; }
 

@@ -35,7 +35,9 @@ int Application::RefreshRate() {
 void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
 int Application::TargetFrameRate() { return targetFrameRate > 0 ? targetFrameRate : RefreshRate(); }
 
-std::string Application::Clipboard() { return IsHeadless() ? headlessClipboard : FreedBySdl(SDL_GetClipboardText()).get(); }
+std::string Application::Clipboard() {
+  return IsHeadless() ? headlessClipboard : FreedBySdl(SDL_GetClipboardText()).get();
+}
 
 void Application::SetClipboard(std::string_view text) {
   if (IsHeadless()) {

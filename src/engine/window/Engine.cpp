@@ -30,8 +30,8 @@ namespace {
 Engine* currentEngine = nullptr;
 
 void OpenAssets() {
-  const bool opened =
-      std::filesystem::is_directory(Assets::Root()) && SpriteCatalog::Open(Assets::Root()) && Fonts::Open(Assets::Root());
+  const bool opened = std::filesystem::is_directory(Assets::Root()) && SpriteCatalog::Open(Assets::Root()) &&
+                      Fonts::Open(Assets::Root());
   if (!opened) throw StartError("The game's files in " + Assets::Root().string() + " are missing. ./run builds them.");
 }
 

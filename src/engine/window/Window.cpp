@@ -50,7 +50,8 @@ Window::Window(const std::string& title, Kind kind) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
   const Vec2i size = StartingSize();
@@ -109,9 +110,7 @@ void Window::PollEvents() {
 
 void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      closed = true;
-      break;
+    case SDL_QUIT: closed = true; break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused = true;
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused = false;
@@ -119,20 +118,12 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
-    case SDL_MOUSEWHEEL:
-      HandleMouse(event);
-      break;
+    case SDL_MOUSEWHEEL: HandleMouse(event); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION:
-      HandleFinger(event);
-      break;
-    case SDL_TEXTINPUT:
-      Input::Post(TextEvent{event.text.text});
-      break;
-    case SDL_KEYDOWN:
-      HandleKey(event.key.keysym);
-      break;
+    case SDL_FINGERMOTION: HandleFinger(event); break;
+    case SDL_TEXTINPUT: Input::Post(TextEvent{event.text.text}); break;
+    case SDL_KEYDOWN: HandleKey(event.key.keysym); break;
   }
 }
 
@@ -155,12 +146,14 @@ void Window::HandleFinger(const SDL_Event& event) {
 
   // The system's ids are arbitrary; the game's count up from 0, reusing those that are free.
   auto slot = std::ranges::find(fingers, std::optional(finger.fingerId));
-  if (slot == fingers.end() && event.type == SDL_FINGERDOWN) slot = std::ranges::find(fingers, std::optional<int64_t>());
+  if (slot == fingers.end() && event.type == SDL_FINGERDOWN)
+    slot = std::ranges::find(fingers, std::optional<int64_t>());
   if (slot == fingers.end()) return;
   *slot = event.type == SDL_FINGERUP ? std::nullopt : std::optional(finger.fingerId);
 
   const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                            : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                         : TouchPhase::Moved;
-  Input::Post(PointerEvent{phase, static_cast<int>(slot - fingers.begin()), ToScreen(Vec2(finger.x, finger.y) * Size())});
+  Input::Post(
+      PointerEvent{phase, static_cast<int>(slot - fingers.begin()), ToScreen(Vec2(finger.x, finger.y) * Size())});
 }

@@ -11,8 +11,12 @@ Vec2 Lens::Project(Vec3 point) const { return Vec2(point.x, -point.y) * (perspec
 
 Placement Lens::Place(const Transform& plane) const {
   const float scale = perspective ? zoom / plane.origin.z : zoom;
-  Placement centred{.xx = plane.x.x * scale, .xy = -plane.y.x * scale, .x0 = plane.origin.x * scale,
-                    .yx = -plane.x.y * scale, .yy = plane.y.y * scale, .y0 = -plane.origin.y * scale};
+  Placement centred{.xx = plane.x.x * scale,
+                    .xy = -plane.y.x * scale,
+                    .x0 = plane.origin.x * scale,
+                    .yx = -plane.x.y * scale,
+                    .yy = plane.y.y * scale,
+                    .y0 = -plane.origin.y * scale};
   if (perspective) {
     centred.wx = plane.x.z / plane.origin.z;
     centred.wy = -plane.y.z / plane.origin.z;

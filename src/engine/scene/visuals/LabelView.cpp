@@ -8,8 +8,12 @@ REGISTER_BEHAVIOUR(LabelView);
 
 LabelView::LabelView() {
   constexpr Color kInk = Color::Hex(0x2b1d3a);
-  block.SetStyle({.align = TextAlign::Center, .verticalAlign = TextVerticalAlign::Middle, .shrink = true,
-                  .outlineWidth = 3, .outlineColor = kInk, .shadowColor = kInk});
+  block.SetStyle({.align = TextAlign::Center,
+                  .verticalAlign = TextVerticalAlign::Middle,
+                  .shrink = true,
+                  .outlineWidth = 3,
+                  .outlineColor = kInk,
+                  .shadowColor = kInk});
 }
 
 void LabelView::SetFont(std::string_view font) {

@@ -118,7 +118,8 @@ void Particles::DrawParticle(const Particle& particle, const DrawContext& contex
 
   Paint paint = context.PaintOf(*this);
   paint.color = paint.color * OverLife(style.colors, share, Color());
-  if (!style.palette.empty()) paint.color = paint.color * style.palette[FloorToInt(dice.Roll() * ::Count(style.palette))];
+  if (!style.palette.empty())
+    paint.color = paint.color * style.palette[FloorToInt(dice.Roll() * ::Count(style.palette))];
   paint.color.a *= OverLife(style.fade, share, 1.0f);
 
   const Sprite& picture = *style.picture;

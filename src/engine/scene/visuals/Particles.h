@@ -44,7 +44,8 @@ struct ParticleStyle {
   std::vector<Color> colors;
   std::vector<Color> palette;  // Each particle picks one.
 
-  JSON_FIELDS(picture, burst, rate, duration, delay, autoPlay, trail, life, radius, area, direction, speed, drag, gravity, size, angle, spin, aligned, grow, fade, colors, palette)
+  JSON_FIELDS(picture, burst, rate, duration, delay, autoPlay, trail, life, radius, area, direction, speed, drag,
+              gravity, size, angle, spin, aligned, grow, fade, colors, palette)
 };
 
 class Particles : public Visual {

@@ -40,7 +40,8 @@ void SceneWalk::Visit(const Node& node, const Inherited& above, std::vector<Item
 void SceneWalk::VisitContents(const Node& node, const Inherited& state, std::vector<Item>& list) {
   for (const auto& behaviour : node.behaviours) {
     const auto* visual = dynamic_cast<const Visual*>(behaviour.get());
-    if (visual && visual->IsRunning() && lens.IsInFront(state.transform.origin)) list.push_back({visual, visual, state});
+    if (visual && visual->IsRunning() && lens.IsInFront(state.transform.origin))
+      list.push_back({visual, visual, state});
   }
   for (const auto& child : node.children) {
     if (child->active && !child->inUi) Visit(*child, state, list);

@@ -42,7 +42,8 @@ void Sorted::CopyFields(const Behaviour& original, const NodeCopy&) {
 }
 
 Material& Visual::OwnMaterial() {
-  if (material.use_count() != 1) material = material ? std::make_shared<Material>(*material) : std::make_shared<Material>();
+  if (material.use_count() != 1)
+    material = material ? std::make_shared<Material>(*material) : std::make_shared<Material>();
   return *material;
 }
 
