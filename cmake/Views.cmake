@@ -4,3 +4,6 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${view_sources} t
 execute_process(
   COMMAND ${Python3_EXECUTABLE} tools/content/views.py --source content/ui --output ${PROJECT_BINARY_DIR}/generated
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} COMMAND_ERROR_IS_FATAL ANY)
+
+file(GLOB binders ${PROJECT_BINARY_DIR}/generated/views/*Binder.cpp)
+target_sources(game PRIVATE ${binders})

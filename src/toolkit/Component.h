@@ -71,15 +71,22 @@ class Component : public Widget {
   virtual void OnBuilt() {}
   /// Places the children, if that is its job, and returns the room that they take.
   virtual Vec2 Arrange();
+  /// The view moved, or the content changed under it.
   virtual void OnScrolled() {}
-  void InvalidateLayout() { layoutStale = true; }
+  /// Where scrolling may snap to.
+  virtual std::vector<Vec2> ItemCorners() const;
+  virtual bool PlacesChildren() const { return false; }
+  void InvalidateLayout();
 
  private:
   friend class Builder;
+  friend class Root;
   friend class ScrollPane;
   friend class Widget;
 
+  static void LayOutAllStale();
   Vec2 ScrollOffset() const;
+  void DrawChildren(Batcher& batcher, const Placement& at, const Paint& paint);
 
   std::vector<Widget*> children;
   std::vector<std::unique_ptr<Controller>> controllers;
@@ -88,7 +95,7 @@ class Component : public Widget {
   Ref<Widget> hole;
   const Blueprint* source = nullptr;
   bool clipping = false;
-  bool layoutStale = true;
+  bool layoutStale = false;
 };
 
 }  // namespace ui

@@ -10,6 +10,7 @@ class Group : public Widget {
  public:
   /// Makes it take its members' bounds from now on, instead of a box of its own.
   void WrapMembers();
+  bool WrapsMembers() const { return wraps; }
   /// Places the members, now and whenever one of them hides, shows or changes its size.
   void EnsureLayout();
 
@@ -17,6 +18,8 @@ class Group : public Widget {
 
  protected:
   void OnHeldChanged() override { EnsureLayout(); }
+  void OnHeldMoved() override;
+  void FollowResize(Vec2 holderGrowth) override;
   void OnResized(Vec2) override { EnsureLayout(); }
 
  private:

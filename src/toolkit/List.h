@@ -62,10 +62,12 @@ class List : public Component {
   Event<TouchEvent&> onClickItem;
 
  protected:
+  bool PlacesChildren() const override { return true; }
   Vec2 Arrange() override;
   void OnClicked(TouchEvent& event) override;
   void OnDispose() override;
   void OnScrolled() override;
+  std::vector<Vec2> ItemCorners() const override;
 
  private:
   /// An item of a virtual list.
@@ -84,9 +86,11 @@ class List : public Component {
   void SetVirtualCount(int count);
   Vec2 PlaceCells();
   Vec2 PlaceSlots();
-  bool FillView();
+  void FillView();
+  bool AssignCells();
   bool RunsAcross() const { return flow.kind == Flow::Kind::Row; }
   Rect BoxOf(int index) const;
+  Rect ViewBox() const;
 
   Flow flow{.kind = Flow::Kind::Column};
   std::string defaultItem;

@@ -4,6 +4,8 @@
 
 #include "toolkit/Component.h"
 
+enum class Key;
+
 namespace ui {
 
 class TextInput;
@@ -39,6 +41,7 @@ class Root : public Component {
 
  private:
   void JoinFrame();
+  void PressKey(Key key);
 
   std::unique_ptr<Touches> touches;
   Ref<TextInput> focused;

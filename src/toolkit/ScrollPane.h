@@ -67,6 +67,7 @@ class ScrollPane : public Object, private Animated {
   };
 
   float Along(Vec2 vector) const { return axis == Axis::Horizontal ? vector.x : vector.y; }
+  bool IsCoasting() const;
   bool AcceptsDrag(Vec2 movement) const;
   void BeginDrag(Vec2 point);
   void Drag(Vec2 point);
@@ -90,6 +91,7 @@ class ScrollPane : public Object, private Animated {
   float offsetLastFrame = 0;
   float velocity = 0;
   bool dragged = false;
+  bool flung = false;
 };
 
 }  // namespace ui

@@ -30,7 +30,7 @@ class Transition : public Object, private Animated {
   /// Of one run, in seconds.
   float Duration() const { return duration; }
   void SetSpeed(float value) { speed = value; }
-  /// Changes the keys with this label, in this instance only. An unknown label logs an error.
+  /// Changes the keys with this label, in this instance only. A label that its keys lack logs an error.
   void SetValue(std::string_view label, Vec2 value);
   bool HasLabel(std::string_view label) const;
 

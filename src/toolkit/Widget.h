@@ -143,6 +143,9 @@ class Widget : public Object {
   void SetAllowedByPage(bool value);
   /// Whether a tap on its box stops at it even though nobody listens.
   void SetSolid(bool value) { solid = value; }
+  const Anchors& GetAnchors() const { return anchors; }
+  /// Resizes it so that the point at these shares of its box stays where it is.
+  void ResizeAround(Vec2 pin, Vec2 value);
   void SetAnchors(const Anchors& value) { anchors = value; }
   /// Shifts the drawing without changing Position().
   void SetMotionOffset(Vec2 value) { motionOffset = value; }
@@ -164,17 +167,18 @@ class Widget : public Object {
   virtual void OnResized(Vec2 /*growth*/) {}
   /// A held sibling changed its size or whether it shows.
   virtual void OnHeldChanged() {}
+  virtual void OnHeldMoved() {}
   /// The toolkit's own reactions to a touch on it or in it. They run before the listeners and cannot be cleared.
   virtual void OnPressed(bool /*down*/) {}
   virtual void OnClicked(TouchEvent&) {}
 
-  /// Resizes around the pinned point, for a size that follows the content.
-  void GrowTo(Vec2 value);
+  /// The holder, or else the parent, grew by so much.
+  virtual void FollowResize(Vec2 holderGrowth);
+
   /// Changes the box without touching what it holds.
   void SetBoxOnly(Vec2 topLeft, Vec2 newSize);
   bool Contains(Vec2 point) const;
   bool IsSolid() const { return solid; }
-  bool ShowsByItself() const { return visible && allowedByPage && placed; }
   const std::vector<Widget*>& Held() const { return held; }
 
  private:
@@ -185,10 +189,11 @@ class Widget : public Object {
 
   static void KeepAlive(std::unique_ptr<Widget> widget);
   static void DisposeAll();
-  void FollowResize(Vec2 holderGrowth);
+  void Shift(Vec2 by);
   void LeaveHolder();
   void ReportChange();
-  Placement AroundPivot() const;
+  bool ShowsByItself() const { return visible && allowedByPage && placed; }
+  Placement Movement() const;
 
   Component* parent = nullptr;
   Widget* holder = nullptr;

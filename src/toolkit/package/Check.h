@@ -1,0 +1,16 @@
+// Builds every item of every package to find what is wrong with them.
+#pragma once
+
+#include "toolkit/package/Library.h"
+
+namespace ui {
+
+struct CheckResult {
+  std::vector<std::string> errors;      // "file:line: reason"
+  std::vector<std::string> notLaidOut;  // "Package/Item"
+  std::vector<Blueprint::TextKey> textKeys;
+};
+
+CheckResult CheckPackages(Library& library);
+
+}  // namespace ui
