@@ -164,7 +164,8 @@ void Component::Draw(Batcher& batcher, const Placement& at, const Paint& paint) 
   if (IsClipping()) batcher.PushClip(at, {0, 0, Width(), Height()});
   if (hole.IsAlive()) {
     const Ptr<Graph> graph = As<Graph>(hole);
-    batcher.PushHole(graph ? graph->shape : Shape{}, at * hole->LocalPlacement(), {0, 0, hole->Width(), hole->Height()});
+    batcher.PushHole(graph ? graph->shape : Shape{}, at * hole->LocalPlacement(),
+                     {0, 0, hole->Width(), hole->Height()});
   }
   DrawChildren(batcher, scroll ? at * Placement::Move(-scroll->Offset()) : at, paint);
   if (hole.IsAlive()) batcher.PopHole();

@@ -42,7 +42,7 @@ Flow::Result Flow::Place(std::span<const Vec2> sizes, Vec2 room) const {
     // A grid's last line stays under the columns above it.
     const float width = kind == Kind::Grid ? used.x : line.size.x;
     float x = margin.x + std::max(room.x - width, 0.f) * alignment.x;
-    for (const Vec2 size : sizes.subspan(line.first, line.count)) {
+    for (const Vec2& size : sizes.subspan(line.first, line.count)) {
       result.corners.emplace_back(x, y + (line.size.y - size.y) * alignment.y);
       x += size.x + gap.x;
     }

@@ -42,7 +42,9 @@ void ScrollPane::SetPosition(float position, bool animated) {
 
 float ScrollPane::Fraction() const { return InverseLerp(0, MaxPosition(), Position()); }
 
-void ScrollPane::SetFraction(float fraction, bool animated) { SetPosition(Clamp01(fraction) * MaxPosition(), animated); }
+void ScrollPane::SetFraction(float fraction, bool animated) {
+  SetPosition(Clamp01(fraction) * MaxPosition(), animated);
+}
 
 int ScrollPane::Page() const { return RoundToInt(Position() / Along(ViewSize())); }
 
@@ -127,7 +129,7 @@ float ScrollPane::RestingPlace() const {
 
 float ScrollPane::NearestItem(float position) const {
   float nearest = MaxPosition();
-  for (const Vec2 corner : owner.ItemCorners()) {
+  for (const Vec2& corner : owner.ItemCorners()) {
     const float start = Along(corner);
     if (std::abs(start - position) < std::abs(nearest - position)) nearest = start;
   }

@@ -141,7 +141,8 @@ Placement Widget::Movement() const {
   Placement own = Placement::Move(motionOffset);
   if (rotation != 0 || scale != Vec2(1)) {
     const Vec2 centre = TopLeft() + pivot * size;
-    own = own * Placement::Move(centre) * Placement::Turn(rotation) * Placement::Scale(scale) * Placement::Move(-centre);
+    own =
+        own * Placement::Move(centre) * Placement::Turn(rotation) * Placement::Scale(scale) * Placement::Move(-centre);
   }
   return holder ? holder->Movement() * own : own;
 }

@@ -52,7 +52,8 @@ void ReadLength(Box& box, int axis, const Attribute& word) {
 }  // namespace
 
 void Box::Read(const Attribute& attribute) {
-  const std::vector<std::string> words = attribute.With(attribute.value == "fill" ? "0 0 100% 100%" : attribute.value).Words();
+  const std::vector<std::string> words =
+      attribute.With(attribute.value == "fill" ? "0 0 100% 100%" : attribute.value).Words();
   const bool isSize = attribute.name.starts_with("size");
   if (isSize && words.size() != 1 && words.size() != 2) attribute.Fail("expected a width and a height");
   if (!isSize && words.size() != 2 && words.size() != 4) attribute.Fail("expected x y, or x y width height");

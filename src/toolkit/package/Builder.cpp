@@ -45,7 +45,8 @@ ByName<Builder::Maker>& Builder::Classes() {
 
 Ptr<Component> Builder::Build(const Blueprint& blueprint, Vec2 size) {
   const auto registered = Classes().find(blueprint.url);
-  const Ptr<Component> component = registered != Classes().end() ? registered->second() : Cast<Component>(MakePlain(blueprint.kind));
+  const Ptr<Component> component =
+      registered != Classes().end() ? registered->second() : Cast<Component>(MakePlain(blueprint.kind));
   try {
     component->source = &blueprint;
     component->SetSize(size);
@@ -70,7 +71,8 @@ void Builder::Run() {
   SettleGroups();
   component.OnBuilt();
   for (const Setter& set : blueprint.setters) set(component);
-  for (int i = 0; i < Count(blueprint.controllers); ++i) ConnectController(blueprint.controllers[i], *component.controllers[i]);
+  for (int i = 0; i < Count(blueprint.controllers); ++i)
+    ConnectController(blueprint.controllers[i], *component.controllers[i]);
   for (int i = 0; i < Count(blueprint.transitions); ++i) {
     if (blueprint.transitions[i].playsAtOnce) component.transitions[i]->Play();
   }
@@ -92,7 +94,8 @@ void Builder::AddChild(const ChildPlan& plan) {
 void Builder::AddTransition(const TransitionPlan& plan) {
   Transition& transition = *component.transitions.emplace_back(std::make_unique<Transition>(plan.name));
   transition.SetDefaultTimes(plan.times);
-  for (const auto& [child, track] : plan.parts) transition.AddTrack(child == kSelf ? &component : children[child], track);
+  for (const auto& [child, track] : plan.parts)
+    transition.AddTrack(child == kSelf ? &component : children[child], track);
 }
 
 /// Inner groups first: their bounds go into the outer ones'.

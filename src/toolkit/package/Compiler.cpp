@@ -39,7 +39,11 @@ bool IsMarkedEmpty(std::string_view name, std::string_view marks) {
 class Compiler {
  public:
   Compiler(LayoutScope outerScope, const Item* item, Kind kind, int depth)
-      : blueprint(std::make_unique<Blueprint>()), outline(std::move(outerScope), item, kind), scope(outline.scope), pages(*blueprint), depth(depth) {
+      : blueprint(std::make_unique<Blueprint>()),
+        outline(std::move(outerScope), item, kind),
+        scope(outline.scope),
+        pages(*blueprint),
+        depth(depth) {
     scope.notes = blueprint.get();
     blueprint->kind = kind;
     if (item) blueprint->url = item->url;
@@ -104,7 +108,8 @@ class Compiler {
   }
 
   void NoteIfForgotten(const Element& member) {
-    const bool isExcused = IsSerialName(member.name) || IsMarkedEmpty(member.name, outline.self.attributes.Value("empty"));
+    const bool isExcused =
+        IsSerialName(member.name) || IsMarkedEmpty(member.name, outline.self.attributes.Value("empty"));
     // What is wrong with an item is said of the item, not of each layout that changes it.
     if (!outline.laidOut || isExcused || depth > 0) return;
     blueprint->flaws.push_back(member.place.Describe("m_" + member.name + " is neither placed nor marked empty"));
@@ -191,7 +196,8 @@ class Compiler {
 
   Setter CentrePivot(const Element& element) const { return MakeSetter(element.kind, {"pivot", "c"}, scope); }
 
-  void AddPageValues(const Element& element, int index, const Box& box, std::string_view controller, const Attribute& values) {
+  void AddPageValues(const Element& element, int index, const Box& box, std::string_view controller,
+                     const Attribute& values) {
     const auto maker = [kind = element.kind, box, index](const LayoutScope& names) -> SetterMaker {
       return [=](const Attribute& value) -> Setter {
         if (!IsBox(value.name)) return MakeSetter(kind, value, names);
@@ -212,7 +218,9 @@ class Compiler {
     pages.AddValues(index, controller, values, plain, maker(scope), maker({scope.library, scope.packages}));
   }
 
-  TransitionPlan& AddOwnTransition() { return blueprint->transitions.emplace_back(TransitionPlan{.playsAtOnce = true}); }
+  TransitionPlan& AddOwnTransition() {
+    return blueprint->transitions.emplace_back(TransitionPlan{.playsAtOnce = true});
+  }
 
   TransitionPlan& FindTransition(std::string_view name, const Attribute& user) {
     const auto found = std::ranges::find(blueprint->transitions, name, &TransitionPlan::name);

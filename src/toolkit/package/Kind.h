@@ -8,8 +8,9 @@ namespace ui {
 
 enum class Kind { Image, Clip, Text, RichText, Input, Loader, Graph, Group, Component, Button, Combo, Bar, List };
 
-inline constexpr std::string_view kKindNames[] = {"image", "clip",      "text",   "richtext", "input", "loader", "graph",
-                                                  "group", "component", "button", "combo",    "bar",   "list"};
+inline constexpr std::string_view kKindNames[] = {"image",  "clip",  "text",  "richtext",  "input",
+                                                  "loader", "graph", "group", "component", "button",
+                                                  "combo",  "bar",   "list"};
 
 inline std::string_view NameOf(Kind kind) { return kKindNames[static_cast<int>(kind)]; }
 

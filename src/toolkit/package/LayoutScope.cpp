@@ -29,7 +29,8 @@ std::vector<StyleCall> ReadStyleCalls(const Attribute& style) {
     if (!rest.starts_with('(')) continue;
     const size_t close = rest.find(')');
     if (close == rest.npos) style.Fail("a bracket is not closed");
-    for (const std::string& argument : Split(rest.substr(1, close - 1), ',')) call.arguments.emplace_back(Trim(argument));
+    for (const std::string& argument : Split(rest.substr(1, close - 1), ','))
+      call.arguments.emplace_back(Trim(argument));
     rest.remove_prefix(close + 1);
   }
   return calls;

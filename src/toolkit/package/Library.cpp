@@ -64,7 +64,8 @@ void Library::Define(Package* package, const Markup& markup) {
   const Attribute& name = markup.Require("name");
   if (markup.tag == "color" || markup.tag == "style" || markup.tag == "motion") {
     const auto [known, isNew] = shared.emplace(SharedKey(markup.tag, name.value), &markup);
-    if (!isNew) errors.push_back(markup.place.Describe(known->second->place.Describe(known->first + " is defined twice")));
+    if (!isNew)
+      errors.push_back(markup.place.Describe(known->second->place.Describe(known->first + " is defined twice")));
   } else if (package && (markup.tag == "layout" || KindNamed(markup.tag))) {
     DefineItem(*package, markup);
   } else {

@@ -25,7 +25,8 @@ bool ListsMembers(const Markup& view) {
 Kind KindOf(const Item& item) {
   if (item.view) return *KindNamed(item.view->tag);
   const Attribute* const kind = item.layout->attributes.Find("kind");
-  if (!kind) item.layout->place.Fail(fmt::format("there is no view {}; an item without a class needs a kind", item.name));
+  if (!kind)
+    item.layout->place.Fail(fmt::format("there is no view {}; an item without a class needs a kind", item.name));
   kind->Choice({"component", "button", "bar", "combo"});
   return *KindNamed(kind->value);
 }
@@ -66,7 +67,8 @@ void Outline::TakeLayout(const Item& item, int depth) {
     if (const Item* const base = BaseOf(item)) TakeLayout(*base, depth + 1);
     return;
   }
-  if (const Attribute* const base = item.layout->attributes.Find("extends")) TakeLayout(scope.FindItem(*base), depth + 1);
+  if (const Attribute* const base = item.layout->attributes.Find("extends"))
+    TakeLayout(scope.FindItem(*base), depth + 1);
   Markup layout = scope.Styled(*item.layout);
   if (depth > 0) MarkBorrowed(layout);
   self.attributes.SetAll(layout.attributes);

@@ -13,7 +13,9 @@ namespace {
 std::set<const Package*> addedPackages;
 std::function<std::string(std::string_view)> currentTranslator;
 
-std::string UrlByName(std::string_view package, std::string_view item) { return fmt::format("{}{}/{}", kScheme, package, item); }
+std::string UrlByName(std::string_view package, std::string_view item) {
+  return fmt::format("{}{}/{}", kScheme, package, item);
+}
 
 }  // namespace
 
@@ -28,7 +30,9 @@ void AddAllPackages() {
   for (const auto& [name, package] : Library::Instance().Packages()) addedPackages.insert(&package);
 }
 
-Ptr<Component> CreateObject(std::string_view package, std::string_view item) { return CreateObject(UrlByName(package, item)); }
+Ptr<Component> CreateObject(std::string_view package, std::string_view item) {
+  return CreateObject(UrlByName(package, item));
+}
 
 Ptr<Component> CreateObject(std::string_view url) {
   Root::Instance();  // It drives every widget, also one that is never added to it.
@@ -64,7 +68,9 @@ SpriteHandle FindPicture(std::string_view url) {
 
 void RegisterClass(std::string_view url, Ptr<Component> (*make)()) { Builder::Classes()[std::string(url)] = make; }
 
-void SetTranslator(std::function<std::string(std::string_view)> translator) { currentTranslator = std::move(translator); }
+void SetTranslator(std::function<std::string(std::string_view)> translator) {
+  currentTranslator = std::move(translator);
+}
 
 std::string Translate(std::string_view key) { return currentTranslator ? currentTranslator(key) : std::string(key); }
 

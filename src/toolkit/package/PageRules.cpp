@@ -22,13 +22,15 @@ bool IsOnAny(const Controller& controller, const std::vector<std::string>& pages
 /// The length of the "Hero,King" in "Hero,King=value"; 0 if the entry starts with no pages.
 size_t PageListLength(const Attribute& entry) {
   if (entry.name == "page") return 0;  // Its values have an equals sign of their own.
-  const auto end = std::ranges::find_if(entry.value, [](unsigned char c) { return !std::isalnum(c) && c != '_' && c != ','; });
+  const auto end =
+      std::ranges::find_if(entry.value, [](unsigned char c) { return !std::isalnum(c) && c != '_' && c != ','; });
   return end != entry.value.end() && *end == '=' ? end - entry.value.begin() : 0;
 }
 
 const PageValue* ValueFor(const Controller& controller, const std::vector<PageValue>& values) {
   if (values[0].pages.empty()) return &values[std::min(controller.Index(), Count(values) - 1)];
-  const auto found = std::ranges::find_if(values, [&](const PageValue& value) { return IsOnAny(controller, value.pages); });
+  const auto found =
+      std::ranges::find_if(values, [&](const PageValue& value) { return IsOnAny(controller, value.pages); });
   return found == values.end() ? nullptr : &*found;
 }
 
@@ -45,7 +47,8 @@ ControllerPlan& PageRules::Find(std::string_view name, const Attribute& user) {
   if (found == blueprint.controllers.end() && !isButtonState && user.name != "pages") {
     user.Fail(fmt::format("there is no controller {}", name));
   }
-  ControllerPlan& plan = found != blueprint.controllers.end() ? *found : blueprint.controllers.emplace_back(std::string(name));
+  ControllerPlan& plan =
+      found != blueprint.controllers.end() ? *found : blueprint.controllers.emplace_back(std::string(name));
   if (isButtonState && plan.pages.empty()) plan.pages = {"up", "down"};
   return plan;
 }
@@ -83,7 +86,8 @@ void PageRules::AddShow(int child, const Attribute& show) {
   std::vector<Condition> conditions;
   for (const std::string& word : show.Words()) conditions.push_back(ReadCondition(show.With(word)));
   const auto apply = [conditions](const Controller&, Component& owner, Widget& widget) {
-    widget.SetAllowedByPage(std::ranges::all_of(conditions, [&](const Condition& each) { return each.HoldsIn(owner); }));
+    widget.SetAllowedByPage(
+        std::ranges::all_of(conditions, [&](const Condition& each) { return each.HoldsIn(owner); }));
   };
   for (const Condition& condition : conditions) Find(condition.controller, show).rules.push_back({child, apply});
 }
@@ -110,7 +114,9 @@ void PageRules::AddValues(int child, std::string_view controller, const Attribut
     }
     if (value.pages.empty() != entries[0].pages.empty()) values.Fail("name the pages of all values or of none");
     if (Contains(entry.value, "{}")) {
-      value.apply = [entry, makeLater](const Controller& c, Widget& w) { makeLater(entry.With(ReplaceAll(entry.value, "{}", c.Page())))(w); };
+      value.apply = [entry, makeLater](const Controller& c, Widget& w) {
+        makeLater(entry.With(ReplaceAll(entry.value, "{}", c.Page())))(w);
+      };
     } else if (!entry.value.empty() || !value.pages.empty()) {
       value.apply = [setter = make(entry)](const Controller&, Widget& widget) { setter(widget); };
     }

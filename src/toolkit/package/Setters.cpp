@@ -87,7 +87,8 @@ std::pair<Color, Vec2> ReadColorAndMeasure(const Reading& reading) {
   if (reading.value == "none") return {Color{0, 0, 0, 0}, Vec2(0)};
   const size_t blank = reading.value.find(' ');
   if (blank == std::string::npos) reading.Fail("expected a colour and a number");
-  return {reading.scope.FindColor(reading.With(reading.value.substr(0, blank))), reading.With(reading.value.substr(blank)).Pair()};
+  return {reading.scope.FindColor(reading.With(reading.value.substr(0, blank))),
+          reading.With(reading.value.substr(blank)).Pair()};
 }
 
 /// "type=Hero": a controller and a page.
@@ -146,7 +147,8 @@ Setter WidgetSetter(const Reading& a) {
       if (on && !As<Component>(&w)) w.SetSolid(true);
     };
   }
-  if (a.Is("grow")) return FollowSibling(a, [](Widget& w, Vec2 by) { w.ResizeAround(w.GetAnchors().own, w.Size() + by); });
+  if (a.Is("grow"))
+    return FollowSibling(a, [](Widget& w, Vec2 by) { w.ResizeAround(w.GetAnchors().own, w.Size() + by); });
   if (a.Is("below")) return FollowSibling(a, [](Widget& w, Vec2 by) { w.SetY(w.Y() + by.y); });
   if (a.Is("after")) return FollowSibling(a, [](Widget& w, Vec2 by) { w.SetX(w.X() + by.x); });
   return nullptr;
@@ -154,8 +156,9 @@ Setter WidgetSetter(const Reading& a) {
 
 Fill ReadFill(const Attribute& attribute) {
   using enum Fill::Method;
-  constexpr Fill kFills[] = {{Horizontal, Fill::Origin::Left}, {Horizontal, Fill::Origin::Right}, {Vertical, Fill::Origin::Top},
-                             {Vertical, Fill::Origin::Bottom}, {Radial, Fill::Origin::Top}, {Radial, Fill::Origin::Top, false}};
+  constexpr Fill kFills[] = {{Horizontal, Fill::Origin::Left}, {Horizontal, Fill::Origin::Right},
+                             {Vertical, Fill::Origin::Top},    {Vertical, Fill::Origin::Bottom},
+                             {Radial, Fill::Origin::Top},      {Radial, Fill::Origin::Top, false}};
   return kFills[attribute.Choice({"left", "right", "top", "bottom", "radial", "radialBack"})];
 }
 
@@ -169,7 +172,8 @@ Setter ImageSetter(const Reading& a) {
   if (a.Is("amount")) return Call(&Image::SetFillAmount, a.Number());
   if (a.Is("tile")) return For<Image>([on = a.Flag()](Image& image) { image.options.tiled = on; });
   if (a.Is("fill")) {
-    return For<Image>([fill = ReadFill(a)](Image& image) { image.SetFillAmount(std::exchange(image.options.fill, fill).amount); });
+    return For<Image>(
+        [fill = ReadFill(a)](Image& image) { image.SetFillAmount(std::exchange(image.options.fill, fill).amount); });
   }
   if (a.Is("flip")) {
     return For<Image>([flip = ReadFlip(a)](Image& image) {
@@ -218,7 +222,9 @@ Setter TextSetter(const Reading& a) {
     });
   }
   if (a.Is("shadow")) {
-    return ChangeStyle([shadow = ReadColorAndMeasure(a)](TextStyle& style) { std::tie(style.shadowColor, style.shadowOffset) = shadow; });
+    return ChangeStyle([shadow = ReadColorAndMeasure(a)](TextStyle& style) {
+      std::tie(style.shadowColor, style.shadowOffset) = shadow;
+    });
   }
   return nullptr;
 }
@@ -242,7 +248,8 @@ Setter GraphSetter(const Reading& a) {
 
 Setter FlowSetter(const Reading& a) {
   if (a.Is("flow")) {
-    return ChangeFlow([kind = Flow::Kind(a.Choice({"none", "row", "column", "grid"}))](Flow& flow) { flow.kind = kind; });
+    return ChangeFlow(
+        [kind = Flow::Kind(a.Choice({"none", "row", "column", "grid"}))](Flow& flow) { flow.kind = kind; });
   }
   if (a.Is("columns")) return ChangeFlow([count = ToInt(a.Number())](Flow& flow) { flow.columns = count; });
   if (a.Is("gap")) return ChangeFlow([gap = a.Pair()](Flow& flow) { flow.gap = gap; });
@@ -323,8 +330,8 @@ Setter MakeSetter(Kind kind, const Attribute& attribute, const LayoutScope& scop
 
 std::optional<std::string_view> NeutralValue(std::string_view attribute) {
   constexpr std::pair<std::string_view, std::string_view> kNeutral[] = {
-      {"alpha", "1"}, {"scale", "1"}, {"rotation", "0"}, {"grey", "false"}, {"touch", "true"}, {"tint", "#ffffff"},
-      {"flip", "none"}, {"src", ""}, {"icon", ""}, {"text", ""}, {"title", ""},
+      {"alpha", "1"},   {"scale", "1"}, {"rotation", "0"}, {"grey", "false"}, {"touch", "true"}, {"tint", "#ffffff"},
+      {"flip", "none"}, {"src", ""},    {"icon", ""},      {"text", ""},      {"title", ""},
   };
   for (const auto& [name, value] : kNeutral) {
     if (name == attribute) return value;
