@@ -2,20 +2,20 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_GLYPH_H
 #include FT_OUTLINE_H
-#include FT_STROKER_H
 
 namespace {
 
-constexpr int kSubpixels = 64;
+Pixel WhiteAt(int coverage) {
+  const auto level = static_cast<std::uint8_t>(std::min(coverage, 255));
+  return {level, level, level, level};
+}
 
 struct InkedImage {
   Image image;
   Vec2i pen;
 };
 
-/// Adds coverage, so that a glyph and the stroke along its edge leave no seam.
 void AddSpans(int y, int count, const FT_Span* spans, void* user) {
   auto& [image, pen] = *static_cast<InkedImage*>(user);
   const int row = pen.y - 1 - y;
@@ -23,8 +23,7 @@ void AddSpans(int y, int count, const FT_Span* spans, void* user) {
   for (const FT_Span& span : std::span(spans, count)) {
     const int start = pen.x + span.x;
     for (int x = std::max(start, 0); x < std::min(start + span.len, image.width); ++x) {
-      const auto level = static_cast<std::uint8_t>(std::min(image.At(x, row).a + span.coverage, 255));
-      image.At(x, row) = {level, level, level, level};
+      image.At(x, row) = WhiteAt(span.coverage);
     }
   }
 }
@@ -37,17 +36,44 @@ void FillOutline(FT_Library library, FT_Outline& outline, InkedImage& target) {
   FT_Outline_Render(library, &outline, &params);
 }
 
-void StrokeOutline(FT_GlyphSlot slot, float radius, InkedImage& target) {
-  FT_Stroker stroker = nullptr;
-  FT_Glyph glyph = nullptr;
-  if (FT_Stroker_New(slot->library, &stroker) == 0 && FT_Get_Glyph(slot, &glyph) == 0) {
-    FT_Stroker_Set(stroker, RoundToInt(radius * kSubpixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    if (FT_Glyph_Stroke(&glyph, stroker, true) == 0) {
-      FillOutline(slot->library, reinterpret_cast<FT_OutlineGlyph>(glyph)->outline, target);
+/// A pixel of a disc, and how far inside its rim it lies, in 255ths of a pixel.
+struct DiscPixel {
+  int x, y, depth;
+};
+
+std::vector<DiscPixel> DiscOf(float radius) {
+  std::vector<DiscPixel> disc;
+  const int reach = CeilToInt(radius);
+  for (int y = -reach; y <= reach; ++y) {
+    for (int x = -reach; x <= reach; ++x) {
+      const int depth = RoundToInt((radius - Length(Vec2(x, y))) * 255);
+      if (depth > -255) disc.push_back({x, y, depth});
     }
   }
-  FT_Done_Glyph(glyph);
-  FT_Stroker_Done(stroker);
+  return disc;
+}
+
+bool IsOnEdge(const Image& image, int x, int y) {
+  return image.At(x, y).a > 0 &&
+         (image.At(x - 1, y).a & image.At(x + 1, y).a & image.At(x, y - 1).a & image.At(x, y + 1).a) < 255;
+}
+
+/// Stamps a disc all along the edge. Stroking the curves instead would leave specks in the small holes of B, a and e.
+Image Grown(const Image& glyph, float radius) {
+  Image grown = glyph;
+  const std::vector<DiscPixel> disc = DiscOf(radius);
+  const int margin = CeilToInt(radius);
+  for (int y = margin; y < glyph.height - margin; ++y) {
+    for (int x = margin; x < glyph.width - margin; ++x) {
+      if (!IsOnEdge(glyph, x, y)) continue;
+      const int coverage = glyph.At(x, y).a;
+      for (const DiscPixel& stamp : disc) {
+        Pixel& pixel = grown.At(x + stamp.x, y + stamp.y);
+        if (coverage + stamp.depth > pixel.a) pixel = WhiteAt(coverage + stamp.depth);
+      }
+    }
+  }
+  return grown;
 }
 
 }  // namespace
@@ -61,7 +87,6 @@ Image GlyphPainter::Paint(const Job& job) {
   if (face && FT_Set_Pixel_Sizes(face, 0, job.size) == 0 &&
       FT_Load_Glyph(face, job.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
     FillOutline(library, face->glyph->outline, target);
-    if (job.outline > 0) StrokeOutline(face->glyph, job.outline, target);
   }
-  return std::move(target.image);
+  return job.outline > 0 ? Grown(target.image, job.outline) : target.image;
 }

@@ -1,0 +1,230 @@
+#include "engine/render/Batcher.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture.h"
+#include "engine/text/TextBlock.h"
+#include "engine/window/Application.h"
+#include "engine/window/Engine.h"
+#include "tests/support/ConsoleLines.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+constexpr Pixel kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
+constexpr Rect kWhole{0, 0, 100, 100};
+
+SpriteHandle SpriteOf(const Image& image, bool opaque = false) {
+  return Sprite::Of(Texture::Still(image.width, image.height, [=] { return image; }, opaque));
+}
+
+/// `left` in its first eight columns, `right` in the other 24.
+SpriteHandle TwoColours(Pixel left, Pixel right) {
+  Image image(32, 32, right);
+  for (int y = 0; y < 32; ++y) std::fill_n(&image.At(0, y), 8, left);
+  return SpriteOf(image);
+}
+
+MATCHER_P(IsAbout, wanted, "") {
+  *result_listener << fmt::format("is {} {} {}", arg.r, arg.g, arg.b);
+  return std::abs(arg.r - wanted.r) + std::abs(arg.g - wanted.g) + std::abs(arg.b - wanted.b) <= 6;
+}
+
+class BatcherTest : public testing::Test {
+ protected:
+  using Drawing = std::function<void(Batcher&)>;
+
+  Image Render(const Drawing& drawing) {
+    Object listener;
+    Application::onDrawOverlay.Add(&listener, [&](Batcher& batcher) {
+      batcher.DrawShape({.fill = {0, 0, 0, 1}}, {}, kWhole);
+      drawing(batcher);
+    });
+    return engine.Capture();
+  }
+
+  /// By a batcher that never sees a graphics context.
+  static FrameStats Count(const Drawing& drawing) {
+    Batcher batcher;
+    batcher.BeginFrame({});
+    drawing(batcher);
+    return batcher.EndFrame();
+  }
+
+  TemporaryFolder folder;
+  Engine engine{{.dataFolder = folder.Path(), .headless = true, .width = 100, .height = 100}};
+  SpriteHandle red = SpriteOf(Image(4, 4, kRed));
+};
+
+TEST_F(BatcherTest, PaintsColourEffects) {
+  const std::pair<Material, Pixel> cases[] = {
+      {{}, kRed},
+      {{.flash = 1}, kWhite},
+      {{.glaze = 0.5f}, {255, 128, 128}},
+      {{.grey = 1}, {76, 76, 76}},
+      {{.hueShift = 360}, kRed},
+      {{.alpha = 0.5f}, {128, 0, 128}},
+      {{.tint = {0.5f, 1, 1, 1}}, {128, 0, 0}},
+      {{.additive = true}, {255, 0, 255}},
+      {{.chromaKey = ChromaKey{.keyColor = {1, 0, 0, 1}}}, kBlue},
+      {{.chromaKey = ChromaKey()}, kRed},
+  };
+  for (const auto& entry : cases) {
+    const Image image = Render([&](Batcher& batcher) {
+      batcher.DrawShape({.fill = {0, 0, 1, 1}}, {}, kWhole);
+      batcher.DrawSprite(*red, {}, kWhole, {.material = &entry.first});
+    });
+    EXPECT_THAT(image.At(50, 50), IsAbout(entry.second)) << "case " << &entry - cases;
+  }
+}
+
+TEST_F(BatcherTest, FillsShowTheirShare) {
+  using enum Fill::Method;
+  using enum Fill::Origin;
+  // Which quarters show, clockwise from the top right.
+  const std::pair<Fill, std::string> cases[] = {
+      {{Horizontal, Left, true, 0.5f}, "..##"}, {{Horizontal, Right, true, 0.5f}, "##.."},
+      {{Vertical, Bottom, true, 0.5f}, ".##."}, {{Radial, Top, true, 0.75f}, "###."},
+      {{Radial, Top, false, 0.25f}, "...#"},    {{Radial, Bottom, true, 0.25f}, "..#."},
+      {{Radial, Top, true, 7}, "####"},         {{Horizontal, Left, true, NAN}, "...."},
+  };
+  for (const auto& entry : cases) {
+    const Image image = Render([&](Batcher& batcher) { batcher.DrawSprite(*red, {}, kWhole, {}, {.fill = entry.first}); });
+    std::string shown;
+    for (const Pixel pixel : {image.At(75, 25), image.At(75, 75), image.At(25, 75), image.At(25, 25)}) {
+      shown += pixel == kRed ? '#' : '.';
+    }
+    EXPECT_EQ(shown, entry.second);
+  }
+}
+
+TEST_F(BatcherTest, SlicesFlipsTilesAndScrolls) {
+  Sprite sprite = *TwoColours(kGreen, kBlue);
+  sprite.border = {10, 10, 10, 10};
+  const Material scrolled{.textureOffset = {0.5f, 0}};
+  const Image image = Render([&](Batcher& batcher) {
+    batcher.DrawSprite(sprite, {}, {0, 0, 100, 20});
+    batcher.DrawSprite(sprite, {}, {0, 20, 100, 20}, {}, {.flipX = true});
+    batcher.DrawSprite(sprite, {}, {0, 40, 100, 20}, {}, {.tiled = true});
+    batcher.DrawSprite(sprite, {}, {0, 60, 100, 20}, {.material = &scrolled}, {.sliced = false});
+  });
+  for (const Vec2i& at : {Vec2i(4, 10), {96, 30}, {36, 50}, {60, 70}}) EXPECT_THAT(image.At(at.x, at.y), IsAbout(kGreen));
+  for (const Vec2i& at : {Vec2i(12, 10), {4, 30}, {44, 50}, {10, 70}}) EXPECT_THAT(image.At(at.x, at.y), IsAbout(kBlue));
+}
+
+TEST_F(BatcherTest, ClipsNestAndAHoleLeavesNoSeams) {
+  const Image image = Render([&](Batcher& batcher) {
+    batcher.PushClip({}, {10, 10, 200, 200});
+    batcher.PushClip(Placement::Scale({2, 2}), {0, 0, 45, 45});
+    batcher.PushHole({.ellipse = true}, {}, {30.3f, 30.7f, 40, 40});
+    batcher.DrawShape({.fill = {1, 0, 0, 0.5f}}, {}, kWhole);
+    batcher.PopHole();
+    batcher.PopClip();
+    batcher.PopClip();
+  });
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const float beyondHole = Distance(Vec2(x, y) + 0.5f, Vec2(50.3f, 50.7f)) - 20;
+      if (std::abs(beyondHole) < 1) continue;
+      const bool shown = beyondHole > 0 && Rect{10, 10, 80, 80}.Contains(Vec2(x, y));
+      ASSERT_THAT(image.At(x, y), IsAbout(shown ? Pixel{128, 0, 0} : kBlack)) << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(BatcherTest, ATargetIsShownUpright) {
+  const auto target = Texture::Target(10, 10);
+  const Image image = Render([&](Batcher& batcher) {
+    batcher.PushTarget(target, {0, 0, 1, 1});
+    batcher.DrawSprite(*red, {}, {0, 0, 10, 5});
+    batcher.PopTarget();
+    batcher.DrawSprite(*Sprite::Of(target), {}, kWhole);
+  });
+  EXPECT_EQ(image.At(50, 20), kRed);
+  EXPECT_EQ(image.At(50, 80), kBlue);
+}
+
+TEST_F(BatcherTest, AFullAtlasIsRefilledWithinTheFrame) {
+  constexpr int kCount = 50;  // More than fit.
+  const auto shade = [](int i) { return Pixel{static_cast<std::uint8_t>(i * 5), 0, 0, 255}; };
+  const Image image = Render([&](Batcher& batcher) {
+    for (int i = 0; i < kCount; ++i) {
+      batcher.DrawSprite(*SpriteOf(Image(512, 512, shade(i))), {}, {i * 2.0f, 0, 512, 512});
+    }
+  });
+  for (int i = 0; i < kCount; ++i) EXPECT_EQ(image.At(i * 2, 50), shade(i)) << i;
+}
+
+TEST_F(BatcherTest, SpritesTextShapesAndClipsShareOneDrawCallAndLoadNoPixelsUnseen) {
+  int loads = 0;
+  const SpriteHandle lazy = Sprite::Of(Texture::Still(8, 8, [&] { return ++loads, Image(8, 8); }));
+  const Material flashing{.flash = 1, .hueShift = 90, .additive = true};
+  TextBlock text;
+  text.SetText("12 胜");
+  const FrameStats stats = Count([&](Batcher& batcher) {
+    batcher.DrawSprite(*lazy, {}, kWhole);
+    batcher.PushClip({}, {0, 0, 50, 50});
+    text.Draw(batcher, {});
+    batcher.DrawShape({.cornerRadius = 8, .lineWidth = 2}, {}, kWhole);
+    batcher.PopClip();
+    batcher.DrawSprite(*red, {}, kWhole, {.material = &flashing});
+  });
+  EXPECT_EQ(stats.drawCalls, 1);
+  EXPECT_EQ(loads, 0);
+}
+
+TEST_F(BatcherTest, OnlyAnOpaqueBackdropOverTheWholeFrameDropsWhatLiesUnderIt) {
+  const SpriteHandle backdrop = SpriteOf(Image(600, 8, kBlue), true);
+  const auto triangles = [&](float height, float alpha) {
+    return Count([&](Batcher& batcher) {
+             batcher.DrawSprite(*red, {}, kWhole);
+             batcher.DrawSprite(*backdrop, {}, {0, 0, 720, height}, {.color = {1, 1, 1, alpha}});
+           }).triangles;
+  };
+  EXPECT_EQ(triangles(1280, 1), 2);
+  EXPECT_EQ(triangles(1279, 1), 4);
+  EXPECT_EQ(triangles(1280, 0.9f), 4);
+}
+
+TEST_F(BatcherTest, TheCatalogFindsPicturesByAddressNameAndAtlas) {
+  std::filesystem::create_directories(folder.Path() / "Root/Icons");
+  ASSERT_TRUE(Image(2, 2, kGreen).SavePng(folder.Path() / "Root/Icons/a.png"));
+  folder.Write("pictures.json", R"({"root": "Root/", "pictures": [
+      {"name": "Icons/a", "digest": "1", "width": 2, "height": 2, "size": [8, 8], "border": [1, 2, 3, 4]},
+      {"name": "Icons/lost", "digest": "2", "width": 2, "height": 2}]})");
+  ASSERT_TRUE(SpriteCatalog::Open(folder.Path()));
+
+  const SpriteHandle sprite = SpriteCatalog::Find("Root/Icons/a.png");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->border.right, 3);
+  EXPECT_EQ(sprite->texture->Pixels().At(1, 1), kGreen);
+  EXPECT_EQ(SpriteCatalog::Find("Icons/a"), sprite);
+  EXPECT_EQ(SpriteCatalog::FindInAtlas("Root/Icons/Icons.spriteatlas", "a.png"), sprite);
+  EXPECT_TRUE(SpriteCatalog::HasAtlas("Root/Icons/Icons.spriteatlas"));
+  EXPECT_FALSE(SpriteCatalog::HasAtlas("Root/Other/Other.spriteatlas"));
+  EXPECT_FALSE(SpriteCatalog::Find("Icons/b"));
+
+  ConsoleLines console;
+  EXPECT_EQ(SpriteCatalog::Find("Icons/lost")->texture->Pixels().At(1, 1), Pixel());
+  EXPECT_THAT(console.text, testing::HasSubstr("Icons/lost.png"));
+}
+
+TEST_F(BatcherTest, AnOutlineSurroundsTheLettersAndFillsTheirHoles) {
+  TextBlock text;
+  text.SetText("[color=#00ff00]B[/color]");
+  text.SetStyle({.size = 80, .outlineWidth = 9, .outlineColor = {1, 0, 0, 1}});
+  const Image image = Render([&](Batcher& batcher) {
+    batcher.DrawShape({.fill = {0, 0, 1, 1}}, {}, kWhole);
+    text.Draw(batcher, Placement::Move({20, 0}));
+  });
+  EXPECT_GT(std::ranges::count(image.pixels, kGreen), 1000);
+  EXPECT_GT(std::ranges::count(image.pixels, kRed), 1000);
+  for (int y = 25; y < 70; ++y) {
+    for (int x = 25; x < 55; ++x) ASSERT_EQ(image.At(x, y).b, 0) << x << ", " << y;
+  }
+}
+
+}  // namespace

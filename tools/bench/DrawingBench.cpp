@@ -1,0 +1,58 @@
+// What drawing costs: a busy frame, batched only or rasterised too, and text that changes every frame.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Text.h"
+#include "engine/render/Texture.h"
+#include "engine/text/TextBlock.h"
+#include "engine/window/Application.h"
+#include "engine/window/Engine.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+SpriteHandle PlainSprite(int width, int height, Pixel color) {
+  return Sprite::Of(Texture::Still(width, height, [=] { return Image(width, height, color); }, color.a == 255));
+}
+
+Placement Scattered(int index) { return Placement::Move(Vec2(index * 37 % 680, index * 91 % 1240)); }
+
+/// The time of a rasterised frame includes reading it back.
+void MeasureFrames(benchmark::State& state, bool rasterised, const std::function<void(Batcher&)>& draw) {
+  const TemporaryFolder folder;
+  Engine engine({.dataFolder = folder.Path(), .headless = true});
+  Object listener;
+  Application::onDraw.Add(&listener, draw);
+  const auto frame = [&] { rasterised ? void(engine.Capture()) : void(engine.CountDrawing()); };
+  frame();  // Compiles the shaders and fills the atlas.
+  for ([[maybe_unused]] auto _ : state) frame();
+  state.counters["draw calls"] = engine.CountDrawing().drawCalls;
+}
+
+void TwoLayersAnd2000Sprites(benchmark::State& state) {
+  const SpriteHandle ground = PlainSprite(720, 1280, {80, 180, 50, 255});
+  const SpriteHandle mist = PlainSprite(720, 1280, {30, 30, 30, 30});
+  const SpriteHandle unit = PlainSprite(48, 48, {40, 120, 200, 220});
+  const Material hit{.flash = 0.5f};
+  MeasureFrames(state, state.range(0), [&](Batcher& batcher) {
+    for (const SpriteHandle& layer : {ground, mist}) batcher.DrawSprite(*layer, {}, {0, 0, 720, 1280});
+    for (int i = 0; i < 2000; ++i) {
+      batcher.DrawSprite(*unit, Scattered(i), {0, 0, 32, 32}, {.material = i % 20 == 0 ? &hit : nullptr});
+    }
+  });
+}
+BENCHMARK(TwoLayersAnd2000Sprites)->ArgName("rasterised")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void HundredNewDamageNumbers(benchmark::State& state) {
+  TextBlock label;
+  label.SetStyle({.outlineWidth = 3});
+  int damage = 0;
+  MeasureFrames(state, false, [&](Batcher& batcher) {
+    for (int i = 0; i < 100; ++i) {
+      label.SetText(ToText(++damage % 100000));
+      label.Draw(batcher, Scattered(i));
+    }
+  });
+}
+BENCHMARK(HundredNewDamageNumbers)->Unit(benchmark::kMillisecond);
+
+}  // namespace
