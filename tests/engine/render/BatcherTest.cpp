@@ -158,6 +158,15 @@ TEST_F(BatcherTest, AFullAtlasIsRefilledWithinTheFrame) {
   for (int i = 0; i < kCount; ++i) EXPECT_EQ(image.At(i * 2, 50), shade(i)) << i;
 }
 
+TEST_F(BatcherTest, PicturesOfEveryHeightFitTheAtlasTogether) {
+  const FrameStats stats = Count([&](Batcher& batcher) {
+    for (int side = 8; side <= 512; side += 16) {
+      batcher.DrawSprite(*Sprite::Of(Texture::Still(side, side, [] { return Image(); })), {}, {0, 0, 512, 512});
+    }
+  });
+  EXPECT_EQ(stats.drawCalls, 1);
+}
+
 TEST_F(BatcherTest, SpritesTextShapesAndClipsShareOneDrawCallAndLoadNoPixelsUnseen) {
   int loads = 0;
   const SpriteHandle lazy = Sprite::Of(Texture::Still(8, 8, [&] { return ++loads, Image(8, 8); }));

@@ -58,20 +58,34 @@ void SharedAtlas::Clear() {
   static int fillings = 0;  // Counted over all atlases, since textures outlive them.
   filling = ++fillings;
   shelves.clear();
+  columnHeights = {};
 }
 
 std::optional<Vec2i> SharedAtlas::Allocate(Vec2i size) {
   const int height = ShelfHeightFor(size.y);
-  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-    return candidate.height == height && candidate.used + size.x <= kSize.x;
-  });
-  if (shelf == shelves.end()) {
-    const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    if (top + height > kSize.y) return std::nullopt;
-    shelf = shelves.insert(shelves.end(), {top, height});
+  Shelf* shelf = FindShelf(size, height);
+  if (!shelf) shelf = AddShelf(height);
+  if (!shelf) shelf = FindShelf(size, kSize.y);
+  if (!shelf) return std::nullopt;
+  return shelf->corner + Vec2i(std::exchange(shelf->used, shelf->used + size.x), 0);
+}
+
+SharedAtlas::Shelf* SharedAtlas::AddShelf(int height) {
+  for (int column = 0; column < kColumns; ++column) {
+    int& top = columnHeights[column];
+    if (top + height > kSize.y) continue;
+    shelves.push_back({{column * kShelfWidth, top}, height});
+    top += height;
+    return &shelves.back();
   }
-  shelf->used += size.x;
-  return Vec2i(shelf->used - size.x, shelf->y);
+  return nullptr;
+}
+
+SharedAtlas::Shelf* SharedAtlas::FindShelf(Vec2i size, int tallest) {
+  for (Shelf& shelf : shelves) {
+    if (shelf.height >= size.y && shelf.height <= tallest && shelf.used + size.x <= kShelfWidth) return &shelf;
+  }
+  return nullptr;
 }
 
 }  // namespace drawing

@@ -2,6 +2,7 @@
 // emptied when it is full, so neither draw calls nor memory depend on how much art there is or how it is filed.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -30,15 +31,23 @@ class SharedAtlas {
   void Clear();
 
  private:
+  /// Shelves stand in several columns, or one picture of each height would fill the atlas.
+  static constexpr int kColumns = 3;
+  static constexpr int kShelfWidth = kSize.x / kColumns;
+
   /// A row of pictures of about the same height.
   struct Shelf {
-    int y = 0, height = 0, used = 0;
+    Vec2i corner;
+    int height = 0, used = 0;
   };
 
   std::optional<Vec2i> Allocate(Vec2i size);
+  Shelf* AddShelf(int height);
+  Shelf* FindShelf(Vec2i size, int tallest);
 
   int filling = 0;
   std::vector<Shelf> shelves;
+  std::array<int, kColumns> columnHeights{};
 };
 
 }  // namespace drawing
