@@ -11,7 +11,8 @@
 namespace {
 
 SpriteHandle PlainSprite(int width, int height, Pixel color) {
-  return Sprite::Of(Texture::Still(width, height, [=] { return Image(width, height, color); }, color.a == 255));
+  return Sprite::Of(Texture::Still(
+      width, height, [=] { return Image(width, height, color); }, color.a == 255));
 }
 
 Placement Scattered(int index) { return Placement::Move(Vec2(index * 37 % 680, index * 91 % 1240)); }

@@ -7,9 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/text/TextBlock.h"
 #include "engine/window/Application.h"
-#include "engine/window/Engine.h"
-#include "tests/support/ConsoleLines.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -18,7 +16,8 @@ constexpr Pixel kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
 constexpr Rect kWhole{0, 0, 100, 100};
 
 SpriteHandle SpriteOf(const Image& image, bool opaque = false) {
-  return Sprite::Of(Texture::Still(image.width, image.height, [=] { return image; }, opaque));
+  return Sprite::Of(Texture::Still(
+      image.width, image.height, [=] { return image; }, opaque));
 }
 
 /// `left` in its first eight columns, `right` in the other 24.
@@ -33,7 +32,7 @@ MATCHER_P(IsAbout, wanted, "") {
   return std::abs(arg.r - wanted.r) + std::abs(arg.g - wanted.g) + std::abs(arg.b - wanted.b) <= 6;
 }
 
-class BatcherTest : public testing::Test {
+class BatcherTest : public EngineTest {
  protected:
   using Drawing = std::function<void(Batcher&)>;
 
@@ -43,7 +42,7 @@ class BatcherTest : public testing::Test {
       batcher.DrawShape({.fill = {0, 0, 0, 1}}, {}, kWhole);
       drawing(batcher);
     });
-    return engine.Capture();
+    return engine->Capture();
   }
 
   /// By a batcher that never sees a graphics context.
@@ -54,8 +53,6 @@ class BatcherTest : public testing::Test {
     return batcher.EndFrame();
   }
 
-  TemporaryFolder folder;
-  Engine engine{{.dataFolder = folder.Path(), .headless = true, .width = 100, .height = 100}};
   SpriteHandle red = SpriteOf(Image(4, 4, kRed));
 };
 
@@ -92,7 +89,8 @@ TEST_F(BatcherTest, FillsShowTheirShare) {
       {{Radial, Top, true, 7}, "####"},         {{Horizontal, Left, true, NAN}, "...."},
   };
   for (const auto& entry : cases) {
-    const Image image = Render([&](Batcher& batcher) { batcher.DrawSprite(*red, {}, kWhole, {}, {.fill = entry.first}); });
+    const Image image =
+        Render([&](Batcher& batcher) { batcher.DrawSprite(*red, {}, kWhole, {}, {.fill = entry.first}); });
     std::string shown;
     for (const Pixel pixel : {image.At(75, 25), image.At(75, 75), image.At(25, 75), image.At(25, 25)}) {
       shown += pixel == kRed ? '#' : '.';
@@ -111,8 +109,10 @@ TEST_F(BatcherTest, SlicesFlipsTilesAndScrolls) {
     batcher.DrawSprite(sprite, {}, {0, 40, 100, 20}, {}, {.tiled = true});
     batcher.DrawSprite(sprite, {}, {0, 60, 100, 20}, {.material = &scrolled}, {.sliced = false});
   });
-  for (const Vec2i& at : {Vec2i(4, 10), {96, 30}, {36, 50}, {60, 70}}) EXPECT_THAT(image.At(at.x, at.y), IsAbout(kGreen));
-  for (const Vec2i& at : {Vec2i(12, 10), {4, 30}, {44, 50}, {10, 70}}) EXPECT_THAT(image.At(at.x, at.y), IsAbout(kBlue));
+  for (const Vec2i& at : {Vec2i(4, 10), {96, 30}, {36, 50}, {60, 70}})
+    EXPECT_THAT(image.At(at.x, at.y), IsAbout(kGreen));
+  for (const Vec2i& at : {Vec2i(12, 10), {4, 30}, {44, 50}, {10, 70}})
+    EXPECT_THAT(image.At(at.x, at.y), IsAbout(kBlue));
 }
 
 TEST_F(BatcherTest, ClipsNestAndAHoleLeavesNoSeams) {
@@ -191,7 +191,8 @@ TEST_F(BatcherTest, OnlyAnOpaqueBackdropOverTheWholeFrameDropsWhatLiesUnderIt) {
     return Count([&](Batcher& batcher) {
              batcher.DrawSprite(*red, {}, kWhole);
              batcher.DrawSprite(*backdrop, {}, {0, 0, 720, height}, {.color = {1, 1, 1, alpha}});
-           }).triangles;
+           })
+        .triangles;
   };
   EXPECT_EQ(triangles(1280, 1), 2);
   EXPECT_EQ(triangles(1279, 1), 4);
@@ -199,12 +200,12 @@ TEST_F(BatcherTest, OnlyAnOpaqueBackdropOverTheWholeFrameDropsWhatLiesUnderIt) {
 }
 
 TEST_F(BatcherTest, TheCatalogFindsPicturesByAddressNameAndAtlas) {
-  std::filesystem::create_directories(folder.Path() / "Root/Icons");
-  ASSERT_TRUE(Image(2, 2, kGreen).SavePng(folder.Path() / "Root/Icons/a.png"));
-  folder.Write("pictures.json", R"({"root": "Root/", "pictures": [
+  std::filesystem::create_directories(dataFolder.Path() / "Root/Icons");
+  ASSERT_TRUE(Image(2, 2, kGreen).SavePng(dataFolder.Path() / "Root/Icons/a.png"));
+  dataFolder.Write("pictures.json", R"({"root": "Root/", "pictures": [
       {"name": "Icons/a", "digest": "1", "width": 2, "height": 2, "size": [8, 8], "border": [1, 2, 3, 4]},
       {"name": "Icons/lost", "digest": "2", "width": 2, "height": 2}]})");
-  ASSERT_TRUE(SpriteCatalog::Open(folder.Path()));
+  ASSERT_TRUE(SpriteCatalog::Open(dataFolder.Path()));
 
   const SpriteHandle sprite = SpriteCatalog::Find("Root/Icons/a.png");
   ASSERT_TRUE(sprite);
@@ -216,9 +217,8 @@ TEST_F(BatcherTest, TheCatalogFindsPicturesByAddressNameAndAtlas) {
   EXPECT_FALSE(SpriteCatalog::HasAtlas("Root/Other/Other.spriteatlas"));
   EXPECT_FALSE(SpriteCatalog::Find("Icons/b"));
 
-  ConsoleLines console;
   EXPECT_EQ(SpriteCatalog::Find("Icons/lost")->texture->Pixels().At(1, 1), Pixel());
-  EXPECT_THAT(console.text, testing::HasSubstr("Icons/lost.png"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Icons/lost.png")));
 }
 
 TEST_F(BatcherTest, AnOutlineSurroundsTheLettersAndFillsTheirHoles) {

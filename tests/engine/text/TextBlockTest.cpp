@@ -5,12 +5,11 @@
 #include "engine/text/Fonts.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
-#include "engine/window/Engine.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
-class TextBlockTest : public testing::Test {
+class TextBlockTest : public EngineTest {
  protected:
   static TextBlock Block(std::string_view text, const TextStyle& style = {}, Vec2 box = {}) {
     TextBlock block;
@@ -20,13 +19,11 @@ class TextBlockTest : public testing::Test {
     return block;
   }
   static float WidthOf(std::string_view text) { return Block(text).Size().x; }
-
-  TemporaryFolder folder;
-  Engine engine{{.dataFolder = folder.Path(), .headless = true}};
 };
 
 TEST_F(TextBlockTest, ColourTagsNestAndOtherBracketsStay) {
-  const MarkedText text = MarkedText::Parse("a[COLOR=#ff0000]b[color=#00FF00]c[/color]d[/Color]e[/color][F1][color=x][");
+  const MarkedText text =
+      MarkedText::Parse("a[COLOR=#ff0000]b[color=#00FF00]c[/color]d[/Color]e[/color][F1][color=x][");
   EXPECT_EQ(text.plain, "abcde[F1][color=x][");
   const std::optional<Color> wanted[] = {{}, Color::Hex(0xff0000), Color::Hex(0x00ff00), Color::Hex(0xff0000), {}};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(text.ColorAt(i), wanted[i]) << i;
@@ -34,7 +31,8 @@ TEST_F(TextBlockTest, ColourTagsNestAndOtherBracketsStay) {
 }
 
 TEST_F(TextBlockTest, EveryScriptHasGlyphsAndAMissingOneIsNoticed) {
-  for (const char* text : {"Größe", "Tiếng Việt", "Русский", "简体繁體", "日本語です", "한국어", "ภาษาไทย", "हिन्दी", "★\r\n"}) {
+  for (const char* text :
+       {"Größe", "Tiếng Việt", "Русский", "简体繁體", "日本語です", "한국어", "ภาษาไทย", "हिन्दी", "★\r\n"}) {
     EXPECT_FALSE(Block(text).LacksGlyph()) << text;
   }
   EXPECT_TRUE(Block("a\U0010FFFD").LacksGlyph());

@@ -34,7 +34,9 @@ TEST_F(VideoPlayerTest, LoopsAClipIntoItsTexture) {
 
   player.Play();
   for (const bool white : {false, true, false, true}) {
-    EXPECT_TRUE(Reaches([&] { return texture->Pixels().At(29, 19).a == 255 && (texture->Pixels().At(29, 19).r > 128) == white; }, 0.04f));
+    EXPECT_TRUE(Reaches(
+        [&] { return texture->Pixels().At(29, 19).a == 255 && (texture->Pixels().At(29, 19).r > 128) == white; },
+        0.04f));
   }
   player.Stop();
   EXPECT_EQ(texture->Pixels().At(29, 19), Pixel());
