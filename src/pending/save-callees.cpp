@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "kernel/Debuger.h"
 #include "kernel/MyTime.h"
-#include "kernel/ui/common/ShownEnergy.h"
+#include "kernel/ui/common/FlyEffects.h"
 #include "pending/Pending.h"
 #include "playerdata/inventory/Inventory.h"
 #include "services/analytics/SimTrackUtility.h"

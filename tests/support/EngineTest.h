@@ -33,8 +33,8 @@ class EngineTest : public testing::Test {
   }
 
   /// Also quits the one that runs: the next launch on the same data folder.
-  void StartEngine() {
-    engine.emplace(EngineOptions{.dataFolder = dataFolder.Path(), .headless = true});
+  void StartEngine(int width = Screen::kDefaultWidth, int height = Screen::kDefaultHeight) {
+    engine.emplace(EngineOptions{.dataFolder = dataFolder.Path(), .headless = true, .width = width, .height = height});
     Random::Seed(1);
     Time::SetVirtualWallClock(Driver::kDefaultNow);
   }

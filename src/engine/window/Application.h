@@ -25,6 +25,8 @@ inline Event<> onFrameEnd;
 inline Event<bool> onPause;
 /// Once, while everything still stands. The store is committed afterwards.
 inline Event<> onQuit;
+/// After that, when the scene has gone too: the last moment for the game to let go of what it holds.
+inline Event<> onShutdown;
 
 /// Ends the program after this frame.
 void Quit();

@@ -57,6 +57,7 @@ Engine::~Engine() {
   Application::onQuit.Emit();
   KeyValueStore::Instance().Flush();
   Scene::Clear();
+  Application::onShutdown.Emit();
   http::Shutdown();
   KeyValueStore::Instance().Close();
 

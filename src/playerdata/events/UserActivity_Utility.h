@@ -22,4 +22,9 @@ std::string GetPreferredOpenTimeActivityTypeOrDefault();
 /// The event's look: 1 for the second generation, else 0.
 int GetTimeActivityCoverBtnVisualIndex(std::string_view activityType);
 
+/// The key of the event's game rule.
+std::string GetTimeActivityTableName(std::string_view activityType);
+bool IsTimeActivityUnlock(std::string_view activityType);
+bool HasAnyTimeActivityUIOpen();
+
 }  // namespace UserActivity_Utility

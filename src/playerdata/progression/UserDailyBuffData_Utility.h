@@ -3,10 +3,27 @@
 
 #include <string_view>
 
+#include "playerdata/save/UserItemData.h"
+
 namespace UserDailyBuffData_Utility {
 
 void InitData();
 void SetKingBuffHeroData();
 bool GetRedPosClick(std::string_view positionKey);
+
+/// The hero's boost of the main or the endless mode, whose `data` names the upgrade; null without one.
+ItemPtr GetIsDailyBuffHero(bool isEnd, std::string_view heroID, bool takeEffect, bool isEndlessUI);
+ItemPtr GetDailyBuffHeroByID(std::string_view heroID);
+ItemPtr GetWeekBuffHeroByID(std::string_view heroID);
+ItemPtr GetKingBuffHeroByID(std::string_view heroID);
+
+/// The boosts in force, index for index.
+struct BoostedUpgrades {
+  std::vector<std::string> rogueIds;
+  std::vector<std::string> heroIds;
+};
+BoostedUpgrades GetDailyBuffHeroRogue(bool isInft);
+BoostedUpgrades GetWeekBuffHeroRogue(bool isInft);
+BoostedUpgrades GetKingBuffHeroRogue(bool isInft);
 
 }  // namespace UserDailyBuffData_Utility

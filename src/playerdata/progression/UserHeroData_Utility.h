@@ -7,6 +7,8 @@
 
 #include "playerdata/save/UserItemData.h"
 
+struct RogueData;
+
 namespace UserHeroData_Utility {
 
 struct Milestone {
@@ -29,5 +31,19 @@ float GetHeroHp(std::string_view id, int star, int level, int rare);
 float GetHeroAtk(std::string_view id, int star, int level, int rare);
 float GetHeroCrit(std::string_view id, int star, int level);
 float GetHeroCritDmg(std::string_view id, int star, int level);
+
+/// The extra crit chance from the upgrades that are unlocked at that level and rarity.
+float HeroRougeExCtit(std::string_view hero, int level, int rare);
+bool IsCanLevelUp(std::string_view id);
+bool IsCanStarUp(std::string_view id);
+
+// The form that a hero's picture shows. A level or rarity of 0 is the hero's own.
+int GetHeroNormalChanges(std::string_view heroId, int forceLevel = 0);
+int GetHeroUltimateChanges(std::string_view heroId, int forceRare = 0);
+int GetEndlessHeroNormalChanges(Ptr<const UserItemData> data, int forceLevel = 0);
+
+/// The hero's two skills, and how many of them a level and rarity unlock.
+std::vector<Ptr<const RogueData>> GetHeroSkillRougue(std::string_view heroID);
+int GetHeroUnlockSkillTime(int level, int rare);
 
 }  // namespace UserHeroData_Utility

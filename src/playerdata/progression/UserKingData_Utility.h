@@ -17,4 +17,7 @@ float GetKingAtk(std::string_view id, int level, int rare);
 /// In seconds; 0 for a king without a skill.
 float KingBaseSkillCD(std::string_view kingID);
 
+/// The form that a king's picture shows. A rarity of 0 is the king's own.
+int GetKingSkinChanges(std::string_view id, int forceRare = 0);
+
 }  // namespace UserKingData_Utility

@@ -23,4 +23,7 @@ Ptr<const TaskData> GetMonsterBookKillTask(std::string_view entryId, int killLev
 void UnlockMonsterBookByHeroID(std::string_view enemyId, bool noSave = false);
 void AddMonsterBookKillCount(std::string_view enemyId, int killLevel, int kills, bool noSave = false);
 
+/// Adds to the counter in that key/value record.
+void AddSingleTaskCount(std::string_view kvType, float addValue);
+
 }  // namespace UserTaskData_Utility

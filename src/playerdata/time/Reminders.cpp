@@ -5,7 +5,7 @@
 #include "engine/core/Date.h"
 #include "engine/core/Math.h"
 #include "kernel/MyTime.h"
-#include "kernel/ui/common/ShownEnergy.h"
+#include "kernel/ui/common/FlyEffects.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/inventory/Energy.h"
 #include "playerdata/save/UserData.h"

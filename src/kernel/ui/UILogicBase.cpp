@@ -1,0 +1,56 @@
+#include "kernel/ui/UILogicBase.h"
+
+#include <utility>
+
+#include "kernel/ui/UIModule.h"
+#include "kernel/ui/UI_Utility.h"
+#include "toolkit/Root.h"
+
+namespace {
+constexpr int kTopSortingOrder = 10000;
+}
+
+void UILogicBase::Show() {
+  isShow = true;
+  Load();
+  if (page) OnShow();  // OnLoad may have hidden the screen again.
+}
+
+void UILogicBase::Hide() {
+  isShow = false;
+  UnLoad();
+}
+
+void UILogicBase::Load() {
+  if (page || !createView) return;
+  page = CreatUIViewByView(createView(*this));
+  OnLoad();
+}
+
+void UILogicBase::UnLoad() {
+  // Taken first, so that an OnUnLoad which hides this screen again finds nothing left to do.
+  const Ptr<ui::Component> leaving = std::exchange(page, nullptr);
+  if (!leaving) return;
+  Guarded([this] { OnUnLoad(); });
+  leaving->Dispose();
+  if (page) return;  // Shown again meanwhile.
+  whileLoaded.Reset();
+  ForgetView();
+}
+
+void UILogicBase::PopIn(bool dealBg) { UIModule::Instance()->AddShowUIAnimation(page, dealBg); }
+
+void UILogicBase::OnClick(Ptr<ui::Widget> button, Action action) {
+  UI_Utility::OnClick(button, whileLoaded, std::move(action));
+}
+
+void UILogicBase::HideOnClick(Ptr<ui::Widget> button) {
+  OnClick(button, [this] { Hide(); });
+}
+
+void UILogicBase::PlaceOnRoot(Ptr<ui::Component> view) const {
+  ui::Root& root = ui::Root::Instance();
+  view->SetSortingOrder(kTopSortingOrder - order);
+  view->SetSize(root.Size());
+  root.AddChild(view);
+}
