@@ -8,6 +8,8 @@
 
 namespace UserActivity_Utility {
 
+std::string GetTimeActivityTaskApItemType(std::string_view activityType);
+
 void InitTimeActivity();
 /// Opens and closes the cycle events and the endless season.
 void ActivityOpen();

@@ -2,8 +2,22 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/OrderedMap.h"
+
+struct TaskData;
 
 namespace UserCycleActivityData_Utility {
+
+/// The current theme's tasks by group number.
+OrderedMap<int, std::vector<Ptr<const TaskData>>> GetThemeChallengeTaskTable();
+int GetThemeChallengeUnlockedGroupIndex();
+bool IsThemeChallengeTaskClaimed(std::string_view taskId);
+void MarkThemeChallengeTaskClaimed(std::string_view taskId);
+int GetThemeChallengeChestGetIndex();
+void SetThemeChallengeChestGetIndex(int index);
 
 bool GetCycleActivityOpenState(std::string_view activityType);
 int GetCycleActivityTurnNumber(std::string_view activityType);

@@ -1,11 +1,19 @@
 // The buffed heroes of the day, the week and the king, and the red dots clicked today.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "playerdata/save/UserItemData.h"
 
 namespace UserDailyBuffData_Utility {
+
+/// The upgrades, and the heroes that they belong to.
+std::pair<std::vector<std::string>, std::vector<std::string>> GetDailyBuffHeroRogue(bool isInft);
+std::vector<std::string> GetEndlessModeNotOccupyHero();
+std::vector<std::string> GetEndlessModeDoublingHero();
 
 void InitData();
 void SetKingBuffHeroData();

@@ -6,6 +6,8 @@
 
 namespace UserStageData_Utility {
 
+void SetChooseStage(std::string_view stageId);
+
 bool IsUnlock(std::string_view stageId, int difficulty);
 bool IsMainLevelPass(int difficulty);
 void SetChooseDegree(int difficulty);

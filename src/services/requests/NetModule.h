@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "engine/core/Json.h"
 #include "kernel/ModuleBase.h"
 #include "services/requests/Reply.h"
@@ -22,7 +23,7 @@ class NetModule : public Module<NetModule> {
   void SPost(std::string_view url, const Request& requestData, OnReply<T> success, OnFail fail, bool showWait,
              bool failedReturn) {
     const auto read = [success = std::move(success)](const std::string& text) -> Action {
-      return [success, reply = ReadReply<T>(json::Value::Parse(text))] { success(reply); };
+      return [success, reply = ReadReply<T>(json::Value::Parse(text))] { CallIfSet(success, reply); };
     };
     PostSigned({ResolveUrl(url), json::Stringify(requestData), read, std::move(fail), showWait, failedReturn});
   }
@@ -32,7 +33,7 @@ class NetModule : public Module<NetModule> {
   void NPost(std::string_view url, const Request& requestData, OnReply<std::string> success, OnFail fail, bool showWait,
              bool failedReturn) {
     const auto read = [success = std::move(success)](const std::string& text) -> Action {
-      return [success, text] { success(text); };
+      return [success, text] { CallIfSet(success, text); };
     };
     Send({ResolveUrl(url), json::Stringify(requestData), read, std::move(fail), showWait, failedReturn});
   }

@@ -16,6 +16,8 @@ class DialogUI : public GameScreen<UI_BaseDialogUI> {
                       std::string_view noText = {});
   /// A message without buttons, which stays until code hides it.
   void ShowOneInfoDialog(std::string_view info);
+  /// An empty text leaves that button as it is.
+  void SetButtonTitles(std::string_view okText, std::string_view noText);
   void CleanAllCallBack();
 
  private:
@@ -24,7 +26,6 @@ class DialogUI : public GameScreen<UI_BaseDialogUI> {
   void OnLoad() override;
   void OnUnLoad() override { CleanAllCallBack(); }
   void Open(Form form, std::string_view info);
-  void SetButtonTitles(std::string_view okText, std::string_view noText);
   void Answer(Action callback);
 
   Action onClickOK, onClickSure, onClickNo;
