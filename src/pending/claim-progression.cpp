@@ -54,9 +54,6 @@ PENDING bool IsActivateTimeActivitySVIPFun(std::string_view) { return NotBuiltYe
 }  // namespace UserTimeActivityData_Utility
 
 namespace UserDailyBuffData_Utility {
-PENDING std::pair<std::vector<std::string>, std::vector<std::string>> GetDailyBuffHeroRogue(bool) {
-  return NotBuiltYet<std::pair<std::vector<std::string>, std::vector<std::string>>>();
-}
 PENDING std::vector<std::string> GetEndlessModeNotOccupyHero() { return NotBuiltYet<std::vector<std::string>>(); }
 PENDING std::vector<std::string> GetEndlessModeDoublingHero() { return NotBuiltYet<std::vector<std::string>>(); }
 }  // namespace UserDailyBuffData_Utility

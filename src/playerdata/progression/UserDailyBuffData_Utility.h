@@ -10,8 +10,6 @@
 
 namespace UserDailyBuffData_Utility {
 
-/// The upgrades, and the heroes that they belong to.
-std::pair<std::vector<std::string>, std::vector<std::string>> GetDailyBuffHeroRogue(bool isInft);
 std::vector<std::string> GetEndlessModeNotOccupyHero();
 std::vector<std::string> GetEndlessModeDoublingHero();
 

@@ -73,7 +73,7 @@ TEST_F(ScreensTest, AViewAndWhatItOwnsLastFromShowToHide) {
 }
 
 TEST_F(ScreensTest, DialogsAndTheWaitOverlayWorkByTouchOnEveryShape) {
-  for (const Vec2i size : {Vec2i(720, 1280), Vec2i(720, 1680), Vec2i(960, 1280)}) {
+  for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(720, 1680), Vec2i(960, 1280)}) {
     SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
     StartEngine(size.x, size.y);
     Launch();
