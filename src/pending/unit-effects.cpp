@@ -1,11 +1,12 @@
-// What CommonEffectComponent forwards to the flash, grey, skin and order behaviours, which are not built yet.
-#include "ecs/components/CommonEffectComponent.h"
+// The behaviours that flash, grey and reskin a unit, as far as CommonEffectComponent calls them.
+#include "battle/combat/effects/ChangeAppearance.h"
+#include "battle/combat/effects/ChangeGray.h"
+#include "battle/combat/effects/ChangeSkin.h"
+#include "battle/combat/effects/SpriteFlash.h"
 #include "pending/Pending.h"
 
-PENDING void CommonEffectComponent::SetSkin(std::string_view) { NotBuiltYet(); }
-PENDING void CommonEffectComponent::SetGray(float) { NotBuiltYet(); }
-PENDING void CommonEffectComponent::FlashingWhite() { NotBuiltYet(); }
-PENDING void CommonEffectComponent::Flash(float, float, bool) { NotBuiltYet(); }
-PENDING void CommonEffectComponent::SetOrder(int) { NotBuiltYet(); }
-PENDING void CommonEffectComponent::SetOrder(const CommonEffectComponent&) { NotBuiltYet(); }
-PENDING void CommonEffectComponent::SetOrderName(std::string_view) { NotBuiltYet(); }
+PENDING void SpriteFlash::Flash(float, float) { NotBuiltYet(); }
+PENDING void ChangeAppearance::FlashingWhite() { NotBuiltYet(); }
+PENDING void ChangeGray::SetGray(float) { NotBuiltYet(); }
+PENDING void ChangeGray::SetNormal() { NotBuiltYet(); }
+PENDING void ChangeSkin::SetSkin(std::string_view) { NotBuiltYet(); }

@@ -13,6 +13,8 @@ std::map<std::string_view, SystemRegistry::Maker>& SystemMakers() {
 
 bool SystemRegistry::Register(std::string_view name, Maker maker) { return SystemMakers().emplace(name, maker).second; }
 
+bool SystemRegistry::Has(std::string_view name) { return SystemMakers().contains(name); }
+
 std::unique_ptr<EcsSystem> SystemRegistry::Create(std::string_view name) {
   const auto found = SystemMakers().find(name);
   if (found == SystemMakers().end()) return nullptr;

@@ -31,6 +31,7 @@ namespace SystemRegistry {
 
 using Maker = std::unique_ptr<EcsSystem> (*)();
 bool Register(std::string_view name, Maker maker);
+bool Has(std::string_view name);
 /// Null when no system has that name.
 std::unique_ptr<EcsSystem> Create(std::string_view name);
 

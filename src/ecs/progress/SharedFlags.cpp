@@ -18,7 +18,7 @@ void ResetOnRestart(Flags&... flags) {
                  forceFunGearLevel);
   ResetOnRestart(resetRogueChoose, resetFormatChoose, mustAddGrid, mustAddSpGrid, useGearChoose, useReRollGearChoose,
                  use90001GearChoose, useReFunGearChoose, divinationMustGet, divinationKingMustGet, funGetMustGet);
-  ResetOnRestart(UnlockNewMapID, DayShowVIPUI, DayShowDailyBuffHeroUI, videoPosCache, allCombatValue);
+  ResetOnRestart(UnlockNewMapID, DayShowVIPUI, DayShowDailyBuffHeroUI, videoPosCache, allCombatValue, inifGameGmEnter);
   ResetOnRestart(GamePlanningData::reduceOneTimeCd_Main, GamePlanningData::reduceCdMaxTime_Main);
   ResetOnRestart(InGameMainSaveDataUtility::needLoadLevel, InGameMainSaveDataUtility::triggerSave,
                  InGameEndlessSaveDataUtility::needLoadLevel, InGameEndlessSaveDataUtility::triggerSave);

@@ -1,0 +1,61 @@
+#include "ecs/components/CommonEffectComponent.h"
+
+#include "battle/combat/effects/ChangeAppearance.h"
+#include "battle/combat/effects/ChangeGray.h"
+#include "battle/combat/effects/ChangeSkin.h"
+#include "battle/combat/effects/ShakeEffect.h"
+#include "battle/combat/effects/SpriteFlash.h"
+#include "battle/combat/effects/SpriteOrderHandler.h"
+
+void CommonEffectComponent::SetSkin(std::string_view key) {
+  if (!changeSkin) return;
+  changeSkin->SetSkin(key);
+
+  // A flash must end on the new skin, not on the material that it found at the start.
+  const auto endFlashesOn = [this](const auto& skin, const auto& original) {
+    for (const Ref<SpriteFlash>& flash : list) {
+      if (skin && flash && flash->originalMaterial == original) flash->spriteMaterial = skin;
+    }
+  };
+  endFlashesOn(changeSkin->nowMaterial, changeSkin->originalMaterial);
+  endFlashesOn(changeSkin->nowMaterial1, changeSkin->originalMaterial1);
+}
+
+void CommonEffectComponent::SetGray(float value) {
+  if (!changeGray) return;
+  if (value == 0) {
+    changeGray->SetNormal();
+  } else {
+    changeGray->SetGray(value);
+  }
+}
+
+void CommonEffectComponent::FlashingWhite() {
+  if (changeAppearance) changeAppearance->FlashingWhite();
+}
+
+void CommonEffectComponent::Flash(float time, float delay, bool useAni) {
+  for (const Ref<SpriteFlash>& flash : list) {
+    if (!flash) continue;
+    flash->ani = useAni;
+    flash->Flash(time, delay);
+  }
+}
+
+void CommonEffectComponent::Shake(float x, float y, float z, float time, float shakeDue) {
+  for (const Ref<ShakeEffect>& effect : shakeEffects) {
+    if (effect) effect->BigShake(x, y, z, time, shakeDue);
+  }
+}
+
+void CommonEffectComponent::SetOrder(int order) {
+  if (orderHandler) orderHandler->useOrder = order;
+}
+
+void CommonEffectComponent::SetOrder(const CommonEffectComponent& other) {
+  if (other.orderHandler) SetOrder(other.orderHandler->useOrder);
+}
+
+void CommonEffectComponent::SetOrderName(std::string_view name) {
+  if (orderHandler) orderHandler->useLayerName = name;
+}

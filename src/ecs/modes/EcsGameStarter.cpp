@@ -1,0 +1,48 @@
+#include "ecs/modes/EcsGameStarter.h"
+
+#include "config/tables/text/LocalizationData.h"
+#include "ecs/game/GameCore.h"
+#include "ecs/modes/BattleModes.h"
+#include "ecs/modes/LobbyGame.h"
+#include "ecs/progress/BattleSnapshots.h"
+#include "kernel/ui/UIModule.h"
+#include "kernel/ui/UI_Utility.h"
+#include "playerdata/features/FeatureGates.h"
+
+namespace EcsGameStarter {
+namespace {
+
+void OfferToResume(std::string_view questionKey, void (*resume)(), void (*forget)()) {
+  const auto decline = [forget] {
+    forget();
+    StartLobbyGame();
+  };
+  UI_Utility::ShowSureDialog(Lz().GetText(questionKey), Owned(GameCore::Instance(), resume),
+                             Owned(GameCore::Instance(), decline));
+}
+
+}  // namespace
+
+void StartGame() {
+  UIModule::Instance()->ShowUI("AlwaysUI");
+  // Loading drops a snapshot that cannot be read, so that the player is not offered one.
+  if (InGameEndlessSaveDataUtility::Load()) {
+    OfferToResume("EndlessUI_030", StartinftGame, InGameEndlessSaveDataUtility::Clear);
+  } else if (InGameMainSaveDataUtility::Load()) {
+    OfferToResume("MainModeUI_Resume", StartMainGame, InGameMainSaveDataUtility::Clear);
+  } else if (UserData_Utility::IsGuidance() && !UserData_Utility::IsEndGuide("InGameGuide")) {
+    StartMainGame();
+  } else {
+    StartLobbyGame();
+  }
+}
+
+void StartLobbyGame() { GameCore::EcsMgr()->StartGame<LobbyGame>(); }
+
+void StartMainGame() { GameCore::EcsMgr()->StartGame<MainGame>(); }
+
+void StartinftGame() { GameCore::EcsMgr()->StartGame<InftGame>(); }
+
+void StarOnOGame() { GameCore::EcsMgr()->StartGame<OnOGame>(); }
+
+}  // namespace EcsGameStarter

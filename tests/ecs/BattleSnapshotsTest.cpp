@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/rules/GameRuleData.h"
+#include "config/tables/stages/LevelEvoData.h"
+#include "ecs/components/FormationComponent.h"
+#include "ecs/components/LevelComponent.h"
+#include "ecs/components/UnitComponent.h"
+#include "ecs/components/WallComponent.h"
+#include "ecs/progress/BattleSnapshots.h"
+#include "engine/store/KeyValueStore.h"
+#include "playerdata/save/UserItemData.h"
+#include "tests/support/BattleTest.h"
+
+namespace {
+
+namespace Campaign = InGameMainSaveDataUtility;
+namespace Endless = InGameEndlessSaveDataUtility;
+
+class BattleSnapshotsTest : public BattleTest {
+ protected:
+  BattleSnapshotsTest() {
+    SetRows<GameRuleDataHandler>(R"([{"Setting": "UnlockBattleRecover", "F1": 12.9}])");
+    StartBattle();
+    board = Spawn<FormationComponent>()->Get<FormationComponent>();
+    level = Spawn<LevelComponent>()->Get<LevelComponent>();
+    level->nowLevelID = "12";
+  }
+
+  Ptr<EcsEntity> SpawnWall(float hp) {
+    const Ptr<EcsEntity> wall = Spawn<WallComponent, UnitComponent>();
+    wall->Get<UnitComponent>()->hp = hp;
+    return wall;
+  }
+
+  static std::shared_ptr<LevelEvoData> WaveRow(std::string id) {
+    return std::make_shared<LevelEvoData>(LevelEvoData{.ID = std::move(id)});
+  }
+
+  Ptr<FormationComponent> board;
+  Ptr<LevelComponent> level;
+};
+
+TEST_F(BattleSnapshotsTest, ACampaignBattleRoundTrips) {
+  const auto piece = board->roleList.emplace_back(std::make_shared<FormatioRoleData>());
+  piece->creatID = "10001";
+  piece->fromat = {{0, 1}};
+  piece->addCD[3] = 0.1f;
+  board->gridList.push_back(std::make_shared<FormationGridData>());
+  board->coin = 77;
+  board->inGameTime = 5'000'000'000;
+  level->nowWave = 4;
+  level->nowEnemyCreatDatas.push_back(std::make_shared<LevelEvoEnemyCreatorData>("20001", 3));
+  SpawnWall(9000);  // The enemy's.
+  board->WallID = SpawnWall(123)->id;
+  InGameTaskStatisUtility::AddTaskTypeValue("AllKill", 6);
+  Campaign::SaveNow();
+
+  const auto snapshot = Campaign::Load();
+  ASSERT_TRUE(snapshot);
+  EXPECT_EQ(json::Stringify(*snapshot->fomationComData), json::Stringify(*board));
+  EXPECT_EQ(json::Stringify(*snapshot->levelComData), json::Stringify(*level));
+  EXPECT_EQ(snapshot->fomationComData->roleList.at(0)->addCD.ValueOr(3), 0.1f);
+  EXPECT_EQ(snapshot->fomationComData->inGameTime, 5'000'000'000);
+  EXPECT_EQ(snapshot->inGameTaskStatisData->statisList.at(0).value, 6);
+  EXPECT_EQ(snapshot->hp, 123);
+  EXPECT_FALSE(Endless::IsExist());
+
+  Campaign::needLoadLevel = Campaign::triggerSave = true;
+  Campaign::Clear();
+  EXPECT_FALSE(Campaign::IsExist() || Campaign::Load() || Campaign::needLoadLevel || Campaign::triggerSave);
+}
+
+TEST_F(BattleSnapshotsTest, TheFirstStagesAreNotWritten) {
+  level->nowLevelID = "11";
+  Campaign::SaveNow();
+  EXPECT_FALSE(Campaign::IsExist());
+}
+
+TEST_F(BattleSnapshotsTest, ARestoredBoardKeepsTheEntitiesOfThisRun) {
+  FormationComponent stored;
+  stored.coin = 77;
+  stored.doorsID = {90, 91, 92};
+  stored.WallID = 93;
+  stored.roleList.emplace_back(std::make_shared<FormatioRoleData>())->pedestalId = 94;
+  board->doorsID = {1, 2, 3};
+  board->WallID = 4;
+
+  board->CopyFrom(&stored);
+  board->CopyFrom(nullptr);
+  EXPECT_EQ(board->coin, 77);
+  EXPECT_THAT(board->doorsID, testing::ElementsAre(1, 2, 3));
+  EXPECT_EQ(board->WallID, 4);
+  EXPECT_EQ(board->roleList.at(0)->pedestalId, -1);
+}
+
+TEST_F(BattleSnapshotsTest, OnlyAnEndlessBattleTakesItsWaveRowsFromTheSnapshot) {
+  for (const bool endless : {true, false}) {
+    level->isInft = endless;
+    level->levelEvoDatas = {WaveRow("stored")};
+    Endless::SaveNow();
+    level->levelEvoDatas = {WaveRow("fresh")};
+
+    const auto snapshot = Endless::Load();
+    EXPECT_EQ(snapshot->hp, -1);
+    level->CopyFrom(snapshot->levelComData);
+    EXPECT_EQ(level->nowWaveEvoData()->ID, endless ? "stored" : "fresh");
+  }
+}
+
+TEST_F(BattleSnapshotsTest, AnUnreadableSnapshotIsDropped) {
+  for (const char* text : {"", "{\"fomationComData\":{\"coin\":", "[]", "{}", R"({"fomationComData":{}})",
+                           R"({"fomationComData":{"coin":"x"},"levelComData":{}})",
+                           R"({"fomationComData":{"roleList":[null]},"levelComData":{}})"}) {
+    KeyValueStore::Instance().SetText(Endless::SaveKey, text);
+    EXPECT_FALSE(Endless::Load()) << text;
+    EXPECT_FALSE(Endless::IsExist()) << text;
+  }
+}
+
+}  // namespace
