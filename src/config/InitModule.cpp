@@ -13,8 +13,8 @@
 #include "kernel/ui/UI_Utility.h"
 #include "playerdata/save/UserDataHandler.h"
 #include "services/analytics/SystemEvents.h"
-#include "services/requests/NetModule.h"
 #include "services/platform/PlatformModule.h"
+#include "services/requests/NetModule.h"
 #include "services/requests/UserRequests.h"
 
 namespace {

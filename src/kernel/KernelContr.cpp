@@ -12,8 +12,8 @@
 #include "kernel/resources/ResModule.h"
 #include "kernel/ui/UIModule.h"
 #include "kernel/ui/UI_Utility.h"
-#include "services/requests/NetModule.h"
 #include "services/platform/PlatformModule.h"
+#include "services/requests/NetModule.h"
 
 namespace {
 Ref<KernelContr> runningKernel;

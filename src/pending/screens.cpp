@@ -36,7 +36,9 @@ PENDING void ResFlyEffectUI::ShowAddHoliday2Currency3Ani(int) { NotBuiltYet(); }
 PENDING void ResFlyEffectUI::ShowAddItemAni(ItemPtr, float, float) { NotBuiltYet(); }
 PENDING void ResFlyEffectUI::BanTouchWhenFly() { NotBuiltYet(); }
 PENDING bool ResFlyEffectUI::IsCanTouch() { return NotBuiltYet<bool>(); }
-PENDING void ShowRewardUI::ShowReward(const ItemList&, bool, const ItemList&, bool, bool, float, float, bool) { NotBuiltYet(); }
+PENDING void ShowRewardUI::ShowReward(const ItemList&, bool, const ItemList&, bool, bool, float, float, bool) {
+  NotBuiltYet();
+}
 PENDING void ShowRewardInfoUI::InitBar(Vec2, ItemPtr) { NotBuiltYet(); }
 PENDING void ShowRewardInfoUI::InitBar2(Vec2, std::string_view) { NotBuiltYet(); }
 PENDING void ShowRewardListBarUI::InitBar(Vec2, const ItemList&) { NotBuiltYet(); }

@@ -1,11 +1,11 @@
 // Progression, as far as the shared UI helpers call it.
 #include "pending/Pending.h"
-#include "playerdata/progression/UserHeroData_Utility.h"
-#include "playerdata/progression/UserKingData_Utility.h"
-#include "playerdata/progression/UserCastleData_Utility.h"
-#include "playerdata/progression/UserDailyBuffData_Utility.h"
 #include "playerdata/endless/UserEndlessData_Utility.h"
 #include "playerdata/events/UserActivity_Utility.h"
+#include "playerdata/progression/UserCastleData_Utility.h"
+#include "playerdata/progression/UserDailyBuffData_Utility.h"
+#include "playerdata/progression/UserHeroData_Utility.h"
+#include "playerdata/progression/UserKingData_Utility.h"
 #include "playerdata/tasks/UserTaskData_Utility.h"
 
 namespace UserHeroData_Utility {
@@ -15,7 +15,9 @@ PENDING bool IsCanStarUp(std::string_view) { return NotBuiltYet<bool>(); }
 PENDING int GetHeroNormalChanges(std::string_view, int) { return NotBuiltYet<int>(); }
 PENDING int GetHeroUltimateChanges(std::string_view, int) { return NotBuiltYet<int>(); }
 PENDING int GetEndlessHeroNormalChanges(Ptr<const UserItemData>, int) { return NotBuiltYet<int>(); }
-PENDING std::vector<Ptr<const RogueData>> GetHeroSkillRougue(std::string_view) { return NotBuiltYet<std::vector<Ptr<const RogueData>>>(); }
+PENDING std::vector<Ptr<const RogueData>> GetHeroSkillRougue(std::string_view) {
+  return NotBuiltYet<std::vector<Ptr<const RogueData>>>();
+}
 PENDING int GetHeroUnlockSkillTime(int, int) { return NotBuiltYet<int>(); }
 }  // namespace UserHeroData_Utility
 

@@ -51,8 +51,9 @@ TEST_F(StartUpTest, ThePlayersLanguageWinsExceptOnTheWebHost) {
 
 TEST(DeviceLanguageTest, MapsLocales) {
   const std::pair<const char*, const char*> cases[] = {
-      {"zh_CN", "ZH_CN"}, {"zh-Hant", "ZH_TW"}, {"zh_HK", "ZH_TW"}, {"zh-Hans-HK", "ZH_CN"}, {"pt_BR.UTF-8", "PT"},
-      {"ko", "KR"},       {"ms-MY", "MS"},      {"nb_NO", "EN"},    {"", "EN"}};
+      {"zh_CN", "ZH_CN"},      {"zh-Hant", "ZH_TW"},  {"zh_HK", "ZH_TW"},
+      {"zh-Hans-HK", "ZH_CN"}, {"pt_BR.UTF-8", "PT"}, {"ko", "KR"},
+      {"ms-MY", "MS"},         {"nb_NO", "EN"},       {"", "EN"}};
   for (const auto& [locale, code] : cases) EXPECT_EQ(DeviceLanguage(locale).GameLanguage().code, code) << locale;
 }
 

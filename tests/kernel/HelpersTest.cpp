@@ -108,7 +108,8 @@ TEST_F(KernelHelpersTest, PathsWithRules) {
   EXPECT_THAT(ResPath::GetBearing("", 3), EndsWith("/Icon/Unit/W_Bearing/Bearing_0.png"));
   EXPECT_EQ(ResPath::GetItem_KingUnitVideo("K", 1), "KingVideo/K.mp4");
   EXPECT_EQ(ResPath::GetItem_KingUnitVideo("K", 3), "KingVideo/K_3.mp4");
-  EXPECT_EQ(ResPath::GetIconAtlas(ResPath::GetItem_Weapon("Axe")), ResPath::GetIcon("Weapon/Weapon.spriteatlas|Axe.png"));
+  EXPECT_EQ(ResPath::GetIconAtlas(ResPath::GetItem_Weapon("Axe")),
+            ResPath::GetIcon("Weapon/Weapon.spriteatlas|Axe.png"));
   EXPECT_EQ(ResPath::GetIconAtlas(ResPath::GetItem_Common("Axe")), "");
 }
 

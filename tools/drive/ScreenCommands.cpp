@@ -25,7 +25,8 @@ UILogicBase& ScreenNamed(const std::string& name) {
 
 void AwaitStartUp(Driver& driver) {
   const auto isOver = [] { return KernelContr::Instance()->IsModulesInitOver(); };
-  if (!driver.WaitUntil(isOver, kUsualScreenWait)) throw DriveError("start-up does not finish; shown: " + ShownScreens());
+  if (!driver.WaitUntil(isOver, kUsualScreenWait))
+    throw DriveError("start-up does not finish; shown: " + ShownScreens());
 }
 
 const DriveCommand kScreens("screens", "prints the shown screens, topmost first",
@@ -39,12 +40,13 @@ const DriveCommand kUntil("until SCREEN [SECONDS]", "runs frames until the scree
                             throw DriveError(screen.uiName + " has not come; shown: " + ShownScreens());
                           });
 
-const DriveCommand kShow("show SCREEN", "opens a screen, once start-up is over", [](Driver& driver, const Words& words) {
-  UILogicBase& screen = ScreenNamed(words.Text(0));
-  AwaitStartUp(driver);
-  screen.Show();
-  driver.Step();
-});
+const DriveCommand kShow("show SCREEN", "opens a screen, once start-up is over",
+                         [](Driver& driver, const Words& words) {
+                           UILogicBase& screen = ScreenNamed(words.Text(0));
+                           AwaitStartUp(driver);
+                           screen.Show();
+                           driver.Step();
+                         });
 
 const DriveCommand kRestart("restart", "restarts the game softly", [](Driver& driver, const Words&) {
   AwaitStartUp(driver);

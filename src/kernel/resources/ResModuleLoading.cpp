@@ -1,8 +1,8 @@
 // The routines behind ResModule::StartLoad.
 #include "engine/assets/AssetBatch.h"
 #include "engine/core/Console.h"
-#include "engine/core/Math.h"
 #include "engine/core/List.h"
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Scene.h"
 #include "kernel/resources/DownloadJsonHelper.h"
@@ -42,7 +42,8 @@ void ResModule::StartLoad(Owner owner, ResDataCreator res, Action onComplete, Ac
 }
 
 void ResModule::StartLoad(Owner owner, ResDataGroup group, Action onComplete, Action onFailed, Progress onLoadChanged) {
-  StartRoutine(owner, LoadGroup(std::move(group), std::move(onComplete), std::move(onFailed), std::move(onLoadChanged)));
+  StartRoutine(owner,
+               LoadGroup(std::move(group), std::move(onComplete), std::move(onFailed), std::move(onLoadChanged)));
 }
 
 Routine ResModule::LoadGroup(ResDataGroup group, Action onComplete, Action onFailed, Progress onLoadChanged) {

@@ -73,6 +73,6 @@ std::string MasterUI::GetNowTopUIName() const {
 void MasterUI::Update() {
   for (int index = Count(uis) - 1; index >= 0; --index) {
     UILogicBase& screen = *uis[index];
-    Guarded([&screen] { screen.isShow && screen.page ? screen.Update() : screen.UpdateHidden(); });
+    Guarded([&screen] { screen.isShow&& screen.page ? screen.Update() : screen.UpdateHidden(); });
   }
 }

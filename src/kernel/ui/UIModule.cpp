@@ -94,12 +94,10 @@ void UIModule::AddShowUIAnimation(Ptr<ui::Component> view, bool dealBg) {
   }
   view->SetPivot({0.5f, 0.5f});
   view->SetScale(0, 0);
-  view->TweenScale({1, 1}, kSeconds)
-      .Easing(Ease::BackOut)
-      .OnComplete([view, backdrop] {
-        if (backdrop) backdrop->SetScale(1, 1);
-        view->SetPivot({0, 0});
-      });
+  view->TweenScale({1, 1}, kSeconds).Easing(Ease::BackOut).OnComplete([view, backdrop] {
+    if (backdrop) backdrop->SetScale(1, 1);
+    view->SetPivot({0, 0});
+  });
 }
 
 Vec2 UIModule::ScreenPosToUiScreenPosition(Vec2 screenPosition) const {

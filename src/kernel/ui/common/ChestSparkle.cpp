@@ -46,7 +46,9 @@ class SparkleLayer : public ui::Component {
 
     const std::function<void(float)> showAt = PlanFlight(star);
     showAt(0);
-    Tween::Start(star, DrawFrom(data.moveDuration, kSmallestSparkleValue), showAt).OnComplete([star] { star->Dispose(); });
+    Tween::Start(star, DrawFrom(data.moveDuration, kSmallestSparkleValue), showAt).OnComplete([star] {
+      star->Dispose();
+    });
   }
 
   /// Returns what places the star at a share of its flight.

@@ -15,7 +15,9 @@ namespace UICommon_Utility {
 namespace {
 
 std::string TwoLargestUnits(std::int64_t seconds) {
-  const auto unit = [](std::int64_t amount, std::string_view wordKey) { return ToText(amount) + Lz().GetText(wordKey); };
+  const auto unit = [](std::int64_t amount, std::string_view wordKey) {
+    return ToText(amount) + Lz().GetText(wordKey);
+  };
   const auto hours = [&] { return unit(seconds % kSecondsPerDay / kSecondsPerHour, "Common_024"); };
   const auto minutes = [&] { return unit(seconds % kSecondsPerHour / kSecondsPerMinute, "Common_025"); };
 
@@ -88,7 +90,8 @@ std::string BuildTimeActivityColorRemainingTimeString(std::int64_t remainingSeco
   if (remainingSeconds < 1) return {};
   if (daily == 0) return TwoLargestUnits(remainingSeconds);
   const bool hasTime = static_cast<float>(remainingSeconds / kSecondsPerDay) >= daily;
-  return fmt::format("[color={}]{}[/color]", hasTime ? normalColor1 : countDownColor2, TwoLargestUnits(remainingSeconds));
+  return fmt::format("[color={}]{}[/color]", hasTime ? normalColor1 : countDownColor2,
+                     TwoLargestUnits(remainingSeconds));
 }
 
 std::string GetTimeActivityColorRemainingTimeString(std::int64_t endTime, float daily, std::string_view normalColor1,

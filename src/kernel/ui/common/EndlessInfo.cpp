@@ -6,8 +6,8 @@
 #include "config/tables/upgrades/RogueData.h"
 #include "engine/core/List.h"
 #include "kernel/ResPath.h"
-#include "kernel/ui/common/UI_MainGUtility.h"
 #include "kernel/ui/common/CommonTexts.h"
+#include "kernel/ui/common/UI_MainGUtility.h"
 #include "playerdata/draws/UserFunGearData_Utility.h"
 #include "playerdata/progression/UserDailyBuffData_Utility.h"
 #include "playerdata/progression/UserHeroData_Utility.h"
@@ -84,7 +84,8 @@ void DescribeHero(UI_FormationInfo& panel, const UserItemData& item) {
   const HeroData& hero = *HeroDataHandler::Instance().Get(item.tableID);
   panel.m_GearType->SetPage("Hero");
   panel.m_gearIcon->SetUrl(ResPath::GetItem_Common("Gear_1"));
-  panel.m_icon->SetUrl(ResPath::GetItem_HeroUnit(hero.IconRes, UserHeroData_Utility::GetEndlessHeroNormalChanges(&item)));
+  panel.m_icon->SetUrl(
+      ResPath::GetItem_HeroUnit(hero.IconRes, UserHeroData_Utility::GetEndlessHeroNormalChanges(&item)));
   panel.m_name->SetText(Lz().GetText_Hero_Name(hero.ID));
   HeroRelatedColorText(panel.m_name, hero.rare);
   panel.m_zyicon->m_cRare->SetIndex(hero.rare - 1);

@@ -44,8 +44,9 @@ void StartFlight(ResFlyEffectUI& layer, const ItemPtr& item, Vec2 cardStart) {
       {ThemeChallengeTaskAp, &Layer::ShowAddCycleActivityApAni},
       {EndlessPassAp, &Layer::ShowAddEndlessApAni},
   };
-  static const std::set<std::string_view> cards = {Hero,        King,    HeroRank, HeroSplinter, KingSplinter, Kingfragment,
-                                                   CastleStone, FunGear, Head,     HeadFrame,    KingCoupon,   GearCoupon};
+  static const std::set<std::string_view> cards = {Hero,         King,         HeroRank,    HeroSplinter,
+                                                   KingSplinter, Kingfragment, CastleStone, FunGear,
+                                                   Head,         HeadFrame,    KingCoupon,  GearCoupon};
 
   if (const auto swarm = swarms.find(item->type); swarm != swarms.end()) {
     (layer.*swarm->second)(item->count);

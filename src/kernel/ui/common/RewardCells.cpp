@@ -46,44 +46,56 @@ CellLook HeroLook(const UserItemData& item, bool finalForm) {
   if (!hero) return {};
   const int form = finalForm ? UserHeroData_Utility::GetHeroUltimateChanges(hero->ID)
                              : UserHeroData_Utility::GetHeroNormalChanges(hero->ID);
-  return {.name = Lz().GetText_Hero_Name(hero->ID), .rare = hero->rare, .loader = &CellButton::m_heroCard,
+  return {.name = Lz().GetText_Hero_Name(hero->ID),
+          .rare = hero->rare,
+          .loader = &CellButton::m_heroCard,
           .picture = ResPath::GetItem_HeroUnit(hero->IconRes, form)};
 }
 
 CellLook KingLook(const UserItemData& item) {
   const Ptr<const HeroData> king = HeroDataHandler::Instance().Get(item.tableID);
   if (!king) return {};
-  return {.name = Lz().GetText_Hero_Name(king->ID), .rare = king->rare, .loader = &CellButton::m_kingCard,
+  return {.name = Lz().GetText_Hero_Name(king->ID),
+          .rare = king->rare,
+          .loader = &CellButton::m_kingCard,
           .picture = ResPath::GetItem_KingUnit(king->IconRes)};
 }
 
 CellLook KingFragmentLook(const UserItemData& item) {
   const Ptr<const HeroData> king = HeroDataHandler::Instance().Get(AfterFirst(item.uuid, '_'));
   if (!king) return {};
-  return {.name = Lz().GetText_Item_Name(item.type), .rare = king->rare, .loader = &CellButton::m_KingfragIcon,
+  return {.name = Lz().GetText_Item_Name(item.type),
+          .rare = king->rare,
+          .loader = &CellButton::m_KingfragIcon,
           .picture = ResPath::GetItem_KingHead(king->IconRes)};
 }
 
 CellLook GearLook(const UserItemData& item) {
   const Ptr<const FunGearData> gear = FunGearDataHandler::Instance().Get(item.tableID);
   if (!gear) return {};
-  return {.name = Lz().GetText_FunGear_Name(gear->ID), .rare = gear->rare, .rareGoesToPopUp = false,
-          .loader = &CellButton::m_heroCard, .picture = ResPath::GetItem_Hero(gear->IconRes)};
+  return {.name = Lz().GetText_FunGear_Name(gear->ID),
+          .rare = gear->rare,
+          .rareGoesToPopUp = false,
+          .loader = &CellButton::m_heroCard,
+          .picture = ResPath::GetItem_Hero(gear->IconRes)};
 }
 
 CellLook CastleSkinLook(const UserItemData& item) {
   constexpr int kSkinRarity = 4;
   const Ptr<const CastleSkinData> skin = CastleSkinDataHandler::Instance().Get(item.tableID);
   return {.name = skin ? Lz().GetText_CastleSkin_Name(skin->ID) : Lz().GetText_Item_Name(item.type),
-          .rare = kSkinRarity, .loader = &CellButton::m_FunGear,
+          .rare = kSkinRarity,
+          .loader = &CellButton::m_FunGear,
           .picture = skin ? UserCastleData_Utility::GetCastleSkinIcon(skin) : ""};
 }
 
 CellLook AvatarLook(const UserItemData& item) {
   const Ptr<const HeadData> head = HeadDataHandler::Instance().Get(item.tableID);
   const auto& folder = item.type == UserItemType::Head ? ResPath::GetItem_Head : ResPath::GetItem_HeadFrame;
-  return {.name = Lz().GetText_Head_Name(item.tableID), .rare = TypeRarity(item.type),
-          .loader = &CellButton::m_headAndFrame, .picture = head ? folder(head->Icon) : ""};
+  return {.name = Lz().GetText_Head_Name(item.tableID),
+          .rare = TypeRarity(item.type),
+          .loader = &CellButton::m_headAndFrame,
+          .picture = head ? folder(head->Icon) : ""};
 }
 
 CellLook VipCardLook(const UserItemData& item) {
@@ -94,16 +106,34 @@ CellLook VipCardLook(const UserItemData& item) {
 /// For the types whose picture is a page of the button. None for a type that has no page.
 std::optional<CellLook> PageLook(const UserItemData& item) {
   using namespace UserItemType;
-  static const TypeSet rareByType = {
-      Coin, Gem, Energy, Exp, CastleStone, WallStone, NoAdCoupon, GearCoupon, KingCoupon, Pickaxe,
-      Holiday1Currency1, Holiday1Currency2, Holiday1Currency3, Holiday1TaskAp, Holiday1PassPts,
-      Holiday2Currency1, Holiday2Currency2, Holiday2Currency3, Holiday2TaskAp, Holiday2PassPts,
-      ThemeChallengeTaskAp, EndlessPassAp, MonsterBookAp};
-  static const TypeSet rareByItem = {HeroSplinter, KingSplinter, RandomHero, HeroRank, RandomFunGear,
+  static const TypeSet rareByType = {Coin,
+                                     Gem,
+                                     Energy,
+                                     Exp,
+                                     CastleStone,
+                                     WallStone,
+                                     NoAdCoupon,
+                                     GearCoupon,
+                                     KingCoupon,
+                                     Pickaxe,
+                                     Holiday1Currency1,
+                                     Holiday1Currency2,
+                                     Holiday1Currency3,
+                                     Holiday1TaskAp,
+                                     Holiday1PassPts,
+                                     Holiday2Currency1,
+                                     Holiday2Currency2,
+                                     Holiday2Currency3,
+                                     Holiday2TaskAp,
+                                     Holiday2PassPts,
+                                     ThemeChallengeTaskAp,
+                                     EndlessPassAp,
+                                     MonsterBookAp};
+  static const TypeSet rareByItem = {HeroSplinter, KingSplinter, RandomHero,   HeroRank,    RandomFunGear,
                                      StickerPack0, StickerPack1, StickerPack2, StickerPack3};
-  static const TypeSet withoutRarity = {SkillGem, RandomKing, RandomHeroSplinter, RandomKingSplinter, SignInAp, DailyAp,
-                                        WeeklyAp, Cabbage, DailyLevelAp, ChallengeChest1, ChallengeChest2,
-                                        ChallengeChest3, ChallengeChest4};
+  static const TypeSet withoutRarity = {
+      SkillGem, RandomKing,   RandomHeroSplinter, RandomKingSplinter, SignInAp,        DailyAp,        WeeklyAp,
+      Cabbage,  DailyLevelAp, ChallengeChest1,    ChallengeChest2,    ChallengeChest3, ChallengeChest4};
 
   const std::string name = Lz().GetText_Item_Name(item.type);
   if (rareByType.contains(item.type)) return CellLook{name, TypeRarity(item.type)};
@@ -221,5 +251,6 @@ void UI_Utility::InitUIBoxRewardList(Ptr<UI_BoxRewardIList> gList, ItemList list
   const float width = static_cast<float>(list.size()) * kCellPitch - kCellGap;
   gList->m_list->SetWidth(width);
   gList->m_n209->SetWidth(width * kListScale + (list.size() == 1 ? 10 : 0));
-  FillRewardList(gList->m_list, std::move(list), {.isAddOnClickInfo = false, .isShowNumber = false, .sizeChange = true});
+  FillRewardList(gList->m_list, std::move(list),
+                 {.isAddOnClickInfo = false, .isShowNumber = false, .sizeChange = true});
 }

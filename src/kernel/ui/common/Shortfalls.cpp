@@ -63,7 +63,8 @@ void ShowDemTip(Action suc, Action close, std::string_view noText) {
     CallIfSet(suc);
     GoToGemStore();
   };
-  UI_Utility::ShowSureDemDialog(Lz().GetText("Tip_031"), go, std::move(close), Lz().GetText("FailurePromptUI_Go"), noText);
+  UI_Utility::ShowSureDemDialog(Lz().GetText("Tip_031"), go, std::move(close), Lz().GetText("FailurePromptUI_Go"),
+                                noText);
 }
 
 void ShowGemConvertCoinTip(int needCoin, Action suc, Action close, Action fail, bool showCoin, std::string_view pos) {

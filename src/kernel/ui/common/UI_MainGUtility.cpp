@@ -30,8 +30,9 @@ std::string UpgradeText(const RogueData& rogue, bool isBoosted, bool isActive) {
     const float from = std::trunc(plain[index]);
     const float to = std::trunc(boosted[index]);
     const bool rises = isBoosted && boosted[index] != 0 && to > from;
-    text = ReplaceAll(text, placeholder,
-                      UI_Utility::SetDailyBuffHeroSkillInfo(pattern, placeholder, '%', rises, from, to, true, isActive));
+    text =
+        ReplaceAll(text, placeholder,
+                   UI_Utility::SetDailyBuffHeroSkillInfo(pattern, placeholder, '%', rises, from, to, true, isActive));
   }
   text = ReplaceAll(ReplaceAll(text, "[F8]", rogue.F8), "[F9]", rogue.F9);
   return UI_Utility::SetBuffExEntryInfo(&rogue, text, isBoosted, isActive);
@@ -61,12 +62,13 @@ void RefreshTimeLimiteTime(Ptr<UI_TimeLimitedBuffBtn> limBtn) {
   limBtn->m_timeTp1->SetText(left);
 }
 
-UpgradeList SetHeroSkillRogueText(std::string_view heroID, const std::vector<std::string>& advRogue, int level, int rare,
-                                  int forceSkillNum) {
+UpgradeList SetHeroSkillRogueText(std::string_view heroID, const std::vector<std::string>& advRogue, int level,
+                                  int rare, int forceSkillNum) {
   constexpr int kRoomForSkillBadge = 12;
   const RogueDataHandler& rogues = RogueDataHandler::Instance();
   RogueDataHandler::Rows listed = UserHeroData_Utility::GetHeroSkillRougue(heroID);
-  const int skillCount = forceSkillNum == -1 ? UserHeroData_Utility::GetHeroUnlockSkillTime(level, rare) : forceSkillNum;
+  const int skillCount =
+      forceSkillNum == -1 ? UserHeroData_Utility::GetHeroUnlockSkillTime(level, rare) : forceSkillNum;
   listed.resize(Clamp(skillCount, 0, Count(listed)));
   for (const Ptr<const RogueData> rogue : rogues.GetHeroAllRogue(heroID)) {
     if (Contains(advRogue, rogue->ID)) AddUnique(listed, rogue);

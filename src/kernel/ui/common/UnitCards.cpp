@@ -85,7 +85,8 @@ void FreshHeroCard(Ptr<UI_HeroCardType3> item, std::string_view heroID, int leve
                    bool isHeroUI) {
   const Ptr<const HeroData> hero = HeroDataHandler::Instance().Get(heroID);
   FillHeroCard(*item, *hero, level, rare, islock);
-  item->m_icon->SetUrl(hero->Type == HeroType::King ? ResPath::GetItem_KingUnit(hero->IconRes) : HeroPicture(*hero, level));
+  item->m_icon->SetUrl(hero->Type == HeroType::King ? ResPath::GetItem_KingUnit(hero->IconRes)
+                                                    : HeroPicture(*hero, level));
   item->m_isCanLvUp->SetIndex(UpgradePage(heroID));
   item->m_c1_DailyBuff->SetIndex(IsBoostedToday(heroID));
   item->m_c1_New->SetIndex(isHeroUI && UserItemData_Utility::GetNewHeroID(heroID));

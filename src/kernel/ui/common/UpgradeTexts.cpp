@@ -59,15 +59,16 @@ bool IsActivateRogue(std::string_view heroID, std::string_view rougeID, bool isE
   return Contains(RogueDataHandler::Instance().GetHeroUnLockRogue(heroID, endlessHero), rougeID);
 }
 
-std::string SetDailyBuffHeroSkillInfo(std::string_view text, std::string_view targetTxt, char nextTarget, bool isSpecial,
-                                      float F, float L, bool openActivate, bool isActivate) {
+std::string SetDailyBuffHeroSkillInfo(std::string_view text, std::string_view targetTxt, char nextTarget,
+                                      bool isSpecial, float F, float L, bool openActivate, bool isActivate) {
   const std::string unit(IsF1FollowedByPercent(text, targetTxt, nextTarget) ? 1 : 0, nextTarget);
   const auto show = [&unit](float value) { return ToText(value) + unit; };
   if (!isSpecial || (openActivate && !isActivate)) return show(F);
   return fmt::format("[color=#db6800]{}{}[/color]", show(L), L > F ? fmt::format("({}+{})", show(F), show(L - F)) : "");
 }
 
-std::string SetBuffExEntryInfo(Ptr<const RogueData> rogueData, std::string showText, bool isDailyBuff, bool isActivate) {
+std::string SetBuffExEntryInfo(Ptr<const RogueData> rogueData, std::string showText, bool isDailyBuff,
+                               bool isActivate) {
   std::vector<std::string> listedIds;
   const auto appendOnce = [&](const std::string& id, const std::string& line) {
     if (!Contains(showText, line) && AddUnique(listedIds, id)) showText += "\n" + line;

@@ -10,7 +10,8 @@ int ButtonUIComponent::GetBeginTouch() const { return FindBeginTouch(*button); }
 
 void ButtonUIComponent::Update() {
   if (nowTouchId == kNoFinger) {
-    if (const int index = GetBeginTouch(); index >= 0) Follow(InputModule::GetTouch(index).fingerId, touchScale, onDown);
+    if (const int index = GetBeginTouch(); index >= 0)
+      Follow(InputModule::GetTouch(index).fingerId, touchScale, onDown);
     return;
   }
   for (int index = 0; index < InputModule::TouchCount(); ++index) {

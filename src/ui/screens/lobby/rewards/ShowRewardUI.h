@@ -10,5 +10,6 @@ class ShowRewardUI : public GameScreen<UI_ShowRewardUI> {
  public:
   static constexpr std::string_view UIName = "ShowRewardUI";
 
-  void ShowReward(const ItemList& list, bool showList, const ItemList& newItemList, bool flyBanTouch, bool showUIAnimation, float startPosX, float startPosY, bool soundOn);
+  void ShowReward(const ItemList& list, bool showList, const ItemList& newItemList, bool flyBanTouch,
+                  bool showUIAnimation, float startPosX, float startPosY, bool soundOn);
 };

@@ -10,5 +10,6 @@ class CombatEffectUI : public GameScreen<UI_CombatEffectUI> {
   static constexpr std::string_view UIName = "CombatEffectUI";
 
   void ToInit(std::string_view uiName, int combatValue, int oldCombatValue, int mode, float y1);
-  void ToInit(std::string_view uiName, int combatValueAlone, int oldCombatValueAlone, int combatValueAll, int oldAllCombatAll, float y1, float y2);
+  void ToInit(std::string_view uiName, int combatValueAlone, int oldCombatValueAlone, int combatValueAll,
+              int oldAllCombatAll, float y1, float y2);
 };
