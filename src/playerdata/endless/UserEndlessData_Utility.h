@@ -1,14 +1,6 @@
-// The seasons and offers of the endless mode.
+// The endless mode between battles: its seasons, and what it offers each day.
 #pragma once
 
-#include "playerdata/save/UserItemData.h"
-
-namespace UserEndlessData_Utility {
-
-void InitData();
-void SetAddEndlessChallengeRefresh(int number);
-
-/// A new entry with the level and rarity that heroes have in the endless mode.
-ItemPtr GetEndlessHeroLevel();
-
-}  // namespace UserEndlessData_Utility
+#include "playerdata/endless/EndlessDay.h"
+#include "playerdata/endless/EndlessOffers.h"
+#include "playerdata/endless/EndlessSeason.h"

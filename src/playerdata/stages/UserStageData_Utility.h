@@ -1,23 +1,8 @@
-// Progress through the campaign. A difficulty is 0 to 2, or -1 for the chosen one.
+// Progress through the campaign.
 #pragma once
 
-#include <string>
-#include <string_view>
-
-namespace UserStageData_Utility {
-
-void SetChooseStage(std::string_view stageId);
-
-bool IsUnlock(std::string_view stageId, int difficulty);
-bool IsMainLevelPass(int difficulty);
-void SetChooseDegree(int difficulty);
-int GetNowLevelCoinByLevelId();
-void SetShowMainLevelPassTip(bool show);
-/// How many sets of daily difficulty chests have been claimed.
-int GetDifficultyTaskGetNumber();
-
-/// The stage that the player is on in the chosen difficulty.
-std::string GetChooseStage();
-int GetChooseDegree();
-
-}  // namespace UserStageData_Utility
+#include "playerdata/stages/DifficultyTasks.h"
+#include "playerdata/stages/PlayerRanking.h"
+#include "playerdata/stages/StageNotices.h"
+#include "playerdata/stages/StageProgress.h"
+#include "playerdata/stages/StageRewards.h"

@@ -3,6 +3,7 @@
 
 namespace UserOnoData_Utility {
 
+int OnoExp();
 void SaveOnoExp(int exp);
 
 }  // namespace UserOnoData_Utility

@@ -1,0 +1,61 @@
+// Which stages are open and which is selected. Where no difficulty is named, the chosen one is meant.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct UserLevelProgressData;
+
+/// A difficulty is also called a degree.
+namespace Difficulty {
+inline constexpr int kChosen = -1;
+inline constexpr int kNormal = 0;
+inline constexpr int kElite = 1;
+inline constexpr int kNightmare = 2;
+inline constexpr int kCount = 3;
+}  // namespace Difficulty
+
+namespace UserStageData_Utility {
+
+/// The live record.
+UserLevelProgressData& GetLevelProgress(int difficulty = Difficulty::kChosen);
+
+int GetChooseDegree();
+void SetChooseDegree(int difficulty);
+inline void SetLevelDegree(int difficulty) { SetChooseDegree(difficulty); }
+/// The stage that the player is on.
+std::string GetChooseStage();
+/// The same in one of the three difficulties; any other number means normal.
+std::string GetChooseStage(int difficulty);
+void SetChooseStage(std::string_view stageId);
+/// Its number within the difficulty, and its coins.
+int GetChooseStageValue();
+int GetNowLevelCoinByLevelId();
+
+bool IsUnlock(std::string_view stageId, int difficulty = Difficulty::kChosen);
+/// Whether it is the newest stage.
+bool IsLastUnlockLevel(std::string_view stageId, int difficulty = Difficulty::kChosen);
+/// Whether the campaign's last stage is open.
+bool IsMainLevelPass(int difficulty = Difficulty::kChosen);
+/// The `index` of the furthest open stage; 0 if none is.
+int GetLastUnloclStage();
+/// Whether the stage has been won before: the one after it is open.
+bool GetLevelIsSweep(std::string_view stageId);
+
+void Unlock(std::string_view stageId);
+/// After a win: opens and selects the next stage. A harder difficulty never gets ahead of the normal one.
+void UnlockAndSetNextStage();
+
+struct NextStageAccess {
+  bool ok = false;
+  /// If not ok, the normal stage to reach first. At the campaign's end, the selected stage. Otherwise empty.
+  std::string stageId;
+};
+/// Whether the stage after the selected one may be played.
+NextStageAccess GetDegree();
+
+/// Keeps the best wave of the newest stage.
+void SaveWave(std::string_view stageId, int wave);
+int GetMaxWave(std::string_view stageId);
+
+}  // namespace UserStageData_Utility
