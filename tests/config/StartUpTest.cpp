@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "config/BuildSettings.h"
 #include "config/ConfigModule.h"
 #include "config/DeviceLanguage.h"
@@ -9,7 +11,6 @@
 #include "kernel/ResPath.h"
 #include "kernel/resources/ResModule.h"
 #include "kernel/ui/global/DialogUI.h"
-#include "playerdata/inventory/Inventory.h"
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
 #include "tests/support/GameTest.h"
@@ -18,6 +19,17 @@
 
 class StartUpTest : public GameTest {
   void SetUp() override {}
+
+ protected:
+  /// Frames on the virtual clock would run out before a real answer came.
+  void WaitOnline(const std::function<bool()>& condition) {
+    WaitUntil([&] {
+      LoopbackServer::AwaitAnswers();
+      return condition();
+    });
+  }
+
+  static void PressOK() { GetUI<DialogUI>()->view->m_window->m_OKBtn->FireClick(); }
 };
 
 TEST_F(StartUpTest, OfflineItGoesFromTheLoadingBarToTheGameCoreWithoutWaiting) {
@@ -28,6 +40,43 @@ TEST_F(StartUpTest, OfflineItGoesFromTheLoadingBarToTheGameCoreWithoutWaiting) {
   EXPECT_TRUE(GameCore::Instance());
   EXPECT_FALSE(IsShown("LoadingUI"));
   EXPECT_EQ(MyTime::SystemTime(), Driver::kDefaultNow);
+}
+
+TEST_F(StartUpTest, ARefusedLoginCanBeTriedAgain) {
+  Launch();
+  const std::string accepted = json::Stringify(json::Value::Object(
+      {{"code", 0}, {"serverTime", 1900000000}, {"user", json::ToValue(UserDoc())}}));
+  std::atomic<int> logins = 0;
+  const LoopbackServer server([&](const LoopbackServer::Request&) {
+    return LoopbackServer::Answer{++logins == 1 ? R"({"code": 1})" : accepted, 200, {}};
+  });
+  Set("alone", "false");
+  Set("localHttpPath", server.Url());
+  StartEngine();
+  BeginLaunch();
+
+  WaitOnline([] { return IsShown("DialogUI"); });
+  EXPECT_FALSE(GameCore::Instance());
+  PressOK();
+  WaitOnline([] { return GameCore::Instance() != nullptr; });
+  EXPECT_EQ(logins, 2);
+  EXPECT_EQ(MyTime::SystemTime(), 1900000000);
+}
+
+TEST_F(StartUpTest, OnlyADownloadThatParsesReplacesATable) {
+  const std::string copy = R"({"RareDataList": [{"ID": "Downloaded"}]})";
+  const LoopbackServer server([&](const LoopbackServer::Request& request) {
+    return LoopbackServer::Answer{request.path == "/RareData.json" ? copy : "<html>Please sign in</html>", 200, {}};
+  });
+  Set("usehotChangeJson", "true");
+  Set("hotChangeJson", server.Url());
+  BeginLaunch();
+  WaitOnline([] { return GameCore::Instance() != nullptr; });
+
+  const ResModule& res = *ResModule::Instance();
+  EXPECT_EQ(res.GetJsonText(ResPath::GetJsonPath("RareData")), copy);
+  EXPECT_EQ(res.GetJsonText(ResPath::GetJsonPath("HeroData")), Assets::ReadText(ResPath::GetJsonPath("HeroData")));
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::StartsWith("[下载失败]")));
 }
 
 TEST_F(StartUpTest, ASoftRestartKeepsWhatWasSaved) {
