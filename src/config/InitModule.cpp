@@ -33,12 +33,14 @@ void InitModule::Init() {
 
 void InitModule::LoadMainRes() {
   ResDataCreator mainRes(ResTag::kDefault);
-  DataModule::Instance()->GetLocal()->LoadJson(mainRes);
+  QueueMainRes(mainRes);
   UI_Utility::ShowLoading(0);
   ResModule::Instance()->StartLoad(
       this, std::move(mainRes), [this] { OnMainResLoadComplete(); }, [this] { OnMainResLoadErro(); },
       UI_Utility::ShowLoading);
 }
+
+void InitModule::QueueMainRes(ResDataCreator& mainRes) { DataModule::Instance()->GetLocal()->LoadJson(mainRes); }
 
 void InitModule::OnMainResLoadComplete() {
   for (const std::string_view package : kMainPackages) {

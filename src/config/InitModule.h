@@ -3,6 +3,7 @@
 
 #include "kernel/ModuleBase.h"
 
+class ResDataCreator;
 struct Login_ResponeData;
 
 class InitModule : public Module<InitModule> {
@@ -19,6 +20,7 @@ class InitModule : public Module<InitModule> {
   void StartAgain();
 
  protected:
+  virtual void QueueMainRes(ResDataCreator& mainRes);
   virtual void ParseTables();
   virtual void CreatGameCore();
 

@@ -1,8 +1,10 @@
 #include <atomic>
 
+#include "app/Boot.h"
 #include "config/BuildSettings.h"
 #include "config/ConfigModule.h"
 #include "config/DeviceLanguage.h"
+#include "config/InitModule.h"
 #include "ecs/game/GameCore.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/text/Fonts.h"
@@ -42,10 +44,27 @@ TEST_F(StartUpTest, OfflineItGoesFromTheLoadingBarToTheGameCoreWithoutWaiting) {
   EXPECT_EQ(MyTime::SystemTime(), Driver::kDefaultNow);
 }
 
+TEST_F(StartUpTest, AFailedLoadCanBeTriedAgain) {
+  struct UnluckyStartUp : InitModule {
+    void QueueMainRes(ResDataCreator& mainRes) override {
+      InitModule::QueueMainRes(mainRes);
+      if (++attempts == 1) mainRes.AddJson("Absent.json");
+    }
+    void CreatGameCore() override { GameCore::CreateIdle(); }
+    int attempts = 0;
+  };
+  BootGame({}, std::make_unique<UnluckyStartUp>());
+  Wait(1);
+  EXPECT_EQ(Drive("screens"), "DialogUI LoadingUI\n");
+  PressOK();
+  WaitUntil([] { return GameCore::Instance() != nullptr; });
+  EXPECT_EQ(Drive("screens"), "\n");
+}
+
 TEST_F(StartUpTest, ARefusedLoginCanBeTriedAgain) {
   Launch();
-  const std::string accepted = json::Stringify(json::Value::Object(
-      {{"code", 0}, {"serverTime", 1900000000}, {"user", json::ToValue(UserDoc())}}));
+  const std::string accepted = json::Stringify(
+      json::Value::Object({{"code", 0}, {"serverTime", 1900000000}, {"user", json::ToValue(UserDoc())}}));
   std::atomic<int> logins = 0;
   const LoopbackServer server([&](const LoopbackServer::Request&) {
     return LoopbackServer::Answer{++logins == 1 ? R"({"code": 1})" : accepted, 200, {}};

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/window/Engine.h"
+#include "kernel/MyTime.h"
 #include "tools/drive/Driver.h"
 
 namespace {
@@ -83,6 +84,7 @@ const DriveCommand kEngineCommands[] = {
     {"clock SECONDS", "moves the clock on",
      [](Driver& driver, const Words& words) {
        Time::SetVirtualWallClock(Time::WallClock() + words.Number(0));
+       MyTime::SetSystemTime(MyTime::SystemTime() + ToInt64(words.Number(0)));
        driver.Step();
      }},
     {"shot FILE...", "saves the frame as a PNG", SaveShot},

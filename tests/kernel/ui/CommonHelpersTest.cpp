@@ -63,18 +63,20 @@ class CommonHelpersTest : public GameTest {
 };
 
 TEST_F(CommonHelpersTest, ShortNumbersRoundHalvesToEven) {
-  const std::pair<int, const char*> cases[] = {{999, "999"},      {-5000, "-5000"},    {1000, "1K"},     {1050, "1K"},
-                                               {1150, "1.2K"},    {1250, "1.2K"},      {999949, "999.9K"},
-                                               {999950, "1000K"}, {1234567, "1.2M"},   {INT32_MAX, "2.1B"}};
+  const std::pair<int, const char*> cases[] = {
+      {999, "999"},   {-5000, "-5000"},   {1000, "1K"},      {1050, "1K"},      {1150, "1.2K"},
+      {1250, "1.2K"}, {999949, "999.9K"}, {999950, "1000K"}, {1234567, "1.2M"}, {INT32_MAX, "2.1B"}};
   for (const auto& [number, text] : cases) EXPECT_EQ(UICommon_Utility::FormatNumber(number), text);
 }
 
 TEST_F(CommonHelpersTest, RemainingTimeShowsItsTwoLargestUnits) {
   using UICommon_Utility::BuildTimeActivityColorRemainingTimeString;
-  const std::pair<int, const char*> cases[] = {{90061, "1d 1h"}, {3600, "1h 0m"}, {3599, "59m 59s"}, {59, "59s"}, {0, ""}};
+  const std::pair<int, const char*> cases[] = {
+      {90061, "1d 1h"}, {3600, "1h 0m"}, {3599, "59m 59s"}, {59, "59s"}, {0, ""}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(BuildTimeActivityColorRemainingTimeString(seconds), text);
   EXPECT_EQ(BuildTimeActivityColorRemainingTimeString(3 * 86400, 3, "calm", "hurry"), "[color=calm]3d 0h[/color]");
-  EXPECT_EQ(BuildTimeActivityColorRemainingTimeString(3 * 86400 - 1, 3, "calm", "hurry"), "[color=hurry]2d 23h[/color]");
+  EXPECT_EQ(BuildTimeActivityColorRemainingTimeString(3 * 86400 - 1, 3, "calm", "hurry"),
+            "[color=hurry]2d 23h[/color]");
 }
 
 TEST_F(CommonHelpersTest, NumbersInTextsAreColoured) {
@@ -137,7 +139,9 @@ TEST_F(CommonHelpersTest, WithoutAdsTheRewardComesAfterAWaitAndOnlyTheFirstIsDat
 }
 
 TEST_F(CommonHelpersTest, ATradeIsPaidForOrNotMade) {
-  const auto offer = [this] { UICommon_Utility::ShowGemConvertItemTypeTip("Gem", "Pickaxe", 10, 3, grant, {}, fail, ""); };
+  const auto offer = [this] {
+    UICommon_Utility::ShowGemConvertItemTypeTip("Gem", "Pickaxe", 10, 3, grant, {}, fail, "");
+  };
   const int pickaxes = Have("Pickaxe");
   SetBalance("Gem", 29);
   offer();
@@ -190,7 +194,8 @@ TEST_F(CommonHelpersTest, CardsShowTheirUnit) {
 
 TEST_F(CommonHelpersTest, AGearCardShowsItsProgressBeforeAGrant) {
   const Ptr<UI_BattleGearBtn> card = UI_BattleGearBtn::CreateInstance();
-  const ItemPtr gear = Item({.type = "FunGear", .count = 12, .data = "", .tableID = "69999", .level = 2, .uuid = "69999"});
+  const ItemPtr gear =
+      Item({.type = "FunGear", .count = 12, .data = "", .tableID = "69999", .level = 2, .uuid = "69999"});
   UICommon_Utility::FreshBattleGearBtn(card, gear, true, {UserItemData_Utility::CreateItem("69999", "FunGear", 7)});
   EXPECT_EQ(card->m_countText->Text(), "5/10");
   EXPECT_EQ(card->m_isLvUp->Index(), 0);

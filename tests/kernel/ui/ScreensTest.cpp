@@ -124,6 +124,14 @@ TEST_F(ScreensTest, ADialogOpenedByARestartingAnswerStays) {
   EXPECT_EQ(notes, "resumed");
 }
 
+TEST_F(ScreensTest, AFollowUpDialogDoesNotInheritButtonTitles) {
+  UI_Utility::ShowSureDemDialog(
+      "?", [] { UI_Utility::ShowCheckDialog("!"); }, {}, "Sell", "Keep");
+  EXPECT_EQ(Dialog().m_YesBtn->m_title->Text(), "Sell");
+  Tap(Dialog().m_YesBtn);
+  EXPECT_NE(Dialog().m_OKBtn->m_title->Text(), "Sell");
+}
+
 TEST_F(ScreensTest, DialogButtonsHaveWordsBeforeTheTablesAreParsed) {
   DataModule::Instance()->Reset();
   UI_Utility::ShowSureDialog("?", {});

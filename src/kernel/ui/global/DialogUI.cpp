@@ -19,6 +19,10 @@ void DialogUI::OnLoad() {
   view->m_window->m_OKBtn->onClick.Set(whileLoaded, [this] { Answer(onClickOK); });
   view->m_window->m_YesBtn->onClick.Set(whileLoaded, [this] { Answer(onClickSure); });
   view->m_window->m_NoBtn->onClick.Set(whileLoaded, [this] { Answer(onClickNo); });
+  SetUsualButtonTitles();
+}
+
+void DialogUI::SetUsualButtonTitles() {
   SetButtonTitles(ButtonWord("GameExitUI_003", "OK"), ButtonWord("GameExitUI_004", "Cancel"));
 }
 
@@ -56,6 +60,7 @@ void DialogUI::SetButtonTitles(std::string_view okText, std::string_view noText)
 
 void DialogUI::Answer(Action callback) {
   const int answered = requestCount;
+  SetUsualButtonTitles();
   if (callback) Guarded(callback);
   if (requestCount == answered) Hide();  // Else the callback has asked something new.
 }

@@ -26,6 +26,7 @@ class DialogUI : public GameScreen<UI_BaseDialogUI> {
   void OnLoad() override;
   void OnUnLoad() override { CleanAllCallBack(); }
   void Open(Form form, std::string_view info);
+  void SetUsualButtonTitles();
   void Answer(Action callback);
 
   Action onClickOK, onClickSure, onClickNo;
