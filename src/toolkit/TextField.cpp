@@ -55,10 +55,16 @@ void TextField::Refit() {
   ResizeAround({GetAnchors().own.x, staysCentred ? 0.5f : GetAnchors().own.y}, wanted);
 }
 
-void TextField::Draw(Batcher& batcher, const Placement& at, const Paint& paint) {
-  // Along a side that follows the text, the block is aligned around its origin.
+/// Along a side that follows the text, the block is aligned around its origin.
+Vec2 TextField::BlockOrigin() const {
   const Vec2 shares = Vec2(static_cast<float>(Style().align), static_cast<float>(Style().verticalAlign)) / 2.f;
-  block.Draw(batcher, at * Placement::Move((Size() - block.Box()) * shares), paint);
+  return (Size() - block.Box()) * shares;
+}
+
+Rect TextField::TextBounds() const { return Placement::Move(BlockOrigin()).Bounds(block.Bounds()); }
+
+void TextField::Draw(Batcher& batcher, const Placement& at, const Paint& paint) {
+  block.Draw(batcher, at * Placement::Move(BlockOrigin()), paint);
 }
 
 }  // namespace ui

@@ -24,6 +24,9 @@ class TextField : public Widget {
   float TextWidth() const { return TextSize().x; }
   float TextHeight() const { return TextSize().y; }
 
+  /// Where it lies in the box.
+  Rect TextBounds() const;
+
   const TextStyle& Style() const { return block.Style(); }
   void SetStyle(const TextStyle& style);
   Color TextColor() const { return Style().color; }
@@ -48,6 +51,7 @@ class TextField : public Widget {
   void Restyle(T TextStyle::*field, T value);
   void Show(std::string_view text, bool markup);
   void Refit();
+  Vec2 BlockOrigin() const;
 
   TextBlock block;
   Fit fit = Fit::None;

@@ -9,11 +9,13 @@
 #include "toolkit/Track.h"
 #include "toolkit/package/Box.h"
 #include "toolkit/package/Kind.h"
-#include "toolkit/package/Markup.h"
 
 namespace ui {
 
 class Controller;
+
+/// Of a layout that names none.
+inline const Vec2 kScreenSize{720, 1280};
 
 using Setter = std::function<void(Widget&)>;
 
@@ -56,11 +58,6 @@ struct TransitionPlan {
 };
 
 struct Blueprint {
-  struct TextKey {
-    std::string key;
-    Place place;
-  };
-
   std::string url;  // Empty for a component that is written in place.
   Kind kind = Kind::Component;
   Vec2 size{0, 0};
@@ -78,9 +75,7 @@ struct Blueprint {
   /// Items as this layout changes them, and components written in place.
   std::vector<std::unique_ptr<Blueprint>> variants;
 
-  // For the check.
   std::vector<std::string> flaws;  // Mistakes that do not keep it from being built.
-  std::vector<TextKey> textKeys;
 };
 
 }  // namespace ui

@@ -9,7 +9,6 @@ namespace {
 
 void CollectNotes(const Blueprint& blueprint, CheckResult& result) {
   for (const std::string& flaw : blueprint.flaws) AddUnique(result.errors, flaw);
-  Append(result.textKeys, blueprint.textKeys);
   for (const auto& variant : blueprint.variants) CollectNotes(*variant, result);
 }
 

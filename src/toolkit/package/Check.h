@@ -8,7 +8,6 @@ namespace ui {
 struct CheckResult {
   std::vector<std::string> errors;      // "file:line: reason"
   std::vector<std::string> notLaidOut;  // "Package/Item"
-  std::vector<Blueprint::TextKey> textKeys;
 };
 
 CheckResult CheckPackages(Library& library);

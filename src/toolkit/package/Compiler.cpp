@@ -11,7 +11,6 @@
 namespace ui {
 namespace {
 
-const Vec2 kScreenSize{720, 1280};
 const Vec2 kSizeWithoutLayout{100, 100};
 constexpr int kDeepestVariant = 32;
 

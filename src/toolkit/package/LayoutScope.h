@@ -19,7 +19,7 @@ struct LayoutScope {
 
   Library* library = nullptr;
   std::vector<const Package*> packages;  // The item's own first, then those that it borrows from.
-  Blueprint* notes = nullptr;            // Takes flaws and text keys, while it is being compiled.
+  Blueprint* notes = nullptr;            // Takes flaws, while it is being compiled.
 };
 
 }  // namespace ui

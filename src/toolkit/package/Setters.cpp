@@ -68,7 +68,6 @@ template <class T>
 Setter CallWithText(void (T::*method)(std::string_view), const Reading& text) {
   if (!text.value.starts_with('@')) return Call(method, ReplaceAll(text.value, "\\n", "\n"));
   const std::string key = text.value.substr(1);
-  if (text.scope.notes) text.scope.notes->textKeys.push_back({key, text.place});
   return For<T>([method, key](T& widget) { (widget.*method)(Translate(key)); });
 }
 

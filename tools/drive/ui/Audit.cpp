@@ -1,0 +1,110 @@
+#include "tools/drive/ui/Audit.h"
+
+#include "engine/core/Text.h"
+#include "engine/input/Screen.h"
+#include "toolkit/Button.h"
+#include "toolkit/Image.h"
+#include "toolkit/Loader.h"
+#include "toolkit/Root.h"
+#include "toolkit/TextField.h"
+#include "toolkit/package/Blueprint.h"
+#include "tools/drive/ui/WidgetPaths.h"
+
+namespace {
+
+/// Lines have room above and below their letters, so their boxes may overlap by this share of a line.
+constexpr float kLineSlack = 0.3f;
+
+bool HoldsPlaceholder(std::string_view text) {
+  for (const std::string_view opening : {"[F", "【F"}) {
+    for (size_t at = text.find(opening); at != text.npos; at = text.find(opening, at + 1)) {
+      if (TryParseInt(text.substr(at + opening.size(), 1))) return true;
+    }
+  }
+  return Contains(ToLower(text), "[color=") || Contains(ToLower(text), "[/color]");
+}
+
+bool IsInvisible(const ui::Widget& widget) {
+  for (Ptr<const ui::Widget> outer = &widget; outer; outer = outer->Holder() ? outer->Holder() : Ptr<ui::Widget>(outer->Parent())) {
+    if (outer->Alpha() <= 0) return true;
+  }
+  return false;
+}
+
+bool IsInScrolledView(const ui::Widget& widget) {
+  const Ptr<ui::Component> parent = widget.Parent();
+  return parent && (parent->Scroll() || IsInScrolledView(*parent));
+}
+
+class Audit {
+ public:
+  /// Texts of different views lie over each other by design, so each view is looked at by itself.
+  void LookOver(Ptr<ui::Widget> view) {
+    texts.clear();
+    VisitShown(view, [this](ui::Widget& widget) { LookAt(widget); });
+  }
+
+  std::vector<std::string> findings;
+
+ private:
+  struct ShownText {
+    Ptr<ui::Widget> field;
+    Rect letters;
+  };
+
+  void Report(const ui::Widget& widget, std::string_view finding) { findings.push_back(fmt::format("{} {}", PathOf(widget), finding)); }
+
+  void LookAt(ui::Widget& widget) {
+    if (IsInvisible(widget)) return;
+    if (const auto component = As<ui::Component>(&widget); component && component->Source() && !component->Source()->laidOut) {
+      Report(widget, "has no layout");
+    }
+    if (const auto image = As<ui::Image>(&widget); image && !image->Picture() && !image->Url().empty()) {
+      Report(widget, "lacks its picture " + image->Url());
+    }
+    if (const auto loader = As<ui::Loader>(&widget); loader && !loader->Picture() && !loader->Content() && !loader->Url().empty()) {
+      Report(widget, "lacks its picture " + loader->Url());
+    }
+    if (const auto button = As<ui::Button>(&widget)) LookAtButton(*button);
+    if (const auto field = As<ui::TextField>(&widget); field && !VisibleBounds(*field).IsEmpty()) LookAtText(*field);
+    // What covers a text, such as a window inside a view, also ends its claim to the place.
+    if (widget.HitTest(widget.Size() / 2.f) == &widget) Cover(VisibleBounds(widget));
+  }
+
+  void LookAtButton(const ui::Button& button) {
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    if (!IsInScrolledView(button) && !screen.Contains(button.GlobalBounds().Center())) Report(button, "is off the screen");
+  }
+
+  void Cover(const Rect& box) {
+    std::erase_if(texts, [&](const ShownText& text) { return box.Contains(text.letters.Min()) && box.Contains(text.letters.Max()); });
+  }
+
+  void LookAtText(ui::TextField& field) {
+    const TextBlock& block = field.Block();
+    if (block.Text().empty()) return;
+    const std::string quoted = fmt::format("\"{}\"", block.PlainText());
+    if (block.IsCutOff()) Report(field, "cuts off " + quoted);
+    if (block.LacksGlyph()) Report(field, "cannot draw " + quoted);
+    if (block.Style().markup && HoldsPlaceholder(block.PlainText())) Report(field, "holds a placeholder: " + quoted);
+
+    Rect local = field.TextBounds();
+    local.y += block.FittedSize() * kLineSlack;
+    local.height -= 2 * block.FittedSize() * kLineSlack;
+    const Rect letters = field.GlobalPlacement().Bounds(local).Intersection(VisibleBounds(field));
+    for (const ShownText& other : texts) {
+      if (!letters.Intersection(other.letters).IsEmpty()) Report(field, "overlaps " + PathOf(*other.field));
+    }
+    texts.push_back({&field, letters});
+  }
+
+  std::vector<ShownText> texts;
+};
+
+}  // namespace
+
+std::vector<std::string> AuditShownViews() {
+  Audit audit;
+  for (const Ptr<ui::Widget> view : ui::Root::Instance().Children()) audit.LookOver(view);
+  return std::move(audit.findings);
+}
