@@ -1,6 +1,7 @@
 #include "toolkit/Transition.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/Time.h"
 #include "toolkit/Track.h"
 #include "toolkit/Widget.h"
 
@@ -25,6 +26,7 @@ void Transition::Play(int times, float delay, std::function<void()> onComplete) 
   playing = true;
   runsLeft = times < 0 ? kForever : std::max(times, 1);
   time = -delay;
+  startFrame = Time::Frame();
   completion = std::move(onComplete);
   if (delay <= 0) ShowAt(0);
   Wake(*this);
@@ -43,6 +45,7 @@ void Transition::Dispose() {
 
 bool Transition::Advance(float seconds) {
   if (!playing) return false;
+  if (Time::Frame() == startFrame) return true;
   time += seconds * speed;
   while (time >= duration) {
     if (runsLeft == kForever && duration == 0) return false;

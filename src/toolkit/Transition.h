@@ -56,6 +56,7 @@ class Transition : public Object, private Animated {
   float duration = 0;
   float time = 0;  // Negative during the delay.
   float speed = 1;
+  int64_t startFrame = 0;
   int defaultTimes = 1;
   int runsLeft = 0;
   bool playing = false;

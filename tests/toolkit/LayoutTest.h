@@ -45,4 +45,6 @@ class LayoutTest : public EngineTest {
   std::string heard;
 };
 
-inline void PrintTo(const Rect& box, std::ostream* out) { *out << box.x << " " << box.y << " " << box.width << " " << box.height; }
+inline void PrintTo(const Rect& box, std::ostream* out) {
+  *out << box.x << " " << box.y << " " << box.width << " " << box.height;
+}

@@ -183,8 +183,9 @@ TEST_F(PackageTest, TheAuditFindsWhatIsBroken) {
             <text name="raw" box="0 200 300 40" text="Wave [F1]"/>
             <text name="twin" box="0 200 300 40" text="Wave"/>
           </layout>)");
-  EXPECT_THAT(AuditShownViews(), ElementsAre("V.m_bare has no layout", HasSubstr("V.m_icon lacks its picture"), "V.m_lost is off the screen",
-                                             HasSubstr("V.m_long cuts off"), HasSubstr("V.m_raw holds a placeholder"), "V.m_twin overlaps V.m_raw"));
+  EXPECT_THAT(AuditShownViews(), ElementsAre("V.m_bare has no layout", HasSubstr("V.m_icon lacks its picture"),
+                                             "V.m_lost is off the screen", HasSubstr("V.m_long cuts off"),
+                                             HasSubstr("V.m_raw holds a placeholder"), "V.m_twin overlaps V.m_raw"));
 }
 
 }  // namespace

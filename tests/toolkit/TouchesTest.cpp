@@ -22,7 +22,8 @@ TEST_F(TouchesTest, EventsBubbleFromTheInnermostWidgetUntilStopped) {
   Listen(At("panel.ok")->onTouchEnd, "end");
   Listen(At("panel.ok")->onClick, "ok");
   Listen(ui::Root::Instance().onClick, "root");
-  At("panel")->onClick.Add(scope, [&](ui::TouchEvent& event) { heard += event.target->name + "-in-" + event.sender->name + " "; });
+  At("panel")->onClick.Add(
+      scope, [&](ui::TouchEvent& event) { heard += event.target->name + "-in-" + event.sender->name + " "; });
   Drive("tap 150 150");
   EXPECT_EQ(TakeHeard(), "begin end ok ok-in-panel root ");
 
@@ -126,7 +127,8 @@ TEST_F(TouchesTest, TypingIsLimitedByCharactersAndNeverMarkup) {
 }
 
 TEST_F(TouchesTest, AComboBoxDropsDownItsChoices) {
-  Show(R"(<layout name="V" kind="component"><combo name="pick" box="0 0 200 50" dropdown="Drop"><text name="title"/></combo></layout>
+  Show(
+      R"(<layout name="V" kind="component"><combo name="pick" box="0 0 200 50" dropdown="Drop"><text name="title"/></combo></layout>
           <layout name="Drop" kind="component" size="200 300"><list name="list" item="Choice"/></layout>
           <layout name="Choice" kind="button" size="200 50"><text name="title"/></layout>)");
   At<ui::ComboBox>("pick")->SetItems({"one", "two"});

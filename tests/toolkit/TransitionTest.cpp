@@ -53,7 +53,9 @@ TEST_F(TransitionTest, ReplayingCompletesButStoppingAndDisposingDoNot) {
 
 TEST_F(TransitionTest, OneWithoutKeysCompletesNextFrameAndMayRestartOrDisposeThere) {
   const Ptr<ui::Transition> none = view->FindTransition("none");
-  none->Play([&] { none->Play([&] { view->Dispose(); }); });
+  view->onClick.Add(scope, [&] { none->Play([&] { none->Play([&] { view->Dispose(); }); }); });
+  Touch(TouchPhase::Began, {300, 300});
+  Touch(TouchPhase::Ended, {300, 300});
   Step();
   EXPECT_TRUE(view.IsAlive());
   Step();

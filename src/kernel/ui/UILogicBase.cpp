@@ -50,6 +50,7 @@ void UILogicBase::HideOnClick(Ptr<ui::Widget> button) {
 
 void UILogicBase::PlaceOnRoot(Ptr<ui::Component> view) const {
   ui::Root& root = ui::Root::Instance();
+  view->name = uiName;
   view->SetSortingOrder(kTopSortingOrder - order);
   view->SetSize(root.Size());
   root.AddChild(view);

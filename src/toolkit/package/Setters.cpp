@@ -71,9 +71,8 @@ Setter CallWithText(void (T::*method)(std::string_view), const Reading& text) {
   return For<T>([method, key](T& widget) { (widget.*method)(Translate(key)); });
 }
 
-/// "left top": shares of the spare room. An axis that is not named is centred.
-Vec2 ReadAlignment(const Attribute& attribute) {
-  Vec2 alignment{0.5f, 0.5f};
+/// "left top": shares of the spare room. An axis that is not named keeps what `alignment` has.
+Vec2 ReadAlignment(const Attribute& attribute, Vec2 alignment = {0.5f, 0.5f}) {
   for (const std::string& word : attribute.Words()) {
     const int choice = attribute.With(word).Choice({"left", "center", "right", "top", "middle", "bottom"});
     alignment[choice / 3] = static_cast<float>(choice % 3) / 2;
@@ -306,6 +305,7 @@ Setter ListSetter(const Reading& a) {
   if (a.Is("fold")) return Call(&List::SetFoldsHidden, a.Flag());
   if (a.Is("select")) return Call(&List::SetSelectsOnClick, a.Flag());
   if (a.Is("count")) return Call(&List::SetItemCount, ToInt(a.Number()));
+  if (a.Is("align")) return ChangeFlow([shares = ReadAlignment(a, {0, 0})](Flow& flow) { flow.alignment = shares; });
   return FlowSetter(a);
 }
 

@@ -25,7 +25,8 @@ bool HoldsPlaceholder(std::string_view text) {
 }
 
 bool IsInvisible(const ui::Widget& widget) {
-  for (Ptr<const ui::Widget> outer = &widget; outer; outer = outer->Holder() ? outer->Holder() : Ptr<ui::Widget>(outer->Parent())) {
+  for (Ptr<const ui::Widget> outer = &widget; outer;
+       outer = outer->Holder() ? outer->Holder() : Ptr<ui::Widget>(outer->Parent())) {
     if (outer->Alpha() <= 0) return true;
   }
   return false;
@@ -52,17 +53,21 @@ class Audit {
     Rect letters;
   };
 
-  void Report(const ui::Widget& widget, std::string_view finding) { findings.push_back(fmt::format("{} {}", PathOf(widget), finding)); }
+  void Report(const ui::Widget& widget, std::string_view finding) {
+    findings.push_back(fmt::format("{} {}", PathOf(widget), finding));
+  }
 
   void LookAt(ui::Widget& widget) {
     if (IsInvisible(widget)) return;
-    if (const auto component = As<ui::Component>(&widget); component && component->Source() && !component->Source()->laidOut) {
+    if (const auto component = As<ui::Component>(&widget);
+        component && component->Source() && !component->Source()->laidOut) {
       Report(widget, "has no layout");
     }
     if (const auto image = As<ui::Image>(&widget); image && !image->Picture() && !image->Url().empty()) {
       Report(widget, "lacks its picture " + image->Url());
     }
-    if (const auto loader = As<ui::Loader>(&widget); loader && !loader->Picture() && !loader->Content() && !loader->Url().empty()) {
+    if (const auto loader = As<ui::Loader>(&widget);
+        loader && !loader->Picture() && !loader->Content() && !loader->Url().empty()) {
       Report(widget, "lacks its picture " + loader->Url());
     }
     if (const auto button = As<ui::Button>(&widget)) LookAtButton(*button);
@@ -73,11 +78,14 @@ class Audit {
 
   void LookAtButton(const ui::Button& button) {
     const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
-    if (!IsInScrolledView(button) && !screen.Contains(button.GlobalBounds().Center())) Report(button, "is off the screen");
+    if (!IsInScrolledView(button) && !screen.Contains(button.GlobalBounds().Center()))
+      Report(button, "is off the screen");
   }
 
   void Cover(const Rect& box) {
-    std::erase_if(texts, [&](const ShownText& text) { return box.Contains(text.letters.Min()) && box.Contains(text.letters.Max()); });
+    std::erase_if(texts, [&](const ShownText& text) {
+      return box.Contains(text.letters.Min()) && box.Contains(text.letters.Max());
+    });
   }
 
   void LookAtText(ui::TextField& field) {

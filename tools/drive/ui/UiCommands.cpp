@@ -42,12 +42,14 @@ void PrintTree(Driver& driver, const Words& words) {
   const auto print = [&driver](ui::Widget& widget) {
     if (widget.name.empty() && !As<ui::Component>(&widget) && widget.Text().empty()) return;  // Decoration.
     const Rect box = widget.GlobalBounds();
-    std::string line = fmt::format("{} ({:.0f} {:.0f} {:.0f} {:.0f})", PathOf(widget), box.x, box.y, box.width, box.height);
+    std::string line =
+        fmt::format("{} ({:.0f} {:.0f} {:.0f} {:.0f})", PathOf(widget), box.x, box.y, box.width, box.height);
     if (As<ui::TextField>(&widget)) line += fmt::format(" \"{}\"", ReadableText(&widget));
     if (As<ui::Loader>(&widget)) line += " " + widget.Icon();
     driver.Print(line);
   };
-  const std::vector<Ptr<ui::Widget>> views = words.Has(0) ? std::vector{WidgetAtPath(words.Text(0))} : ui::Root::Instance().Children();
+  const std::vector<Ptr<ui::Widget>> views =
+      words.Has(0) ? std::vector{WidgetAtPath(words.Text(0))} : ui::Root::Instance().Children();
   for (const Ptr<ui::Widget> view : views) VisitShown(view, print);
 }
 

@@ -62,7 +62,8 @@ Ptr<ui::Widget> WidgetAtPath(std::string_view path) {
 std::string PathOf(const ui::Widget& widget) {
   const Ptr<ui::Component> parent = widget.Parent();
   if (!parent || !parent->Parent()) return widget.name.empty() ? ItemNameOf(widget) : widget.name;
-  if (const Ptr<ui::List> list = As<ui::List>(parent)) return fmt::format("{}[{}]", PathOf(*list), list->IndexOf(&widget));
+  if (const Ptr<ui::List> list = As<ui::List>(parent))
+    return fmt::format("{}[{}]", PathOf(*list), list->IndexOf(&widget));
   if (widget.name.empty()) return fmt::format("{}[{}]", PathOf(*parent), parent->ChildIndex(&widget));
   return PathOf(*parent) + ".m_" + widget.name;
 }
