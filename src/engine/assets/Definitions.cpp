@@ -5,14 +5,15 @@
 
 namespace {
 
-/// "/Root/Bar": {...} is short for "/Root": {"/Bar": {...}}.
+/// "/Root/Bar": {...} is short for "/Root": {"/Bar": {...}}, and "/Root": "Name" for "/Root": {"extends": "Name"}.
 json::Value NestPaths(const json::Value& value) {
   if (!value.IsObject()) return value;
   json::Value nested = json::Value::Object();
   for (size_t i = 0; i < value.size(); ++i) {
     const std::string_view key = value.Keys()[i];
     const size_t slash = key.starts_with('/') ? key.find('/', 1) : key.npos;
-    const json::Value& member = value.Items()[i];
+    json::Value member = value.Items()[i];
+    if (key.starts_with('/') && member.IsString()) member = json::Value::Object({{"extends", member}});
     const json::Value below = slash == key.npos ? member : json::Value::Object({{key.substr(slash), member}});
     MergeInto(nested, json::Value::Object({{key.substr(0, slash), NestPaths(below)}}));
   }

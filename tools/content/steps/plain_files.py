@@ -2,12 +2,10 @@
 
 from project import read_json
 
-FOLDERS = ["clips", "rigs", "scenes", "templates"]
-FILES = ["settings.json"]
-INPUTS = FOLDERS + FILES
+INPUTS = ["settings.json"]
 
 
 def build(context):
-    for pattern in [f"{folder}/**/*.json" for folder in FOLDERS] + FILES:
+    for pattern in INPUTS:
         for file in context.files(pattern):
             context.write_json(file.relative_to(context.source), read_json(file))
