@@ -17,7 +17,8 @@ TEST_F(DriverTest, CommandsBecomeInputAndTime) {
   Input::onPointer.Add(scope, [&](const PointerEvent& event) {
     if (event.phase != TouchPhase::Moved) seen += fmt::format("{},{} ", event.position.x, event.position.y);
   });
-  EXPECT_EQ(Drive("# comment\n\ntap 1 2\ndrag 3 4 50 60\ntype two  words\nclock 86400\nwait 2\nclock"), "2026-12-27T12:00:02\n");
+  EXPECT_EQ(Drive("# comment\n\ntap 1 2\ndrag 3 4 50 60\ntype two  words\nclock 86400\nwait 2\nclock"),
+            "2026-12-27T12:00:02\n");
   EXPECT_EQ(seen, "1,2 1,2 3,4 50,60 two  words");
 }
 

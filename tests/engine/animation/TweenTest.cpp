@@ -7,7 +7,9 @@ namespace {
 class TweenTest : public EngineTest {
  protected:
   Tween ZeroToTen(float seconds) {
-    return Tween::Value(scope, 0.f, 10.f, seconds, [this](float now) { value = now; }).OnComplete([this] { ++completions; });
+    return Tween::Value(scope, 0.f, 10.f, seconds, [this](float now) { value = now; }).OnComplete([this] {
+      ++completions;
+    });
   }
 
   float value = -1;
