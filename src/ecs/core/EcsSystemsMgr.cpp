@@ -39,6 +39,14 @@ Ptr<EcsSystem> EcsSystemsMgr::Find(std::string_view systemName) const {
   return nullptr;
 }
 
+std::vector<std::string> EcsSystemsMgr::Names() const {
+  std::vector<std::string> names;
+  for (const auto& system : systems) {
+    if (system) names.push_back(system->systemName);
+  }
+  return names;
+}
+
 void EcsSystemsMgr::InitSystems() {
   ForEachSystem([](EcsSystem& system) { system.Init(); });
 }

@@ -15,6 +15,8 @@ class EcsSystemsMgr : public Object {
   void RemoveSystem(std::string_view systemName);
   /// The first system of that name, or null.
   Ptr<EcsSystem> Find(std::string_view systemName) const;
+  /// In running order.
+  std::vector<std::string> Names() const;
 
   void InitSystems();
   void UpdateSystems();
