@@ -53,10 +53,12 @@ TEST_F(BattleStatisticsTest, AnEventCountsUnderEveryKeyThatFitsIt) {
 
 TEST_F(BattleStatisticsTest, BookingSortsTheKeys) {
   SetRows<TaskTrackingIDDataHandler>(R"([{"ID": "AllKill"}])");
-  for (const char* key : {"AllKill", "Other", "MeetMonster_1_orc", "KillMonster_x"}) Statistics::AddTaskTypeValue(key, 2.9f);
+  for (const char* key : {"AllKill", "Other", "MeetMonster_1_orc", "KillMonster_x"})
+    Statistics::AddTaskTypeValue(key, 2.9f);
   const ConsoleLines console;
   Statistics::InGameDateToUserData();
-  for (const char* line : {" 包含:AllKill\n", "不包含:Other\n", "Meet:MeetMonster_1_orc\n", "type error:KillMonster_x\n"}) {
+  for (const char* line :
+       {" 包含:AllKill\n", "不包含:Other\n", "Meet:MeetMonster_1_orc\n", "type error:KillMonster_x\n"}) {
     EXPECT_THAT(console.text, testing::HasSubstr(line));
   }
 }

@@ -14,8 +14,10 @@
 #include "engine/store/KeyValueStore.h"
 #include "kernel/MyTime.h"
 #include "kernel/ui/common/LobbyHandOver.h"
+#include "kernel/ui/global/DialogUI.h"
 #include "tests/ecs/NodeLender.h"
 #include "tests/support/GameTest.h"
+#include "views/UI_BaseDialogUI.h"
 
 namespace {
 
@@ -97,7 +99,8 @@ TEST_F(GameModesTest, LeavingTheDuelSendsTheLobbyBackToTheEvent) {
 }
 
 TEST_F(GameModesTest, ModesRunTheirSystemsInOrder) {
-  const std::vector<std::string> presentation = {"AutoDestorySystem", "AnimatorSystem", "CameraSystem", "DisappearExplodeSystem"};
+  const std::vector<std::string> presentation = {"AutoDestorySystem", "AnimatorSystem", "CameraSystem",
+                                                 "DisappearExplodeSystem"};
   for (std::vector<std::string> systems : {SystemsOf<MainGame>(), SystemsOf<InftGame>(), SystemsOf<OnOGame>()}) {
     std::erase_if(systems, [&](const std::string& name) { return !Contains(presentation, name); });
     EXPECT_EQ(systems, presentation);
@@ -113,8 +116,7 @@ TEST_F(GameModesTest, ASceneThatFailsToLoadOffersARetry) {
   TakeErrors();
 
   TemplateLibrary::OfScenes().Define(R"({"Lost": {}})");
-  Wait(1);
-  Drive("tap DialogUI.m_window.m_OKBtn");
+  GetUI<DialogUI>()->view->m_window->m_OKBtn->FireClick();
   WaitUntil([] { return GameKnowledgeData::escGameLocate == "lobby"; });
 }
 

@@ -15,8 +15,6 @@ namespace {
 
 constexpr char kLateEnemiesPack[] = "Chapter7";
 
-Ptr<const StageData> ChosenStage() { return StageDataHandler::Instance().Get(UserStageData_Utility::GetChooseStage()); }
-
 std::vector<std::string> WithKingPacks(std::vector<std::string> packs) {
   const auto king = UserItemData_Utility::GetItem(UserKingData_Utility::GetGroupKing());
   if (!king) return packs;
@@ -27,6 +25,10 @@ std::vector<std::string> WithKingPacks(std::vector<std::string> packs) {
 }  // namespace
 
 MainGame::MainGame() : BattleGame({"MainGame", "main", PrefabName::Base_MyRule, SystemOrder::kCampaign}) {}
+
+Ptr<const StageData> MainGame::ChosenStage() {
+  return StageDataHandler::Instance().Get(UserStageData_Utility::GetChooseStage());
+}
 
 std::string MainGame::GetScenePath() {
   const std::string scene = fmt::format("{}_{}", ChosenStage()->SceneRes, UserStageData_Utility::GetChooseDegree());

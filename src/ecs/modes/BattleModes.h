@@ -3,10 +3,15 @@
 
 #include "ecs/modes/BattleGame.h"
 
+struct StageData;
+
 /// A stage of the campaign.
 class MainGame : public BattleGame {
  public:
   MainGame();
+
+  /// Warns and gives null when the table lacks it; the mode cannot start then.
+  static Ptr<const StageData> ChosenStage();
 
  private:
   std::string GetScenePath() override;

@@ -39,7 +39,10 @@ void StartGame() {
 
 void StartLobbyGame() { GameCore::EcsMgr()->StartGame<LobbyGame>(); }
 
-void StartMainGame() { GameCore::EcsMgr()->StartGame<MainGame>(); }
+void StartMainGame() {
+  if (!MainGame::ChosenStage()) return StartLobbyGame();
+  GameCore::EcsMgr()->StartGame<MainGame>();
+}
 
 void StartinftGame() { GameCore::EcsMgr()->StartGame<InftGame>(); }
 

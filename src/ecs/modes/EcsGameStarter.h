@@ -7,7 +7,7 @@ namespace EcsGameStarter {
 void StartGame();
 
 void StartLobbyGame();
-/// Plays the stage chosen in the save, or resumes the stored battle.
+/// Plays the stage chosen in the save, or resumes the stored battle. A stage that does not exist leads to the lobby.
 void StartMainGame();
 void StartinftGame();
 void StarOnOGame();
