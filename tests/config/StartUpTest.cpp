@@ -1,4 +1,5 @@
 #include <atomic>
+#include <fstream>
 
 #include "app/Boot.h"
 #include "config/BuildSettings.h"
@@ -103,6 +104,20 @@ TEST_F(StartUpTest, ASoftRestartKeepsWhatWasSaved) {
   EditUserKVData("Mark")->v = 7;
   Drive("restart");
   EXPECT_EQ(GetUserKVData("Mark")->v, 7);
+}
+
+TEST_F(StartUpTest, ARestartReportsOnlyItsOwnLoadTime) {
+  Launch();
+  Drive("wait 3\nrestart");
+  engine.reset();
+
+  std::ifstream analytics(dataFolder.Path() / "analytics.jsonl");
+  std::vector<std::string> reports;
+  for (std::string line; std::getline(analytics, line);) {
+    if (line.find("subpackage_load_finish") != line.npos) reports.push_back(line);
+  }
+  EXPECT_EQ(reports.size(), 2u);
+  EXPECT_THAT(reports, testing::Each(testing::HasSubstr(R"("load_time":0)")));
 }
 
 TEST_F(StartUpTest, ThePlayersLanguageWinsExceptOnTheWebHost) {

@@ -100,6 +100,17 @@ TEST_F(ScreensTest, DialogsAndTheWaitOverlayWorkByTouchOnEveryShape) {
   }
 }
 
+TEST_F(ScreensTest, TheBackdropCoversTheScreenThroughoutAPopIn) {
+  const Ptr<ui::Component> page = ShowUI<LoadingUI>()->Page();
+  UIModule::Instance()->AddShowUIAnimation(page, /*dealBg=*/true);
+  Step();
+  EXPECT_LT(page->Scale().x, 0.5f);
+  EXPECT_TRUE(page->ChildAt(0)->GlobalBounds().Contains({0, 0}));
+  Wait(0.3);
+  EXPECT_EQ(page->Scale(), Vec2(1));
+  EXPECT_EQ(page->ChildAt(0)->Scale(), Vec2(1));
+}
+
 TEST_F(ScreensTest, WideScreensCentreTheDesignArea) {
   StartEngine(1080, 1620);
   Launch();
