@@ -9,6 +9,7 @@ from tables.sources import ENGLISH
 PLACEHOLDER = re.compile(r"[\[【](F\d+)[\]】]")
 TEXT_REQUEST = re.compile(r'\b(?:Lz\(\)\.GetText|GetTextByParam)\(\s*"(\w+)"\s*[,)]')
 ROW_REQUEST = re.compile(r'\b(\w+Data)Handler::Instance\(\)\s*\.Get(?:ByKey)?\(\s*"(\w+)"\s*\)')
+RULE_REQUEST = re.compile(r'\bGameRule\("(\w+)"\)')
 
 
 def check(context):
@@ -31,6 +32,7 @@ def check_requests(context, content, file):
     code = file.read_text(encoding="utf-8")
     for key in sorted(set(TEXT_REQUEST.findall(code)) - set(content.texts)):
         context.missing("text", key, file)
-    for table, key in sorted(set(ROW_REQUEST.findall(code))):
+    rules = [("GameRuleData", key) for key in RULE_REQUEST.findall(code)]
+    for table, key in sorted(set(ROW_REQUEST.findall(code) + rules)):
         if table in content.tables() and not content.find(table, key):
             context.missing(table, key, file)

@@ -1,0 +1,175 @@
+#include "config/tables/shop/ShopData.h"
+#include "engine/store/KeyValueStore.h"
+#include "kernel/KernelContr.h"
+#include "playerdata/offers/PurchaseLimits.h"
+#include "playerdata/save/SubDocument.h"
+#include "playerdata/stores/UserFundData_Utility.h"
+#include "services/requests/NetModule.h"
+#include "tests/support/ConsoleLines.h"
+#include "tests/support/PlayerTest.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+class SaveTest : public PlayerTest {
+ protected:
+  static KeyValueStore& Store() { return KeyValueStore::Instance(); }
+  static std::string StoredText() { return Store().GetText(UserDataHandler::userSaveKey); }
+};
+
+TEST_F(SaveTest, AFirstStartBuildsACurrentSaveThatTheSecondLeavesAlone) {
+  EXPECT_EQ(GetUserKVData("UserDataVersion")->l, 8);
+  EXPECT_TRUE(UserFundData_Utility::GetIsNewPlayer());
+  EXPECT_EQ(UserDoc().levelProgress3.nowLevelID, "30001");
+
+  Grant({"Holiday1Currency1_7"});  // A migration would wipe these.
+  LoadAt(Now());
+  EXPECT_EQ(Owned("Holiday1Currency1"), 7);
+}
+
+TEST_F(SaveTest, GrantsAndSpendsSurviveARestartInTheSameFrame) {
+  const int before = Owned("Gem");
+  Grant({"Gem_100"});
+  UserItemData_Utility::ReduceUserItemCount("Gem", 30);
+  KernelContr::Restart();
+  Drive(fmt::format("expect-item Gem {}\ngrant Gem_5", before + 70));
+  Relaunch();
+  EXPECT_EQ(Owned("Gem"), before + 75);
+}
+
+TEST_F(SaveTest, AKillLosesOnlyTheFrameThatItInterrupts) {
+  Grant({"Pickaxe_10"});
+  Step();
+  UserItemData_Utility::ReduceUserItemCount("Pickaxe", 3);
+
+  const TemporaryFolder leftBehind;
+  std::filesystem::copy(Store().Folder(), leftBehind.Path());
+  KeyValueStore recovered;
+  ASSERT_FALSE(recovered.Open(leftBehind.Path()));
+  User().SetData(ParseUserData(recovered.GetText(UserDataHandler::userSaveKey)).document);
+  EXPECT_EQ(Owned("Pickaxe"), 10);
+}
+
+TEST_F(SaveTest, ReadsBackWhatItWrote) {
+  SetUserKVData({"Everything", "\"quoted\" 齿轮", 0.1f, {"a", ""}, INT64_MAX});
+  const std::string text = StoredText();
+  EXPECT_EQ(UserDataToJson(*ParseUserData(text).document), text);
+}
+
+TEST_F(SaveTest, AnUnreadableSaveIsReportedAndKept) {
+  const std::string good = StoredText();
+  const std::string broken[] = {
+      good.substr(0, good.size() / 2),
+      ReplaceAll(good, R"("itemList":[)", R"("itemList":[7,)"),
+      ReplaceAll(good, R"("banGuide":false)", R"("banGuide":"no")"),
+      std::string(100000, '['),
+      "{\"name\":\"\xff\"}",
+      "{}",
+      "null",
+  };
+  for (const std::string& text : broken) {
+    Store().SetText(UserDataHandler::userSaveKey, text);
+    LoadAt(Now());
+    EXPECT_TRUE(Contains(Join(TakeErrors(), ""), "The save cannot be read")) << text.substr(0, 40);
+    EXPECT_TRUE(ParseUserData(StoredText()).document);
+  }
+  for (size_t i = 0; i < std::size(broken); ++i) {
+    EXPECT_TRUE(Store().GetText("SaveUserData_Unreadable" + (i ? "_" + ToText(i + 1) : "")) == broken[i]) << i;
+  }
+}
+
+TEST_F(SaveTest, NullsAndUnknownFieldsDoNoHarm) {
+  Store().SetText(UserDataHandler::userSaveKey, R"({"future": 1, "name": null, "castle": null, "taskList": [null],
+    "itemList": [null, {"uuid": "Gem", "type": "Gem", "count": 9, "data": null}], "kvDatas": [null, {"key": "A", "list": null}],
+    "levelProgress": {"nowLevelID": "10001", "unLockLevels": ["10001"]}, "heroGroup": {"groups": ["||Lock|Lock|Lock"]}})");
+  LoadAt(Now());
+  EXPECT_EQ(Owned("Gem"), 9);
+  EXPECT_EQ(UserDoc().castle.level, 1);
+}
+
+TEST_F(SaveTest, ClearingWinsOverEarlierChangesOfTheFrame) {
+  Grant({"Gem_100"});
+  User().ClearData();
+  EXPECT_EQ(StoredText(), "");
+}
+
+TEST_F(SaveTest, AnUploadCountsTheVersionAndLogsNoSecret) {
+  const ConsoleLines log;
+  User().SetAppleOpenId("apple-account");
+  User().CloudSave(false);
+  EXPECT_EQ(UserDoc().dataVersion, 0);
+
+  User().SetFacebookOpenId("facebook-account");
+  User().SetGoogleOpenId("google-account");
+  EXPECT_EQ(User().GetOpenID(), "google-account");
+  User().CloudSave(false);
+  EXPECT_EQ(ParseUserData(StoredText()).document->dataVersion, 1);
+  EXPECT_FALSE(Contains(log.text, "-account"));
+  EXPECT_FALSE(Contains(log.text, "itemList"));
+}
+
+TEST_F(SaveTest, ALoginAnswerBringsItsOwnClockAndRollsNothingOver) {
+  User().netUserData = ParseUserData(StoredText()).document;
+  User().netUserData->nowTime = At("2030-05-05");
+  const int loginDay = UserDoc().loginDay;
+  User().LoadData();
+  EXPECT_EQ(&UserDoc(), User().netUserData.get());
+  EXPECT_EQ(Now(), At("2030-05-05"));
+  EXPECT_EQ(UserDoc().loginDay, loginDay);
+}
+
+TEST_F(SaveTest, TheServersTimeRulesUnlessTheDeveloperSwitchIsOn) {
+  SetNow(At("2027-01-04"));
+  NetModule::Instance()->serverTp = Date::LocalToUtc(At("2027-02-01"));
+  EXPECT_EQ(Timestamp_Utility::GetNowTp(), At("2027-02-01"));
+  Store().SetText("timeChanger", "b");
+  EXPECT_EQ(Timestamp_Utility::GetNowTp(), At("2027-01-04"));
+}
+
+TEST_F(SaveTest, EachStartResetsThePeriodsThatHaveTurned) {
+  SetRows<ShopDataHandler>(R"([{"ID": "d", "LimitCycle": "daily", "BuyLimit": 1},
+    {"ID": "w", "LimitCycle": "weekly", "BuyLimit": 1}, {"ID": "m", "LimitCycle": "monthly", "BuyLimit": 1},
+    {"ID": "o", "LimitCycle": "once", "BuyLimit": 1}, {"ID": "1001_1"}])");
+  const struct {
+    const char *start, *onSale;
+    int newDays;
+  } starts[] = {{"2027-03-26 09:00:00", "dwmo", 1}, {"2027-03-26 23:59:59", "", 0}, {"2027-03-28", "d", 1},
+                {"2027-03-29", "dw", 1},            {"2027-04-01", "dm", 1},        {"2026-12-30", "", 0}};
+  for (const auto& [start, onSale, newDays] : starts) {
+    SCOPED_TRACE(start);
+    const int loginDay = UserDoc().loginDay;
+    EditUserDoc().pratolData.todayRapidPatrolTimes_Video = 1;
+    LoadAt(At(start));
+    std::string bought;
+    for (const char* pack : {"d", "w", "m", "o"}) bought += UserGiftBagData_Utility::TryPurchaseGiftBag(pack) ? pack : "";
+    EXPECT_EQ(bought, onSale);
+    EXPECT_EQ(UserDoc().loginDay, loginDay + newDays);
+    EXPECT_EQ(UserDoc().pratolData.todayRapidPatrolTimes_Video, 1 - newDays);
+  }
+}
+
+TEST_F(SaveTest, RecordsAreFoundWhateverHappensToTheList) {
+  const KVRecord first = GetUserKVData("First"), second = GetUserKVData("Second");
+  for (int i = 0; i < 100; ++i) GetUserKVData(ToText(i));
+  EXPECT_EQ(GetUserKVData("Second"), second);
+  RemovetUserKVData(first->key);
+  EXPECT_EQ(GetUserKVData("Second"), second);
+  EXPECT_EQ(FindUserKVData("First"), nullptr);
+}
+
+struct TestTally {
+  int count = 5;
+  JSON_FIELDS(count)
+};
+
+TEST_F(SaveTest, ASubDocumentFollowsItsText) {
+  EditSubDocument<TestTally>("Tally", [](TestTally& tally) { tally.count += 1; });
+  LoadAt(Now());
+  const auto snapshot = PeekSubDocument<TestTally>("Tally");
+  EXPECT_EQ(snapshot->count, 6);
+  GetUserKVData("Tally")->s = "{broken";
+  EXPECT_EQ(ReadSubDocument<TestTally>("Tally").count, 5);
+  EXPECT_EQ(snapshot->count, 6);
+}
+
+}  // namespace
