@@ -38,7 +38,8 @@ TEST_F(DrawCounterTest, VideoDrawsAndChestsAreKeptPerPage) {
 TEST_F(DrawCounterTest, TheGearDrawImprovesWithUseUnlessForced) {
   using namespace UserFunGearData_Utility;
   SetRules(R"([{"Setting": "FunGearUINeedExp", "F5": "0,10,30"}])");
-  SetRows<LotteryDataHandler>(R"([{"LotteryID": "FunGearLottery1_1", "Weight": 1, "Bonus": "Coin", "Amount1": 5, "Amount2": 5},
+  SetRows<LotteryDataHandler>(
+      R"([{"LotteryID": "FunGearLottery1_1", "Weight": 1, "Bonus": "Coin", "Amount1": 5, "Amount2": 5},
     {"LotteryID": "FunGearLottery2_1", "Weight": 1, "Bonus": "Gem", "Amount1": 1, "Amount2": 1},
     {"LotteryID": "FunGearLottery3_1", "Weight": 1, "Bonus": "Exp", "Amount1": 1, "Amount2": 1}])");
   for (const auto& [draws, bandWidth, prize] : {std::tuple(9, 10, "Coin"), {10, 20, "Gem"}, {500, 0, "Exp"}}) {

@@ -15,9 +15,11 @@ class FeatureGateTest : public PlayerTest {
 };
 
 TEST_F(FeatureGateTest, FeaturesOpenAtTheirStage) {
-  SetRules(R"([{"Setting": "DifficultyLevelUnlock", "F1": 10011, "F2": 10013}, {"Setting": "LimitTimeGiftPack", "F1": 10015}])");
-  const std::pair<const char*, const char*> gates[] = {{"Shop", "10002"},   {"Task", "10005"},  {"Vip", "10007"},
-      {"Degree", "10012"}, {"NightmareDegree", "10014"}, {"Sticker", "10015"}};
+  SetRules(
+      R"([{"Setting": "DifficultyLevelUnlock", "F1": 10011, "F2": 10013}, {"Setting": "LimitTimeGiftPack", "F1": 10015}])");
+  const std::pair<const char*, const char*> gates[] = {
+      {"Shop", "10002"},   {"Task", "10005"}, {"Vip", "10007"}, {"Degree", "10012"}, {"NightmareDegree", "10014"},
+      {"Sticker", "10015"}};
   for (const auto& [feature, stage] : gates) {
     EXPECT_FALSE(IsUnUnlock(feature)) << feature;
     UserDoc().levelProgress.unLockLevels.push_back(stage);

@@ -12,9 +12,11 @@ class InventoryTest : public PlayerTest {
   void SetUp() override {
     PlayerTest::SetUp();
     // Rarity 9 is these units' alone, whatever the game's own roster holds.
-    PatchRows<HeroDataHandler>(R"([{"ID": "h", "Type": "Unit", "isHero": true, "rare": 9}, {"ID": "k", "Type": "King", "rare": 9},
+    PatchRows<HeroDataHandler>(
+        R"([{"ID": "h", "Type": "Unit", "isHero": true, "rare": 9}, {"ID": "k", "Type": "King", "rare": 9},
       {"ID": "common", "Type": "Unit", "isHero": true, "rare": 2}])");
-    PatchRows<FunGearDataHandler>(R"([{"ID": "g", "Type": "FunGear", "rare": 9}, {"ID": "g2", "Type": "FunGear", "rare": 8}])");
+    PatchRows<FunGearDataHandler>(
+        R"([{"ID": "g", "Type": "FunGear", "rare": 9}, {"ID": "g2", "Type": "FunGear", "rare": 8}])");
     SetRules(R"([{"Setting": "Stamina", "F1": 30}, {"Setting": "StaminaRecover", "F1": 300},
       {"Setting": "StaminaSVIP", "F1": 20}, {"Setting": "RandomWeight", "F1": 0, "F2": 1, "F3": 0, "F4": 0}])");
     EditUserDoc().itemList.clear();
@@ -23,7 +25,8 @@ class InventoryTest : public PlayerTest {
   /// "uuid type tableID rare count" for each item, joined by commas.
   static std::string Describe(const ItemList& items) {
     std::vector<std::string> lines;
-    for (const ItemPtr& i : items) lines.push_back(fmt::format("{} {} {} {} {}", i->uuid, i->type, i->tableID, i->rare, i->count));
+    for (const ItemPtr& i : items)
+      lines.push_back(fmt::format("{} {} {} {} {}", i->uuid, i->type, i->tableID, i->rare, i->count));
     return Join(lines, ", ");
   }
 };
@@ -41,8 +44,8 @@ TEST_F(InventoryTest, ReadsEachFormOfKey) {
       {"RandomHero_0_2", "RandomHero RandomHero RandomHero 0 2"},
   };
   for (const auto& [key, item] : cases) EXPECT_EQ(Describe(GetItemsByKeyList({key}, false)), item);
-  for (const char* key : {"", "Gem", "Gem_", "Gem_many", "Gem_-5", "Gem_99999999999", "Machine_1", "Bonus_1", "Hero_10003",
-                          "Hero_nobody_1", "HeroSplinter_x_1", "Head_"}) {
+  for (const char* key : {"", "Gem", "Gem_", "Gem_many", "Gem_-5", "Gem_99999999999", "Machine_1", "Bonus_1",
+                          "Hero_10003", "Hero_nobody_1", "HeroSplinter_x_1", "Head_"}) {
     EXPECT_EQ(CreatUserItemDataByKey(key), nullptr) << key;
   }
 }
@@ -68,8 +71,10 @@ TEST_F(InventoryTest, WeightedDrawsFollowTheWeights) {
 
 TEST_F(InventoryTest, MergingKeepsHeroesAndDifferentAvatarsApart) {
   const std::vector<std::string> keys = {"Gem_10", "Hero_h_1", "Head_a", "Gem_20", "Hero_h_1", "Head_b", "nonsense"};
-  EXPECT_EQ(Describe(CreatUserItemListByKey(keys)), "Gem Gem Gem 0 30, h Hero h 1 1, Head Head a 0 1, h Hero h 1 1, Head Head b 0 1");
-  EXPECT_EQ(Describe(MergeItem(GetItemsByKeyList(keys, false))), "Gem Gem Gem 0 30, h Hero h 1 2, Head Head a 0 1, Head Head b 0 1");
+  EXPECT_EQ(Describe(CreatUserItemListByKey(keys)),
+            "Gem Gem Gem 0 30, h Hero h 1 1, Head Head a 0 1, h Hero h 1 1, Head Head b 0 1");
+  EXPECT_EQ(Describe(MergeItem(GetItemsByKeyList(keys, false))),
+            "Gem Gem Gem 0 30, h Hero h 1 2, Head Head a 0 1, Head Head b 0 1");
   Grant({"Head_a", "Head_b"});
   EXPECT_EQ(Describe(GetItems()), "Head Head a 0 1, Head Head b 0 1");
 }

@@ -85,7 +85,8 @@ TEST_F(MigrationTest, CardsAreRedatedOnlyWithTheServersTime) {
 
 TEST_F(MigrationTest, ASeasonEndOutOfReachIsMoved) {
   SetRules(R"([{"Setting": "EndlessModeUnlock", "F2": 7}])");
-  for (const auto& [stored, repaired] : {std::pair("2027-01-09", "2027-01-09"), {"2027-03-01", "2027-01-11 00:00:00"},
+  for (const auto& [stored, repaired] : {std::pair("2027-01-09", "2027-01-09"),
+                                         {"2027-03-01", "2027-01-11 00:00:00"},
                                          {"soon", "2027-01-11 00:00:00"}}) {
     GetUserKVData("EndlessSeasonTime")->s = stored;
     UserTimeOneCheck_Utility::FixEndlessTime(UserDoc(), At("2027-01-04 10:00:00"));

@@ -36,7 +36,8 @@ TEST_F(OfferTest, EveryKindOfPackKeepsItsLimit) {
 }
 
 TEST_F(OfferTest, AHolidaySeriesSellsInOrderAndEndsWithItsEvent) {
-  SetRows<ShopDataHandler>(R"([{"ID": "tenth", "Type": "Holiday2GiftPack_10"}, {"ID": "second", "Type": "Holiday2GiftPack_2"},
+  SetRows<ShopDataHandler>(
+      R"([{"ID": "tenth", "Type": "Holiday2GiftPack_10"}, {"ID": "second", "Type": "Holiday2GiftPack_2"},
     {"ID": "base", "Type": "Holiday2GiftPack"}, {"ID": "other", "Type": "Holiday1GiftPack"}])");
   EXPECT_EQ(Buy({"second", "base", "tenth", "second", "tenth", "other"}), "-+-+++");
   AddOrUpdateTimeActivityGift("Holiday2OpenRule", "base", 0);

@@ -14,7 +14,8 @@ class PerkTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    SetRules(R"([{"Setting": "VIPCard", "F1": 1, "F2": 3}, {"Setting": "BUFF_Power", "F1": 5, "F2": 2, "F3": 3, "F4": 10}])");
+    SetRules(
+        R"([{"Setting": "VIPCard", "F1": 1, "F2": 3}, {"Setting": "BUFF_Power", "F1": 5, "F2": 2, "F3": 3, "F4": 10}])");
     SetNow(At("2027-01-04 10:00:00"));
   }
 };

@@ -17,13 +17,15 @@ class ResourceStoreTest : public PlayerTest {
     SetRows<StoreDataHandler>("[]");
     for (int i = 0; i < count; ++i) {
       PatchRows<StoreDataHandler>(fmt::format(
-          R"([{{"ID": "7001_{:c}", "Array": {}, "Weight": 1, "BuyLimit": 1, "FreeLimit": ["0", "0", "0"]}}])", 'a' + i, -i));
+          R"([{{"ID": "7001_{:c}", "Array": {}, "Weight": 1, "BuyLimit": 1, "FreeLimit": ["0", "0", "0"]}}])", 'a' + i,
+          -i));
     }
   }
 
   static std::string Shelf() {
     std::string shelf;
-    for (const KVRecord& slot : UserSpStoreData_Utility::ShopItemList()) shelf += slot->s.empty() ? '-' : slot->s.back();
+    for (const KVRecord& slot : UserSpStoreData_Utility::ShopItemList())
+      shelf += slot->s.empty() ? '-' : slot->s.back();
     return shelf;
   }
 };

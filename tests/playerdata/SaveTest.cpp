@@ -133,15 +133,20 @@ TEST_F(SaveTest, EachStartResetsThePeriodsThatHaveTurned) {
   const struct {
     const char *start, *onSale;
     int newDays;
-  } starts[] = {{"2027-03-26 09:00:00", "dwmo", 1}, {"2027-03-26 23:59:59", "", 0}, {"2027-03-28", "d", 1},
-                {"2027-03-29", "dw", 1},            {"2027-04-01", "dm", 1},        {"2026-12-30", "", 0}};
+  } starts[] = {{"2027-03-26 09:00:00", "dwmo", 1},
+                {"2027-03-26 23:59:59", "", 0},
+                {"2027-03-28", "d", 1},
+                {"2027-03-29", "dw", 1},
+                {"2027-04-01", "dm", 1},
+                {"2026-12-30", "", 0}};
   for (const auto& [start, onSale, newDays] : starts) {
     SCOPED_TRACE(start);
     const int loginDay = UserDoc().loginDay;
     EditUserDoc().pratolData.todayRapidPatrolTimes_Video = 1;
     LoadAt(At(start));
     std::string bought;
-    for (const char* pack : {"d", "w", "m", "o"}) bought += UserGiftBagData_Utility::TryPurchaseGiftBag(pack) ? pack : "";
+    for (const char* pack : {"d", "w", "m", "o"})
+      bought += UserGiftBagData_Utility::TryPurchaseGiftBag(pack) ? pack : "";
     EXPECT_EQ(bought, onSale);
     EXPECT_EQ(UserDoc().loginDay, loginDay + newDays);
     EXPECT_EQ(UserDoc().pratolData.todayRapidPatrolTimes_Video, 1 - newDays);

@@ -20,7 +20,8 @@ const DriveCommand kSave("save", "prints the save as JSON", [](Driver& driver, c
 
 const DriveCommand kGrant("grant KEY", "grants a reward key, such as Gem_500", [](Driver& driver, const Words& words) {
   AwaitSave(driver);
-  if (UserItemData_Utility::GrantRewardKeys({words.Text(0)}).empty()) throw DriveError(words.Text(0) + " grants nothing");
+  if (UserItemData_Utility::GrantRewardKeys({words.Text(0)}).empty())
+    throw DriveError(words.Text(0) + " grants nothing");
   driver.Step();
 });
 
@@ -28,7 +29,8 @@ const DriveCommand kExpectItem("expect-item UUID COUNT", "fails unless the inven
                                [](Driver& driver, const Words& words) {
                                  AwaitSave(driver);
                                  const int count = UserItemData_Utility::GetItemCount(words.Text(0));
-                                 if (count != words.Integer(1)) throw DriveError(fmt::format("The inventory holds {}", count));
+                                 if (count != words.Integer(1))
+                                   throw DriveError(fmt::format("The inventory holds {}", count));
                                });
 
 }  // namespace
