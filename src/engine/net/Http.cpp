@@ -45,7 +45,7 @@ class Transfer {
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     for (curl_header* header = nullptr; (header = curl_easy_nextheader(handle, CURLH_HEADER, -1, header));) {
-      response.headers.emplace_back(header->name, header->value);
+      response.headers.emplace_back(header->name, Trim(header->value));
     }
 
     if (result == CURLE_WRITE_ERROR) {

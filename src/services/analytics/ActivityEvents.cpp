@@ -39,7 +39,7 @@ void holiday1_Store(std::string_view holiday1_Store_ID, std::string_view holiday
                                 {"holiday1_Store_Reward", holiday1_Store_Reward},
                                 {"holiday1_Store_Num", holiday1_Store_Num},
                                 {"holiday1_Store_Cost", holiday1_Store_Cost},
-                                {"holiday1_Store_Remaining", holiday1_Store_Remaining}});
+                                {"holiday1_Store_Remaining", holiday1_Store_Remaining}}, "活动holiday1_Store");
 }
 
 void limit_giftpack_show(int giftpack_from, std::string_view giftpack_type, float pay_segment) {
@@ -71,7 +71,7 @@ void theme_challenge_show(int giftpack_from, int theme_id, int activity_round) {
 }
 
 void theme_challenge_end(int activity_round) {
-  SendAndLog("theme_challenge_end", {{"activity_round", activity_round}});
+  SendAndLog("theme_challenge_end", {{"activity_round", activity_round}}, "theme_challenge_end ");
 }
 
 void theme_task_unlock(int player_stage, int theme_id, int task_group, int activity_round) {

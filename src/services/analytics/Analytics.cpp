@@ -25,9 +25,9 @@ void Send(std::string_view event, Properties properties) {
   if (IsOn()) PlatformModule::ThinkingData_track(event, json::Value::Object(properties));
 }
 
-void SendAndLog(std::string_view event, Properties properties) {
+void SendAndLog(std::string_view event, Properties properties, std::string_view opening) {
   if (!IsOn()) return;
-  std::string line(event);
+  std::string line(opening.empty() ? event : opening);
   for (const auto& [name, value] : properties) line += fmt::format(" {}:{}", name, PlainText(value));
   Console::Debug("{}", line);
   Send(event, properties);

@@ -16,8 +16,8 @@ using Properties = std::initializer_list<std::pair<std::string_view, json::Value
 bool IsOn();
 
 void Send(std::string_view event, Properties properties);
-/// Also writes the console line "event name:value name:value ...".
-void SendAndLog(std::string_view event, Properties properties);
+/// Also writes the console line "event name:value name:value ...", which can be given another `opening`.
+void SendAndLog(std::string_view event, Properties properties, std::string_view opening = {});
 
 json::Value Texts(const std::vector<std::string>& texts);
 /// "Hero_10003" and "Gem_50".

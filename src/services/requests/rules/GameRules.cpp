@@ -14,9 +14,6 @@
 namespace LocalRules {
 namespace {
 
-constexpr int kEliteDegree = 1;
-constexpr int kNightmareDegree = 2;
-
 constexpr int kDrawsPerVideo = 2;
 constexpr int kDrawsPerBatch = 10;
 constexpr int kPriceOfUnknownDraw = 99999;
@@ -60,8 +57,8 @@ StartGame_ResponeData StartStage(const std::string& levelId, int levelDegree) {
   const int energy = UserItemData_Utility::ReduceEnergyCount(UserItemType::Energy, GamePlanningData::StartSweepEnergy);
 
   UserTaskData_Utility::AddTaskTrackingID("PlayChapter", 1);
-  if (levelDegree == kEliteDegree) UserTaskData_Utility::AddTaskTrackingID("PlayChapterElite", 1);
-  if (levelDegree == kNightmareDegree) UserTaskData_Utility::AddTaskTrackingID("PlayChapterNightmare", 1);
+  if (levelDegree == Difficulty::kElite) UserTaskData_Utility::AddTaskTrackingID("PlayChapterElite", 1);
+  if (levelDegree == Difficulty::kNightmare) UserTaskData_Utility::AddTaskTrackingID("PlayChapterNightmare", 1);
   return {.level = levelId, .leftEnergy = energy, .energyTime = UserDoc().energy.lastTime};
 }
 

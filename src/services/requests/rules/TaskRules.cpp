@@ -18,8 +18,7 @@ namespace {
 using Tasks = TaskDataHandler::Rows;
 
 bool IsClaimable(std::string_view taskID) {
-  constexpr int kClaimableState = 1;
-  return UserTaskData_Utility::GetTaskState(taskID) == kClaimableState;
+  return UserTaskData_Utility::GetTaskState(taskID) == TaskState::kClaimable;
 }
 
 Tasks ClaimableAmong(Tasks tasks) {

@@ -1,0 +1,81 @@
+#include "kernel/MyTime.h"
+#include "playerdata/save/KeyValues.h"
+#include "services/analytics/SimTrackUtility.h"
+#include "services/analytics/TrackSdkUtility.h"
+#include "tests/services/ServicesTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using AnalyticsTest = ServicesTest;
+
+TEST_F(AnalyticsTest, PropertiesKeepTheirOrderAndKinds) {
+  TrackSdkUtility::limit_giftpack_purchase("p1", 0.1f, "Gift", 3);
+  TrackSdkUtility::monsterbook_reward("m", "Unlock", 0, 0, UserItemData_Utility::CreatUserItemListByKey({"Gem_50", "Coin_7"}));
+  TrackSdkUtility::battle(true, 95, {}, {}, "10001");
+
+  EXPECT_THAT(Events("limit_giftpack_purchase"),
+              ElementsAre(R"({"giftpack_id":"p1","giftpack_type":"Gift","pay_segment":0.1,"giftpack_index":3})"));
+  EXPECT_THAT(Events("monsterbook_reward"), ElementsAre(HasSubstr(R"("reward_list":["Gem_50","Coin_7"])")));
+  EXPECT_THAT(log.text, HasSubstr("current_points:0 reward_list:Gem_50,Coin_7\n"));
+  EXPECT_THAT(Events("battle"), ElementsAre(HasSubstr(R"({"is_pass":true,"battle_time":"95","battle_id":"10001","battle_array":[],)")));
+}
+
+TEST_F(AnalyticsTest, WithTheSwitchOffNothingIsSentOrSaved) {
+  Settings().isEventUp = false;
+  PlatformModule::openId = "someone";
+  const std::string before = UserDataToJson(UserDoc());
+  TrackSdkUtility::init_info();
+  TrackSdkUtility::gt_adshow();
+  TrackSdkUtility::ad_end("Patrol");
+  TrackSdkUtility::battle_start("10001");
+  EXPECT_THAT(requests, testing::IsEmpty());
+  EXPECT_EQ(UserDataToJson(UserDoc()), before);
+}
+
+TEST_F(AnalyticsTest, MilestonesCountFromTheFirstSignInAndCarryTheirTokens) {
+  Settings().attributionTokens.Set("LV_60", "abc123");
+  for (int day = 0; day <= 8; ++day) {
+    PlatformModule::openId = "account" + ToText(day);
+    TrackSdkUtility::init_info();
+    TrackSdkUtility::first_login_time();
+    AdvanceClock(86400);
+  }
+  for (const int level : {55, 60}) {
+    EditUserDoc().userExpLevel.level = level;
+    TrackSdkUtility::lv_pLevel();
+  }
+  EXPECT_EQ(UserDoc().openId, "account0");
+  EXPECT_THAT(Sent("Func", "TrackEventForFirebaseAndAdjust", "FirebaseEventName"), ElementsAre("login_1", "login_3", "login_7", "LV_60"));
+  EXPECT_THAT(Sent("FirebaseEventName", "LV_60", "AdjustToken"), ElementsAre("abc123"));
+}
+
+TEST_F(AnalyticsTest, ThePlayTestLogIsReportedByStage) {
+  SimTrackUtility::LevelStart("10001");
+  AdvanceClock(600);
+  SimTrackUtility::LevelEnd("10001", false, 0, 2.5f, 2, 600, 4);
+  SimTrackUtility::Clear();
+  SimTrackUtility::LevelStart("10002");
+  SimTrackUtility::BuyItem("gone");
+
+  const std::string report = SimTrackUtility::ExpotTxt();
+  EXPECT_THAT(report, testing::StartsWith("【关卡:10001】\n游玩次数:1失败次数:1成功次数:0总时长:600\n失败记录"));
+  EXPECT_THAT(report, HasSubstr("失败波数:4城墙半血摧毁时间：2.5速度缩放：2\n【关卡:10002】\n游玩次数:1失败次数:0成功次数:0总时长:0\n上阵英雄:"));
+  EXPECT_THAT(report, HasSubstr("购买统计:\ngone|:1次\n\n其他统计:\n"));
+}
+
+TEST_F(AnalyticsTest, ThePlayTestLogSurvivesBadTextAndKeepsOnlyTheNewest) {
+  SetUserKVData("SimTrackData", 0, "[{broken");
+  SimTrackUtility::Clear();
+  for (int i = 0; i < SimTrackUtility::kMaxRecords + 2; ++i) SimTrackUtility::VideoWatch(ToText(i));
+  Relaunch();
+  ASSERT_EQ(SimTrackUtility::GetTrackList().size(), size_t{SimTrackUtility::kMaxRecords});
+  EXPECT_EQ(SimTrackUtility::GetTrackList().front().data["pos"].AsString(), "2");
+
+  PlatformModule::Signout();
+  EXPECT_THAT(SimTrackUtility::GetTrackList(), testing::IsEmpty());
+}
+
+}  // namespace
