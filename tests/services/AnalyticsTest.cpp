@@ -13,14 +13,16 @@ using AnalyticsTest = ServicesTest;
 
 TEST_F(AnalyticsTest, PropertiesKeepTheirOrderAndKinds) {
   TrackSdkUtility::limit_giftpack_purchase("p1", 0.1f, "Gift", 3);
-  TrackSdkUtility::monsterbook_reward("m", "Unlock", 0, 0, UserItemData_Utility::CreatUserItemListByKey({"Gem_50", "Coin_7"}));
+  TrackSdkUtility::monsterbook_reward("m", "Unlock", 0, 0,
+                                      UserItemData_Utility::CreatUserItemListByKey({"Gem_50", "Coin_7"}));
   TrackSdkUtility::battle(true, 95, {}, {}, "10001");
 
   EXPECT_THAT(Events("limit_giftpack_purchase"),
               ElementsAre(R"({"giftpack_id":"p1","giftpack_type":"Gift","pay_segment":0.1,"giftpack_index":3})"));
   EXPECT_THAT(Events("monsterbook_reward"), ElementsAre(HasSubstr(R"("reward_list":["Gem_50","Coin_7"])")));
   EXPECT_THAT(log.text, HasSubstr("current_points:0 reward_list:Gem_50,Coin_7\n"));
-  EXPECT_THAT(Events("battle"), ElementsAre(HasSubstr(R"({"is_pass":true,"battle_time":"95","battle_id":"10001","battle_array":[],)")));
+  EXPECT_THAT(Events("battle"),
+              ElementsAre(HasSubstr(R"({"is_pass":true,"battle_time":"95","battle_id":"10001","battle_array":[],)")));
 }
 
 TEST_F(AnalyticsTest, WithTheSwitchOffNothingIsSentOrSaved) {
@@ -48,7 +50,8 @@ TEST_F(AnalyticsTest, MilestonesCountFromTheFirstSignInAndCarryTheirTokens) {
     TrackSdkUtility::lv_pLevel();
   }
   EXPECT_EQ(UserDoc().openId, "account0");
-  EXPECT_THAT(Sent("Func", "TrackEventForFirebaseAndAdjust", "FirebaseEventName"), ElementsAre("login_1", "login_3", "login_7", "LV_60"));
+  EXPECT_THAT(Sent("Func", "TrackEventForFirebaseAndAdjust", "FirebaseEventName"),
+              ElementsAre("login_1", "login_3", "login_7", "LV_60"));
   EXPECT_THAT(Sent("FirebaseEventName", "LV_60", "AdjustToken"), ElementsAre("abc123"));
 }
 
@@ -62,7 +65,8 @@ TEST_F(AnalyticsTest, ThePlayTestLogIsReportedByStage) {
 
   const std::string report = SimTrackUtility::ExpotTxt();
   EXPECT_THAT(report, testing::StartsWith("【关卡:10001】\n游玩次数:1失败次数:1成功次数:0总时长:600\n失败记录"));
-  EXPECT_THAT(report, HasSubstr("失败波数:4城墙半血摧毁时间：2.5速度缩放：2\n【关卡:10002】\n游玩次数:1失败次数:0成功次数:0总时长:0\n上阵英雄:"));
+  EXPECT_THAT(report, HasSubstr("失败波数:4城墙半血摧毁时间：2.5速度缩放：2\n【关卡:10002】\n游玩次数:1失败次数:"
+                                "0成功次数:0总时长:0\n上阵英雄:"));
   EXPECT_THAT(report, HasSubstr("购买统计:\ngone|:1次\n\n其他统计:\n"));
 }
 

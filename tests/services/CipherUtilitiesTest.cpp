@@ -45,7 +45,8 @@ TEST(UEncrypt, AMalformedKeySaysWhatIsWrong) {
       {pem("PRIVATE KEY", std::string(secret).replace(32, 1, "\x07")), "PEM版本无效"},
   };
   for (const auto& [text, message] : cases) {
-    EXPECT_THAT([&text = text] { RSA_PEM::FromPEM(text); }, testing::ThrowsMessage<CipherError>(testing::StrEq(message)));
+    EXPECT_THAT([&text = text] { RSA_PEM::FromPEM(text); },
+                testing::ThrowsMessage<CipherError>(testing::StrEq(message)));
   }
   EXPECT_THROW(UEncrypt::RSAEncrypt("key", pem("PUBLIC KEY", open), "XML"), CipherError);
 }

@@ -59,7 +59,8 @@ TEST_F(CloudTest, AFirstSignInUploadsTheSaveAndNamesTheAccountInNoLog) {
 
   EXPECT_THAT(dataFolder.Read("analytics.jsonl"), HasSubstr("init_info"));
   const std::string logs = log.text + dataFolder.Read("analytics.jsonl");
-  for (const std::string& secret : {UserDoc().googleOpenId, std::string(R"("name":"first")"), Base64Encode(R"({"openId")")}) {
+  for (const std::string& secret :
+       {UserDoc().googleOpenId, std::string(R"("name":"first")"), Base64Encode(R"({"openId")")}) {
     EXPECT_THAT(logs, Not(HasSubstr(secret)));
   }
 }
@@ -121,8 +122,11 @@ TEST_F(CloudTest, AGiftCodeWorksOnce) {
     CloudCodeStore::ReadCDKData(code, [&](auto status, auto info, auto) { heard.push_back(status + info); });
     Step(3);
   };
-  const auto mark = [&](const char* code) { CloudCodeStore::SaveCDKData(code, "", [&](auto status) { heard.push_back(status); }); };
-  for (const char* code : {"GIFT'42", "a/b", ".."}) Host::Instance()->cloud.SetDocument("CDKEY", code, R"({"Info":{}})");
+  const auto mark = [&](const char* code) {
+    CloudCodeStore::SaveCDKData(code, "", [&](auto status) { heard.push_back(status); });
+  };
+  for (const char* code : {"GIFT'42", "a/b", ".."})
+    Host::Instance()->cloud.SetDocument("CDKEY", code, R"({"Info":{}})");
 
   for (const char* code : {"", "a/b", "..", "OTHER"}) read(code);
   EXPECT_THAT(std::exchange(heard, {}), testing::AllOf(testing::SizeIs(4), testing::Each("not_exist")));

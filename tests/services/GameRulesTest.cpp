@@ -12,7 +12,8 @@ class GameRulesTest : public GameTest {
     PatchRows<GameRuleDataHandler>(R"([{"Setting": "LotteryPrice", "F6": "30", "F7": "270"},
                                        {"Setting": "FunGearUINeedExp", "F5": "0"},
                                        {"Setting": "Stamina", "F1": 30, "F2": 5}])");
-    SetRows<LotteryDataHandler>(R"([{"LotteryID": "FunGearLottery1_1", "Weight": 1, "Bonus": "Coin", "Amount1": 1, "Amount2": 1}])");
+    SetRows<LotteryDataHandler>(
+        R"([{"LotteryID": "FunGearLottery1_1", "Weight": 1, "Bonus": "Coin", "Amount1": 1, "Amount2": 1}])");
     SetRows<FunGearLvDataHandler>(R"([{"ID": "Level3", "NeedMaterial": 4}, {"ID": "Level4", "NeedMaterial": 1}])");
   }
 
@@ -38,9 +39,12 @@ TEST_F(GameRulesTest, ADrawIsPaidOnceWithCouponsBeforeGems) {
     int draws, gemsLeft, couponsLeft;
   };
   const Case cases[] = {
-      {Game_Gacha::kVideoDraw, 5, 1, 2, 5, 1},     {Game_Gacha::kSingleDraw, 99, 5, 5, 99, 0},
-      {Game_Gacha::kSingleDraw, 0, 12, 10, 0, 2},  {Game_Gacha::kSingleDraw, 99, 0, 1, 69, 0},
-      {Game_Gacha::kTenDraws, 270, 12, 10, 0, 12}, {Game_Gacha::kTenDraws, 269, 0, 0, 269, 0},
+      {Game_Gacha::kVideoDraw, 5, 1, 2, 5, 1},
+      {Game_Gacha::kSingleDraw, 99, 5, 5, 99, 0},
+      {Game_Gacha::kSingleDraw, 0, 12, 10, 0, 2},
+      {Game_Gacha::kSingleDraw, 99, 0, 1, 69, 0},
+      {Game_Gacha::kTenDraws, 270, 12, 10, 0, 12},
+      {Game_Gacha::kTenDraws, 269, 0, 0, 269, 0},
       {7, 5000, 1, 0, 5000, 1},
   };
   for (const Case& draw : cases) {

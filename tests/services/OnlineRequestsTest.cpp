@@ -108,7 +108,8 @@ TEST_F(OnlineRequestsTest, TheOpensslCommandDecryptsAnEncryptedRequest) {
 
 TEST_F(OnlineRequestsTest, ErrorStatusesAndGarbageTakeTheFailPath) {
   GoOnline(false);
-  const LoopbackServer::Answer bad[] = {{R"({"code":0})", 500}, {""}, {"<html>"}, {"null"}, {"[]"}, {R"({"error":"busy"})"}, {R"({"code":"0"})"}};
+  const LoopbackServer::Answer bad[] = {
+      {R"({"code":0})", 500}, {""}, {"<html>"}, {"null"}, {"[]"}, {R"({"error":"busy"})"}, {R"({"code":"0"})"}};
   for (const LoopbackServer::Answer& answer : bad) {
     reply = answer;
     EXPECT_THAT(StartStage(), testing::StartsWith("failed: ")) << answer.body;
@@ -127,7 +128,8 @@ TEST_F(OnlineRequestsTest, ALoginWithoutAUsableSaveOrKeyFails) {
   GoOnline(false);
   int failures = 0;
   const auto logIn = [&] {
-    User_Login::Call("id", 0, [](const auto&) { ADD_FAILURE(); }, [&](const std::string&) { ++failures; });
+    User_Login::Call(
+        "id", 0, [](const auto&) { ADD_FAILURE(); }, [&](const std::string&) { ++failures; });
     LoopbackServer::AwaitAnswers();
     Step(2);
   };

@@ -13,10 +13,14 @@ using PlatformTest = ServicesTest;
 
 TEST_F(PlatformTest, AVideoEndsInExactlyOneCallbackAndGivesTheGameBack) {
   const std::pair<Mishap, const char*> cases[] = {
-      {{}, "reward"},           {{.twice = true}, "reward"},
-      {{.lateSeconds = 1}, "reward"}, {{.cancels = true}, "none"},
-      {{.fails = true}, "none"},  {{.answer = R"({"status":"noAds"})"}, "none"},
-      {{.answer = "{}"}, "none"}, {{.answer = "garbage"}, "none"},
+      {{}, "reward"},
+      {{.twice = true}, "reward"},
+      {{.lateSeconds = 1}, "reward"},
+      {{.cancels = true}, "none"},
+      {{.fails = true}, "none"},
+      {{.answer = R"({"status":"noAds"})"}, "none"},
+      {{.answer = "{}"}, "none"},
+      {{.answer = "garbage"}, "none"},
   };
   for (const auto& [mishap, expected] : cases) {
     Arrange("WatchVideo", mishap);
@@ -33,7 +37,11 @@ TEST_F(PlatformTest, MalformedMessagesChangeNothing) {
   EditUserDoc().googleOpenId = "linked";
   const std::string before = UserDataToJson(UserDoc());
   for (const char* message : {
-           "", "secret", "[1]", "{}", R"({"Func":"Nope","idToken":"secret"})",
+           "",
+           "secret",
+           "[1]",
+           "{}",
+           R"({"Func":"Nope","idToken":"secret"})",
            R"({"Func":"GetGoogleIsUserLoggedIn","openId":"secret"})",
            R"({"Func":"GetGoogleIsUserLoggedIn","ReceiveGoogleIsUserLoggedIn":"true"})",
            R"({"Func":"GetGoogleIsUserLoggedIn","ReceiveGoogleIsUserLoggedIn":"true","openId":"../secret"})",
@@ -60,7 +68,8 @@ TEST_F(PlatformTest, ABValuesAreAppliedAndStored) {
   };
   Wait(5.5);  // The query that start-up makes.
 
-  EXPECT_EQ(query(R"([{"params":[{"params_name":"abtest2","value":"b"},{"params_name":"abtest5","value":"b"}]}])"), "b,a");
+  EXPECT_EQ(query(R"([{"params":[{"params_name":"abtest2","value":"b"},{"params_name":"abtest5","value":"b"}]}])"),
+            "b,a");
   EXPECT_EQ(query("[3]"), "b,a");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to parse KrABTestValue JSON")));
   EXPECT_EQ(query(R"([{"params":[{"params_name":"abtest5","value":"c"}]}])"), ",b");

@@ -35,11 +35,13 @@ void holiday1_fund() {
 
 void holiday1_Store(std::string_view holiday1_Store_ID, std::string_view holiday1_Store_Reward, int holiday1_Store_Num,
                     int holiday1_Store_Cost, int holiday1_Store_Remaining) {
-  SendAndLog("holiday1_Store", {{"holiday1_Store_ID", holiday1_Store_ID},
-                                {"holiday1_Store_Reward", holiday1_Store_Reward},
-                                {"holiday1_Store_Num", holiday1_Store_Num},
-                                {"holiday1_Store_Cost", holiday1_Store_Cost},
-                                {"holiday1_Store_Remaining", holiday1_Store_Remaining}}, "活动holiday1_Store");
+  SendAndLog("holiday1_Store",
+             {{"holiday1_Store_ID", holiday1_Store_ID},
+              {"holiday1_Store_Reward", holiday1_Store_Reward},
+              {"holiday1_Store_Num", holiday1_Store_Num},
+              {"holiday1_Store_Cost", holiday1_Store_Cost},
+              {"holiday1_Store_Remaining", holiday1_Store_Remaining}},
+             "活动holiday1_Store");
 }
 
 void limit_giftpack_show(int giftpack_from, std::string_view giftpack_type, float pay_segment) {
