@@ -23,6 +23,7 @@ constexpr std::string_view kUsage = R"(Usage: cogkeep-drive [OPTION]... FILE|-
   --bare                      runs the engine without starting the game
 
 The script has one command a line. A failed command or a logged error ends the run with status 1.
+A file whose first line is "# options: ..." brings options of its own; the command line overrides them.
 
 )";
 
@@ -50,8 +51,7 @@ std::optional<Vec2i> ParseSize(std::string_view text) {
   return isSound ? std::optional(size) : std::nullopt;
 }
 
-DriveOptions ReadOptions(Arguments arguments) {
-  DriveOptions options;
+DriveOptions ReadOptions(Arguments arguments, DriveOptions options = {}) {
   while (!arguments.IsEmpty()) {
     const std::string_view word = arguments.Take();
     if (word == "--help") {
@@ -72,6 +72,19 @@ DriveOptions ReadOptions(Arguments arguments) {
     }
   }
   return options;
+}
+
+/// What a script file asks for in its first line.
+DriveOptions OptionsOfScript(const std::string& script) {
+  constexpr std::string_view kMark = "# options:";
+  std::string line;
+  if (std::filesystem::is_regular_file(script)) std::getline(std::ifstream(script), line);
+  if (!line.starts_with(kMark)) return {};
+
+  const std::vector<std::string> words = SplitNonEmpty(line.substr(kMark.size()), ' ');
+  std::vector<const char*> commandLine{script.c_str()};
+  for (const std::string& word : words) commandLine.push_back(word.c_str());
+  return ReadOptions(Arguments(static_cast<int>(commandLine.size()), commandLine.data()));
 }
 
 void Drive(DriveOptions options) {
@@ -96,7 +109,8 @@ void Drive(DriveOptions options) {
 
 int main(int count, char** words) {
   try {
-    const DriveOptions options = ReadOptions(Arguments(count, words));
+    const Arguments arguments(count, words);
+    const DriveOptions options = ReadOptions(arguments, OptionsOfScript(ReadOptions(arguments).script));
     options.help ? fmt::print("{}{}", kUsage, DriveCommand::Help()) : Drive(options);
     return 0;
   } catch (const std::exception& error) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Math.h"
+#include "engine/core/MutedStandardError.h"
 
 namespace {
 
@@ -36,12 +37,17 @@ void WarnUnreadable(const SoundClip& clip) {
   Console::Warning("Cannot play {}: {}", clip.File().string(), Mix_GetError());
 }
 
+bool OpenDevice() {
+  const MutedStandardError muted;
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+         Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) == 0;
+}
+
 }  // namespace
 
 bool audio::Open() {
   if (mixer.isOpen) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) != 0) {
+  if (!OpenDevice()) {
     Console::Warning("No sound device ({}); playing in silence.", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/MutedStandardError.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/window/Application.h"
@@ -18,6 +19,11 @@ Vec2i StartingSize() {
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Screen::Size();
   const Vec2 room = Vec2(desktop.w, desktop.h) * kShareOfDesktop / Screen::Size();
   return glm::round(Screen::Size() * std::min({room.x, room.y, 1.0f}));
+}
+
+bool StartVideo() {
+  const MutedStandardError muted;
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 /// Without a display, SDL falls back on a driver that shows nothing, and the game would run unseen.
@@ -44,7 +50,7 @@ Window::Window(const std::string& title, Kind kind) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (visible && FellBackOnNoDisplay()))
+  if (!StartVideo() || (visible && FellBackOnNoDisplay()))
     Fail("There is no display to open a window on. Start the game from a desktop session.");
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
