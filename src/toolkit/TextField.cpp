@@ -51,7 +51,7 @@ void TextField::Refit() {
   const bool growsWide = fit == Fit::Grow;
   block.SetBox({growsWide ? 0 : Width(), 0});
   const Vec2 wanted{growsWide ? TextWidth() : Width(), std::max(TextHeight(), FontSize() * kLineHeight)};
-  const bool staysCentred = growsWide && Style().verticalAlign == TextVerticalAlign::Middle;
+  const bool staysCentred = growsWide && Height() > 0 && Style().verticalAlign == TextVerticalAlign::Middle;
   ResizeAround({GetAnchors().own.x, staysCentred ? 0.5f : GetAnchors().own.y}, wanted);
 }
 

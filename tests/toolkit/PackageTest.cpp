@@ -110,7 +110,9 @@ TEST_F(PackageTest, RowsCloseUpAndBoxesFollowAGrowingText) {
       <row box="0 0 400 50" gap="10"><graph name="coin" size="40"/><text name="price" text="5"/></row>
       <text name="story" box="0 60 400 40" fit="height"/>
       <graph name="foot" box="0 100 400 10" below="story"/>
+      <text name="caption" box="5 120" font="40" text="Hello"/>
     </layout>)");
+  EXPECT_EQ(At("caption")->Position(), Vec2(5, 120));
   At("price")->SetText("123456");
   EXPECT_EQ(At("price")->Width(), At<ui::TextField>("price")->TextWidth());
   EXPECT_NEAR(BoxOf("coin").x, 400 - BoxOf("price").Max().x, 0.01);
@@ -175,7 +177,8 @@ TEST_F(PackageTest, SortingOrdersAreStableOnTies) {
 
 TEST_F(PackageTest, TheAuditFindsWhatIsBroken) {
   Show(R"(<component name="Bare" id="b"/>
-          <layout name="V" kind="component">
+          <component name="V" id="v" children="n1:text n2:text"/>
+          <layout name="V" empty="n2">
             <use name="bare" item="Bare"/>
             <loader name="icon" box="0 0 10 10" src="nowhere"/>
             <button name="lost" box="900 0 50 50"/>
@@ -183,9 +186,11 @@ TEST_F(PackageTest, TheAuditFindsWhatIsBroken) {
             <text name="raw" box="0 200 300 40" text="Wave [F1]"/>
             <text name="twin" box="0 200 300 40" text="Wave"/>
           </layout>)");
-  EXPECT_THAT(AuditShownViews(), ElementsAre("V.m_bare has no layout", HasSubstr("V.m_icon lacks its picture"),
-                                             "V.m_lost is off the screen", HasSubstr("V.m_long cuts off"),
-                                             HasSubstr("V.m_raw holds a placeholder"), "V.m_twin overlaps V.m_raw"));
+  for (const char* name : {"n1", "n2"}) At(name)->SetText("unseen");
+  EXPECT_THAT(AuditShownViews(), ElementsAre(HasSubstr("V.m_n1 is filled"), "V.m_bare has no layout",
+                                             HasSubstr("V.m_icon lacks its picture"), "V.m_lost is off the screen",
+                                             HasSubstr("V.m_long cuts off"), HasSubstr("V.m_raw holds a placeholder"),
+                                             "V.m_twin overlaps V.m_raw"));
 }
 
 }  // namespace

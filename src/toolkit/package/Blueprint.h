@@ -29,6 +29,7 @@ struct ChildPlan {
   int holder = kSelf;
   Box box;
   bool placed = true;
+  bool markedEmpty = false;  // Left out on purpose, whatever code does with it.
   bool wrapsMembers = false;
   std::vector<Setter> setters;
 };

@@ -100,17 +100,16 @@ class Compiler {
       plan.setters = ReadAttributes(element, index, plan.box);
     } else {
       plan.box = {.anchors = {}, .extraSize = plan.inside ? plan.inside->size : kSizeWithoutLayout};
-      NoteIfForgotten(element);
+      plan.markedEmpty = IsMarkedEmpty(element.name, outline.self.attributes.Value("empty"));
+      if (!plan.markedEmpty) NoteIfForgotten(element);
     }
     blueprint->children.push_back(std::move(plan));
     for (Element* held : element.held) AddChild(*held, index);
   }
 
   void NoteIfForgotten(const Element& member) {
-    const bool isExcused =
-        IsSerialName(member.name) || IsMarkedEmpty(member.name, outline.self.attributes.Value("empty"));
     // What is wrong with an item is said of the item, not of each layout that changes it.
-    if (!outline.laidOut || isExcused || depth > 0) return;
+    if (!outline.laidOut || IsSerialName(member.name) || depth > 0) return;
     blueprint->flaws.push_back(member.place.Describe("m_" + member.name + " is neither placed nor marked empty"));
   }
 

@@ -32,6 +32,11 @@ bool IsInvisible(const ui::Widget& widget) {
   return false;
 }
 
+bool IsInUse(const ui::Widget& member) {
+  if (!member.onClick.IsEmpty()) return true;
+  return !As<const ui::Component>(&member) && !(member.Text().empty() && member.Icon().empty());
+}
+
 bool IsInScrolledView(const ui::Widget& widget) {
   const Ptr<ui::Component> parent = widget.Parent();
   return parent && (parent->Scroll() || IsInScrolledView(*parent));
@@ -59,10 +64,7 @@ class Audit {
 
   void LookAt(ui::Widget& widget) {
     if (IsInvisible(widget)) return;
-    if (const auto component = As<ui::Component>(&widget);
-        component && component->Source() && !component->Source()->laidOut) {
-      Report(widget, "has no layout");
-    }
+    if (const auto component = As<ui::Component>(&widget); component && component->Source()) LookAtLayout(*component);
     if (const auto image = As<ui::Image>(&widget); image && !image->Picture() && !image->Url().empty()) {
       Report(widget, "lacks its picture " + image->Url());
     }
@@ -74,6 +76,15 @@ class Audit {
     if (const auto field = As<ui::TextField>(&widget); field && !VisibleBounds(*field).IsEmpty()) LookAtText(*field);
     // What covers a text, such as a window inside a view, also ends its claim to the place.
     if (widget.HitTest(widget.Size() / 2.f) == &widget) Cover(VisibleBounds(widget));
+  }
+
+  void LookAtLayout(const ui::Component& component) {
+    if (!component.Source()->laidOut) return Report(component, "has no layout");
+    for (const ui::ChildPlan& plan : component.Source()->children) {
+      const Ptr<ui::Widget> member = plan.placed || plan.markedEmpty ? nullptr : component.FindChild(plan.name);
+      if (member && member->IsVisible() && IsInUse(*member))
+        Report(*member, "is filled or wired by code, but not placed");
+    }
   }
 
   void LookAtButton(const ui::Button& button) {
