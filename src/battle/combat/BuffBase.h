@@ -15,9 +15,13 @@ class EcsWorld;
 struct BuffParams {
   float f1 = 0, f2 = 0, f3 = 0, f4 = 0, f5 = 0, f6 = 0, f7 = 0;
   std::string f8{}, f9{}, f10{};
+
+  /// f1 to f7, by their number.
+  float& Number(int number);
 };
 
 /// In every hook, `target` is the entity that carries the buff. A plain BuffBase only carries values, on a bullet.
+/// A buff registers itself by name (BuffFactory.h); docs/combat.md shows a whole one.
 class BuffBase : public Object, public BuffParams {
  public:
   static constexpr float kPermanent = -1;
@@ -74,4 +78,25 @@ class BuffBase : public Object, public BuffParams {
   virtual void ActivelyUse(Ptr<EcsWorld>, Ptr<EcsEntity> /*target*/) {}
   virtual void OnCreatNewBullet(Ptr<EcsWorld>, Ptr<EcsEntity> /*target*/, Ptr<BuffBase> /*creatBuff*/,
                                 Ptr<EcsEntity> /*bullet*/) {}
+
+  /// Fires a bullet with the critical and counter values of `target`, whose buffs may rename and reshape it.
+  /// Null when there is no such template.
+  Ptr<EcsEntity> CreatBullet(std::string_view prefab, Ptr<EcsEntity> target, int teamId, int teamGroup, float dmg,
+                             Vec3 pos, bool followScale = false);
+  /// The same for the target's own team and lane.
+  Ptr<EcsEntity> CreatBullet(std::string_view prefab, Ptr<EcsEntity> target, float dmg, Vec3 pos,
+                             bool followScale = false);
+
+ protected:
+  /// Attaches an effect to the target and keeps it in `effectId`.
+  void ShowEffect(std::string_view prefab, Ptr<EcsEntity> target, bool followScale = true);
+  /// Ends the effect in `effectId`, if there is one.
+  void DestroyEffect();
+  /// Replaces `exEntry`, and has the target's stats recomputed.
+  void SetEntries(Ptr<EcsEntity> target, std::vector<std::string> entries);
+  /// Takes f1 to f`last` from another buff. Does nothing for a null one.
+  void CopyNumbers(Ptr<const BuffBase> other, int last = 7);
+
+ private:
+  friend class BuffSystem;  // It marks a buff destroyed when it disposes of it.
 };

@@ -1,0 +1,16 @@
+// The duel's one hero, and its change into the super form and back. The duel's HUD system calls these.
+#pragma once
+
+#include "ecs/core/EcsEntity.h"
+#include "engine/core/Math.h"
+
+namespace DuelHero {
+
+/// Puts the chosen hero on the field, in the form that OnoComponent::star asks for. Null without its row.
+Ptr<EcsEntity> CreatHero(Vec3 pos);
+/// Swaps the hero's entity when its form is no longer the one asked for, and ends a super form that has run out.
+void FixedUpdate();
+/// False while the hero is dying or dead.
+bool isCanStarUp();
+
+}  // namespace DuelHero
