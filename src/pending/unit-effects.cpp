@@ -1,8 +1,8 @@
 // The behaviours that flash, grey and reskin a unit, as far as CommonEffectComponent calls them.
-#include "battle/combat/effects/ChangeAppearance.h"
-#include "battle/combat/effects/ChangeGray.h"
-#include "battle/combat/effects/ChangeSkin.h"
-#include "battle/combat/effects/SpriteFlash.h"
+#include "battle/presentation/effects/ChangeAppearance.h"
+#include "battle/presentation/effects/ChangeGray.h"
+#include "battle/presentation/effects/ChangeSkin.h"
+#include "battle/presentation/effects/SpriteFlash.h"
 #include "pending/Pending.h"
 
 PENDING void SpriteFlash::Flash(float, float) { NotBuiltYet(); }

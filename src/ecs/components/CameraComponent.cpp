@@ -1,6 +1,6 @@
 #include "ecs/components/CameraComponent.h"
 
-#include "battle/combat/effects/ShakeEffect.h"
+#include "battle/presentation/effects/ShakeEffect.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "ecs/components/CommonEffectComponent.h"
 
-#include "battle/combat/effects/ChangeAppearance.h"
-#include "battle/combat/effects/ChangeGray.h"
-#include "battle/combat/effects/ChangeSkin.h"
-#include "battle/combat/effects/ShakeEffect.h"
-#include "battle/combat/effects/SpriteFlash.h"
-#include "battle/combat/effects/SpriteOrderHandler.h"
+#include "battle/presentation/effects/ChangeAppearance.h"
+#include "battle/presentation/effects/ChangeGray.h"
+#include "battle/presentation/effects/ChangeSkin.h"
+#include "battle/presentation/effects/ShakeEffect.h"
+#include "battle/presentation/effects/SpriteFlash.h"
+#include "battle/presentation/effects/SpriteOrderHandler.h"
 
 void CommonEffectComponent::SetSkin(std::string_view key) {
   if (!changeSkin) return;

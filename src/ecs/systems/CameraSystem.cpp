@@ -1,6 +1,6 @@
 #include "ecs/systems/CameraSystem.h"
 
-#include "battle/combat/effects/ShakeEffect.h"
+#include "battle/presentation/effects/ShakeEffect.h"
 #include "ecs/components/CameraComponent.h"
 #include "ecs/components/CameraSmallShakeComponent.h"
 #include "ecs/components/Render3DComponent.h"

@@ -1,4 +1,4 @@
-#include "battle/combat/effects/ShakeEffect.h"
+#include "battle/presentation/effects/ShakeEffect.h"
 
 #include "engine/core/Random.h"
 #include "kernel/MyTime.h"

@@ -1,0 +1,16 @@
+// The running line between two pieces that can be merged. Its parent's z scale is its length.
+#pragma once
+
+#include "engine/scene/BehaviourFields.h"
+
+class CombieLine : public Behaviour {
+ public:
+  BEHAVIOUR_FIELDS(offSetY)
+
+  void SetColor(Color color);
+
+ private:
+  void OnUpdate() override;
+
+  float offSetY = 0;
+};
