@@ -47,7 +47,7 @@ struct FormationUIComponent : ComponentOf<ComponentId::FormationUIComponent> {
 
   // The drag.
   int nowTouchID = -1;
-  int nowChooseRoleID = -1;
+  int nowChooseRoleUUID = -1;  ///< The piece in hand. A bomb may take it at any time.
   int nowChooseGridID = -1;
   Vec3 moverOffset{};
   Vec3 moverStartPos{};
@@ -82,8 +82,8 @@ struct FormationUIComponent : ComponentOf<ComponentId::FormationUIComponent> {
               fomationContainerId, fomationInfoUIID, fomationWallHpUI, sellBtnID, moverID, moverIdList, gridsId,
               gridKuaiId, haveRoleIds, exRoleIds, lines, delayShowGrids, delayShowGridsTime, showGridAddEffect,
               showSellBtn, banCtrl, banGridContrl, hideNoChoose, onlyCanDragRoleUUID, onlyCanAddGrid, nowTouchID,
-              nowChooseRoleID, nowChooseGridID, moverOffset, moverStartPos, nowPos, isCanAdd, isCanReplace, isCanStarUp,
-              isCanStarUpByBottomRole, isCanSell, takePosRoleUUid, starUpUuid, upRoleIdList, gridSize, gridSizeScale,
-              roleSize, roleOldPosList, roleStartPos, nowMaxLine, nowRoleXcount, nowRoleWidthSpacing, useCameraSet,
-              cameraLevel, camerapos)
+              nowChooseRoleUUID, nowChooseGridID, moverOffset, moverStartPos, nowPos, isCanAdd, isCanReplace,
+              isCanStarUp, isCanStarUpByBottomRole, isCanSell, takePosRoleUUid, starUpUuid, upRoleIdList, gridSize,
+              gridSizeScale, roleSize, roleOldPosList, roleStartPos, nowMaxLine, nowRoleXcount, nowRoleWidthSpacing,
+              useCameraSet, cameraLevel, camerapos)
 };
