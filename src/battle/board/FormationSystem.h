@@ -7,7 +7,6 @@
 class FormationSystem : public EcsSystem {
  public:
   void Init() override;
-  void Update() override;
   void FixedUpdate() override;
   void OnAddComponent(Ptr<EcsEntity> entity, Ptr<EcsComponent> component) override;
   void OnRemoveComponent(Ptr<EcsEntity> entity, Ptr<EcsComponent> component) override;

@@ -66,6 +66,8 @@ inline constexpr char UpgradeGears[] = "UpgradeGears";
 }  // namespace GearFun
 
 inline constexpr char kOneCellShape[] = "F0";
+/// The FunGearData::Type of the gears that stages place.
+inline constexpr char kPreGearType[] = "PreGear";
 inline constexpr int kTopStar = 4;
 /// Follows a hero's id in that of its form at the top star.
 inline constexpr char kTopFormSuffix[] = "-4";
