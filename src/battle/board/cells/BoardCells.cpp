@@ -16,7 +16,7 @@ constexpr char kTileEntryPrefix[] = "AddEffect_";
 /// Clockwise, from just below the top right corner to that corner.
 void AppendRing(std::vector<Vec2>& positions, int radius) {
   Vec2 at(radius, radius);
-  for (const Vec2 step : {Vec2{0, -1}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{1, 0}}) {
+  for (const Vec2& step : {Vec2{0, -1}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{1, 0}}) {
     for (int i = 0; i < 2 * radius; ++i) positions.push_back(at += step);
   }
 }
@@ -72,7 +72,7 @@ std::vector<Vec2> GetAroundGridPos(const CellList& cells) {
   if (!candidates.empty()) return candidates;
 
   for (const CellPtr& cell : cells) {
-    for (const Vec2 side : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}})
+    for (const Vec2& side : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}})
       candidates.push_back(PositionOf(*cell) + side);
   }
   std::erase_if(candidates, isCell);

@@ -113,8 +113,9 @@ Vec2 GetGridSize(const CellList& cells) {
 
 std::vector<int> CreateGridByData(Ptr<Node> parent, const std::vector<Vec2>& positions) {
   std::vector<int> ids;
-  for (const Vec2 position : positions) {
-    const int id = EcsPrefabUtility::CreatPrefabEntity(PrefabName::Base_MyFormation_Grid, OnGround(position * gridSize))->id;
+  for (const Vec2& position : positions) {
+    const int id =
+        EcsPrefabUtility::CreatPrefabEntity(PrefabName::Base_MyFormation_Grid, OnGround(position * gridSize))->id;
     BoardScene::NodeOf(id)->SetParent(parent);
     BoardScene::JumpTo(id, OnGround(position * gridSize));
     ids.push_back(id);

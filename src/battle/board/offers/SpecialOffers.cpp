@@ -38,12 +38,13 @@ int DrawOpeningTier() {
   WeightRandom<int> pool;
   for (int i = 0; i < Count(weights); ++i) {
     if (HasIndex(factors, i)) growth[i] = TryParseFloat(factors[i]).value_or(0);
-    weights[i] = ToInt(static_cast<float>(weights[i]) + growth[i] * static_cast<float>(stage) * static_cast<float>(wave));
+    weights[i] =
+        ToInt(static_cast<float>(weights[i]) + growth[i] * static_cast<float>(stage) * static_cast<float>(wave));
     pool.Add(i + 1, weights[i]);
   }
   const int tier = pool.IsEmpty() ? 1 : pool.GetRandom();
-  Console::Warning("当前关卡{} 当前波数{} 参数1:{} 参数2:{} 参数3:{} 权重1：{} 权重2：{} 权重3：{} 最终阶级：{}", stage, wave, growth[0],
-                   growth[1], growth[2], weights[0], weights[1], weights[2], tier);
+  Console::Warning("当前关卡{} 当前波数{} 参数1:{} 参数2:{} 参数3:{} 权重1：{} 权重2：{} 权重3：{} 最终阶级：{}", stage,
+                   wave, growth[0], growth[1], growth[2], weights[0], weights[1], weights[2], tier);
   return tier;
 }
 
@@ -81,7 +82,8 @@ PiecePtr MakeTrialHero(FormationComponent& board, const std::string& heroId, int
   order.forceLevel = GameKnowledgeData::forceHeroLevel;
   order.forceStar = GameKnowledgeData::forceHeroRare;
   if (!RogueChooseUtility::isHaveHero(board, heroId)) {
-    if (order.forceLevel == -1) order.forceLevel = FormatioUtility::GetPlayerHeroAverageLevel(board) + TrialLevelBonus();
+    if (order.forceLevel == -1)
+      order.forceLevel = FormatioUtility::GetPlayerHeroAverageLevel(board) + TrialLevelBonus();
     if (order.forceStar == -1) order.forceStar = 1;
   }
   const PiecePtr piece = FormatioUtility::CreatFormatioRoleData(board, order);
