@@ -8,17 +8,7 @@
 #include "battle/presentation/effects/SpriteOrderHandler.h"
 
 void CommonEffectComponent::SetSkin(std::string_view key) {
-  if (!changeSkin) return;
-  changeSkin->SetSkin(key);
-
-  // A flash must end on the new skin, not on the material that it found at the start.
-  const auto endFlashesOn = [this](const auto& skin, const auto& original) {
-    for (const Ref<SpriteFlash>& flash : list) {
-      if (skin && flash && flash->originalMaterial == original) flash->spriteMaterial = skin;
-    }
-  };
-  endFlashesOn(changeSkin->nowMaterial, changeSkin->originalMaterial);
-  endFlashesOn(changeSkin->nowMaterial1, changeSkin->originalMaterial1);
+  if (changeSkin) changeSkin->SetSkin(key);
 }
 
 void CommonEffectComponent::SetGray(float value) {

@@ -5,12 +5,8 @@
 
 class CombieLine : public Behaviour {
  public:
-  BEHAVIOUR_FIELDS(offSetY)
-
   void SetColor(Color color);
 
  private:
   void OnUpdate() override;
-
-  float offSetY = 0;
 };

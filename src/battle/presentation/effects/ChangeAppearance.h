@@ -1,9 +1,17 @@
-// Turns a unit white and lets that fade.
+// Turns everything under its node white, and lets that fade.
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/animation/Tween.h"
+#include "engine/scene/BehaviourFields.h"
 
 class ChangeAppearance : public Behaviour {
  public:
   void FlashingWhite();
+  /// How white it is, from 0 to 1.
+  void SetMaterialsColor(float value);
+
+ private:
+  void OnDisable() override;
+
+  Tween fade;
 };

@@ -1,10 +1,15 @@
-// Greys a unit.
+// Greys everything under its node.
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/scene/BehaviourFields.h"
 
 class ChangeGray : public Behaviour {
  public:
   void SetGray(float value);
-  void SetNormal();
+  void SetNormal() { SetGray(0); }
+
+ private:
+  void OnDisable() override { SetNormal(); }
+
+  float oldGrayValue = 0;
 };

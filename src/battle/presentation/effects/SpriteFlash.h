@@ -1,17 +1,22 @@
-// Flashes one picture when its unit is hit.
+// Flashes the visual on its node when its unit is hit.
 #pragma once
 
-#include <memory>
-
-#include "engine/scene/Behaviour.h"
-
-struct Material;
+#include "engine/core/Routine.h"
+#include "engine/scene/BehaviourFields.h"
 
 class SpriteFlash : public Behaviour {
  public:
-  std::shared_ptr<Material> originalMaterial;  ///< As it was at the start.
-  std::shared_ptr<Material> spriteMaterial;    ///< Put back when a flash ends.
-  bool ani = false;                            ///< Pulses in place of holding steady.
+  bool ani = false;     ///< Pulses in place of holding steady.
+  bool mode3d = false;  ///< For whole figures: a strong flash, which never pulses.
+  BEHAVIOUR_FIELDS(ani, mode3d)
 
+  /// Takes the place of a flash that is running.
   void Flash(float duration, float delay);
+
+ private:
+  void OnDisable() override { SetBlend(0); }
+  Routine RunFlash(float duration, float delay);
+  void SetBlend(float blend);
+
+  RoutineHandle flashCoroutine;
 };

@@ -1,12 +1,31 @@
-// Sorts a unit's pictures by depth, or at a fixed order.
+// Sorts a unit's visuals by how far up the field it stands, or at a fixed order.
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "engine/scene/Behaviour.h"
+#include "engine/scene/BehaviourFields.h"
+#include "engine/scene/visuals/Visual.h"
 
 class SpriteOrderHandler : public Behaviour {
  public:
-  int useOrder = -1;  ///< -1 sorts by depth.
+  static constexpr int kByDepth = -1;
+
+  Ref<Node> target;  ///< Whose z is the depth.
+  std::vector<Ref<Visual>> list;
+  bool useSortingGroup = false;  ///< The depth goes to the group in place of the list.
+  Ref<SortGroup> sortingGroup;
+  int offset = 0;
+  int useOrder = kByDepth;
   std::string useLayerName;
+  BEHAVIOUR_FIELDS(target, list, useSortingGroup, sortingGroup, offset, useOrder, useLayerName)
+
+  void FreshOrderByYPos();
+
+ private:
+  void OnFixedUpdate() override;
+  void SetListOrder(int order);
+
+  int nowOrder = 1;
+  std::string nowLayerName;
 };

@@ -14,7 +14,8 @@ class FormationEnemyComing : public Behaviour {
   std::vector<Ref<Node>> unit;  ///< The slots.
   Ref<ClipPlayer> cAnim;
   Ref<Node> ArrowEffect;
-  BEHAVIOUR_FIELDS(unit, cAnim, ArrowEffect)
+  float slotSpacing = 0;  ///< With one, the slots that a wave uses are lined up around the middle.
+  BEHAVIOUR_FIELDS(unit, cAnim, ArrowEffect, slotSpacing)
 
   /// A whole wave, bosses first. Both of these sort the list by id.
   void SetMainComTip(std::vector<LevelEvoEnemyInfoComingData>& list);
@@ -25,5 +26,6 @@ class FormationEnemyComing : public Behaviour {
   void FadeAnim();
 
  private:
+  void CenterSlots(int count);
   void Play(std::string_view whole, std::string_view slots, std::string_view arrow1, std::string_view arrow2);
 };

@@ -1,0 +1,3 @@
+#include "battle/presentation/board/FomationContainer.h"
+
+REGISTER_BEHAVIOUR(FomationContainer);
