@@ -30,7 +30,9 @@ const std::array<Vec2, 4> kArrowDirections{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
 
 void LoadCardIcon(Ptr<Node> node, std::string_view iconPath) { node->Get<UGUIIconLoader>()->LoadSprite(iconPath); }
 
-void EaseFill(SpriteView& image, float goal, float share) { image.SetFillAmount(Lerp(image.FillAmount(), goal, share)); }
+void EaseFill(SpriteView& image, float goal, float share) {
+  image.SetFillAmount(Lerp(image.FillAmount(), goal, share));
+}
 
 }  // namespace
 

@@ -9,8 +9,13 @@ REGISTER_BEHAVIOUR(FomationGrid);
 
 namespace {
 
-constexpr std::array kCellColors{Color(),               Color::Hex(0x66ff00), Color::Hex(0x33ffff), Color::Hex(0xff00ff),
-                                 Color::Hex(0xffff00), Color::Hex(0xff3300), Color::Hex(0x66ff00)};
+constexpr std::array kCellColors{Color(),
+                                 Color::Hex(0x66ff00),
+                                 Color::Hex(0x33ffff),
+                                 Color::Hex(0xff00ff),
+                                 Color::Hex(0xffff00),
+                                 Color::Hex(0xff3300),
+                                 Color::Hex(0x66ff00)};
 constexpr Color kHalfDark{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace

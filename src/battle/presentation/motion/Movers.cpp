@@ -20,7 +20,9 @@ void BulletMoveToCenter::OnUpdate() {
   bulletBody->localPosition = MoveTowards(bulletBody->localPosition, Vec3(0), speed * Time::Delta());
 }
 
-void RotateEffect::OnUpdate() { GetNode()->SetWorldAngles(GetNode()->WorldAngles() + Vec3(0, 0, speed * Time::Delta())); }
+void RotateEffect::OnUpdate() {
+  GetNode()->SetWorldAngles(GetNode()->WorldAngles() + Vec3(0, 0, speed * Time::Delta()));
+}
 
 void Rotate3DEffect::OnUpdate() { GetNode()->SetLocalAngles(GetNode()->LocalAngles() + speed * Time::Delta()); }
 

@@ -8,7 +8,8 @@ REGISTER_BEHAVIOUR(LoggerCollect);
 
 void LoggerCollect::OnEnable() {
   // A fault's line names its own place, so there is no trace apart from it.
-  Console::OnLine().Add(whileEnabled, [this](Console::Level level, std::string_view line) { HandleLog(line, "", level); });
+  Console::OnLine().Add(whileEnabled,
+                        [this](Console::Level level, std::string_view line) { HandleLog(line, "", level); });
 }
 
 void LoggerCollect::HandleLog(std::string_view logString, std::string_view stackTrace, Console::Level level) {

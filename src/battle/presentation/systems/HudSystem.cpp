@@ -1,6 +1,7 @@
 #include "battle/presentation/systems/HudSystem.h"
 
 #include "battle/presentation/scene/Markers.h"
+#include "config/ConfigModule.h"
 #include "ecs/components/CommanderHudComponent.h"
 #include "ecs/components/HudComponent.h"
 #include "ecs/components/Render3DComponent.h"
@@ -8,7 +9,6 @@
 #include "engine/core/List.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
-#include "config/ConfigModule.h"
 #include "kernel/ui/UI_Utility.h"
 #include "ui/screens/battle/hud/HudUI.h"
 #include "views/UI_CommanderBar.h"
@@ -143,9 +143,12 @@ void HudSystem::DealHudUpdate() {
 }
 
 void HudSystem::ShowNumbers(const HudComponent& hud, int team) {
-  const auto above = [&hud](Vec3 place) { return UI_Utility::GetWorldPosToUIPos(place + (hud.offset + hud.flyOffset) / 2.0f); };
+  const auto above = [&hud](Vec3 place) {
+    return UI_Utility::GetWorldPosToUIPos(place + (hud.offset + hud.flyOffset) / 2.0f);
+  };
   for (int hit = 0; hit < Count(hud.subHp); ++hit) {
-    const Vec3 place = hud.isSendPos && HasIndex(hud.subSPos, hit) ? hud.subSPos[hit] : hud.followTarget->WorldPosition();
+    const Vec3 place =
+        hud.isSendPos && HasIndex(hud.subSPos, hit) ? hud.subSPos[hit] : hud.followTarget->WorldPosition();
     const Vec2 drift = Normalized(Vec2(hud.dir.at(hit).x, hud.dir.at(hit).z));
     ui->AddSubHp(above(place), std::floor(hud.subHp[hit]), drift, hud.isCritList.at(hit), hud.isRestraintList.at(hit),
                  hud.isKingList.at(hit), hud.dmgNatureList.at(hit), team);

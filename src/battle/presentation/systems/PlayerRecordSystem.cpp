@@ -38,14 +38,14 @@ PlayerOneRoundFormationCtrlData CopyRound(const FormationComponent& board) {
 
 void StoreRecord(const PlayerFormationCtrlData& record) {
   KeyValueStore& store = KeyValueStore::Instance();
-  const std::string text = json::Write(record);
+  const std::string text = json::Stringify(record);
   Debuger::Warn(ToText(PlayerRecordSystem::GetEstimatedMemorySize(text)) + "字节" + record.time);
   store.SetText(record.time, text);
 
   const std::string listed = store.GetText(kRecordListKey);
   AiSaveList labels = listed.empty() ? AiSaveList() : json::Parse<AiSaveList>(listed);
   labels.list.push_back(record.time);
-  store.SetText(kRecordListKey, json::Write(labels));
+  store.SetText(kRecordListKey, json::Stringify(labels));
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ void PlaceExactly(const Render3DComponent& render, const TransformComponent& tra
 void PlaceBetweenSteps(const Render3DComponent& render, float factor) {
   SetNodePosition(render, Lerp(render.posSave[1], render.posSave[0], factor));
   if (!render.banAngle) render.sp->SetLocalRotation(Slerp(render.rotationSave[1], render.rotationSave[0], factor));
-  if (!render.banScale) render.sp->localScale = Lerp(render.scaleSave[1], render.scaleSave[0], factor) * render.baseScale;
+  if (!render.banScale)
+    render.sp->localScale = Lerp(render.scaleSave[1], render.scaleSave[0], factor) * render.baseScale;
 }
 
 }  // namespace

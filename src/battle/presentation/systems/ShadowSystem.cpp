@@ -18,9 +18,7 @@ void ShadowSystem::OnAddComponent(Ptr<EcsEntity> entity, Ptr<EcsComponent> compo
 }
 
 void ShadowSystem::OnRemoveComponent(Ptr<EcsEntity>, Ptr<EcsComponent> component) {
-  const Ptr<ShadowComponent> shadow = component->As<ShadowComponent>();
-  if (!shadow) return;
-  if (const Ptr<EcsEntity> blob = world->GetEntityByID(shadow->shadow)) world->DestoryEntity(blob);
+  if (const Ptr<ShadowComponent> shadow = component->As<ShadowComponent>()) world->TryDestoryEntityByID(shadow->shadow);
 }
 
 void ShadowSystem::FixedUpdate() {

@@ -18,7 +18,8 @@ constexpr float kLeastWidth = 0.001f;
 
 std::string UIVideoManager::ResolveWebVideoUrl(std::string_view addressableKey) {
   const std::string lowered = ToLower(addressableKey);
-  if (lowered.empty() || lowered.starts_with("http://") || lowered.starts_with("https://") || lowered.starts_with("file://"))
+  if (lowered.empty() || lowered.starts_with("http://") || lowered.starts_with("https://") ||
+      lowered.starts_with("file://"))
     return std::string(addressableKey);
   if (WebVideoUrlResolver) {
     if (std::string url = WebVideoUrlResolver(addressableKey); !url.empty()) return url;
@@ -67,7 +68,8 @@ void UIVideoManager::SwitchTo(std::string_view caller, std::string_view asked, c
                               float glowIntensity, std::optional<Color> glowColor) {
   Debuger::Warn(fmt::format("{}: {}", caller, asked));
   if (!videoPlayer) return;
-  if (!url.empty() && url == currentPlayingUrl) return Debuger::Warn(fmt::format("{}: same url, skip reload: {}", caller, url));
+  if (!url.empty() && url == currentPlayingUrl)
+    return Debuger::Warn(fmt::format("{}: same url, skip reload: {}", caller, url));
 
   StopAndReleaseCurrent();
   settings.glowIntensity = glowIntensity;
@@ -92,7 +94,8 @@ Routine UIVideoManager::Run(std::string url) {
   } else if (!videoPlayer->IsPrepared()) {
     Console::Error("Video prepare timeout: {}", url);
   } else {
-    for (videoPlayer->Play(); videoPlayer->IsPlaying(); videoPlayer->Update(Time::UnscaledDelta())) co_await NextFrame();
+    for (videoPlayer->Play(); videoPlayer->IsPlaying(); videoPlayer->Update(Time::UnscaledDelta()))
+      co_await NextFrame();
   }
 }
 
@@ -120,7 +123,8 @@ void UIVideoManager::DisableChromaKey() {
   if (targetLoader) targetLoader->SetMaterial(nullptr);
 }
 
-void UIVideoManager::UpdateChromaKey(Color keyColor, float similarity, float smoothness, float spill, float alphaInset) {
+void UIVideoManager::UpdateChromaKey(Color keyColor, float similarity, float smoothness, float spill,
+                                     float alphaInset) {
   settings.keyColor = keyColor;
   settings.similarity = similarity;
   settings.smoothness = smoothness;

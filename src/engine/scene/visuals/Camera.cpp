@@ -14,7 +14,10 @@ namespace {
 std::vector<Ptr<Camera>> runningCameras;
 
 /// A camera's scale does not change what it sees.
-Transform ViewToWorld(const Node& node) { return Transform::Of(node.WorldPosition(), node.WorldRotation(), Vec3(1)); }
+Transform ViewToWorld(const Camera& camera) {
+  const Node& node = *camera.GetNode();
+  return Transform::Of(node.WorldPosition(), node.WorldRotation(), {1, 1 / camera.stretch, 1});
+}
 
 }  // namespace
 
@@ -47,7 +50,7 @@ float Camera::Zoom() const {
 }
 
 Lens Camera::GetLens() const {
-  return {ViewToWorld(*GetNode()).Inverse(), !orthographic, Zoom(), Placement::Move(ViewSize() / 2.0f)};
+  return {ViewToWorld(*this).Inverse(), !orthographic, Zoom(), Placement::Move(ViewSize() / 2.0f)};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 world) const {
@@ -59,7 +62,7 @@ Vec3 Camera::WorldToScreen(Vec3 world) const {
 
 Vec3 Camera::ScreenToWorld(Vec3 screen) const {
   const Vec2 across = (Vec2(screen) - ViewSize() / 2.0f) / Zoom() * (orthographic ? 1 : screen.z);
-  return ViewToWorld(*GetNode()).Point(Vec3(across, screen.z));
+  return ViewToWorld(*this).Point(Vec3(across, screen.z));
 }
 
 Ray Camera::ScreenToRay(Vec2 screen) const {
@@ -69,8 +72,8 @@ Ray Camera::ScreenToRay(Vec2 screen) const {
 }
 
 void Camera::ReadFields(json::FieldReader& reader) {
-  json::VisitNamed(reader, "orthographic, size, fieldOfView, designAspect, background", orthographic, size, fieldOfView,
-                   designAspect, background);
+  json::VisitNamed(reader, "orthographic, size, fieldOfView, designAspect, stretch, background", orthographic, size,
+                   fieldOfView, designAspect, stretch, background);
 }
 
 void Camera::CopyFields(const Behaviour& original, const NodeCopy&) {
@@ -79,5 +82,6 @@ void Camera::CopyFields(const Behaviour& original, const NodeCopy&) {
   size = from.size;
   fieldOfView = from.fieldOfView;
   designAspect = from.designAspect;
+  stretch = from.stretch;
   background = from.background;
 }

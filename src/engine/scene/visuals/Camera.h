@@ -32,6 +32,9 @@ class Camera : public Behaviour {
   /// Width over height that the two above are meant for: a narrower screen sees as much across, and more up and down.
   /// With 0 the height is always kept.
   float designAspect = 0;
+  /// Draws the world this much taller; billboards keep their shape. An orthographic camera that looks down at 45
+  /// degrees with the root of 2 here shows the ground and whatever stands on it both without foreshortening.
+  float stretch = 1;
   Color background{0, 0, 0, 1};
   /// Draws into this Texture::Target instead of the screen.
   std::shared_ptr<Texture> target;

@@ -10,6 +10,7 @@ class HudUI : public GameScreen<UI_HudUI> {
  public:
   static constexpr std::string_view UIName = "HudUI";
 
-  void AddSubHp(Vec2 pos, float hp, Vec2 dir, bool isCrit, bool isRestraint, bool isKing, std::string_view dmgNature, int teamId);
+  void AddSubHp(Vec2 pos, float hp, Vec2 dir, bool isCrit, bool isRestraint, bool isKing, std::string_view dmgNature,
+                int teamId);
   void AddAddHp(Vec2 pos, float hp);
 };
