@@ -1,0 +1,73 @@
+"""Every figure that sets how hard a battle is. The other files say what things are; this one says how strong."""
+
+# A plain level-1 swordsman. Units give their figures as multiples of these.
+BASE_HP = 100
+BASE_ATK = 16
+GROWTH_PER_LEVEL = 0.08  # Of the level-1 figure.
+RARITY_BONUS = {1: 1.0, 2: 1.1, 3: 1.2, 4: 1.35}
+ULTIMATE_STRENGTH = 6.0  # A grade-4 gear makes one unit where a grade-3 gear makes four.
+COUNTER_DAMAGE = 1.5
+KING_ATK = 20
+
+# Enemies, before their stage and wave scale them.
+MINION_HP, MINION_ATK = 0.45, 0.5
+BOSS_HP, BOSS_ATK = 7.0, 1.6
+ENEMY_WALL_HP = 1.5  # Walls take a quarter of all damage.
+
+# Coins within a battle. Prices are by grade.
+HERO_GEAR_PRICES = (15, 28, 52)
+SPEED_GEAR_PRICES = (10, 18, 34)
+WAVE_COINS = 30
+BOSS_WAVE_COINS = 45
+STAGE_MANPOWER = 4  # On top of the castle's.
+
+# The campaign. Each difficulty expects heroes to go from one level to another, quickly at first.
+STAGES = 100
+EXPECTED_LEVELS = ((1, 30), (8, 40), (16, 50))
+LEVEL_CURVE = 0.85
+UPGRADE_GAIN_PER_LEVEL = 0.028  # What stars, skills and army bonuses add, compounded.
+PRESSURE = 1.0  # Enemy strength against that of the expected heroes.
+OPENING_PRESSURE = (0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9, 0.95)  # In its place on the first normal stages.
+
+# The waves of one stage.
+FIRST_WAVE_ENEMIES = 4
+ENEMIES_PER_WAVE = 1.6
+HP_PER_WAVE = 0.14
+ATK_PER_WAVE = 0.06
+WAVE_SECONDS = 10  # How long a wave takes to arrive.
+
+# Endless: compounded for each block of five waves, on top of the enemies' rising level.
+ENDLESS_BLOCKS = 40
+ENDLESS_START = 1.5
+ENDLESS_HP_PER_BLOCK = 1.4
+ENDLESS_ATK_PER_BLOCK = 1.2
+
+# Duels.
+DUEL_LEVELS = 20
+DUEL_HERO_LEVELS = 40
+DUEL_ENEMY_LEVELS_PER_LEVEL = 2
+DUEL_GROWTH_PER_LEVEL = 1.06
+DUEL_HERO_HP = 4.0
+DUEL_ULTIMATE_STRENGTH = 1.8
+
+
+def body(hp, atk):
+    """The stat columns of a unit with these multiples of the base figures."""
+    hp, atk = round(BASE_HP * hp), round(BASE_ATK * atk, 1)
+    return dict(Hp=hp, Atk=atk, HpLvUpAdd=round(hp * GROWTH_PER_LEVEL, 2), AtkLvUpAdd=round(atk * GROWTH_PER_LEVEL, 2))
+
+
+def expected_level(difficulty, number):
+    first, last = EXPECTED_LEVELS[difficulty]
+    return first + (last - first) * ((number - 1) / (STAGES - 1)) ** LEVEL_CURVE
+
+
+def hero_strength(level):
+    """A hero's attack and hit points against those at level 1, with the upgrades that usually come by then."""
+    return (1 + GROWTH_PER_LEVEL * (level - 1)) * (1 + UPGRADE_GAIN_PER_LEVEL) ** (level - 1)
+
+
+def enemy_strength(difficulty, number):
+    is_opening = difficulty == 0 and number <= len(OPENING_PRESSURE)
+    pressure = OPENING_PRESSURE[number - 1] if is_opening else PRESSURE
+    return pressure * hero_strength(expected_level(difficulty, number))
