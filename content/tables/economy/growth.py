@@ -78,7 +78,7 @@ def castle(out):
     for level in range(1, TOP_CASTLE_LEVEL + 1):
         steps = level - 1
         out.add("CastleLvUpData", ID=f"Level{level}", Level=level, StarCoin=30 + steps, Impetus=steps,
-                Population=10 + level // 2, HpLevelMax=WALL_LEVELS_PER_CASTLE_LEVEL * level,
+                Population=6 + level // 2, HpLevelMax=WALL_LEVELS_PER_CASTLE_LEVEL * level,
                 BreakOutNeedCard=5 * level, Power=100 * level)
     for level in range(1, TOP_CASTLE_LEVEL * WALL_LEVELS_PER_CASTLE_LEVEL + 1):
         steps = level - 1
