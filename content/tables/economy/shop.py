@@ -44,7 +44,7 @@ TWO_HOURS, ONE_DAY = 120, 1440
 
 
 def tables(out):
-    for part in (offers, lasting_packs, recurring_packs, gems, passes, cards):
+    for part in (offers, lasting_packs, recurring_packs, gems, passes, cards, badges):
         part(out)
 
 
@@ -92,3 +92,9 @@ def cards(out):
 
     card(5001, "VIP", 4.99, 3.99, "Gem_500", "Gem_50", "6001_1")
     card(5002, "SVIP", 12.99, 9.99, "Gem_1300", "Gem_120", "6001_2")
+
+
+def badges(out):
+    """The picture of each value badge. This runs after the files that add the events' packs."""
+    for value in sorted({row.Discount_UI for row in out.rows("ShopData")}):
+        out.text(f"Image_ShopUI_{value}", f"ShopUI_{value}")

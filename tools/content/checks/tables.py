@@ -1,6 +1,7 @@
 """What the tables' columns refer to, and the shape that the table code presumes of them."""
 
 from tables.demands import Demands, first_part, matches, one_of, reward_key, row_of, text_key
+from tables.schema import vocabulary
 
 CELL = r"-?\d+_-?\d+"
 PAID_LANES = "FundBonus VipBonus2 VipBonus3"
@@ -20,7 +21,6 @@ def rewards(demand):
         demand.each(f"{fund}FundData.{PAID_LANES}", reward_key())
     for duel in DUELS:
         demand.each(f"{duel}.WaveAward PassReward", reward_key())
-    demand.each("LotteryData.Bonus", reward_key("{}_1"), when=lambda row: not row.LotteryID.startswith("StickerPack"))
     demand.each("PlayerLevelData.ExItems", reward_key())
     demand.each("ShopData.Reward", reward_key())
     demand.each("StageData.DifficultyReward ProgressChest FailedReward PassReward", reward_key())
@@ -39,7 +39,7 @@ def units(demand):
     demand.each("HeroData.TotemPos", matches(CELL))
     demand.each("FormatTemplateData.Format", matches(CELL))
     demand.each("FunGearData.Type", one_of(["FunGear", "PreGear"]))
-    demand.each("RogueData.Type", one_of("RogueType"))
+    demand.each("RogueData.Type", one_of([*vocabulary("RogueType"), "Sticker"]))
     demand.each("SkillTreeData.NeedUnlockIDs", row_of("SkillTreeData"))
     demand.never_falls("RogueLevelData.NeedExp")
 
