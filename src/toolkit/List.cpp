@@ -82,7 +82,10 @@ Ptr<Widget> List::TakeFromPool(std::string_view url) {
     return cell;
   }
   // A list that its layout leaves out has no item, and stays empty.
-  return url.empty() && !IsPlaced() ? nullptr : CreateObject(url);
+  if (url.empty() && !IsPlaced()) return nullptr;
+  const Ptr<Widget> cell = CreateObject(url);
+  if (cell && cellSize) cell->SetSize(*cellSize);
+  return cell;
 }
 
 void List::ReturnToPool(Ptr<Widget> cell) {

@@ -23,6 +23,8 @@ class List : public Component {
   }
   const std::string& DefaultItem() const { return defaultItem; }
   void SetDefaultItem(std::string url) { defaultItem = std::move(url); }
+  /// The size that cells made from now on get in place of their item's own.
+  void SetCellSize(Vec2 size) { cellSize = size; }
 
   int ItemCount() const;
   /// Runs the renderer at once and in order, also for the same count.
@@ -94,6 +96,7 @@ class List : public Component {
 
   Flow flow{.kind = Flow::Kind::Column};
   std::string defaultItem;
+  std::optional<Vec2> cellSize;
   std::vector<Ref<Component>> pool;
   std::vector<Slot> slots;
   int selectedIndex = -1;

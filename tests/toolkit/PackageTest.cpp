@@ -25,6 +25,7 @@ void BindAllViews() {
 
 TEST_F(PackageTest, TheGamesPackagesAreSound) {
   BindAllViews();
+  ui::AddAllPackages();
   ui::Library library;
   library.Read(Assets::Root() / "ui");
   const ui::CheckResult result = ui::CheckPackages(library);
@@ -64,6 +65,7 @@ TEST_F(PackageTest, ABadPackageGivesFileLineAndReason) {
   const std::pair<const char*, const char*> cases[] = {
       {"<m_title/><graph", "bad.xml:4: Error parsing"},
       {"<m_title/><m_typo/>", "bad.xml:3: there is no child or transition m_typo"},
+      {"<m_title/><text name='m_typo'/>", "bad.xml:3: there is no child m_typo"},
       {"<m_title colour='red'/>", "bad.xml:3: colour=\"red\": a text has no such attribute"},
       {"<m_title box='1 2 3'/>", "bad.xml:3: box=\"1 2 3\": expected x y"},
       {"<m_title style='odd'/>", "bad.xml:3: style=\"odd\": there is no such style"},
@@ -165,6 +167,23 @@ TEST_F(PackageTest, StylesExtensionsAndInstancesEachChangeWhatCameBefore) {
   EXPECT_EQ(At<ui::TextField>("big.title")->FontSize(), 40);
   EXPECT_EQ(At<ui::TextField>("changed.title")->FontSize(), 30);
   EXPECT_EQ(At("big.title")->Width(), 200);
+}
+
+TEST_F(PackageTest, AStylesArgumentsCastMembersAndDropUnwantedParts) {
+  const Ptr<ui::Component> view = Show(R"xml(
+    <style name="testPair" params="first=one note= label=">
+      <text name="$label" text="$first"/><text if="$note" name="note" text="$note"/>
+    </style>
+    <component name="V" id="v" children="caption:text"/>
+    <layout name="V" style="testPair(a=b, label=m_caption)"/>)xml");
+  EXPECT_EQ(At("caption")->Text(), "a=b");
+  EXPECT_EQ(view->ChildCount(), 1);
+}
+
+TEST_F(PackageTest, AListGivesItsCellsTheirSize) {
+  Show(R"(<layout name="Cell" kind="component" size="100"><graph/></layout>
+    <layout name="V" kind="component"><list name="list" item="Cell" count="2" flow="row" cell="60 40"/></layout>)");
+  EXPECT_EQ(BoxOf("list[1]"), (Rect{60, 0, 60, 40}));
 }
 
 TEST_F(PackageTest, SortingOrdersAreStableOnTies) {

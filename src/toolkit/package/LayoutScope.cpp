@@ -16,7 +16,7 @@ struct StyleCall {
 
 struct Parameter {
   std::string mark;  // "$name"
-  std::string value;
+  std::optional<std::string> value{};
 };
 
 /// "button(green, 28) pulsing"
@@ -36,17 +36,28 @@ std::vector<StyleCall> ReadStyleCalls(const Attribute& style) {
   return calls;
 }
 
+/// An argument goes to the parameter that it names ("tone=red"), else to the one at its position.
+void Assign(std::vector<Parameter>& parameters, const std::string& argument, size_t position) {
+  const size_t equals = argument.find('=');
+  const auto named = std::ranges::find(parameters, "$" + argument.substr(0, equals), &Parameter::mark);
+  const bool byName = equals != argument.npos && named != parameters.end();
+  const std::string value = byName ? argument.substr(equals + 1) : argument;
+  if (!value.empty()) (byName ? *named : parameters[position]).value = value;
+}
+
 /// Longest names first, so that "$tone" does not eat into "$tone2".
 std::vector<Parameter> BindParameters(const Markup& style, const StyleCall& call, const Attribute& caller) {
   std::vector<Parameter> parameters;
   for (const std::string& word : SplitNonEmpty(style.attributes.Value("params"), ' ')) {
     const size_t equals = word.find('=');
-    const size_t index = parameters.size();
-    const bool given = index < call.arguments.size() && !call.arguments[index].empty();
-    if (!given && equals == word.npos) caller.Fail(fmt::format("{} needs a {}", call.name, word));
-    parameters.push_back({"$" + word.substr(0, equals), given ? call.arguments[index] : word.substr(equals + 1)});
+    Parameter& parameter = parameters.emplace_back("$" + word.substr(0, equals));
+    if (equals != word.npos) parameter.value = word.substr(equals + 1);
   }
   if (call.arguments.size() > parameters.size()) caller.Fail(call.name + " takes fewer arguments");
+  for (size_t i = 0; i < call.arguments.size(); ++i) Assign(parameters, call.arguments[i], i);
+  for (const auto& [mark, value] : parameters) {
+    if (!value) caller.Fail(fmt::format("{} needs a {}", call.name, mark.substr(1)));
+  }
   std::ranges::sort(parameters, std::greater(), [](const Parameter& parameter) { return parameter.mark.size(); });
   return parameters;
 }
@@ -54,15 +65,19 @@ std::vector<Parameter> BindParameters(const Markup& style, const StyleCall& call
 /// Mistakes in what comes out are most often the caller's, so it takes the caller's place.
 Markup Substituted(const Markup& markup, const std::vector<Parameter>& parameters, Place caller) {
   const auto filled = [&](std::string text) {
-    for (const auto& [mark, value] : parameters) text = ReplaceAll(text, mark, value);
+    for (const auto& [mark, value] : parameters) text = ReplaceAll(text, mark, *value);
     return text;
   };
   Markup result{.tag = markup.tag, .place = caller, .borrowed = true};
   for (const Attribute& attribute : markup.attributes) {
     if (markup.tag == "style" && (attribute.name == "name" || attribute.name == "params")) continue;
-    result.attributes.Set({attribute.name, filled(attribute.value), caller});
+    if (attribute.name != "if") result.attributes.Set({attribute.name, filled(attribute.value), caller});
   }
-  for (const Markup& child : markup.children) result.children.push_back(Substituted(child, parameters, caller));
+  for (const Markup& child : markup.children) {
+    const Attribute* const condition = child.attributes.Find("if");
+    if (condition && filled(condition->value).empty()) continue;
+    result.children.push_back(Substituted(child, parameters, caller));
+  }
   return result;
 }
 

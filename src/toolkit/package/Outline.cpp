@@ -73,7 +73,9 @@ void Outline::TakeLayout(const Item& item, int depth) {
   if (depth > 0) MarkBorrowed(layout);
   self.attributes.SetAll(layout.attributes);
   laidOut = true;
+  isBorrowing = depth > 0;
   Extend(layout.children);
+  isBorrowing = false;
 }
 
 void Outline::Extend(const std::vector<Markup>& more) {
@@ -96,7 +98,8 @@ Element& Outline::Introduce(const Markup& markup, std::string_view name) {
 void Outline::Add(const Markup& written, Element& holder) {
   const Markup markup = scope.Styled(written);
   const bool isMember = markup.tag.starts_with("m_");
-  const std::string_view name = isMember ? WithoutMemberPrefix(markup.tag) : markup.attributes.Value("name");
+  const std::string_view called = isMember ? std::string_view(markup.tag) : markup.attributes.Value("name");
+  const std::string_view name = WithoutMemberPrefix(called);
   if (isMember && Contains(transitionMembers, name)) return transitions.push_back(markup);
 
   Element* element = Find(name);
@@ -108,6 +111,8 @@ void Outline::Add(const Markup& written, Element& holder) {
     }
     return;
   }
+  if (!element && name != called && !isBorrowing) markup.place.Fail(fmt::format("there is no child {} here", called));
+  if (!element && name != called) return;
   if (!element) element = &Introduce(markup, name);
   if (!element->holder || (&holder != &self && &holder != element->holder)) {
     for (const Element* outer = &holder; outer; outer = outer->holder) {

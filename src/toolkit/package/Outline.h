@@ -45,6 +45,7 @@ class Outline {
   Element& Introduce(const Markup& markup, std::string_view name);
 
   std::deque<Element> elements;
+  bool isBorrowing = false;  // While taking on the layout of an item that this one extends.
 };
 
 /// A view's kind, or the one that an item without a class names.

@@ -302,6 +302,7 @@ Setter BarSetter(const Reading& a) {
 
 Setter ListSetter(const Reading& a) {
   if (a.Is("item")) return Call(&List::SetDefaultItem, a.scope.FindItem(a).url);
+  if (a.Is("cell")) return Call(&List::SetCellSize, a.Pair());
   if (a.Is("fold")) return Call(&List::SetFoldsHidden, a.Flag());
   if (a.Is("select")) return Call(&List::SetSelectsOnClick, a.Flag());
   if (a.Is("count")) return Call(&List::SetItemCount, ToInt(a.Number()));

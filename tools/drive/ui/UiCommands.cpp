@@ -58,6 +58,7 @@ void FailOnAny(const std::vector<std::string>& findings) {
 }
 
 void CheckViews(Driver& driver, const Words&) {
+  ui::AddAllPackages();  // Lists may start with cells.
   const ui::CheckResult result = ui::CheckPackages(ui::Library::Instance());
   driver.Print(fmt::format("{} views are not laid out: {}", result.notLaidOut.size(), Join(result.notLaidOut, " ")));
   FailOnAny(result.errors);
