@@ -14,9 +14,8 @@ MINION_HP, MINION_ATK = 0.45, 0.5
 BOSS_HP, BOSS_ATK = 7.0, 1.6
 ENEMY_WALL_HP = 1.5  # Walls take a quarter of all damage.
 
-# Coins within a battle. Prices are by grade.
-HERO_GEAR_PRICES = (15, 28, 52)
-SPEED_GEAR_PRICES = (10, 18, 34)
+# Coins within a battle. The prices of hero gears are in rules/battle.json.
+SPEED_GEAR_PRICES = (10, 18, 34)  # By grade.
 WAVE_COINS = 30
 BOSS_WAVE_COINS = 45
 STAGE_MANPOWER = 4  # On top of the castle's.
@@ -34,13 +33,15 @@ FIRST_WAVE_ENEMIES = 4
 ENEMIES_PER_WAVE = 1.6
 HP_PER_WAVE = 0.14
 ATK_PER_WAVE = 0.06
+CRIT_CHANCE_PER_DIFFICULTY = 0.05
+BOSS_ESCORT = 0.6  # The share of a wave that still comes with a boss or a wall.
 WAVE_SECONDS = 10  # How long a wave takes to arrive.
 
 # Endless: compounded for each block of five waves, on top of the enemies' rising level.
 ENDLESS_BLOCKS = 40
 ENDLESS_START = 1.5
-ENDLESS_HP_PER_BLOCK = 1.4
-ENDLESS_ATK_PER_BLOCK = 1.2
+ENDLESS_HP_PER_BLOCK = 1.25
+ENDLESS_ATK_PER_BLOCK = 1.12
 
 # Duels.
 DUEL_LEVELS = 20

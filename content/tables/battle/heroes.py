@@ -8,7 +8,7 @@ earlier buff again replaces its first four parameters.
 
 from dataclasses import dataclass, field
 
-from _balance import HERO_GEAR_PRICES, RARITY_BONUS, ULTIMATE_STRENGTH, body
+from _balance import RARITY_BONUS, ULTIMATE_STRENGTH, body
 from _skills import MELEE_REACH, add_skills, attack, buff, fighter, template
 
 STAT_TITLES = {
@@ -257,9 +257,10 @@ HEROES = [
 
 
 def tables(out):
+    price = int(out.find("GameRuleData", "HeroGearRare1Cost").F1)
     for hero in HEROES:
         add_forms(out, hero)
-        out.add("RogueData", ID=hero.id, Type="Hero", Fun=hero.id, Coin=HERO_GEAR_PRICES[0], Weight=10)
+        out.add("RogueData", ID=hero.id, Type="Hero", Fun=hero.id, Coin=price, Weight=10)
         add_upgrades(out, hero)
 
 

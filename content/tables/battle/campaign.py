@@ -1,0 +1,164 @@
+"""The campaign: its stages in three difficulties, with their boards, waves, rewards and chests."""
+
+from dataclasses import dataclass
+
+import _balance as balance
+from _bestiary import CHAPTERS
+from _boards import CHAPTER_BOARDS, LESSON_BOARDS, board
+from _waves import take, wave
+
+DIFFICULTIES = range(3)
+HIDDEN_CHESTS = 3  # The lobby never shows the last three of a difficulty.
+STARTING_POWER = 170  # The combat value of a level-1 hero.
+
+# Chests that the lessons count on, and the heroes that every player gets.
+SPECIAL_CHESTS = {
+    "10001": ["Gem_100", "Coin_200"],
+    "10002": ["GearCoupon_1", "HeroSplinter_1_10"],
+    "10003": ["Hero_10007_1", "WallStone_8", "Coin_300"],
+    "10005": ["Hero_10001_1", "Gem_50"],
+    "10007": ["FunGear_60003_1", "Gem_50"],
+    "10010": ["Hero_10008_1", "Gem_100"],
+}
+
+
+@dataclass
+class Stage:
+    difficulty: int
+    number: int
+    chapter_index: int
+    place: int  # Within the chapter, from 1.
+
+    @property
+    def id(self):
+        return f"{self.difficulty + 1}{self.number:04}"
+
+    @property
+    def chapter(self):
+        return CHAPTERS[self.chapter_index]
+
+    @property
+    def is_lesson(self):
+        return self.difficulty == 0 and self.number <= len(LESSON_BOARDS)
+
+    @property
+    def waves(self):
+        if self.is_lesson:
+            return min(4 + self.number, 7)
+        return 12 if self.place >= self.chapter.stages else 8 if self.number < 10 else 10
+
+    @property
+    def worth(self):
+        """The stage number that rewards go by."""
+        return self.number + 25 * self.difficulty
+
+
+def stages(difficulty):
+    places = [(index, place) for index, chapter in enumerate(CHAPTERS) for place in range(1, chapter.stages + 1)]
+    # A difficulty is passed once its last stage is open, so one more follows the last that counts.
+    places.append((len(CHAPTERS) - 1, CHAPTERS[-1].stages + 1))
+    return [Stage(difficulty, number, *place) for number, place in enumerate(places, 1)]
+
+
+def tables(out):
+    for difficulty in DIFFICULTIES:
+        for stage in stages(difficulty):
+            add_stage(out, stage)
+            add_waves(out, stage)
+            add_chests(out, stage)
+
+
+def add_stage(out, stage):
+    strength = round(balance.enemy_strength(stage.difficulty, stage.number), 2)
+    seats = min(4, 1 + stage.number // 2) if stage.difficulty == 0 else 4
+    out.add("StageData", ID=stage.id, index=stage.number, LevelID=stage.id, Name=f"{stage.chapter.name} ({stage.place})",
+            SceneRes=f"GameScene_{stage.chapter_index + 1}", ExPacks=list(stage.chapter.packs),
+            Population=balance.STAGE_MANPOWER, AtkScale=strength, HpScale=strength,
+            SuggestPower=int(round(200 + seats * STARTING_POWER * strength**2, -1)), **board_of(stage), **rewards(stage))
+
+
+def board_of(stage):
+    if stage.is_lesson:
+        return board(LESSON_BOARDS[stage.number - 1])
+    pictures = CHAPTER_BOARDS[stage.chapter_index]
+    turn = stage.place + stage.difficulty
+    return board(pictures[turn % len(pictures)], mirrored=turn % 2 == 1)
+
+
+def add_waves(out, stage):
+    for number in range(1, stage.waves + 1):
+        steps = number - 1
+        count = balance.FIRST_WAVE_ENEMIES + balance.ENEMIES_PER_WAVE * steps
+        out.add("LevelEvoData", ID=f"{stage.id}{number:03}", EnemyLevel=1,
+                HpScale=round(1 + balance.HP_PER_WAVE * steps, 2), AtkScale=round(1 + balance.ATK_PER_WAVE * steps, 2),
+                CritScale=balance.CRIT_CHANCE_PER_DIFFICULTY * stage.difficulty,
+                **wave(minions(stage, number), count, leaders(stage, number), has_offers=not stage.is_lesson))
+
+
+def minions(stage, number):
+    """A chapter shows one new kind a stage. Waves grow more mixed, and every third brings back an old foe."""
+    is_first_visit = stage.difficulty == 0 and stage.chapter_index == 0
+    known = stage.chapter.minions[:stage.place + (not is_first_visit)]
+    kinds = take(known, stage.place + number - 2, 1 if number == 1 else 2 if number < 6 else 3)
+    if stage.chapter_index > 0 and number % 3 == 0:
+        earlier = [enemy for chapter in CHAPTERS[:stage.chapter_index] for enemy in chapter.minions]
+        kinds[-1:] = take(earlier, 5 * stage.number + number + stage.difficulty, 1)
+    return kinds
+
+
+def leaders(stage, number):
+    """Of every five stages one ends at a wall, one with the chapter's boss and the others with lesser ones."""
+    chapter, earlier = stage.chapter, CHAPTERS[max(stage.chapter_index - 1, 0)]
+    has_boss = stage.place % 5 == 0 or stage.place > chapter.stages
+    if number < stage.waves:
+        return [chapter.captain] if has_boss and number == stage.waves // 2 + 1 else []
+    if stage.is_lesson:
+        return [chapter.captain] if stage.number > 1 else []
+    if has_boss:
+        return [chapter.boss]
+    return {1: [earlier.captain], 2: [chapter.captain], 3: [chapter.wall],
+            4: [earlier.boss if earlier is not chapter else chapter.captain]}[stage.place % 5]
+
+
+def scrolls(stage, rarity):
+    return f"HeroSplinter_{rarity}_{8 + stage.worth // 2}"
+
+
+def scroll_rarity(stage):
+    """Rarer scrolls come once the player is likely to own such heroes."""
+    return 1 + stage.number % min(4, 1 + stage.worth // 6)
+
+
+def wall_stones(stage):
+    return f"WallStone_{6 + stage.worth // 2}"
+
+
+def castle_stones(stage):
+    return f"CastleStone_{2 + stage.worth // 6}"
+
+
+def rewards(stage):
+    coins, experience = 150 + 20 * stage.worth, 60 + 6 * stage.worth
+    row = dict(Coin=coins, Exp=experience, Card=int(not stage.is_lesson), PassExp=experience,
+               PassReward=["Gem_20", scrolls(stage, 1 + (stage.number + 1) % 2 if stage.worth > 10 else 1)],
+               FailedReward=[f"Coin_{coins // 4}", f"HeroSplinter_1_{2 + stage.worth // 8}", f"WallStone_{2 + stage.worth // 10}"],
+               FailedRewardWeight=[60, 25, 15])
+    if stage.difficulty > 0:
+        row |= dict(DifficultyCoin=coins // 2, DifficultyRewardWeight=[45, 35, 20],
+                    DifficultyReward=[scrolls(stage, scroll_rarity(stage)), wall_stones(stage), castle_stones(stage)])
+        if stage.number % 3 == 0 or stage.number > balance.STAGES:
+            row["ProgressChest"] = ("GearCoupon_3", "KingCoupon_2")[stage.difficulty - 1]
+    return row
+
+
+def add_chests(out, stage):
+    prize = "Gem_100" if stage.place % 5 == 0 else "GearCoupon_1" if stage.place % 5 == 3 else "Gem_20"
+    last = SPECIAL_CHESTS.get(stage.id, [scrolls(stage, scroll_rarity(stage)), castle_stones(stage), prize])
+    halfway = [f"Coin_{100 + 15 * stage.worth}", wall_stones(stage)]
+    if stage.number > balance.STAGES:
+        chests = dict.fromkeys(range(1, HIDDEN_CHESTS + 1), halfway)
+    else:
+        chests = {stage.waves: last} if stage.is_lesson else {stage.waves // 2: halfway, stage.waves: last}
+    for number, keys in chests.items():
+        out.add("StageRewardData", ID=f"{stage.id}_{number}", PassReward=keys,
+                Name=f"{stage.difficulty + 1}-{stage.number}-{number}")
