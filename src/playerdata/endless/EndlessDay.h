@@ -1,7 +1,12 @@
 // A day of the endless mode: the free refreshes and the battles that are left.
 #pragma once
 
+struct UserEndlessData;
+
 namespace UserEndlessData_Utility {
+
+/// The live record, which is created if the save has none.
+UserEndlessData& GetEndlessData();
 
 /// At every load: sets the mode up, and starts a day if anything is not on offer.
 void InitData();

@@ -29,4 +29,10 @@ std::string GetTimeActivityTableName(std::string_view activityType);
 bool IsTimeActivityUnlock(std::string_view activityType);
 bool HasAnyTimeActivityUIOpen();
 
+std::string GetTimeActivityTaskType(std::string_view activityType);
+std::string GetTimeActivitySignInTaskType(std::string_view activityType);
+std::string GetTimeActivityTaskIdPrefix(std::string_view activityType);
+bool isTimeActivityTaskOpen(std::string_view activityType);
+void ClearCycleActivtyUIUp();
+
 }  // namespace UserActivity_Utility

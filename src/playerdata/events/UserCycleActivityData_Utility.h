@@ -26,4 +26,9 @@ bool ShouldKeepLimitTimeSprintEntry();
 /// The theme of the current theme challenge; 0 before one is chosen.
 int GetThemeChallengeThemeIndex();
 
+bool IsThemeChallengeTaskUnlocked(std::string_view taskId);
+bool IsLimitTimeSprintTaskEnabled(std::string_view taskId);
+void RefreshLimitTimeSprintPlayerFinishStateIfNeeded();
+int GetLimitTimeSprintCurrentRank();
+
 }  // namespace UserCycleActivityData_Utility

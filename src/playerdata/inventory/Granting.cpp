@@ -7,6 +7,7 @@
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/inventory/ItemIdentity.h"
 #include "playerdata/perks/UserVipData_Utility.h"
+#include "playerdata/progression/UserDailyBuffData_Utility.h"
 #include "playerdata/progression/UserHeadData_Utility.h"
 #include "playerdata/progression/UserHeroData_Utility.h"
 #include "playerdata/save/UserData.h"
@@ -45,6 +46,7 @@ void AddNewEntry(const ItemPtr& item) {
   item->count = std::max(item->count, 1) - 1;  // The first copy is the unit itself.
   GetNewHeroAutoEquie(item);
   UserHeadData_Utility::AddHaveHead("Head" + item->tableID);
+  if (item->type == UserItemType::King) UserDailyBuffData_Utility::SetKingBuffHeroData();
 }
 
 void Store(const ItemPtr& item) {

@@ -8,7 +8,7 @@
 namespace UserStageData_Utility {
 
 FakeData GetLevelDatas();
-/// After a win: records the stage and the battle's length, unless the player has already won a later one.
+/// After a win: records the stage and the battle's length, unless an earlier win ranks higher.
 void SaveLevelDatas(int difficulty, std::string_view stageId);
 void SetPlayerDataIcon(std::string_view iconUrl);
 /// The hero whose picture stands for the player.

@@ -41,6 +41,8 @@ bool IsMainLevelPass(int difficulty = Difficulty::kChosen);
 int GetLastUnloclStage();
 /// Whether the stage has been won before: the one after it is open.
 bool GetLevelIsSweep(std::string_view stageId);
+/// Whether a win would be the first. The last stage, which opens nothing, has no first win.
+bool IsFirstPass(std::string_view stageId);
 
 void Unlock(std::string_view stageId);
 /// After a win: opens and selects the next stage. A harder difficulty never gets ahead of the normal one.

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "engine/core/Object.h"
 #include "playerdata/save/UserItemData.h"
+
+struct StageRewardData;
 
 namespace UserStageData_Utility {
 
@@ -12,6 +16,8 @@ ItemList GetFirstPassRewards(std::string_view stageId);
 /// One drawn consolation, if the player got far enough.
 ItemList GetFailedRewards(std::string_view stageId, int reachedWave, int waveCount);
 
+/// The chests that can be had, in order. The last three rows of each difficulty only pad the table.
+std::vector<Ptr<const StageRewardData>> GetCoverChests(int difficulty);
 /// Whether the player has got as far as that chest. -1 is the chosen difficulty.
 bool IsCoverRewardOK(std::string_view chestId, int difficulty = -1);
 /// The next chest to claim in the chosen difficulty, which is also the number claimed.

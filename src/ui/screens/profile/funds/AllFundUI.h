@@ -1,0 +1,14 @@
+// The three funds.
+#pragma once
+
+#include "kernel/ui/GameScreen.h"
+
+class UI_AllFundUI;
+
+class AllFundUI : public GameScreen<UI_AllFundUI> {
+ public:
+  static constexpr std::string_view UIName = "AllFundUI";
+
+  /// Draws the current tab anew.
+  void RefreshCurrentView();
+};
