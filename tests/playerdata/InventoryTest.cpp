@@ -1,5 +1,6 @@
 #include "config/tables/gears/FunGearData.h"
 #include "config/tables/units/HeroData.h"
+#include "config/tables/units/HeroLvData.h"
 #include "engine/core/Random.h"
 #include "playerdata/perks/UserVipData_Utility.h"
 #include "tests/support/PlayerTest.h"
@@ -15,6 +16,7 @@ class InventoryTest : public PlayerTest {
     PatchRows<HeroDataHandler>(
         R"([{"ID": "h", "Type": "Unit", "isHero": true, "rare": 9}, {"ID": "k", "Type": "King", "rare": 9},
       {"ID": "common", "Type": "Unit", "isHero": true, "rare": 2}])");
+    PatchRows<HeroLvDataHandler>(R"([{"Requirement": "9_Coin", "StartLv": 1}])");
     PatchRows<FunGearDataHandler>(
         R"([{"ID": "g", "Type": "FunGear", "rare": 9}, {"ID": "g2", "Type": "FunGear", "rare": 8}])");
     SetRules(R"([{"Setting": "Stamina", "F1": 30}, {"Setting": "StaminaRecover", "F1": 300},

@@ -95,7 +95,7 @@ bool GetLevelIsSweep(std::string_view stageId) {
 
 bool IsFirstPass(std::string_view stageId) {
   const std::optional<Successor> next = StageAfter(stageId);
-  return next && !IsUnlock(next->id);
+  return next && next->waitsFor.empty() && !IsUnlock(next->id);
 }
 
 void Unlock(std::string_view stageId) {

@@ -41,7 +41,7 @@ bool IsMainLevelPass(int difficulty = Difficulty::kChosen);
 int GetLastUnloclStage();
 /// Whether the stage has been won before: the one after it is open.
 bool GetLevelIsSweep(std::string_view stageId);
-/// Whether a win would be the first. The last stage, which opens nothing, has no first win.
+/// Whether a win would open the next stage, which is what counts as the first.
 bool IsFirstPass(std::string_view stageId);
 
 void Unlock(std::string_view stageId);
