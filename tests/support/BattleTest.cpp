@@ -1,8 +1,11 @@
 #include "tests/support/BattleTest.h"
 
+#include "config/DataModule.h"
 #include "engine/core/List.h"
 #include "engine/core/Time.h"
 #include "engine/window/Engine.h"
+#include "playerdata/save/UserData.h"
+#include "playerdata/save/UserDataHandler.h"
 
 namespace {
 
@@ -14,6 +17,12 @@ struct EmptyBattle : EcsGameBase {
 EcsSystemsMgr& RunningSystems() { return Cast<EmptyBattle>(GameCore::EcsMgr()->nowGame())->systemMgr; }
 
 }  // namespace
+
+BattleTest::BattleTest() {
+  playerModules.AddModule(std::make_unique<DataModule>());
+  playerModules.Start();
+  DataModule::Instance()->GetUser()->SetData(std::make_shared<UserData>());
+}
 
 BattleRig::~BattleRig() { GameCore::Shutdown(); }
 

@@ -7,6 +7,7 @@
 #include "ecs/game/GameCore.h"
 #include "ecs/modes/SystemOrder.h"
 #include "engine/scene/templates/Templates.h"
+#include "kernel/KernelContr.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Tables.h"
 
@@ -45,4 +46,11 @@ class BattleRig {
 };
 
 /// On the bare engine: no screens, no sound, no save.
-class BattleTest : public EngineTest, public BattleRig {};
+class BattleTest : public EngineTest, public BattleRig {
+ protected:
+  /// The player owns nothing, so heroes have their table's stats.
+  BattleTest();
+
+ private:
+  KernelContr playerModules;
+};

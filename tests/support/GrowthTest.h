@@ -79,9 +79,10 @@ class GrowthTest : public PlayerTest {
   static void SetCampaign() {
     SetRows<StageDataHandler>(Numbered(12, [](int row) {
       const int index = (row - 1) % 4 + 1;
-      return fmt::format(R"({{"ID": "{}000{}", "index": {}, "Coin": 100, "Exp": 10, "PassExp": 5, "PassReward": ["Gem_50"],
+      return fmt::format(
+          R"({{"ID": "{}000{}", "index": {}, "Coin": 100, "Exp": 10, "PassExp": 5, "PassReward": ["Gem_50"],
         "SceneRes": "{}", "FailedReward": ["Coin_7"], "FailedRewardWeight": [1]}})",
-                         (row + 3) / 4, index, index, index < 3 ? "Meadow" : "Desert");
+          (row + 3) / 4, index, index, index < 3 ? "Meadow" : "Desert");
     }));
   }
 };

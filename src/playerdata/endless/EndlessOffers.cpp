@@ -85,7 +85,9 @@ void FillPlacesForVideo(Ids& offer, std::vector<int>& freePlaces, const OfferSou
   }
 }
 
-std::string LockKey(EndlockType type) { return type == EndlockType::lockHero ? "EndlessLockDatalockHero" : "EndlessLockDatalockGear"; }
+std::string LockKey(EndlockType type) {
+  return type == EndlockType::lockHero ? "EndlessLockDatalockHero" : "EndlessLockDatalockGear";
+}
 
 }  // namespace
 
@@ -110,13 +112,16 @@ void SetEndlessEnemy() {
 }
 
 ItemList SetRefreshEndlessGear(bool isAd, const Ids& locked) {
-  const OfferSources sources = SourcesOf(UserItemType::FunGear, FunGearDataHandler::Instance().GetAllFunGear(), GetEndlessGear(), locked);
+  const OfferSources sources =
+      SourcesOf(UserItemType::FunGear, FunGearDataHandler::Instance().GetAllFunGear(), GetEndlessGear(), locked);
   return MakeOffer(RefreshList(isAd, sources), UserItemType::FunGear, AverageLevel(UserItemType::FunGear), 0);
 }
 
 ItemList SetRefreshEndlessHero(bool isAd, const Ids& locked) {
-  OfferSources sources = SourcesOf(UserItemType::Hero, HeroDataHandler::Instance().GetAllHero(), GetEndlessHero(), locked);
-  for (const ItemPtr& boosted : UserDailyBuffData_Utility::GetDailyBuffEndlessHero()) AddUnique(sources.all, boosted->uuid);
+  OfferSources sources =
+      SourcesOf(UserItemType::Hero, HeroDataHandler::Instance().GetAllHero(), GetEndlessHero(), locked);
+  for (const ItemPtr& boosted : UserDailyBuffData_Utility::GetDailyBuffEndlessHero())
+    AddUnique(sources.all, boosted->uuid);
   const int level = AverageLevel(UserItemType::Hero);
   return MakeOffer(RefreshList(isAd, sources), UserItemType::Hero, level, RarityAtLevel(level));
 }
@@ -139,7 +144,8 @@ Ids RefreshList(bool isAd, const OfferSources& sources) {
     }
   }
   if (isAd && Count(sources.locked) < kOfferSize) FillPlacesForVideo(offer, freePlaces, sources);
-  for (const int place : freePlaces) FillPlace(offer[place], ListStringRNG(offer, sources.current, sources.owned, false));
+  for (const int place : freePlaces)
+    FillPlace(offer[place], ListStringRNG(offer, sources.current, sources.owned, false));
   return offer;
 }
 

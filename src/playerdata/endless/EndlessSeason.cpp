@@ -22,7 +22,8 @@ constexpr char kSeasonNoticeKey[] = "EndlessSeasonTime_UIUp";
 /// Counted from today, however long ago the last season ended.
 int64_t EndOfNewSeason() {
   const float days = GameRule("EndlessModeUnlock").F2;
-  return Timestamp_Utility::GetTargetAddDayTimestamp(MyTime::SystemTime(), days > 1 && std::isfinite(days) ? ToInt(days) : 1);
+  return Timestamp_Utility::GetTargetAddDayTimestamp(MyTime::SystemTime(),
+                                                     days > 1 && std::isfinite(days) ? ToInt(days) : 1);
 }
 
 void StartSeason(int number) {
@@ -81,7 +82,9 @@ DateTime GetEndlessSeasonEndTime() {
   return DateTime::FromSeconds(end ? Date::StartOfDay(*end) : EndOfNewSeason());
 }
 
-std::optional<int64_t> TryParseSeasonEndStringToUnixSeconds(std::string_view text) { return Timestamp_Utility::TryParseDateTime(text); }
+std::optional<int64_t> TryParseSeasonEndStringToUnixSeconds(std::string_view text) {
+  return Timestamp_Utility::TryParseDateTime(text);
+}
 
 int GetEndlessSeasonMaxWave() { return Saturate(GetUserKVData(kSeasonKey)->l); }
 
@@ -100,7 +103,8 @@ bool HasLotteryPool(std::string_view poolId) { return LotteryDataHandler::Instan
 
 bool HasSeasonSuffixPools(int variant) {
   static constexpr std::string_view kPools[] = {"EndlessBonus2", "EndlessBonus3", "EndlessBonus4", "EndlessBonus5"};
-  return std::ranges::all_of(kPools, [variant](std::string_view pool) { return HasLotteryPool(VariantId(pool, variant)); });
+  return std::ranges::all_of(kPools,
+                             [variant](std::string_view pool) { return HasLotteryPool(VariantId(pool, variant)); });
 }
 
 bool HasGameRule(std::string_view key) { return GameRuleDataHandler::Instance().Find(key) != nullptr; }

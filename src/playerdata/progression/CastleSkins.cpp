@@ -18,7 +18,9 @@ std::string FieldAt(const std::vector<std::string>& column, int index) {
   return HasIndex(fields, index) ? fields[index] : "";
 }
 
-int NumberAt(const std::vector<std::string>& column, int index) { return TryParseInt(FieldAt(column, index)).value_or(0); }
+int NumberAt(const std::vector<std::string>& column, int index) {
+  return TryParseInt(FieldAt(column, index)).value_or(0);
+}
 
 /// Activation is the step from star -1 to star 0.
 void BuyNextStar(UserItemData& skin, Ptr<const CastleSkinData> row) {
@@ -32,7 +34,8 @@ void BuyNextStar(UserItemData& skin, Ptr<const CastleSkinData> row) {
 std::vector<std::string> GetCastleSkinFieldList(const std::vector<std::string>& source, int expectCount) {
   std::vector<std::string> fields;
   for (const std::string& cell : source) Append(fields, SplitAnyNonEmpty(cell, ",|;"));
-  if (expectCount <= 1 || fields.size() != 1 || Count(fields[0]) % expectCount != 0 || !IsNumberText(fields[0])) return fields;
+  if (expectCount <= 1 || fields.size() != 1 || Count(fields[0]) % expectCount != 0 || !IsNumberText(fields[0]))
+    return fields;
 
   const size_t width = fields[0].size() / expectCount;
   std::vector<std::string> pieces;
@@ -80,7 +83,8 @@ bool CanActiveCastleSkin(Ptr<const CastleSkinData> data) {
 bool CanUpCastleSkin(Ptr<const CastleSkinData> data) {
   if (!data) return false;
   const int star = GetCastleSkinStar(data->ID);
-  return star >= 0 && star < GetCastleSkinMaxStar(data) && GetCastleSkinCount(data->ID) >= GetCastleSkinNeed(data, star + 1);
+  return star >= 0 && star < GetCastleSkinMaxStar(data) &&
+         GetCastleSkinCount(data->ID) >= GetCastleSkinNeed(data, star + 1);
 }
 
 bool HasCastleSkinRedPoint() {
@@ -106,7 +110,8 @@ bool UpCastleSkin(std::string_view skinID) {
 
 int GetCastleSkinHpAdd() {
   int total = 0;
-  for (const auto& skin : CastleSkinDataHandler::Instance().GetDatas()) total += NumberAt(skin->CastleHP, GetCastleSkinStar(skin->ID));
+  for (const auto& skin : CastleSkinDataHandler::Instance().GetDatas())
+    total += NumberAt(skin->CastleHP, GetCastleSkinStar(skin->ID));
   return total;
 }
 
@@ -151,7 +156,8 @@ std::vector<std::string> GetCastleSkinEntryInGame() {
 float GetCastleSkinEntryValue(std::string_view key) {
   float total = 0;
   for (const std::string& entry : GetCastleSkinEntryInGame()) {
-    if (BeforeFirst(entry, '_') == key) total += TryParseFloat(ReplaceAll(Entries::ValueText(entry), "%", "")).value_or(0);
+    if (BeforeFirst(entry, '_') == key)
+      total += TryParseFloat(ReplaceAll(Entries::ValueText(entry), "%", "")).value_or(0);
   }
   return total;
 }
@@ -161,6 +167,8 @@ std::string GetCastleSkinEntryInfoByEntry(std::string_view entry) {
   return Contains(normal, "_") ? Entries::InWords(BeforeFirst(normal, '_'), Entries::ValueText(normal)) : "";
 }
 
-std::string GetCastleSkinEntryInfo(std::string_view skinID) { return GetCastleSkinEntryInfoByEntry(GetCastleSkinEntry(skinID)); }
+std::string GetCastleSkinEntryInfo(std::string_view skinID) {
+  return GetCastleSkinEntryInfoByEntry(GetCastleSkinEntry(skinID));
+}
 
 }  // namespace UserCastleData_Utility

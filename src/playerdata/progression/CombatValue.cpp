@@ -21,7 +21,8 @@ namespace {
 
 /// Whether the entry changes a stat of its own unit that the formula knows.
 bool CountsForCombat(std::string_view entry) {
-  static constexpr std::string_view kStats[] = {"Atk", "Hp", "AtkSpeed", "Range", "Speed", "Crit", "CritDmg", "ProductionSpeed", "DmgReduce"};
+  static constexpr std::string_view kStats[] = {"Atk",  "Hp",      "AtkSpeed",        "Range",    "Speed",
+                                                "Crit", "CritDmg", "ProductionSpeed", "DmgReduce"};
   if (!Contains(entry, "_") || entry.find_first_of("*=") != entry.npos) return false;
   return std::ranges::count(kStats, BeforeFirst(entry, '_')) > 0;
 }
@@ -38,7 +39,8 @@ std::vector<std::string> ArmyBonuses(std::string_view heroId) {
 }
 
 std::vector<std::string> BaseStats(const HeroData& unit, int level, int rare, bool isKing) {
-  const float attack = isKing ? GetKingAtk(unit.ID, level, rare) : UserHeroData_Utility::GetHeroAtk(unit.ID, 1, level, rare);
+  const float attack =
+      isKing ? GetKingAtk(unit.ID, level, rare) : UserHeroData_Utility::GetHeroAtk(unit.ID, 1, level, rare);
   const float hp = isKing ? GetKingHp(unit.ID, level, rare) : UserHeroData_Utility::GetHeroHp(unit.ID, 1, level, rare);
   return {"Atk_" + ToText(attack), "Hp_" + ToText(hp), "AtkSpeed_" + ToText(unit.APS), "Range_" + ToText(unit.Range),
           "Speed_" + ToText(unit.Speed)};
@@ -72,7 +74,8 @@ int KingOrHeroCombatValue(std::string_view id, int level, int rare, bool isKingO
   const Ptr<const HeroData> unit = HeroDataHandler::Instance().GetByKey(id);
   if (!unit) return 0;
   const RogueDataHandler& table = RogueDataHandler::Instance();
-  const auto upgrades = isKingOrHero ? table.GetKingUnlockRogue(id, level, rare) : table.GetHeroUnlockRogue(id, level, rare);
+  const auto upgrades =
+      isKingOrHero ? table.GetKingUnlockRogue(id, level, rare) : table.GetHeroUnlockRogue(id, level, rare);
 
   std::vector<std::string> entries;
   if (!isKingOrHero && isAllBuff) entries = ArmyBonuses(id);

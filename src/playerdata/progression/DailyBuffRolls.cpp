@@ -71,7 +71,8 @@ struct BoostedMode {
 void RollBothModes(void (BoostedMode::*roll)() const) {
   UserBuffHeroData& lists = EditUserDoc().buffHeroData;
   (BoostedMode{lists.weekHeroList, lists.heroList, lists.toMorrowHeroList, DrawUpgrade}.*roll)();
-  (BoostedMode{lists.weekEndlessHeroList, lists.endlessheroList, lists.toMorrowendlessHeroList, DrawEndlessKind}.*roll)();
+  (BoostedMode{lists.weekEndlessHeroList, lists.endlessheroList, lists.toMorrowendlessHeroList, DrawEndlessKind}.*
+   roll)();
 }
 
 Ids DrawOwnedHeroAndAnother() {
@@ -99,7 +100,8 @@ void EnsureDailyBuffPreviewData() {
   const UserBuffHeroData& lists = UserDoc().buffHeroData;
   if (!HasValidHeroItemList(lists.weekHeroList) || !HasValidHeroItemList(lists.weekEndlessHeroList)) SetWeekBuffHero();
   const bool hasToday = HasValidHeroItemList(lists.heroList) && HasValidHeroItemList(lists.endlessheroList);
-  const bool hasTomorrow = HasValidHeroIdList(lists.toMorrowHeroList) && HasValidHeroIdList(lists.toMorrowendlessHeroList);
+  const bool hasTomorrow =
+      HasValidHeroIdList(lists.toMorrowHeroList) && HasValidHeroIdList(lists.toMorrowendlessHeroList);
   if (!hasToday || !hasTomorrow) SetDailyBuffHero();
 }
 
@@ -127,7 +129,9 @@ void SetKingBuffHeroData() {
   Ids usedUpgrades;
   for (const ItemPtr& boost : lists.heroList) usedUpgrades.push_back(boost->data);
   for (const std::string& hero : favoured) {
-    const auto boostsHero = [&](const ItemPtr& boost) { return NormalizeHeroId(boost) == hero && !boost->data.empty(); };
+    const auto boostsHero = [&](const ItemPtr& boost) {
+      return NormalizeHeroId(boost) == hero && !boost->data.empty();
+    };
     if (hero.empty() || std::ranges::any_of(lists.kingBuffHero, boostsHero)) continue;
     const std::string upgrade = DrawUpgrade(hero, usedUpgrades);
     if (!upgrade.empty()) lists.kingBuffHero.push_back(MakeBoost(hero, upgrade));

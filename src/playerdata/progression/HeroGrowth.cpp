@@ -51,7 +51,8 @@ bool CanHeroLevel(const UserItemData& hero, int baseRarity) {
   const HeroLvUpDataHandler& costs = HeroLvUpDataHandler::Instance();
   const Ptr<const RareData> rarity = RareDataHandler::Instance().GetRareDataByRare(hero.rare);
   return rarity && hero.level < rarity->LevelMax &&
-         UserItemData_Utility::GetSplinterItemCountById(hero.uuid) >= costs.GetNeedMaterialCount(hero.level, baseRarity) &&
+         UserItemData_Utility::GetSplinterItemCountById(hero.uuid) >=
+             costs.GetNeedMaterialCount(hero.level, baseRarity) &&
          GetItemCount(UserItemType::Coin) >= costs.GetNeedCoinCount(hero.level, baseRarity);
 }
 
@@ -114,7 +115,9 @@ float GetHeroHp(std::string_view id, int /*star*/, int level, int rare) { return
 float GetHeroAtk(std::string_view id, int /*star*/, int level, int rare) { return StatAt(kAttack, id, level, rare); }
 float GetHeroHpByRare(std::string_view id, int rare) { return StatAt(kHitPoints, id, kOwn, rare); }
 float GetHeroAtkByRare(std::string_view id, int rare) { return StatAt(kAttack, id, kOwn, rare); }
-float GetHeroCrit(std::string_view id, int /*star*/, int /*level*/) { return HeroDataHandler::Instance().Get(id)->Crit; }
+float GetHeroCrit(std::string_view id, int /*star*/, int /*level*/) {
+  return HeroDataHandler::Instance().Get(id)->Crit;
+}
 float GetHeroCritDmg(std::string_view /*id*/, int /*star*/, int /*level*/) { return GameRule("CritiDmg").F1 * 0.01f; }
 
 bool IsCanStarUp(std::string_view id) {

@@ -83,7 +83,8 @@ Milestone GetNextMilestoneLevel(std::string_view heroId, const ItemList& additio
   const Ptr<const HeroData> row = HeroDataHandler::Instance().Get(heroId);
   if (!owned || !row) return {};
 
-  ImaginedHero hero{*row, owned->level, owned->rare, owned->count, UserItemData_Utility::GetSplinterItemCountById(heroId)};
+  ImaginedHero hero{*row, owned->level, owned->rare, owned->count,
+                    UserItemData_Utility::GetSplinterItemCountById(heroId)};
   const Milestone unaided = FurthestMilestone(hero);
   for (const ItemPtr& item : additionalMaterials) {
     if (item) hero.Receive(*item);

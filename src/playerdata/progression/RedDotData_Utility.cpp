@@ -15,7 +15,8 @@ namespace RedDotData_Utility {
 
 int GetStickerPackTotalCount() {
   int total = 0;
-  for (const char* pack : {UserItemType::StickerPack0, UserItemType::StickerPack1, UserItemType::StickerPack2, UserItemType::StickerPack3}) {
+  for (const char* pack : {UserItemType::StickerPack0, UserItemType::StickerPack1, UserItemType::StickerPack2,
+                           UserItemType::StickerPack3}) {
     total += UserItemData_Utility::GetItemCount(pack);
   }
   return total;
@@ -32,8 +33,9 @@ bool ArchiveChestRewardRedPoint() {
 }
 
 bool ArchiveMonsterBookRewardRedPoint() {
-  return std::ranges::any_of(MonsterBookDataHandler::Instance().GetDatas(),
-                             [](const auto& entry) { return UserTaskData_Utility::HasMonsterBookRewardCanGet(entry->ID); });
+  return std::ranges::any_of(MonsterBookDataHandler::Instance().GetDatas(), [](const auto& entry) {
+    return UserTaskData_Utility::HasMonsterBookRewardCanGet(entry->ID);
+  });
 }
 
 bool ArchiveRedPoint() { return ArchiveChestRewardRedPoint() || ArchiveMonsterBookRewardRedPoint(); }
@@ -45,9 +47,13 @@ bool IsShowFunGearRedPiont() {
   });
 }
 
-bool CastleSkinActiveRedPoint(Ptr<const CastleSkinData> data) { return UserCastleData_Utility::CanActiveCastleSkin(data); }
+bool CastleSkinActiveRedPoint(Ptr<const CastleSkinData> data) {
+  return UserCastleData_Utility::CanActiveCastleSkin(data);
+}
 bool CastleSkinUpRedPoint(Ptr<const CastleSkinData> data) { return UserCastleData_Utility::CanUpCastleSkin(data); }
-bool CastleSkinRedPoint(Ptr<const CastleSkinData> data) { return CastleSkinActiveRedPoint(data) || CastleSkinUpRedPoint(data); }
+bool CastleSkinRedPoint(Ptr<const CastleSkinData> data) {
+  return CastleSkinActiveRedPoint(data) || CastleSkinUpRedPoint(data);
+}
 bool CastleSkinPageRedPoint() { return UserCastleData_Utility::HasCastleSkinRedPoint(); }
 
 bool HasCastleSkinSkillCanEquip(int slotIndex) {
@@ -60,8 +66,8 @@ bool HasCastleSkinSkillCanEquip(int slotIndex) {
 bool CastleSkinSkillSlotRedPoint(int slotIndex) {
   UserCastleData_Utility::EnsureCastleSkinData();
   if (slotIndex < 0 || slotIndex >= UserCastleData_Utility::kSkillSlotCount) return false;
-  return UserCastleData_Utility::IsCastleSkillSlotUnlock(slotIndex) && UserDoc().castle.skillSkinList[slotIndex].empty() &&
-         HasCastleSkinSkillCanEquip(slotIndex);
+  return UserCastleData_Utility::IsCastleSkillSlotUnlock(slotIndex) &&
+         UserDoc().castle.skillSkinList[slotIndex].empty() && HasCastleSkinSkillCanEquip(slotIndex);
 }
 
 bool CastleSkinSkillRedPoint() {

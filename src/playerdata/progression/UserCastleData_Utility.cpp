@@ -46,7 +46,8 @@ int GetCastleHp() {
 }
 
 int GetCastleCoin() {
-  return Boosted(CastleLvUpDataHandler::Instance().GetByLevel(CastleLevel())->StarCoin, UserTimeLimitedBuffData_Utility::GetBuffByCoin());
+  return Boosted(CastleLvUpDataHandler::Instance().GetByLevel(CastleLevel())->StarCoin,
+                 UserTimeLimitedBuffData_Utility::GetBuffByCoin());
 }
 
 float GetImpetus() {
@@ -102,7 +103,9 @@ std::string GetCastleSkinUIIconName(Ptr<const CastleSkinData> data, int index) {
   return fmt::format("{}cb_{:02}", data ? data->ID : "", Clamp(index + 1, 1, kSkinStarCount));
 }
 
-std::string GetCastleSkinIcon(Ptr<const CastleSkinData> data) { return ResPath::GetUIKit_Icon("CastleSkinSkill_" + data->ID); }
+std::string GetCastleSkinIcon(Ptr<const CastleSkinData> data) {
+  return ResPath::GetUIKit_Icon("CastleSkinSkill_" + data->ID);
+}
 
 std::string GetNowUseBearingUrl() {
   const UserCastleData& castle = UserDoc().castle;

@@ -71,7 +71,9 @@ bool HasValidHeroItemList(const ItemList& list) {
   return std::ranges::any_of(list, [](const ItemPtr& entry) { return !NormalizeHeroId(entry).empty(); });
 }
 
-bool HasValidHeroIdList(const std::vector<std::string>& list) { return !std::ranges::all_of(list, &std::string::empty); }
+bool HasValidHeroIdList(const std::vector<std::string>& list) {
+  return !std::ranges::all_of(list, &std::string::empty);
+}
 
 ItemList GetDailyBuffHero() { return Normalized(RolledBoosts().heroList); }
 ItemList GetDailyBuffEndlessHero() { return Normalized(RolledBoosts().endlessheroList); }
@@ -98,7 +100,8 @@ ItemPtr GetIsDailyBuffHero(bool isEnd, std::string_view heroID, bool takeEffect,
 
 std::vector<std::string> GetGKingBuffHeroList() {
   std::vector<std::string> heroes;
-  for (const ItemPtr& king : UserItemData_Utility::GetItemsByType(UserItemType::King)) Append(heroes, FavouredBy(*king));
+  for (const ItemPtr& king : UserItemData_Utility::GetItemsByType(UserItemType::King))
+    Append(heroes, FavouredBy(*king));
   return heroes;
 }
 

@@ -105,7 +105,8 @@ void SetIsOneSet(int value) {
 
 CosmeticInventoryData GetCosmeticInventoryData() {
   auto inventory = ReadSubDocument<CosmeticInventoryData>(kCosmeticsKey);
-  if (EnsureBaseCosmeticInventoryData(inventory, GetPlayerCardData(), HasRecycleFrame())) SaveCosmeticInventoryData(inventory);
+  if (EnsureBaseCosmeticInventoryData(inventory, GetPlayerCardData(), HasRecycleFrame()))
+    SaveCosmeticInventoryData(inventory);
   return inventory;
 }
 
@@ -114,7 +115,8 @@ void SaveCosmeticInventoryData(const CosmeticInventoryData& inventory) {
                                                         FilterExistingHeadIds(inventory.headFrameList)});
 }
 
-bool EnsureBaseCosmeticInventoryData(CosmeticInventoryData& inventory, const PlayerCardData& card, bool hasRecycleFrame) {
+bool EnsureBaseCosmeticInventoryData(CosmeticInventoryData& inventory, const PlayerCardData& card,
+                                     bool hasRecycleFrame) {
   auto& [heads, frames] = inventory;
   const size_t before = heads.size() + frames.size();
   AddUniqueToList(heads, card.playerHead);
@@ -141,7 +143,8 @@ bool TryAddUniqueToList(std::vector<std::string>& list, std::string_view id) {
 bool AddOwnedKingHeadVariants(std::vector<std::string>& list, std::string_view kingId) {
   const size_t before = list.size();
   AddUniqueToList(list, fmt::format("Head{}", kingId));
-  if (UserHeroData_Utility::GetHeroRare(kingId) >= kSecondKingHeadRarity) AddUniqueToList(list, fmt::format("Head{}_4", kingId));
+  if (UserHeroData_Utility::GetHeroRare(kingId) >= kSecondKingHeadRarity)
+    AddUniqueToList(list, fmt::format("Head{}_4", kingId));
   return list.size() > before;
 }
 

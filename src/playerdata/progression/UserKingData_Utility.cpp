@@ -62,7 +62,9 @@ std::vector<std::string> GetUnlockKingList(const std::vector<std::string>& noclu
   return OwnedIds(HeroDataHandler::Instance().GetAllByType(HeroType::King), nocludeGroup);
 }
 
-std::vector<std::string> GetLockKingList() { return MissingIds(HeroDataHandler::Instance().GetAllByType(HeroType::King)); }
+std::vector<std::string> GetLockKingList() {
+  return MissingIds(HeroDataHandler::Instance().GetAllByType(HeroType::King));
+}
 std::string GetGroupKing() { return UserHeroData_Utility::GetGroupList(false, false).front(); }
 bool IsKingInGroup(std::string_view king) { return UserHeroData_Utility::IsHeroInGroup(king); }
 
@@ -100,7 +102,8 @@ std::vector<std::string> GetKingUnlockedEntries(std::string_view king, int level
 }
 
 std::vector<std::string> GetKingWillGetEntryList(std::string_view king, int level, int rare) {
-  static constexpr std::string_view kMarks[] = {"=", "ProductionSpeed", "AllHero", "ReduceCostCoins", "AddSkill", "Advantage"};
+  static constexpr std::string_view kMarks[] = {"=",        "ProductionSpeed", "AllHero", "ReduceCostCoins",
+                                                "AddSkill", "Advantage"};
   std::vector<std::string> entries = GetKingUnlockedEntries(king, level, rare);
   std::erase_if(entries, [](const std::string& entry) {
     return std::ranges::none_of(kMarks, [&](std::string_view mark) { return Contains(entry, mark); });

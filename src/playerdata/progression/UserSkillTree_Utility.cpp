@@ -16,8 +16,9 @@ constexpr double kMalformed = -1;
 struct TitleText {
   std::string_view title, key;
 };
-constexpr TitleText kTitleTexts[] = {{"Atk", "SkillsUI_001"},    {"Health", "SkillsUI_002"},          {"Luck", "SkillsUI_003"},
-                                     {"Income", "SkillsUI_004"}, {"ProductionSpeed", "SkillsUI_005"}, {"Dodge", "SkillsUI_006"}};
+constexpr TitleText kTitleTexts[] = {
+    {"Atk", "SkillsUI_001"},    {"Health", "SkillsUI_002"},          {"Luck", "SkillsUI_003"},
+    {"Income", "SkillsUI_004"}, {"ProductionSpeed", "SkillsUI_005"}, {"Dodge", "SkillsUI_006"}};
 
 }  // namespace
 
@@ -49,7 +50,9 @@ std::vector<std::string> GetSkillEntrys(Ptr<const SkillTreeData> skilldata) {
   return entries;
 }
 
-std::string GetSkillEntryTitle(Ptr<const SkillTreeData> skilldata) { return std::string(BeforeFirst(skilldata->Entry, '_')); }
+std::string GetSkillEntryTitle(Ptr<const SkillTreeData> skilldata) {
+  return std::string(BeforeFirst(skilldata->Entry, '_'));
+}
 
 double GetSkillEntryValue(Ptr<const SkillTreeData> skilldata) {
   const std::string& entry = skilldata->Entry;

@@ -19,7 +19,8 @@ constexpr char kChestSetsKey[] = "DifficultyTaskGetNumber";
 
 bool IsDifficultyOpen(int difficulty) {
   if (difficulty == Difficulty::kNormal) return true;
-  return UserData_Utility::IsUnUnlock(difficulty == Difficulty::kElite ? FunName::EliteDegree : FunName::NightmareDegree);
+  return UserData_Utility::IsUnUnlock(difficulty == Difficulty::kElite ? FunName::EliteDegree
+                                                                       : FunName::NightmareDegree);
 }
 
 /// Null if the difficulty is closed, or the table lacks a task for any of them.

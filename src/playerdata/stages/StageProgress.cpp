@@ -13,7 +13,8 @@ namespace UserStageData_Utility {
 namespace {
 
 StageDataHandler::Rows Campaign(int difficulty = Difficulty::kChosen) {
-  return StageDataHandler::Instance().GetDatasByDegree(difficulty == Difficulty::kChosen ? GetChooseDegree() : difficulty);
+  return StageDataHandler::Instance().GetDatasByDegree(difficulty == Difficulty::kChosen ? GetChooseDegree()
+                                                                                         : difficulty);
 }
 
 /// A stage that is not in the campaign counts as its first.
@@ -41,7 +42,8 @@ std::optional<Successor> StageAfter(std::string_view stageId) {
 
 bool OpensEndlessMode(std::string_view normalStageId) {
   constexpr int kNumbersPerDifficulty = 10000;
-  return ParseInt(normalStageId) % kNumbersPerDifficulty == ToInt(GameRule("EndlessMode").F1) % kNumbersPerDifficulty + 1;
+  return ParseInt(normalStageId) % kNumbersPerDifficulty ==
+         ToInt(GameRule("EndlessMode").F1) % kNumbersPerDifficulty + 1;
 }
 
 }  // namespace
@@ -56,7 +58,9 @@ UserLevelProgressData& GetLevelProgress(int difficulty) {
 int GetChooseDegree() { return UserDoc().levelDegree; }
 void SetChooseDegree(int difficulty) { EditUserDoc().levelDegree = difficulty; }
 std::string GetChooseStage() { return GetLevelProgress().nowLevelID; }
-std::string GetChooseStage(int difficulty) { return GetLevelProgress(std::max(difficulty, Difficulty::kNormal)).nowLevelID; }
+std::string GetChooseStage(int difficulty) {
+  return GetLevelProgress(std::max(difficulty, Difficulty::kNormal)).nowLevelID;
+}
 
 void SetChooseStage(std::string_view stageId) {
   GetLevelProgress().nowLevelID = stageId;
@@ -70,7 +74,9 @@ int GetNowLevelCoinByLevelId() {
   return campaign.empty() ? 0 : campaign[PlaceIn(campaign, GetChooseStage())]->Coin;
 }
 
-bool IsUnlock(std::string_view stageId, int difficulty) { return Contains(GetLevelProgress(difficulty).unLockLevels, stageId); }
+bool IsUnlock(std::string_view stageId, int difficulty) {
+  return Contains(GetLevelProgress(difficulty).unLockLevels, stageId);
+}
 
 bool IsLastUnlockLevel(std::string_view stageId, int difficulty) {
   const std::vector<std::string>& open = GetLevelProgress(difficulty).unLockLevels;
@@ -84,7 +90,8 @@ bool IsMainLevelPass(int difficulty) {
 
 int GetLastUnloclStage() {
   const auto campaign = Campaign();
-  const auto last = std::find_if(campaign.rbegin(), campaign.rend(), [](const auto& stage) { return IsUnlock(stage->ID); });
+  const auto last =
+      std::find_if(campaign.rbegin(), campaign.rend(), [](const auto& stage) { return IsUnlock(stage->ID); });
   return last == campaign.rend() ? 0 : (*last)->index;
 }
 

@@ -71,7 +71,8 @@ std::vector<Ptr<const StageRewardData>> GetCoverChests(int difficulty) {
 bool IsCoverRewardOK(std::string_view chestId, int difficulty) {
   const std::string_view stageId = BeforeFirst(chestId, '_');
   if (!StageRewardDataHandler::Instance().Get(chestId) || !IsUnlock(stageId, difficulty)) return false;
-  return !IsLastUnlockLevel(stageId, difficulty) || GetLevelProgress(difficulty).nowWave >= ParseInt(AfterFirst(chestId, '_'));
+  return !IsLastUnlockLevel(stageId, difficulty) ||
+         GetLevelProgress(difficulty).nowWave >= ParseInt(AfterFirst(chestId, '_'));
 }
 
 int GetNowCoverBoxIndex() { return GetLevelProgress().hasGetRewardIndex; }
@@ -93,7 +94,8 @@ void QuickPass() {
   UserItemData_Utility::AddUserItemData(UserItemData_Utility::MergeItem(rewards));
   SetChooseStage(stageId);
   UnlockAndSetNextStage();
-  for (const char* guide : {"InGameGuide", "GetLevel1Box", "EquipHeroes", "HeroUpgrades", "StartGame"}) UserData_Utility::EndGuide(guide);
+  for (const char* guide : {"InGameGuide", "GetLevel1Box", "EquipHeroes", "HeroUpgrades", "StartGame"})
+    UserData_Utility::EndGuide(guide);
 
   while (const Ptr<const StageRewardData> chest = ClaimableChest(GetChooseDegree())) {
     UserItemData_Utility::GrantRewardKeys(chest->PassReward);

@@ -36,7 +36,9 @@ HourlyIncome IncomeOf(int64_t minutes) {
   return {earned(tuning->coinFactor, stage->Coin), earned(tuning->expFactor, stage->Exp)};
 }
 
-int UnitsIn(int64_t minutes, int64_t unitSeconds) { return unitSeconds == 0 ? 0 : Saturate(minutes * kSecondsPerMinute / unitSeconds); }
+int UnitsIn(int64_t minutes, int64_t unitSeconds) {
+  return unitSeconds == 0 ? 0 : Saturate(minutes * kSecondsPerMinute / unitSeconds);
+}
 
 void AddItemSet(std::vector<std::string>& keys, const std::vector<std::string>& set, int times) {
   for (const std::string& key : set) {
@@ -88,8 +90,10 @@ std::vector<std::string> PatrolRw_deal(int64_t minutes) {
   if (exp > 0) DealPatrolReward(keys, UserItemType::Exp, exp);
 
   const GameRuleDataHandler& rules = GameRuleDataHandler::Instance();
-  if (const int times = UnitsIn(minutes, tuning->itemSecondsA); times > 0) AddItemSet(keys, rules.GetAFKRewardsItemRTC_A(PatrolledStage()), times);
-  if (const int times = UnitsIn(minutes, tuning->itemSecondsB); times > 0) AddItemSet(keys, rules.GetAFKRewardsItemRTC_B(PatrolledStage()), times);
+  if (const int times = UnitsIn(minutes, tuning->itemSecondsA); times > 0)
+    AddItemSet(keys, rules.GetAFKRewardsItemRTC_A(PatrolledStage()), times);
+  if (const int times = UnitsIn(minutes, tuning->itemSecondsB); times > 0)
+    AddItemSet(keys, rules.GetAFKRewardsItemRTC_B(PatrolledStage()), times);
   return keys;
 }
 

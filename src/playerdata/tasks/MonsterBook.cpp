@@ -36,7 +36,8 @@ std::vector<int> EntryTaskStates(std::string_view entryId) {
 
 std::vector<Ptr<const MonsterBookData>> GetMonsterBookDataListByHeroID(std::string_view enemyId) {
   if (enemyId.empty()) return {};
-  return MonsterBookDataHandler::Instance().Where([&](const MonsterBookData& entry) { return Contains(entry.HeroId, enemyId); });
+  return MonsterBookDataHandler::Instance().Where(
+      [&](const MonsterBookData& entry) { return Contains(entry.HeroId, enemyId); });
 }
 
 std::string GetMonsterBookIDByHeroID(std::string_view enemyId) {
@@ -77,17 +78,22 @@ int GetMonsterBookRewardState(std::string_view entryId) {
   return state == TaskState::kClaimable ? 2 : state == TaskState::kClaimed ? 1 : 0;
 }
 
-bool HasMonsterBookRewardCanGet(std::string_view entryId) { return Contains(EntryTaskStates(entryId), TaskState::kClaimable); }
+bool HasMonsterBookRewardCanGet(std::string_view entryId) {
+  return Contains(EntryTaskStates(entryId), TaskState::kClaimable);
+}
 
 bool IsMonsterBookAllTaskRewardGet(std::string_view entryId) {
   return std::ranges::all_of(EntryTaskStates(entryId), [](int state) { return state == TaskState::kClaimed; });
 }
 
 int GetMonsterBookChestGetIndex() { return ToInt(GetUserKVData(KVkeyType::MonsterBookChestGet)->v); }
-void SetMonsterBookChestGetIndex(int index) { EditUserKVData(KVkeyType::MonsterBookChestGet)->v = static_cast<float>(index); }
+void SetMonsterBookChestGetIndex(int index) {
+  EditUserKVData(KVkeyType::MonsterBookChestGet)->v = static_cast<float>(index);
+}
 
 int GetMonsterBookChestState(Ptr<const TaskData> chest) {
-  return GetChestState(chest, GetMonsterBookChestGetIndex(), UserItemData_Utility::GetItemCount(UserItemType::MonsterBookAp));
+  return GetChestState(chest, GetMonsterBookChestGetIndex(),
+                       UserItemData_Utility::GetItemCount(UserItemType::MonsterBookAp));
 }
 
 Ptr<const TaskData> GetCurrentMonsterBookChestTask() {

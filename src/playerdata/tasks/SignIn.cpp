@@ -18,7 +18,9 @@ namespace {
 constexpr int kSignInDays = 7;
 constexpr int kChestsOnOffer = 5;
 
-Ptr<const TaskData> SignInRow(int day, int week) { return TaskDataHandler::Instance().Find(GetSignInTaskId(day, week)); }
+Ptr<const TaskData> SignInRow(int day, int week) {
+  return TaskDataHandler::Instance().Find(GetSignInTaskId(day, week));
+}
 
 bool IsDayClaimed(Ptr<const TaskData> day) { return GetTaskState(day->ID) == TaskState::kClaimed; }
 

@@ -46,7 +46,8 @@ bool HasClaimableChest(std::string_view taskType) {
 
 bool HasClaimableSignInChest() {
   return std::ranges::any_of(GetDay7ChestTask(), [](const std::string& id) {
-    return GetChestState(TaskDataHandler::Instance().Get(id), Get7DayGetData(), GetSignDayCount()) == TaskState::kClaimable;
+    return GetChestState(TaskDataHandler::Instance().Get(id), Get7DayGetData(), GetSignDayCount()) ==
+           TaskState::kClaimable;
   });
 }
 
@@ -77,7 +78,8 @@ int GetChestGetIndex(std::string_view taskType) {
 }
 
 void SetApChestGetData(std::string_view taskType, int getIndex) {
-  if (const ChestBoard* board = FindChestBoard(taskType)) EditUserKVData(board->recordKey)->v = static_cast<float>(getIndex);
+  if (const ChestBoard* board = FindChestBoard(taskType))
+    EditUserKVData(board->recordKey)->v = static_cast<float>(getIndex);
 }
 
 std::string_view GetTaskApItemType(std::string_view taskType) {

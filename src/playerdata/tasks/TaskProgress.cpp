@@ -87,7 +87,8 @@ void TaskTrackingCheckOver() {
   for (const auto& task : TaskDataHandler::Instance().GetAllTasks()) {
     const auto record = GetUserTaskData(task->ID);
     const auto tracking = TaskTrackingIDDataHandler::Instance().Get(task->TaskTrackingID);
-    if (tracking && !task->Target.empty() && IsCampaignOver(tracking->CompleteCondition)) record->count = task->Target.back();
+    if (tracking && !task->Target.empty() && IsCampaignOver(tracking->CompleteCondition))
+      record->count = task->Target.back();
   }
   SaveData();
 }
@@ -96,9 +97,11 @@ ItemList GetTaskRewerdByTaskID(std::string_view taskId, std::string_view activit
   const Ptr<const TaskData> task = TaskRow(taskId);
   const int step = GetUserTaskData(taskId)->getIndex;
   std::vector<std::string> keys;
-  if (HasIndex(task->Diamond, step) && task->Diamond[step] > 0) keys.push_back(fmt::format("{}_{}", UserItemType::Gem, task->Diamond[step]));
+  if (HasIndex(task->Diamond, step) && task->Diamond[step] > 0)
+    keys.push_back(fmt::format("{}_{}", UserItemType::Gem, task->Diamond[step]));
   Append(keys, task->ChestReward);
-  if (const std::string points = PointItemOf(*task, activityType); !points.empty()) keys.push_back(fmt::format("{}_{}", points, task->Ap));
+  if (const std::string points = PointItemOf(*task, activityType); !points.empty())
+    keys.push_back(fmt::format("{}_{}", points, task->Ap));
   return UserItemData_Utility::GetItemsByKeyList(keys, false);
 }
 

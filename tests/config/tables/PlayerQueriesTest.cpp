@@ -3,6 +3,7 @@
 #include "config/DataModule.h"
 #include "config/tables/LocalDataHandler.h"
 #include "kernel/KernelContr.h"
+#include "kernel/MyTime.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "playerdata/offers/UserGiftBagData_Utility.h"
 #include "playerdata/save/UserData.h"
@@ -15,6 +16,7 @@ class TablesOfPlayerTest : public TablesTest {
     kernel.AddModule(std::make_unique<ConfigModule>(MainConfig(), MyGameConfig()));
     kernel.AddModule(std::make_unique<DataModule>());
     kernel.Start();
+    MyTime::Reset();
     DataModule::Instance()->GetUser()->SetData(std::make_shared<UserData>());
   }
 

@@ -41,7 +41,8 @@ TEST_F(CastleGrowthTest, SkinsCostFragmentsAndAddHitPointsUpToTheirLastStar) {
   EXPECT_EQ(castle::GetCastleHp(), 105);
 
   Grant({"CastleSkin_Ice_200"});
-  while (castle::UpCastleSkin("Ice")) {}
+  while (castle::UpCastleSkin("Ice")) {
+  }
   EXPECT_EQ(castle::GetCastleSkinStar("Ice"), 4);
   EXPECT_EQ(castle::GetCastleSkinCount("Ice"), 60);
   EXPECT_EQ(castle::GetCastleHp(), 109);

@@ -45,8 +45,11 @@ TEST_F(EndlessDataTest, SeasonsCycleThroughTheCompleteVariants) {
 }
 
 TEST_F(EndlessDataTest, RollsKeepLocksAndOnlyVideosBringWhatThePlayerLacks) {
-  const endless::OfferSources sources{.current = {"a", "b", "c", "d"}, .owned = {"a", "b", "c", "d", "e"},
-                                      .notOwned = {"x"}, .all = {"z"}, .locked = {"b"}};
+  const endless::OfferSources sources{.current = {"a", "b", "c", "d"},
+                                      .owned = {"a", "b", "c", "d", "e"},
+                                      .notOwned = {"x"},
+                                      .all = {"z"},
+                                      .locked = {"b"}};
   endless::OfferSources complete = sources;
   complete.notOwned.clear();
   std::set<std::string> seen[2];

@@ -21,9 +21,9 @@ using ProfileGrowthTest = GrowthTest;
 
 TEST_F(HeroGrowthTest, SeatsOpenByStageAndWaveAndTakeOnlyTheirKind) {
   const std::tuple<const char*, int, const char*> steps[] = {{"10000", 30, "|10001|Lock|Lock|Lock"},
-                                                            {"10005", 6, "|10001||Lock|Lock"},
-                                                            {"10005", 7, "|10001|||Lock"},
-                                                            {"10009", 7, "|10001|||"}};
+                                                             {"10005", 6, "|10001||Lock|Lock"},
+                                                             {"10005", 7, "|10001|||Lock"},
+                                                             {"10009", 7, "|10001|||"}};
   for (const auto& [stage, wave, seats] : steps) {
     heroes::UnlockEmptySeats(stage, wave);
     EXPECT_EQ(UserDoc().heroGroup.groups[0], seats);
@@ -69,7 +69,8 @@ TEST_F(HeroGrowthTest, LevelsNeedSplintersAndCoinsAndTheCapNeedsCards) {
 
 TEST_F(HeroGrowthTest, APackIsCreditedOnlyWithTheMilestoneThatItMakesReachable) {
   const auto with = [](const Texts& pack) {
-    const auto [level, rare] = heroes::GetNextMilestoneLevel("10001", UserItemData_Utility::GetItemsByKeyList(pack, false));
+    const auto [level, rare] =
+        heroes::GetNextMilestoneLevel("10001", UserItemData_Utility::GetItemsByKeyList(pack, false));
     return std::pair(level, rare);
   };
   Grant({"HeroSplinter_2_8"});  // Enough for level 5.
@@ -149,7 +150,7 @@ TEST_F(KingGrowthTest, UpgradesChangeTheSkillAndReadAsLines) {
   SetRows<EnemySkillDataHandler>(R"([{"SkillID": "KingSkill1", "F1": 20, "F2": 3}])");
   SetRows<RogueDataHandler>(R"([{"ID": "11001x1", "Type": "KingRareUp", "F2": 7, "ExEntry":
     ["SkillCd_-2", "AllHero*Hp_1%", "Atk=10002_5%", "ReduceCostCoins*10002_-3", "Advantage*10002"]}])");
-  SetRows<LocalizationDataHandler>(R"([{"code": "Rogue_Info_11001x1", "EN": "Wrath [F2]"},
+  SetRows(LocalizationDataHandler::Instance().rowTexts, R"([{"code": "Rogue_Info_11001x1", "EN": "Wrath [F2]"},
     {"code": "Hero_name_10002", "EN": "Ann"}, {"code": "Hero_Info_11001", "EN": "x[F2] every [F1]s"},
     {"code": "Entry_Detail_SkillCd", "EN": "Cooldown [F1]"}, {"code": "Entry_Detail_Atk", "EN": " attack +[F1]"},
     {"code": "Entry_Detail_ReduceCostCoins", "EN": " costs [F1] less"}, {"code": "Entry_Detail_Advantage", "EN": "Favours [F1]"}])");
@@ -164,7 +165,8 @@ TEST_F(KingGrowthTest, UpgradesChangeTheSkillAndReadAsLines) {
 
 TEST_F(ProfileGrowthTest, TalentsUnlockInOrderAndAddUp) {
   using namespace UserSkillTree_Utility;
-  SetRows<SkillTreeDataHandler>(R"([{"ID": "SkillTree1_1", "Entry": "Atk_5%"}, {"ID": "SkillTree2", "Entry": "Hero_1,Hero_2"},
+  SetRows<SkillTreeDataHandler>(
+      R"([{"ID": "SkillTree1_1", "Entry": "Atk_5%"}, {"ID": "SkillTree2", "Entry": "Hero_1,Hero_2"},
     {"ID": "SkillTree2_1", "Entry": "Atk_3%", "NeedUnlockIDs": ["SkillTree1_1"]}])");
   for (const char* node : {"SkillTree2_1", "SkillTree1_1", "SkillTree2"}) SetSkillState(node, true);
   EXPECT_EQ(GetSkillState("SkillTree2_1"), kUnlockable);

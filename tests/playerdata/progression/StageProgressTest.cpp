@@ -94,9 +94,11 @@ TEST_F(StageProgressTest, ThePatrolEarnsByTheMinuteUpToItsCap) {
     {"Setting": "AFKRewardsItem", "F1": 60, "F2": 2, "F3": 120, "F4": 2, "F5": "HeroSplinter", "F6": "10001,10009",
      "F7": "1", "F8": "10001,10009", "F9": "1"}])");
   UserPratolData_Utility::PatrolParameter();
-  const std::pair<int, Texts> cases[] = {{-5, {}}, {9, {}}, {10, {"Coin_50", "Exp_10"}},
-                                        {60, {"Coin_300", "Exp_60", "HeroSplinter_2_1"}},
-                                        {9999, {"Coin_750", "Exp_150", "HeroSplinter_2_3"}}};
+  const std::pair<int, Texts> cases[] = {{-5, {}},
+                                         {9, {}},
+                                         {10, {"Coin_50", "Exp_10"}},
+                                         {60, {"Coin_300", "Exp_60", "HeroSplinter_2_1"}},
+                                         {9999, {"Coin_750", "Exp_150", "HeroSplinter_2_3"}}};
   for (const auto& [minutes, keys] : cases) {
     UserDoc().pratolData.startMsTs = Now() - minutes * 60;
     EXPECT_EQ(UserPratolData_Utility::PatrolCanGetRw(), keys);

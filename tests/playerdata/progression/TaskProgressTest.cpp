@@ -93,7 +93,8 @@ TEST_F(TaskProgressTest, SignInOpensOneDayADateAndRepeatsItsLastWeek) {
 
 TEST_F(TaskProgressTest, SignInChestsComeInFivesAndEndOnTheLastFive) {
   SetRows<TaskDataHandler>(Numbered(12, R"({"ID": "SignInChest#", "Target": [#], "Ap": #})"));
-  for (const auto& [claimed, first] : {std::pair(4, "SignInChest1"), {5, "SignInChest6"}, {10, "SignInChest8"}, {15, "SignInChest8"}}) {
+  for (const auto& [claimed, first] :
+       {std::pair(4, "SignInChest1"), {5, "SignInChest6"}, {10, "SignInChest8"}, {15, "SignInChest8"}}) {
     tasks::Set7DayChestGet(claimed);
     ASSERT_EQ(tasks::GetDay7ChestTask().size(), 5u);
     EXPECT_EQ(tasks::GetDay7ChestTask().front(), first);
@@ -121,7 +122,8 @@ TEST_F(TaskProgressTest, TheMonsterBookPaysEachRewardOnce) {
 
 TEST_F(TaskProgressTest, AFinishedCampaignCompletesWhatCannotBePlayedAnyMore) {
   SetRows<TaskTrackingIDDataHandler>(R"([{"ID": "Win", "CompleteCondition": "NormOver"}, {"ID": "Any"}])");
-  SetRows<TaskDataHandler>(Numbered(3, R"({"ID": "L#", "Type": "DailyLevel", "Target": [2], "TaskTrackingID": "Any"})"));
+  SetRows<TaskDataHandler>(
+      Numbered(3, R"({"ID": "L#", "Type": "DailyLevel", "Target": [2], "TaskTrackingID": "Any"})"));
   PatchRows<TaskDataHandler>(R"([{"ID": "A", "Target": [3, 50], "TaskTrackingID": "Win"}])");
   for (int wins = 0; wins <= 3; ++wins) {
     tasks::TaskTrackingCheckOver();
