@@ -28,6 +28,7 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
   // With a write-ahead log a commit is whole or absent after a kill or a power cut, without waiting for the disk.
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = NORMAL");
+  Run("PRAGMA secure_delete = FAST");  // Some builds of the library blank every freed page, which doubles the writing.
 }
 
 int Database::Run(std::string_view sql, Parameters parameters) {
