@@ -71,10 +71,12 @@ def tables(out):
 def add_stage(out, stage):
     strength = round(balance.enemy_strength(stage.difficulty, stage.number), 2)
     seats = min(4, 1 + stage.number // 2) if stage.difficulty == 0 else 4
-    out.add("StageData", ID=stage.id, index=stage.number, LevelID=stage.id, Name=f"{stage.chapter.name} ({stage.place})",
+    out.add("StageData", ID=stage.id, index=stage.number, LevelID=stage.id,
+            Name=f"{stage.chapter.name} ({stage.place})",
             SceneRes=f"GameScene_{stage.chapter_index + 1}", ExPacks=list(stage.chapter.packs),
             Population=balance.STAGE_MANPOWER, AtkScale=strength, HpScale=strength,
-            SuggestPower=int(round(200 + seats * STARTING_POWER * strength**2, -1)), **board_of(stage), **rewards(stage))
+            SuggestPower=int(round(200 + seats * STARTING_POWER * strength**2, -1)), **board_of(stage),
+            **rewards(stage))
 
 
 def board_of(stage):
@@ -141,7 +143,8 @@ def rewards(stage):
     coins, experience = 150 + 20 * stage.worth, 60 + 6 * stage.worth
     row = dict(Coin=coins, Exp=experience, Card=int(not stage.is_lesson), PassExp=experience,
                PassReward=["Gem_20", scrolls(stage, 1 + (stage.number + 1) % 2 if stage.worth > 10 else 1)],
-               FailedReward=[f"Coin_{coins // 4}", f"HeroSplinter_1_{2 + stage.worth // 8}", f"WallStone_{2 + stage.worth // 10}"],
+               FailedReward=[f"Coin_{coins // 4}", f"HeroSplinter_1_{2 + stage.worth // 8}",
+                             f"WallStone_{2 + stage.worth // 10}"],
                FailedRewardWeight=[60, 25, 15])
     if stage.difficulty > 0:
         row |= dict(DifficultyCoin=coins // 2, DifficultyRewardWeight=[45, 35, 20],

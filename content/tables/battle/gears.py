@@ -20,9 +20,11 @@ def gear(name, fun, rare, cost, info, speed=0, **parameters):
 
 FUNCTION_GEARS = {
     60001: gear("Might Gear", "UnitPowerUp", 1, 15,
-                "Heroes from the gear it points at are larger and have [F1]% more attack and health.", F1=(25, 2), F2=15),
+                "Heroes from the gear it points at are larger and have [F1]% more attack and health.", F1=(25, 2),
+                F2=15),
     60002: gear("Flywheel", "GearSpeedScale", 3, 30, "Its whole chain produces at [F1]% speed.", F1=(120, 1)),
-    60003: gear("Mint Gear", "AddCoin", 1, 15, "Each turn strikes [F1] coins, up to [F2] a wave.", 0.25, F1=2, F2=(8, 0.5)),
+    60003: gear("Mint Gear", "AddCoin", 1, 15, "Each turn strikes [F1] coins, up to [F2] a wave.", 0.25, F1=2,
+                F2=(8, 0.5)),
     60004: gear("Aegis Gear", "AddShield", 2, 15,
                 "Heroes from the two gears it points at get a shield worth [F1]% of their health.", F1=(30, 2)),
     60005: gear("Mason Gear", "GearsLife", 1, 15, "Each turn mends [F1]% of the wall.", 0.12, F1=(2, 0.1)),
@@ -42,7 +44,8 @@ FUNCTION_GEARS = {
     60011: gear("Wishing Gear", "MagicGears", 2, 18,
                 "After one turn it becomes a hero gear: [F2]% chance of grade 2 or better, [F3]% of grade 3.", 0.15,
                 F1=(60, -1.25), F2=(35, 1), F3=(5, 0.25)),
-    60012: gear("Dynamo", "ChargedGears", 3, 25, "Each turn gives all neighbours [F1]% of a turn.", 0.15, F1=(12, 0.25)),
+    60012: gear("Dynamo", "ChargedGears", 3, 25, "Each turn gives all neighbours [F1]% of a turn.", 0.15,
+                F1=(12, 0.25)),
     60013: gear("Jester Gear", "Random", 1, 12, "After one turn it becomes a random function gear of its level.", 0.15),
     60014: gear("Mirror Gear", "MirrorGear", 4, 25, "Each turn makes one hero of the gear it points at.", 0.14),
     60015: gear("Spur Gear", "MotivateGear", 2, 20, "Each turn gives the hero gear it points at [F1]% of a turn.", 0.2,
@@ -75,7 +78,8 @@ STAGE_GEARS = {
     **{71000 + rare: gear(name, "AddManpower", rare, 0, "While it turns, your manpower is [F1] higher.", F1=rare + 1)
        for rare, name in enumerate(("Tent", "Bunkhouse", "Barracks", "Garrison"), 1)},
     71005: gear("Powder Keg", "Crump", 1, 0, "When its count of waves runs out, it destroys the gears beside it."),
-    71007: gear("Crucible", "Crucible", 2, 0, "Each turn melts a layer of ice off its neighbours, and lights any keg.", 0.15),
+    71007: gear("Crucible", "Crucible", 2, 0, "Each turn melts a layer of ice off its neighbours, and lights any keg.",
+                0.15),
 }
 
 

@@ -130,7 +130,8 @@ HEROES = [
                           UpgradeBuff="TripleHit", F1=130, F2=(3, 4)),
          star_mastery=skill("AxeStrengthened", "Each blow has a [F1]% chance to send an axe flying after it.",
                             F1=(30, 50)),
-         level_skill=skill("RangeSplash", "Aftershock: blows also deal [F2]% damage all around him.", F1=2, F2=(20, 35)),
+         level_skill=skill("RangeSplash", "Aftershock: blows also deal [F2]% damage all around him.", F1=2,
+                           F2=(20, 35)),
          level_mastery=skill("RangeSplash", "Aftershock deals [F2]% damage.", F1=2, F2=(40, 55))),
     Hero("10007", "Lancer", "Gale Dragoon", "Cavalry", 1, "Gallops out of the gate and is first to the fight.",
          hp=1.15, atk=1.05, aps=0.9, speed=4.4, output=0.16, reach=2.8, unit="10007Unit",
@@ -241,7 +242,8 @@ HEROES = [
          level_skill=skill("Lightning", "Thunderclap: lightning leaps [F1] times, with a [F4]% chance to stun for "
                            "[F5]s.", UpgradeBuff="Level2", F1=4, F2=20, F4=(15, 30), F5=1, F6=6, F7=15),
          level_mastery=training("No rest between flashes.", AtkSpeed=25)),
-    Hero("10017", "Mammoth Rider", "Earthshaker", "Cavalry", 4, "Every few seconds the mammoth stamps on all around it.",
+    Hero("10017", "Mammoth Rider", "Earthshaker", "Cavalry", 4,
+         "Every few seconds the mammoth stamps on all around it.",
          hp=2.1, atk=1.05, aps=0.6, speed=3.2, output=0.1, reach=2.8, unit="Unit",
          bullets="Bullet Rank4Bullet BetterBullet Best4Bullet", stats="Hp Atk Speed DmgReduce",
          inborn=[buff("Stomp", F1=5, F3=130, F4=2, F5=1, F8=template(10017, "StompBullet1"),
@@ -285,7 +287,8 @@ def add_forms(out, hero):
 
 
 def add_upgrades(out, hero):
-    first, second, third, fourth = (training(STAT_TITLES[stat], **{stat: STAT_STEPS[stat]}) for stat in hero.stats.split())
+    first, second, third, fourth = (training(STAT_TITLES[stat],
+                                             **{stat: STAT_STEPS[stat]}) for stat in hero.stats.split())
     plain_look, ultimate_look = hero.new_looks or bullet_changes(hero)
     by_level = {5: first, 15: second | plain_look, 25: hero.level_skill, 35: hero.level_mastery}
     for level, upgrade in by_level.items():

@@ -9,6 +9,7 @@ HOLIDAYS = [("HolidayLevelData", "Holiday1Currency2", "GameScene_MX"),
             ("Holiday2LevelData", "Holiday2Currency2", "GameScene_MXTwo")]
 BOUTS = 3  # Minions before each level's boss.
 MINION_HP, BOSS_HP, BOSS_ATK = 1.6, 0.25, 0.55
+OUT_OF_REACH = 9_000_000  # The experience bar always needs a next level.
 RANGED_HP = 0.8  # Ranged heroes get the first shots for free.
 
 # These skills need a board to strike, or an army to jump over.
@@ -30,6 +31,7 @@ def tables(out):
             add_level(out, table, level, currency, scene, turn=level - 1 + 2 * holiday)
         for level in range(1, balance.DUEL_HERO_LEVELS + 1):
             out.add(table, ID=str(level), NeedExp=(level - 1) * (20 + 4 * level))
+        out.add(table, ID=str(balance.DUEL_HERO_LEVELS + 1), NeedExp=OUT_OF_REACH)
 
 
 def add_heroes(out, table):

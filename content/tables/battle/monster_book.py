@@ -23,7 +23,8 @@ def tables(out):
     all_points = len(out.rows("MonsterBookData")) * (UNLOCK_POINTS + sum(KILL_POINTS))
     for number, keys in enumerate(CHESTS, 1):
         need = int(round(all_points * (number / len(CHESTS)) ** 1.6, -1))
-        out.add("TaskData", ID=f"MonsterBookChest{number}", Type="MonsterBook", Target=[number], Ap=min(need, all_points),
+        out.add("TaskData", ID=f"MonsterBookChest{number}", Type="MonsterBook", Target=[number],
+                Ap=min(need, all_points),
                 ChestReward=keys)
 
 

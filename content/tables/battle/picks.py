@@ -16,7 +16,8 @@ def tables(out):
     for level in range(1, LEVELS + 1):
         out.add("RogueLevelData", ID=f"Level{level}", Level=level, NeedExp=5 + 5 * level)
     for key, effect, amount, icon, info in GENERAL_PICKS:
-        out.add("RogueData", ID=key, Type="Upgrade", Rare=1, Weight=10, MaxCount=99, Fun=effect, F1=amount, IconRes=icon,
+        out.add("RogueData", ID=key, Type="Upgrade", Rare=1, Weight=10, MaxCount=99, Fun=effect, F1=amount,
+                IconRes=icon,
                 Info=info)
     for number, hero in enumerate((row for row in out.rows("HeroData") if row.isHero), 1):
         for kind, pick in enumerate(hero_picks(hero), 1):
