@@ -6,8 +6,8 @@ COUNTERS = {"Melee": "Cavalry", "Cavalry": "Ranged", "Ranged": "Mage", "Mage": "
 MELEE_REACH = 2.4
 
 # Every rig's Attack clip keeps this time.
-ATTACK_SECONDS = 0.5
-BLOW_MOMENT = 0.25
+ATTACK_SECONDS = 0.6
+BLOW_MOMENT = 0.3
 
 BLOW = "Base_MyCommonBullet_MeleeBullet"
 SLASH = "Base_MyCommonBullet_SwordBullet"

@@ -221,7 +221,8 @@ def campaign(demand):
         return all(unit.Prefab.startswith(("Base", *stage.ExPacks)) for unit in found if unit)
 
     def is_numbered(stage):
-        return waves[stage.ID] and [int(wave.ID[-3:]) for wave in waves[stage.ID]] == list(range(1, len(waves[stage.ID]) + 1))
+        numbers = [int(wave.ID[-3:]) for wave in waves[stage.ID]]
+        return numbers and numbers == list(range(1, len(numbers) + 1))
 
     def is_reachable(chest):
         stage, _, wave = chest.ID.partition("_")
