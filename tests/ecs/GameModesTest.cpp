@@ -15,6 +15,7 @@
 #include "kernel/MyTime.h"
 #include "kernel/ui/common/LobbyHandOver.h"
 #include "kernel/ui/global/DialogUI.h"
+#include "playerdata/save/UserData.h"
 #include "tests/ecs/NodeLender.h"
 #include "tests/support/GameTest.h"
 #include "views/UI_BaseDialogUI.h"
@@ -121,6 +122,7 @@ TEST_F(GameModesTest, ASceneThatFailsToLoadOffersARetry) {
 }
 
 TEST_F(GameModesTest, OnlyABattleThatCanBeReadIsOfferedAtStartUp) {
+  UserDoc().banGuide = true;  // Or the tutorial battle would start.
   KeyValueStore::Instance().SetText(InGameEndlessSaveDataUtility::SaveKey, "{\"fomationComData\":");
   GameCore::StartCore();
   EXPECT_FALSE(IsShown("DialogUI") || InGameEndlessSaveDataUtility::IsExist());
