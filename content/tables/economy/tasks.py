@@ -42,7 +42,7 @@ ACHIEVEMENTS = {
 }
 ACHIEVEMENT_GEMS = [20, 30, 50, 80, 100, 120, 150, 200, 250, 300, 500]
 
-FIRST_WEEK = ["Gem_100", "Hero_10008_1", "GearCoupon_5", "HeroSplinter_2_30", "Gem_200", "KingCoupon_5",
+FIRST_WEEK = ["Gem_100", "Hero_10010_1", "GearCoupon_5", "HeroSplinter_2_30", "Gem_200", "KingCoupon_5",
               "Hero_10005_1 HeroSplinter_3_30 Gem_300"]
 LATER_WEEKS = ["Gem_50", "HeroSplinter_1_30", "GearCoupon_2", "HeroSplinter_2_25", "Gem_80", "KingCoupon_2",
                "RandomHero_3_1 HeroSplinter_3_20 Gem_150"]

@@ -31,7 +31,7 @@ bool HasHeadline(const RogueData& upgrade) {
 /// For an entry such as "Atk=10002_5%", in which `separator` comes before the hero.
 std::string HeroEntryLine(std::string_view entry, char separator, std::string_view value) {
   const std::string_view hero = BeforeFirst(AfterFirst(entry, separator), '_');
-  return Lz().GetText_Hero_Name(hero) + Entries::InWords(BeforeFirst(entry, separator), value);
+  return Lz().GetText_Hero_Name(hero) + " " + Entries::InWords(BeforeFirst(entry, separator), value);
 }
 
 std::string KingEntryLine(const RogueData& upgrade, const std::string& entry) {

@@ -152,8 +152,8 @@ TEST_F(KingGrowthTest, UpgradesChangeTheSkillAndReadAsLines) {
     ["SkillCd_-2", "AllHero*Hp_1%", "Atk=10002_5%", "ReduceCostCoins*10002_-3", "Advantage*10002"]}])");
   SetRows(LocalizationDataHandler::Instance().rowTexts, R"([{"code": "Rogue_Info_11001x1", "EN": "Wrath [F2]"},
     {"code": "Hero_name_10002", "EN": "Ann"}, {"code": "Hero_Info_11001", "EN": "x[F2] every [F1]s"},
-    {"code": "Entry_Detail_SkillCd", "EN": "Cooldown [F1]"}, {"code": "Entry_Detail_Atk", "EN": " attack +[F1]"},
-    {"code": "Entry_Detail_ReduceCostCoins", "EN": " costs [F1] less"}, {"code": "Entry_Detail_Advantage", "EN": "Favours [F1]"}])");
+    {"code": "Entry_Detail_SkillCd", "EN": "Cooldown [F1]"}, {"code": "Entry_Detail_Atk", "EN": "attack +[F1]"},
+    {"code": "Entry_Detail_ReduceCostCoins", "EN": "costs [F1] less"}, {"code": "Entry_Detail_Advantage", "EN": "Favours [F1]"}])");
   EXPECT_EQ(kings::KingSkillCD("11001", 1, 1), 20);
   EXPECT_EQ(kings::KingSkillCD("11001", 1, 2), 18);
   EXPECT_EQ(kings::KingSkillInfo("11001", 1, 1), "x3 every 20s");
