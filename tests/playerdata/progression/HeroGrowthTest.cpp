@@ -160,7 +160,7 @@ TEST_F(KingGrowthTest, UpgradesChangeTheSkillAndReadAsLines) {
   EXPECT_EQ(kings::GetKingHelpHeroAllIDs("11001"), Texts{"10002"});
   EXPECT_EQ(kings::GetKingEntryInfo(RogueDataHandler::Instance().Get("11001x1")),
             "Wrath 7\nCooldown -2\nAnn attack +5%\nAnn costs 3 less\nFavours Ann");
-  EXPECT_EQ(heroes::AllBuffAddEntryCanvetValue("Atk_5.01%"), " attack +5.1%");
+  EXPECT_EQ(heroes::AllBuffAddEntryCanvetValue("Atk_5.01%"), "attack +5.1%");
 }
 
 TEST_F(ProfileGrowthTest, TalentsUnlockInOrderAndAddUp) {
