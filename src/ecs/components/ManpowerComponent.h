@@ -9,7 +9,6 @@ struct ManpowerComponent : ComponentOf<ComponentId::ManpowerComponent> {
   bool useManpower = false;  ///< Holds its manpower and may fight.
   int manpowerEffect = -1;   ///< The bubble over a waiting unit.
   bool useRenderer = false;  ///< Is waiting.
-  int sequence = 0;          ///< Its place in the queue.
 
-  JSON_FIELDS(needManpower, useManpower, manpowerEffect, useRenderer, sequence)
+  JSON_FIELDS(needManpower, useManpower, manpowerEffect, useRenderer)
 };

@@ -37,14 +37,17 @@ LevelDataHandler::Rows LevelDataHandler::GetLevelList(std::string_view levelid) 
 
 Ptr<const EndlessLevelData> EndlessLevelDataHandler::GetWaveDatas(int wave,
                                                                   const std::vector<std::string>& doubWeighType) const {
-  int lastBlock = 0;
-  for (const auto& row : GetDatas()) lastBlock = std::max(lastBlock, BlockOf(*row));
-  const int block = std::min((wave - 1) / kWavesPerBlock + 1, lastBlock);
+  const int wantedBlock = (wave - 1) / kWavesPerBlock + 1;
   const bool isBossWave = wave % kWavesPerBlock == 0;
+  const Rows fitting = Where([&](const EndlessLevelData& row) {
+    return BlockOf(row) >= 1 && BlockOf(row) <= wantedBlock && (row.IsBossWave == 1) == isBossWave && row.Weight >= 1;
+  });
+  int block = 0;
+  for (const auto& row : fitting) block = std::max(block, BlockOf(*row));
 
   WeightRandom<Ptr<const EndlessLevelData>> pool;
-  for (const auto& row : GetDatas()) {
-    if (BlockOf(*row) != block || (row->IsBossWave == 1) != isBossWave) continue;
+  for (const auto& row : fitting) {
+    if (BlockOf(*row) != block) continue;
     pool.Add(row, HasAnyTroop(*row, doubWeighType) ? 2 * row->Weight : row->Weight);
   }
   return pool.GetRandom();
