@@ -1,0 +1,72 @@
+#include "battle/presentation/effects/ChangeAppearance.h"
+#include "battle/presentation/effects/ChangeGray.h"
+#include "battle/presentation/effects/ChangeSkin.h"
+#include "battle/presentation/effects/SpriteFlash.h"
+#include "battle/presentation/video/UIVideoManager.h"
+#include "engine/scene/templates/Templates.h"
+#include "engine/scene/visuals/Camera.h"
+#include "engine/scene/visuals/SpriteView.h"
+#include "tests/support/GameTest.h"
+#include "toolkit/Loader.h"
+
+using SceneBehavioursTest = GameTest;
+
+TEST_F(SceneBehavioursTest, AUnitsEffectsOverlapAndAreGoneWhenItIsPutAway) {
+  Templates::Define(
+      R"({"Doll": {"SpriteView": {}, "SpriteFlash": {"ani": true}, "ChangeAppearance": {}, "ChangeGray": {},
+    "ChangeSkin": {"meshRenderers": ["."], "changeSkinDatas": [{"key": "Red", "material": {"hueShift": 120}}]}}})");
+  const Ptr<Node> doll = Templates::Instantiate("Doll");
+  const Material& look = doll->Get<SpriteView>()->OwnMaterial();
+  doll->Get<SpriteFlash>()->Flash(1, 0);
+  doll->Get<ChangeAppearance>()->FlashingWhite();
+  doll->Get<ChangeGray>()->SetGray(0.5f);
+  Wait(0.5);
+  doll->Get<ChangeSkin>()->SetSkin("Red");
+  doll->Get<ChangeSkin>()->SetSkin("Unknown");
+  EXPECT_NEAR(look.flash, 1, 0.02);
+  EXPECT_NEAR(look.glaze, 2 / 3.0, 0.03);
+  EXPECT_EQ(look.grey, 0.5f);
+  EXPECT_EQ(look.hueShift, 120);
+
+  doll->SetActive(false);
+  Step(2);
+  EXPECT_EQ(look.flash + look.glaze + look.grey + look.hueShift, 0);
+}
+
+TEST_F(SceneBehavioursTest, FramesThatDoNotLoopStayOnTheLastUntilShownAgain) {
+  Templates::Define(R"({"Puff": {"SpriteView": {},
+    "EffectFrameAnimator": {"frames": ["Particle/Dot", "Particle/Ring"], "isLooping": false}}})");
+  const Ptr<Node> puff = Templates::Instantiate("Puff");
+  Wait(0.25);
+  EXPECT_EQ(puff->Get<SpriteView>()->picture->name, "Ring");
+  puff->SetActive(false);
+  puff->SetActive(true);
+  EXPECT_EQ(puff->Get<SpriteView>()->picture->name, "Dot");
+}
+
+TEST_F(SceneBehavioursTest, TheBattleCameraForeshortensNothingAndFindsTheGroundUnderATouch) {
+  const Ptr<Camera> camera = Templates::Instantiate("Base_MyGameCamera")->GetInTree<Camera>();
+  const Vec3 origin = camera->WorldToScreen({0, 0, 0});
+  const float across = camera->WorldToScreen({1, 0, 0}).x - origin.x;
+  EXPECT_NEAR(camera->WorldToScreen({0, 1, 0}).y - origin.y, across, 0.01);
+  EXPECT_NEAR(camera->WorldToScreen({0, 0, 1}).y - origin.y, across, 0.01);
+
+  const Vec3 cell(-9.25f, 0, -18.95f);
+  EXPECT_LT(Distance(*camera->ScreenToRay(camera->WorldToScreen(cell)).HitGround(), cell), 0.01);
+}
+
+TEST_F(SceneBehavioursTest, AVideoThatFailsIsReportedOnceAndItsGlowIsKeptInRange) {
+  EXPECT_EQ(UIVideoManager::ResolveWebVideoUrl("assets/King.mp4"), UIVideoManager::ResolveWebVideoUrl("King.mp4"));
+  EXPECT_EQ(UIVideoManager::ResolveWebVideoUrl("HTTPS://host/a.mp4"), "HTTPS://host/a.mp4");
+  EXPECT_EQ(UIVideoManager::CombineUrl("a\\b//", "/c\\d"), "a/b/c/d");
+
+  const Ptr<ui::Loader> loader = ui::Loader::Create();
+  UIVideoManager video(loader, 16, 16);
+  video.ChangeVideo("Missing.mp4", 3);
+  EXPECT_EQ(video.AppliedKey().glowIntensity, 1);
+  WaitUntil([this] { return !TakeErrors().empty(); });
+  video.ChangeVideo("Missing.mp4");
+  Wait(11);
+  video.Dispose();
+  EXPECT_FALSE(loader->Picture());
+}

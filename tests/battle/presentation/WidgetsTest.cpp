@@ -1,0 +1,120 @@
+// The widgets of the board and the field, on the templates that the game ships.
+#include "battle/combat/waves/LevelEvoEnemyInfoComingData.h"
+#include "battle/presentation/board/FomationGearUI.h"
+#include "battle/presentation/board/FomationInfoUI.h"
+#include "battle/presentation/field/FormationEnemyComing.h"
+#include "battle/presentation/field/FormationHeroType.h"
+#include "battle/presentation/field/WallRender.h"
+#include "engine/scene/templates/Templates.h"
+#include "kernel/ResPath.h"
+#include "tests/support/GameTest.h"
+
+class WidgetsTest : public GameTest {
+ protected:
+  template <class Widget>
+  static Ptr<Widget> Make(std::string_view name) {
+    return Templates::Instantiate(name)->Get<Widget>();
+  }
+  static Ptr<FomationGearUI> Card() { return Make<FomationGearUI>("Base_MyUnits_90003_90003UI"); }
+
+  /// The names of the children that are switched on.
+  static std::string Shown(Ptr<Node> parent) {
+    std::vector<std::string> names;
+    for (const Ptr<Node> child : parent->Children()) {
+      if (child->IsActive()) names.push_back(child->name);
+    }
+    return Join(names, " ");
+  }
+};
+
+TEST_F(WidgetsTest, ACardShowsOneWayToPay) {
+  const Ptr<FomationGearUI> card = Card();
+  card->SetCoin(30, 30, false, false, 0, 0.2f, false, 0);
+  EXPECT_EQ(Shown(card->CoinCom), "short coin text discount");
+  EXPECT_EQ(card->disText1->Text(), "20%");
+  card->SetCoin(30, 30, true, true, 1, 0.2f, false, 0);
+  EXPECT_EQ(Shown(card->CoinCom), "ad coupon");
+  card->SetCoin(30, 30, true, true, 0, 0, true, 8);
+  EXPECT_EQ(Shown(card->CoinCom), "enough gem text");
+  EXPECT_EQ(card->coinText->Text(), "8");
+  card->SetCoin(0, 30, true, false, 0, 0, false, 0);
+  EXPECT_EQ(Shown(card->CoinCom), "");
+}
+
+TEST_F(WidgetsTest, IceThickensEveryThreeLayersAndGoesWithTheLock) {
+  const Ptr<FomationGearUI> card = Card();
+  for (const auto& [layers, picture] : {std::pair(1, "Ice0"), {3, "Ice0"}, {4, "Ice1"}, {7, "Ice2"}, {12, "Ice2"}}) {
+    card->SetFixed(3, false, false, 0, false, false, false, layers);
+    EXPECT_EQ(card->ice->Get<SpriteView>()->picture->name, picture) << layers;
+  }
+  card->SetFixed(3, true, false, 0, false, false, false, 12);
+  EXPECT_FALSE(card->ice->IsActive() || card->FixedCom->IsActive());
+  EXPECT_EQ(card->fixed_freezLayers->Text(), "");
+}
+
+TEST_F(WidgetsTest, TheStarLevelPicksTheIconLayoutAndNewHidesGains) {
+  const Ptr<FomationGearUI> card = Card();
+  const std::string icon = ResPath::GetIcon("Item/Coin.png");
+  for (const auto& [star, layout] : {std::pair(1, 0), {2, 1}, {3, 2}, {4, 0}}) {
+    card->SetIcon(icon, star);
+    for (int each = 0; each < 3; ++each) EXPECT_EQ(card->iconGroups[each]->IsActive(), each == layout) << star;
+  }
+  for (const auto& mask : card->iconMaskFillList) EXPECT_TRUE(mask->Get<SpriteView>()->picture);
+
+  card->SetNew();
+  card->ShowGains(true, true, true);
+  EXPECT_FALSE(card->gainsManpower->IsActive() || card->gains2Speed->IsActive());
+  EXPECT_TRUE(card->advHeroBuff->IsActive());
+}
+
+TEST_F(WidgetsTest, ARateIsRaisedToHundredthsAndItsPulseEnds) {
+  const Ptr<FomationGearUI> card = Card();
+  card->SetHeroMode();
+  card->SetTime(1.2345f, 1);
+  card->SetGearFill(1);
+  EXPECT_EQ(card->timeText->Text(), "1.24/s");
+  Wait(0.25);
+  EXPECT_GT(card->timeText->GetNode()->localScale.x, 1.15f);
+  Wait(1);
+  EXPECT_EQ(card->timeText->GetNode()->localScale.x, 1);
+  EXPECT_NEAR(card->barImageFill->FillAmount(), 1, 0.01);
+}
+
+TEST_F(WidgetsTest, ThePreviewPutsBossesFirstAndALaneShowsTwoKinds) {
+  std::vector<LevelEvoEnemyInfoComingData> wave{
+      {"1003", false, 3}, {"3001", true, 1, "", "Mage", 3}, {"901", false, 12}};
+  const auto counts = [](const FormationEnemyComing& preview) {
+    std::string text;
+    for (const auto& slot : preview.unit) text += slot->IsActive() ? slot->GetInTree<LabelView>()->Text() : "-";
+    return text;
+  };
+  const auto whole = Make<FormationEnemyComing>("Base_MyFormation_EnemyComingTip_EnemyComingMainTip");
+  whole->SetMainComTip(wave);
+  whole->ShowAnim();
+  EXPECT_EQ(counts(*whole), "x1x12x3---");
+  EXPECT_EQ(whole->unit[0]->GetInTree<FormationHeroType>()->typeIcon->picture->name, "Mage");
+
+  const auto lane = Make<FormationEnemyComing>("Base_MyFormation_EnemyComingTip_EnemyComingTip");
+  lane->SetInftComTip(wave);
+  lane->FadeAnim();
+  EXPECT_EQ(counts(*lane), "-x12x3");
+}
+
+TEST_F(WidgetsTest, CopySignsKeepTheOrderInWhichTheyAppeared) {
+  const auto wall = Make<WallRender>("Base_MyUnits_80001_Wall");
+  const Ptr<Node> ranged = wall->copyGearEffectSign2[0], mage = wall->copyGearEffectSign2[4];
+  wall->ShowCopySign({false, false, false, false, true}, 1);
+  wall->ShowCopySign({true, false, false, false, true}, 1);
+  EXPECT_LT(mage->localPosition.x, ranged->localPosition.x);
+  wall->ShowCopySign({true}, 1);
+  EXPECT_FALSE(mage->IsActive());
+  EXPECT_FLOAT_EQ(ranged->localPosition.x, -0.3f);
+  wall->ShowCopySign({}, 1);
+  EXPECT_FALSE(wall->copyGearEffectTake[1]->IsActive());
+
+  for (const int door : {-1, 0, 2, 3}) {
+    wall->ShowCopySign({true}, door);
+    wall->ShowIllusion(door, true, false);
+    wall->ShowDoopTop(door, true);
+  }
+}
