@@ -1,11 +1,11 @@
 // The screens, as far as the shared UI helpers call them.
 #include "pending/Pending.h"
+#include "ui/screens/battle/pause/KeepUI.h"
+#include "ui/screens/battle/pause/PauseWaitUI.h"
 #include "ui/screens/heroes/hero/HeroDegreeUI.h"
 #include "ui/screens/heroes/hero/HeroDetailUI.h"
 #include "ui/screens/heroes/hero/ShowGetNewHeroUI.h"
 #include "ui/screens/heroes/king/KingDetailsUI.h"
-#include "ui/screens/lobby/overlays/KeepUI.h"
-#include "ui/screens/lobby/overlays/PauseWaitUI.h"
 #include "ui/screens/lobby/rewards/ItemInfoUI.h"
 #include "ui/screens/lobby/rewards/ResFlyEffectUI.h"
 #include "ui/screens/lobby/rewards/ShowRewardInfoUI.h"

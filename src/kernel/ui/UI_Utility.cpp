@@ -12,8 +12,8 @@
 #include "kernel/ui/global/TopMessageUI.h"
 #include "kernel/ui/global/WaitUI.h"
 #include "toolkit/TextField.h"
-#include "ui/screens/lobby/overlays/KeepUI.h"
-#include "ui/screens/lobby/overlays/PauseWaitUI.h"
+#include "ui/screens/battle/pause/KeepUI.h"
+#include "ui/screens/battle/pause/PauseWaitUI.h"
 
 namespace UI_Utility {
 namespace {

@@ -10,4 +10,11 @@ class KeepUI : public GameScreen<UI_KeepUI> {
   static constexpr std::string_view UIName = "KeepUI";
 
   void ToInit(Action fun, float timeF);
+
+ private:
+  void OnLoad() override;
+  void Update() override;
+
+  float time = 0;
+  Action tapAction;
 };
