@@ -7,9 +7,7 @@ void AttackAction::BuffUpdate(Ptr<EcsWorld>, Ptr<EcsEntity>, float delta) {
   if (Shooting::RunsOut(cd, delta)) isActionReady = true;
 }
 
-void AttackAction::ActionEnd(Ptr<EcsWorld>, Ptr<EcsEntity> owner) {
-  Shooting::EndActing(owner);
-}
+void AttackAction::ActionEnd(Ptr<EcsWorld>, Ptr<EcsEntity> owner) { Shooting::EndActing(owner); }
 
 void AttackAction::SetUsualClip(const Clip& clip) {
   f9 = clip.name;
