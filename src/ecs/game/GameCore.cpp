@@ -1,5 +1,6 @@
 #include "ecs/game/GameCore.h"
 
+#include "battle/presentation/scene/LoggerCollect.h"
 #include "ecs/modes/EcsGameStarter.h"
 #include "engine/core/Time.h"
 #include "engine/window/Application.h"
@@ -12,10 +13,20 @@ constexpr float kLongestFrame = 0.0333f;
 // Not a smart pointer: a core that is still there when the program ends must not be torn down among the statics.
 GameCore* runningCore = nullptr;
 
+/// Once a run: the collector outlives soft restarts, and with it the limit on reports.
+void CollectErrors() {
+  static Ref<Node> collector;
+  if (collector.IsAlive()) return;
+  collector = Node::Create("LoggerCollect");
+  collector->KeepAcrossScenes();
+  collector->Add<LoggerCollect>();
+}
+
 }  // namespace
 
 void GameCore::Create() {
   CreateIdle();
+  CollectErrors();
   StartCore();
 }
 
