@@ -79,6 +79,29 @@ inline bool IsSpeedGear(const FormatioRoleData& piece) { return piece.id == Piec
 inline bool IsWorkingGear(const FormatioRoleData& piece) { return piece.id == PieceId::WorkingGear; }
 inline bool IsProducer(const FormatioRoleData& piece) { return IsWorkingGear(piece) && !piece.isFunGear; }
 
+/// Whether it has progress that another gear can add to.
+inline bool HasCycle(const FormatioRoleData& piece) { return !IsPowerSource(piece) && !piece.creatID.empty(); }
+inline bool IsBurningNitrogen(const FormatioRoleData& piece) {
+  return piece.freeF1 == 1 && piece.creatTargetFun == GearFun::NitrogenGear;
+}
+
+/// The factor written on a speed gear or a slow gear: 1, 2, 4 or 8.
+inline float SpeedOfGrade(int grade) { return std::exp2(static_cast<float>(grade - 1)); }
+inline const std::string& IconOf(const FormatioRoleData& piece) {
+  return piece.star == kTopStar ? piece.creatTargetSpIconRes : piece.creatTargetIconRes;
+}
+
+// The units that a producer turns out.
+inline std::string UnitIdOf(const FormatioRoleData& piece) {
+  return piece.star == kTopStar ? piece.creatID + kTopFormSuffix : piece.creatID;
+}
+inline int LevelOfUnits(const FormatioRoleData& piece) {
+  return piece.coverLevel != -1 ? piece.coverLevel : piece.creatTargetLevel;
+}
+inline int RarityOfUnits(const FormatioRoleData& piece) {
+  return piece.coverStar != -1 ? piece.coverStar : piece.creatTargetStar;
+}
+
 /// A gem price on a gear that the stage has placed is that of its lock.
 inline bool IsSoldForGems(const FormatioRoleData& piece) { return piece.needGem > 0 && !piece.isBringGear; }
 inline int SellPrice(const FormatioRoleData& piece) { return piece.oldNeedCoin / 2; }

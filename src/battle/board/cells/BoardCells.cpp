@@ -212,6 +212,13 @@ bool LinkedGearData(const FormationComponent& board, const CellPtr& cell, PieceL
   return true;
 }
 
+bool HasAllPartners(const FormationComponent& board, const FormatioRoleData& gear) {
+  return std::ranges::all_of(gear.funGearEffectPos, [&](Vec2 offset) {
+    const PiecePtr partner = PieceAt(board, gear.nowSetGridPos + offset);
+    return partner && HasCycle(*partner);
+  });
+}
+
 std::vector<std::string> GetRoleAllAddEntry(const FormationComponent& board, int uuid) {
   std::vector<std::string> entries;
   for (const CellPtr& cell : GetGridByRoleUUID(board, uuid)) {

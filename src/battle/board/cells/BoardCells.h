@@ -48,6 +48,9 @@ int GetGroupCount(const FormationComponent& board, const FormationGridData& cell
 bool LinkedGearData(const FormationComponent& board, const CellPtr& cell, PieceList& collected,
                     Ptr<PieceList> sources = nullptr);
 
+/// Whether a hero's gear or a function gear stands on every cell that this gear points at.
+bool HasAllPartners(const FormationComponent& board, const FormatioRoleData& gear);
+
 /// The stat entries that a piece gets from the tiles under it and the totems near it.
 std::vector<std::string> GetRoleAllAddEntry(const FormationComponent& board, int uuid);
 /// The tile upgrades under a piece, each once.

@@ -28,9 +28,14 @@ std::vector<int> CreatRoleItemByData(Ptr<EcsEntity> boardEntity, float startY, c
 void FlashFormarionRoleByHero(Ptr<EcsEntity> boardEntity, Ptr<EcsEntity> pieceView, FormatioRoleData& piece,
                               PieceLook look);
 /// Moves a piece view and its followers without sliding.
-void SetRolePosNow(Ptr<EcsEntity> pieceView, Vec3 pos, bool isShow);
+void SetRolePosNow(int pieceViewId, Vec3 pos, bool isShow);
+/// Takes a piece view's followers along to where it is now. Once a step.
+void FollowPieceView(Ptr<EcsEntity> pieceView);
+void DestroyFollowers(Ptr<EcsEntity> pieceView);
 
-/// Shows the icon of a cell's tile upgrade, with an effect.
+/// Shows the icon of a tile upgrade on a cell view.
+void ShowTileIcon(int cellViewId, const FormationGridData& cell);
+/// The same for the cell with that index, if it has an upgrade, and with an effect.
 void AddTileRougueEffect(const FormationComponent& board, const FormationUIComponent& view, int cellIndex);
 /// Sends a unit towards the piece that made it.
 void GetRoleNextTargetPos(const FormationUIComponent& view, Ptr<EcsEntity> unit);

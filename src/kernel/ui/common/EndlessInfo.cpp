@@ -3,21 +3,19 @@
 #include "config/tables/gears/FunGearData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/tables/units/HeroData.h"
-#include "config/tables/upgrades/RogueData.h"
 #include "engine/core/List.h"
 #include "kernel/ResPath.h"
 #include "kernel/ui/common/CommonTexts.h"
-#include "kernel/ui/common/UI_MainGUtility.h"
+#include "kernel/ui/common/InfoPanel.h"
 #include "playerdata/draws/UserFunGearData_Utility.h"
 #include "playerdata/progression/UserDailyBuffData_Utility.h"
 #include "playerdata/progression/UserHeroData_Utility.h"
 #include "views/UI_FormationInfo.h"
-#include "views/UI_FskillInfo.h"
 
 namespace UICommon_Utility {
 namespace {
 
-std::string LevelCaption(int level) { return Lz().GetTextByParam("Common_032", {ToText(level)}); }
+using namespace InfoPanel;
 
 /// The key of the label that says where a skill's boost comes from; empty if it has none.
 std::string_view BoostLabelKey(std::string_view heroID, std::string_view rogueID) {
@@ -28,37 +26,12 @@ std::string_view BoostLabelKey(std::string_view heroID, std::string_view rogueID
   return boosts(UserDailyBuffData_Utility::GetWeekBuffHeroByID(heroID)) ? "DailyBuffUI_011" : "";
 }
 
-void FillSkillCell(UI_FskillInfo& cell, std::string_view heroID, std::string_view rogueID, std::string_view text) {
-  cell.m_finfo->SetText(Lz().GetText("InGameUI_030"));
-  cell.m_finfo1->SetText(Lz().GetText("HeroUI_012"));
-  cell.m_skill->SetText(text);
-  cell.m_sRogue->SetText(text);
-  cell.m_cMode->SetIndex(!RogueDataHandler::Instance().IsHeroSkill(rogueID));
-  const std::string_view label = BoostLabelKey(heroID, rogueID);
-  cell.m_cAdv->SetIndex(!label.empty());
-  if (!label.empty()) cell.m_txt_time->SetText(Lz().GetText(label));
-}
-
 void ShowHeroSkills(UI_FormationInfo& panel, const UserItemData& hero) {
   std::vector<std::string> boosted = UserDailyBuffData_Utility::GetDailyBuffHeroRogue(/*isInft=*/true).rogueIds;
   Append(boosted, UserDailyBuffData_Utility::GetWeekBuffHeroRogue(/*isInft=*/true).rogueIds);
   Append(boosted, UserDailyBuffData_Utility::GetKingBuffHeroRogue(/*isInft=*/true).rogueIds);
   const auto skills = UI_MainGUtility::SetHeroSkillRogueText(hero.tableID, boosted, hero.level, hero.rare);
-
-  panel.m_cSkill->SetIndex(Count(skills.texts));
-  panel.m_skillLis->SetRenderer<UI_FskillInfo>([skills, id = hero.tableID](int index, Ptr<UI_FskillInfo> cell) {
-    FillSkillCell(*cell, id, skills.ids.at(index), skills.texts.at(index));
-  });
-  panel.m_skillLis->SetItemCount(Count(skills.texts));
-}
-
-void ShowHeroFigures(UI_FormationInfo& panel, const UserItemData& hero) {
-  using namespace UserHeroData_Utility;
-  const std::string& id = hero.tableID;
-  const float crit = GetHeroCrit(id, 1, hero.level) * 100 + HeroRougeExCtit(id, hero.level, hero.rare) * 100;
-  panel.m_atk->SetText(ToText(RoundToInt(GetHeroAtk(id, 1, hero.level, hero.rare))));
-  panel.m_hp->SetText(ToText(RoundToInt(GetHeroHp(id, 1, hero.level, hero.rare))));
-  panel.m_crit->SetText(ToText(RoundToInt(crit)) + "%");
+  ShowSkills(panel, skills, [id = hero.tableID](std::string_view rogueID) { return BoostLabelKey(id, rogueID); });
 }
 
 void ShowHeroSpeed(UI_FormationInfo& panel, const HeroData& hero) {
@@ -70,14 +43,6 @@ void ShowHeroSpeed(UI_FormationInfo& panel, const HeroData& hero) {
   }
   panel.m_speedCom->SetVisible(true);
   panel.m_cSpeedText->SetText(ToText(doubles ? hero.CreatSpeed * 2 : hero.CreatSpeed) + "/s");
-}
-
-void ShowCounteredClass(UI_FormationInfo& panel, const std::string& restraint) {
-  if (restraint.empty() || restraint == "CritImmune") return;
-  panel.m_kzgroup->SetVisible(true);
-  panel.m_kzzyiicon->SetUrl(ResPath::GetUIKit_Icon("ZW_" + restraint));
-  panel.m_kzzyText->SetText(Lz().GetText("Occupation_" + restraint));
-  panel.m_kzText->SetText(Lz().GetText("HeroDetailUI_008"));
 }
 
 void DescribeHero(UI_FormationInfo& panel, const UserItemData& item) {
@@ -93,7 +58,7 @@ void DescribeHero(UI_FormationInfo& panel, const UserItemData& item) {
   panel.m_levelText->SetText(LevelCaption(item.level));
   panel.m_info->SetText(Lz().GetText_Hero_Info(hero.ID));
   ShowHeroSpeed(panel, hero);
-  ShowHeroFigures(panel, item);
+  ShowHeroFigures(panel, hero.ID, item.level, item.rare);
   ShowHeroSkills(panel, item);
   ShowCounteredClass(panel, hero.Restraint);
 }
