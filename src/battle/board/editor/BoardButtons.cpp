@@ -11,7 +11,7 @@
 #include "ecs/progress/InGameTaskStatisUtility.h"
 #include "kernel/audio/AudioModule.h"
 #include "kernel/ui/UI_Utility.h"
-#include "INTERACT"
+#include "ui/screens/battle/hud/InGameInteractUI.h"
 #include "views/UI_FormationUI.h"
 #include "views/UI_InGameInteractUI.h"
 
