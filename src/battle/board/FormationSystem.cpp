@@ -72,7 +72,8 @@ void FormationSystem::FixedUpdate() {
 
 void FormationSystem::OnAddComponent(Ptr<EcsEntity> entity, Ptr<EcsComponent> component) {
   if (const auto view = component->As<FormationUIComponent>(); view && !view->isOther) BoardBuilding::OpenScreen(*view);
-  if (const auto parts = component->As<FormationRoleComponent>()) parts->role = BoardScene::Widget<FomationRole>(entity->id);
+  if (const auto parts = component->As<FormationRoleComponent>())
+    parts->role = BoardScene::Widget<FomationRole>(entity->id);
   if (const auto board = component->As<FormationComponent>())
     AllowWallRepairs(*board, world->GetSingleCompoent<LevelComponent>());
 }
@@ -92,9 +93,11 @@ void FormationSystem::ReRollGear(Ptr<EcsEntity> viewEntity, bool choose6Gear) {
 
 void FormationSystem::DealFormation(Ptr<EcsEntity> boardEntity) const {
   FormationComponent& board = *boardEntity->Get<FormationComponent>();
-  if (std::exchange(board.oldExp, board.exp) != board.exp) board.level = RogueLevelDataHandler::Instance().GetLevel(board.exp);
+  if (std::exchange(board.oldExp, board.exp) != board.exp)
+    board.level = RogueLevelDataHandler::Instance().GetLevel(board.exp);
   const Ptr<UnitComponent> king = world->Get<UnitComponent>(board.KingPrefabId);
-  if (king && king->skillCd > 0 && !board.isEditorMode) king->skillCd = MoveTowards(king->skillCd, 0, MyTime::fixedDeltaTime());
+  if (king && king->skillCd > 0 && !board.isEditorMode)
+    king->skillCd = MoveTowards(king->skillCd, 0, MyTime::fixedDeltaTime());
 }
 
 void FormationSystem::DealFormationUI(Ptr<EcsEntity> viewEntity) const {

@@ -57,7 +57,8 @@ void TouchBeginTip(const FormationComponent& board, const FormatioRoleData& piec
     return other->creatID == piece.creatID && FormatioUtility::IsOnBoard(board, other->uuid);
   });
   for (const Limit& limit : kLimits) {
-    if (id >= limit.firstId && id <= limit.lastId && placed >= limit.enough) UI_Utility::ShowTip(Lz().GetText(limit.tip));
+    if (id >= limit.firstId && id <= limit.lastId && placed >= limit.enough)
+      UI_Utility::ShowTip(Lz().GetText(limit.tip));
   }
 }
 
@@ -153,7 +154,8 @@ void LetGo(const BoardView& shown, const PiecePtr& piece) {
   AnimatePedestal(*piece, "PedestalIdle");
   if (!piece->isFixedEnable) return Purchases::UnlockFixGearVidAndGem(shown, piece);
   Dropping::TestAgain(shown);
-  if (shown.view.isCanAdd || shown.view.isCanStarUp || shown.view.isCanReplace) return Purchases::PayAndDrop(shown, piece);
+  if (shown.view.isCanAdd || shown.view.isCanStarUp || shown.view.isCanReplace)
+    return Purchases::PayAndDrop(shown, piece);
   if (shown.view.isCanSell) Purchases::Sell(shown, *piece);
   Dropping::CancelDrag(shown);
 }
@@ -176,7 +178,8 @@ void OnTouchEnd(const BoardView& shown, const ui::TouchEvent& touch) {
 void InitTouch(const BoardView& shown) {
   const Ptr<UI_FormationUI> screen = shown.Screen();
   if (!screen) return;
-  const auto listen = [&shown](Event<ui::TouchEvent&>& event, void (*handler)(const BoardView&, const ui::TouchEvent&)) {
+  const auto listen = [&shown](Event<ui::TouchEvent&>& event,
+                               void (*handler)(const BoardView&, const ui::TouchEvent&)) {
     event.Set(shown.entity, [entity = Ref(shown.entity.Get()), handler](ui::TouchEvent& touch) {
       if (const auto live = BoardView::Of(entity)) handler(*live, touch);
     });

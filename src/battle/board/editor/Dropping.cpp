@@ -95,7 +95,8 @@ void ShowTotemEffect(const BoardView& shown, const FormatioRoleData& piece) {
   PlaySound(SoundAssetsEnum::Blood_Splat_Gib01);
   for (const Vec2& offset : piece.totemFormt) {
     if (FormatioUtility::GetGrid(shown.board, piece.nowSetGridPos + offset))
-      GameEnetityFactory::CreatEffect(PrefabName::Base_MyFormation_AddTotemEffect, shown.CellPos(piece.nowSetGridPos + offset));
+      GameEnetityFactory::CreatEffect(PrefabName::Base_MyFormation_AddTotemEffect,
+                                      shown.CellPos(piece.nowSetGridPos + offset));
   }
 }
 
@@ -157,7 +158,8 @@ void FreshGridWhenMove(const BoardView& shown) {
   const PiecePtr piece = shown.Chosen();
   if (!mover || !piece) return ClearVerdicts(view);
 
-  const Vec2 anchor = FormatioUtility::GetGridXYByPos(BoardScene::PlaceOf(view.moverID) + mover->role->GetOffsetPos(), view);
+  const Vec2 anchor =
+      FormatioUtility::GetGridXYByPos(BoardScene::PlaceOf(view.moverID) + mover->role->GetOffsetPos(), view);
   if (IsOverSellButton(view)) {
     ClearVerdicts(view);
     view.isCanSell = true;

@@ -71,7 +71,8 @@ void GrantVideoReroll(const BoardView& shown) {
   ReRollGear(shown, true);
   CountBigReroll(board, UserTaskData_Utility::kPaidByVideo);
   SimTrackUtility::InGameVideo_Fresh();
-  if (Wallet::OfPlayer().coupons < board.reRollNeedNoAdCoupon) TrackSdkUtility::battle_vd_down(kRerollVideo, Offers::Level());
+  if (Wallet::OfPlayer().coupons < board.reRollNeedNoAdCoupon)
+    TrackSdkUtility::battle_vd_down(kRerollVideo, Offers::Level());
 }
 
 void RerollForVideo(const BoardView& shown) {

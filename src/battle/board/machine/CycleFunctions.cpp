@@ -30,7 +30,8 @@ void PayOut(FormationComponent& board, const Gear& gear, int coins) {
 void MintCoins(GearMachine& machine, Gear& gear) {
   float& givenThisWave = gear.freeF1;
   if (givenThisWave >= gear.creatTargetF2)
-    return Announce(gear, PrefabName::Base_MyUnits_60003_AddCoinMax, "Max" + ToText(gear.creatTargetF2), SoundAssetsEnum::Pop);
+    return Announce(gear, PrefabName::Base_MyUnits_60003_AddCoinMax, "Max" + ToText(gear.creatTargetF2),
+                    SoundAssetsEnum::Pop);
   givenThisWave += std::trunc(gear.creatTargetF1);
   PayOut(machine.board, gear, ToInt(gear.creatTargetF1));
 }
@@ -47,7 +48,8 @@ void SendBuff(const Gear& gear, Ptr<EcsEntity> target, std::string_view buffName
 }
 
 void HealWall(GearMachine& machine, Gear& gear) {
-  SendBuff(gear, GameCore::World()->GetEntityByID(machine.board.WallID), "Heal", gear.creatTargetF1, gear.creatTargetF4);
+  SendBuff(gear, GameCore::World()->GetEntityByID(machine.board.WallID), "Heal", gear.creatTargetF1,
+           gear.creatTargetF4);
 }
 
 void PourSpringWater(GearMachine& machine, Gear& gear) {
@@ -101,7 +103,8 @@ void ConjureHero(GearMachine& machine, Gear& gear) {
   if (heroes.empty()) return;
   const float roll = GameCore::Random(0, gear.creatTargetF1 + gear.creatTargetF2 + gear.creatTargetF3);
   const int tier = roll < gear.creatTargetF3 ? 3 : roll < gear.creatTargetF2 ? 2 : 1;
-  const PiecePtr hero = FormatioUtility::CreatFormatioRoleData(machine.board, Offers::Hero(Dice::Pick(heroes)->Fun, tier));
+  const PiecePtr hero =
+      FormatioUtility::CreatFormatioRoleData(machine.board, Offers::Hero(Dice::Pick(heroes)->Fun, tier));
   hero->needCoin = 0;
   hero->oldNeedCoin = Offers::HeroPrice(tier);
   TurnInto(machine, gear, hero);
@@ -162,7 +165,8 @@ void MotivateHero(GearMachine& machine, Gear& gear) {
 }
 
 void ChargeCopyGate(GearMachine& machine, Gear& gear) {
-  SendBuff(gear, UnitUtility::GetNearPosDoor(machine.board.doorsID, gear.teamPos), "CopyDoorGo", static_cast<float>(gear.uuid));
+  SendBuff(gear, UnitUtility::GetNearPosDoor(machine.board.doorsID, gear.teamPos), "CopyDoorGo",
+           static_cast<float>(gear.uuid));
 }
 
 constexpr std::pair<std::string_view, void (*)(GearMachine&, Gear&)> kCycleFunctions[] = {

@@ -107,7 +107,8 @@ class FormationGearSystem : public EcsSystem {
     float& yaw = wheel->eulerAngles.y;
     const float turn = piece->connctGeatCountValue_Display * kCatchUpSpeed * board->Impetus * MyTime::fixedDeltaTime();
     yaw = IsPowerSource(*piece) ? piece->angle : MoveTowards(yaw, piece->TargetAngle(), turn);
-    if (const auto card = BoardScene::Widget<FomationGearUI>(parts.followUI)) GearCards::Feed(*card, *piece, *board, wallet, yaw);
+    if (const auto card = BoardScene::Widget<FomationGearUI>(parts.followUI))
+      GearCards::Feed(*card, *piece, *board, wallet, yaw);
   }
 
   EcsMatcher group;  ///< Boards.

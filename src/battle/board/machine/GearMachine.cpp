@@ -40,7 +40,9 @@ void GearMachine::RecalGearAngle(const FormationGridData& cell, const PiecePtr& 
   source->angle += turn;
   if (isSlowed) source->leftSlowAngle -= turn;
 
-  const PiecePtr load = board.triggerPowerGearScale ? FormatioUtility::GetRoleDataByUUID(board.roleList, source->nowSlowRoleUUid) : nullptr;
+  const PiecePtr load = board.triggerPowerGearScale
+                            ? FormatioUtility::GetRoleDataByUUID(board.roleList, source->nowSlowRoleUUid)
+                            : nullptr;
   if (load) source->slowAngleSpeedScale = load->connctGeatCountValue_Display;
   if (source->angle < source->targetAngle - source->angleOffset - kEngageLead) return;
   Engage(cell, source);

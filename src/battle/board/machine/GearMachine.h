@@ -16,7 +16,8 @@ class GearMachine {
   void TurnPowerSources();
 
   /// The units of one cycle. A mirror gear produces a single copy at its own place.
-  void CreatGearHero(const PiecePtr& piece, const FormationGridData& cell, Ptr<const FormatioRoleData> mirror = nullptr);
+  void CreatGearHero(const PiecePtr& piece, const FormationGridData& cell,
+                     Ptr<const FormatioRoleData> mirror = nullptr);
   /// Adds progress to the gear at that position, whose cycle runs at once if that fills it. False without such a gear.
   bool Charge(Vec2 position, float percent);
   /// If `link` is a link gear with a partner at `producing`, it charges its other one.

@@ -58,7 +58,8 @@ class Chain {
 
   float WithSpeedGears(float sum) const {
     for (int grade = 1; grade <= kGrades; ++grade) {
-      const float count = CountOf([grade](const auto& gear) { return IsSpeedGear(gear) && gear.star + gear.exStar == grade; });
+      const float count =
+          CountOf([grade](const auto& gear) { return IsSpeedGear(gear) && gear.star + gear.exStar == grade; });
       if (count > 0) sum += GameRule("Gear" + ToText(grade)).F1 * count;
     }
     return sum;
@@ -154,7 +155,8 @@ bool UnlockByNeighbours(FormationComponent& board) {
   bool opened = false;
   ForEachPlaced(board, [&](const CellPtr& cell, FormatioRoleData& piece) {
     if (piece.isFixedEnable || piece.fixEnableMode != GearLock::kDrivenNeighbour) return;
-    piece.isFixedEnable = std::ranges::any_of(FormatioUtility::Get4862RoundRoleData(board, *cell), &FormatioRoleData::isDynamic);
+    piece.isFixedEnable =
+        std::ranges::any_of(FormatioUtility::Get4862RoundRoleData(board, *cell), &FormatioRoleData::isDynamic);
     opened |= piece.isFixedEnable;
   });
   return opened;

@@ -20,7 +20,9 @@ void DetachAll(const FormationComponent& board) {
 /// The gate that a gear works on: one by name, or the nearest. Null for all other gears.
 Ptr<GateComponent> GateOf(const FormationComponent& board, const FormatioRoleData& gear) {
   const std::string& fun = gear.creatTargetFun;
-  const int lane = IndexOf(std::vector<std::string_view>{GearFun::IllusionGateLeft, GearFun::IllusionGateMiddle, GearFun::IllusionGateRight}, fun);
+  const int lane = IndexOf(
+      std::vector<std::string_view>{GearFun::IllusionGateLeft, GearFun::IllusionGateMiddle, GearFun::IllusionGateRight},
+      fun);
   if (HasIndex(board.doorsID, lane)) return GameCore::World()->Get<GateComponent>(board.doorsID[lane]);
   if (fun != GearFun::InvincibleGate && fun != GearFun::BlockGateGear && !IsCopyGate(gear)) return nullptr;
   const Ptr<EcsEntity> door = UnitUtility::GetNearPosDoor(board.doorsID, gear.teamPos);

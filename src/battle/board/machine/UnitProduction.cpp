@@ -33,7 +33,8 @@ UnitOrder OrderFor(const FormatioRoleData& piece, const FormationComponent& boar
 void SendToGate(Ptr<EcsEntity> unit, const FormatioRoleData& piece, const FormationComponent& board) {
   constexpr float kSqueeze = 0.4f;
   const Ptr<WallComponent> wall = GameCore::World()->Get<WallComponent>(board.WallID);
-  const auto gate = UnitUtility::GetNestPos(board.doorPos, piece.teamPos, wall ? wall->blockUpGate : std::vector<int>());
+  const auto gate =
+      UnitUtility::GetNestPos(board.doorPos, piece.teamPos, wall ? wall->blockUpGate : std::vector<int>());
   AIComponent& ai = *unit->Get<AIComponent>();
   ai.toGateIndex = gate.index;
   ai.inCityTargetPos = gate.pos;
@@ -79,7 +80,8 @@ void RaiseMorale(Ptr<EcsEntity> unit, const PieceList& moraleGears, Vec3 effectP
 
 }  // namespace
 
-void GearMachine::CreatGearHero(const PiecePtr& piece, const FormationGridData& cell, Ptr<const FormatioRoleData> mirror) {
+void GearMachine::CreatGearHero(const PiecePtr& piece, const FormationGridData& cell,
+                                Ptr<const FormatioRoleData> mirror) {
   constexpr float kSpacing = 0.5f;
   const FormatioRoleData& origin = mirror ? *mirror : *piece;
   const int count = mirror ? 1 : BatchSizeOf(*piece);
@@ -99,7 +101,8 @@ void GearMachine::CreatGearHero(const PiecePtr& piece, const FormationGridData& 
   cycling.pop_back();
 }
 
-void GearMachine::AddFunGearEffect(Ptr<EcsEntity> unit, const FormatioRoleData& producer, const FormationGridData& cell) {
+void GearMachine::AddFunGearEffect(Ptr<EcsEntity> unit, const FormatioRoleData& producer,
+                                   const FormationGridData& cell) {
   PieceList moraleGears;
   for (const PiecePtr& gear : FormatioUtility::Get4862RoundRoleData(board, cell)) {
     if (!gear->isFunGear || !gear->isFixedEnable) continue;

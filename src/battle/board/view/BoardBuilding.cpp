@@ -133,9 +133,11 @@ void RevealNewCells(FormationUIComponent& view) {
 void TearDown(FormationUIComponent& view) {
   if (const Ptr<FormationUI> screen = std::exchange(view.ui, nullptr)) screen->Hide();
   view.init = false;
-  for (auto* ids : {&view.gridsId, &view.gridKuaiId, &view.haveRoleIds, &view.exRoleIds, &view.moverIdList, &view.lines})
+  for (auto* ids :
+       {&view.gridsId, &view.gridKuaiId, &view.haveRoleIds, &view.exRoleIds, &view.moverIdList, &view.lines})
     BoardScene::Discard(*ids);
-  for (int* id : {&view.fomationInfoUIID, &view.sellBtnID, &view.fomationWallHpUI, &view.fomationContainerId, &view.moverID})
+  for (int* id :
+       {&view.fomationInfoUIID, &view.sellBtnID, &view.fomationWallHpUI, &view.fomationContainerId, &view.moverID})
     BoardScene::Discard(*id);
 }
 

@@ -32,7 +32,8 @@ void Build(const BoardView& shown) {
   const Vec3 start = FormatioUtility::GetRoleStartPosition(shown.board);
   shown.board.pos = {MapUtility::mapCenterPos.x, start.y, start.z};
   BoardScene::Discard(view.haveRoleIds);
-  view.haveRoleIds = FormatioUtility::CreatRoleItemByData(shown.boardEntity, start.z, shown.board.roleList, view, kSpacing);
+  view.haveRoleIds =
+      FormatioUtility::CreatRoleItemByData(shown.boardEntity, start.z, shown.board.roleList, view, kSpacing);
   view.roleOldPosList.clear();
   for (const int id : view.haveRoleIds) view.roleOldPosList.push_back(BoardScene::PlaceOf(id));
   FreshRoleBar(shown, true, true);
