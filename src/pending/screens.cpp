@@ -8,9 +8,6 @@
 #include "ui/screens/heroes/king/KingDetailsUI.h"
 #include "ui/screens/lobby/rewards/ItemInfoUI.h"
 #include "ui/screens/lobby/rewards/ResFlyEffectUI.h"
-#include "ui/screens/lobby/rewards/ShowRewardInfoUI.h"
-#include "ui/screens/lobby/rewards/ShowRewardListBarUI.h"
-#include "ui/screens/lobby/rewards/ShowRewardUI.h"
 #include "ui/screens/profile/account/SignSaveSelectUI.h"
 #include "ui/screens/profile/announcements/CombatEffectUI.h"
 #include "ui/screens/shop/ShopUI.h"
@@ -36,15 +33,7 @@ PENDING void ResFlyEffectUI::ShowAddHoliday2Currency3Ani(int) { NotBuiltYet(); }
 PENDING void ResFlyEffectUI::ShowAddItemAni(ItemPtr, float, float) { NotBuiltYet(); }
 PENDING void ResFlyEffectUI::BanTouchWhenFly() { NotBuiltYet(); }
 PENDING bool ResFlyEffectUI::IsCanTouch() { return NotBuiltYet<bool>(); }
-PENDING void ShowRewardUI::ShowReward(const ItemList&, bool, const ItemList&, bool, bool, float, float, bool) {
-  NotBuiltYet();
-}
-PENDING void ShowRewardInfoUI::InitBar(Vec2, ItemPtr) { NotBuiltYet(); }
-PENDING void ShowRewardInfoUI::InitBar2(Vec2, std::string_view) { NotBuiltYet(); }
-PENDING void ShowRewardListBarUI::InitBar(Vec2, const ItemList&) { NotBuiltYet(); }
 PENDING void ItemInfoUI::Init(ItemPtr, int, std::string_view, bool, bool) { NotBuiltYet(); }
-PENDING bool GetCoinEffectUIComponent::IsAni() const { return NotBuiltYet<bool>(); }
-PENDING int GetCoinEffectUIComponent::GetTotalCount(int) const { return NotBuiltYet<int>(); }
 
 PENDING void HeroDetailUI::ToInit(ItemPtr, bool) { NotBuiltYet(); }
 PENDING void HeroDetailUI::RendererFresh() { NotBuiltYet(); }

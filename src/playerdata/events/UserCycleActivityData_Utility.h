@@ -30,5 +30,7 @@ bool IsThemeChallengeTaskUnlocked(std::string_view taskId);
 bool IsLimitTimeSprintTaskEnabled(std::string_view taskId);
 void RefreshLimitTimeSprintPlayerFinishStateIfNeeded();
 int GetLimitTimeSprintCurrentRank();
+bool IsLimitTimeSprintChallengeStarted();
+Ptr<const TaskData> GetLimitTimeSprintTaskData();
 
 }  // namespace UserCycleActivityData_Utility

@@ -7,11 +7,11 @@
 #include "ui/screens/heroes/king/KingDetailsUI.h"
 #include "ui/screens/lobby/home/BottomUI.h"
 #include "ui/screens/lobby/rewards/ItemInfoUI.h"
-#include "ui/screens/lobby/rewards/ShowRewardInfoUI.h"
-#include "ui/screens/lobby/rewards/ShowRewardListBarUI.h"
-#include "ui/screens/lobby/rewards/ShowRewardUI.h"
 #include "ui/screens/profile/account/SignSaveSelectUI.h"
 #include "ui/screens/profile/announcements/CombatEffectUI.h"
+#include "ui/screens/rewards/ShowRewardInfoUI.h"
+#include "ui/screens/rewards/ShowRewardListBarUI.h"
+#include "ui/screens/rewards/ShowRewardUI.h"
 
 namespace UICommon_Utility {
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "kernel/ui/GameScreen.h"
-#include "ui/screens/lobby/rewards/GetCoinEffectUIComponent.h"
+#include "ui/screens/rewards/GetCoinEffectUIComponent.h"
 
 class UI_InGameOnoMainUI;
 

@@ -4,7 +4,7 @@
 #include "engine/core/Math.h"
 #include "kernel/ui/GameScreen.h"
 #include "playerdata/save/UserItemData.h"
-#include "ui/screens/lobby/rewards/GetCoinEffectUIComponent.h"
+#include "ui/screens/rewards/GetCoinEffectUIComponent.h"
 
 class UI_ResFlyEffectUI;
 

@@ -1,0 +1,11 @@
+// What the reward pop-up and the result screens call in areas that are not built yet.
+#include "pending/Pending.h"
+#include "playerdata/events/UserCycleActivityData_Utility.h"
+#include "ui/screens/shop/vip/GetVipUI.h"
+
+PENDING void GetVipUI::isSVip(bool, int) { NotBuiltYet(); }
+
+namespace UserCycleActivityData_Utility {
+PENDING bool IsLimitTimeSprintChallengeStarted() { return NotBuiltYet<bool>(); }
+PENDING Ptr<const TaskData> GetLimitTimeSprintTaskData() { return NotBuiltYet<Ptr<const TaskData>>(); }
+}  // namespace UserCycleActivityData_Utility

@@ -1,0 +1,22 @@
+// What the two bubbles share: they block nothing, and a touch anywhere else closes them.
+#pragma once
+
+#include "engine/core/Time.h"
+#include "kernel/ui/GameScreen.h"
+#include "toolkit/Root.h"
+
+template <class View>
+class BubbleScreen : public GameScreen<View> {
+ protected:
+  /// Runs `action` whenever a finger goes down outside the bubble, except for a touch that opens it.
+  void OnTouchElsewhere(Action action) {
+    ui::Root::Instance().onTouchBegin.Add(this->whileLoaded, [this, action](const ui::TouchEvent& touch) {
+      if (Time::Frame() != shownFrame && !this->Page()->Encloses(touch.target)) action();
+    });
+  }
+
+  void OnShow() override { shownFrame = Time::Frame(); }
+
+ private:
+  int64_t shownFrame = -1;
+};
