@@ -13,7 +13,7 @@ DEEPEST_USE = 24
 
 _VARIABLE = re.compile(r"\{(\w+)\}")
 _REFERENCE = re.compile(r"url\(#([^)]+)\)")
-_GRADIENT = re.compile(r"(down|across|out)\((.*)\)")
+_GRADIENT = re.compile(r"(down|across|out|cel)\((.*)\)")
 _GRADIENT_KINDS = {
     "down": ("linearGradient", {"x2": "0", "y2": "1"}),
     "across": ("linearGradient", {}),
@@ -143,9 +143,20 @@ def _gradient(kind, stops):
     """Evenly spaced stops, each a colour, or "colour/opacity"."""
     if len(stops) < 2:
         raise ValueError("a gradient needs two colours or more")
+    if kind == "cel":
+        return _cel_shading(*map(palette.color, stops))
     node = Element(*_GRADIENT_KINDS[kind])
     for index, stop in enumerate(stops):
         color, _, opacity = stop.partition("/")
         node.append(Element("stop", {"offset": f"{index / (len(stops) - 1):g}", "stop-color": palette.color(color),
                                      "stop-opacity": opacity or "1"}))
+    return node
+
+
+def _cel_shading(main, shade, highlight=None):
+    """Flat colour with a crescent of shade at the lower right, and perhaps a highlight at the upper left."""
+    node = Element("radialGradient", cx="0.42", cy="0.36", r="0.58", fx="0.3", fy="0.2")
+    stops = [(0.22, highlight), (0.23, main)] if highlight else []
+    for offset, color in [*stops, (0.98, main), (1, shade)]:
+        node.append(Element("stop", {"offset": str(offset), "stop-color": color}))
     return node
