@@ -51,6 +51,8 @@ const Contract kContracts[] = {
     {"_TrackWall", "GWall/wall1 GWall/wall2"},
     {"_Fence", "Fence"},
     {"^(Base_MyUnits|Chapter7|Kings)_.*_([0-9]*|Hero8)(Unit|Boss|King)[0-9]?$", "Root"},
+    {"_10013Unit|_20306_Unit", "Root/Bomb"},
+    {"_10017_Unit|_20002_Unit4", "SpeedUpEffect/effect"},
     {"_TransferLineEffect", "LineEffect", Carries<SpriteView>},
 };
 
