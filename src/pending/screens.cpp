@@ -1,7 +1,5 @@
 // The screens, as far as the shared UI helpers call them.
 #include "pending/Pending.h"
-#include "ui/screens/battle/pause/KeepUI.h"
-#include "ui/screens/battle/pause/PauseWaitUI.h"
 #include "ui/screens/heroes/hero/HeroDegreeUI.h"
 #include "ui/screens/heroes/hero/HeroDetailUI.h"
 #include "ui/screens/heroes/hero/ShowGetNewHeroUI.h"
@@ -12,8 +10,6 @@
 #include "ui/screens/profile/announcements/CombatEffectUI.h"
 #include "ui/screens/shop/ShopUI.h"
 
-PENDING void KeepUI::ToInit(Action, float) { NotBuiltYet(); }
-PENDING void PauseWaitUI::Init(float, Action) { NotBuiltYet(); }
 PENDING void ResFlyEffectUI::ShowAddCoinAni(int) { NotBuiltYet(); }
 PENDING void ResFlyEffectUI::ShowAddGemAni(int) { NotBuiltYet(); }
 PENDING void ResFlyEffectUI::ShowAddNoAdAni(int) { NotBuiltYet(); }

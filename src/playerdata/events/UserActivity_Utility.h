@@ -10,6 +10,8 @@ namespace UserActivity_Utility {
 
 std::string GetTimeActivityTaskApItemType(std::string_view activityType);
 
+/// What the event's duel pays in.
+std::string GetTimeActivityCurrency2Type(std::string_view activityType);
 void InitTimeActivity();
 /// Opens and closes the cycle events and the endless season.
 void ActivityOpen();

@@ -65,12 +65,7 @@ void DescribeHero(UI_FormationInfo& panel, const HeroData& hero, const FormatioR
   constexpr int kTrialSkills = 2;
   const int level = LevelOfUnits(piece);
   const int rare = RarityOfUnits(piece);
-  panel.m_GearType->SetPage("Hero");
-  panel.m_isUnit->SetIndex(1);
-  panel.m_zyicon->m_cRare->SetIndex(hero.rare - 1);
-  panel.m_zyicon->m_cType->SetPage(hero.Occupation);
-  panel.m_levelText->SetText(InfoPanel::LevelCaption(level));
-  UICommon_Utility::HeroRelatedColorText(panel.m_name, hero.rare);
+  InfoPanel::ShowHeroTitle(panel, hero, level);
   ShowBoostedRate(panel, hero, board);
   InfoPanel::ShowHeroFigures(panel, hero.ID, level, rare);
   InfoPanel::ShowCounteredClass(panel, hero.Restraint);

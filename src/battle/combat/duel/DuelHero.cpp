@@ -11,6 +11,8 @@
 #include "ecs/components/OnoComponent.h"
 #include "ecs/components/UnitCtrlComponent.h"
 #include "kernel/Debuger.h"
+#include "kernel/ResPath.h"
+#include "config/tables/units/HeroData.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/progression/HeroUpgrades.h"
 #include "views/UI_HpBar.h"
@@ -45,10 +47,7 @@ void HeadForMiddleGate(EcsEntity& hero) {
 }
 
 void ScaleForDuel(UnitComponent& unit, const OnoComponent& duel) {
-  const bool isSecondHoliday = UserActivity_Utility::GetPreferredOpenTimeActivityTypeOrDefault() == "Holiday2OpenRule";
-  const Ptr<const HolidayLevelData> row = isSecondHoliday
-                                              ? Holiday2LevelDataHandler::Instance().GetHero(duel.getCreatID())
-                                              : HolidayLevelDataHandler::Instance().GetHero(duel.getCreatID());
+  const Ptr<const HolidayLevelData> row = DuelHero::Table().GetHero(duel.getCreatID());
   if (!row) return;
   unit.hp = unit.maxHp = unit.baseHp *= row->HpScale;
   unit.atk = unit.baseAtk *= row->AtkScale;
@@ -109,6 +108,21 @@ void SwapFormIfDue(OnoComponent& duel) {
 }  // namespace
 
 namespace DuelHero {
+
+bool IsSecondHoliday() { return UserActivity_Utility::GetPreferredOpenTimeActivityTypeOrDefault() == "Holiday2OpenRule"; }
+
+const DuelTable& Table() {
+  if (IsSecondHoliday()) return Holiday2LevelDataHandler::Instance();
+  return HolidayLevelDataHandler::Instance();
+}
+
+std::string Portrait(const OnoComponent& duel, int star, int level) {
+  const Ptr<const HeroData> hero = HeroDataHandler::Instance().Get(duel.chooseHeroID);
+  if (!hero) return {};
+  const int form = star == OnoComponent::kSuperStar ? UserHeroData_Utility::GetHeroUltimateChanges(hero->ID, duel.GetRare())
+      : UserHeroData_Utility::GetHeroNormalChanges(hero->ID, level);
+  return ResPath::GetItem_HeroUnit(hero->IconRes, form);
+}
 
 Ptr<EcsEntity> CreatHero(Vec3 pos) {
   OnoComponent& duel = *GameCore::World()->GetSingleCompoent<OnoComponent>();

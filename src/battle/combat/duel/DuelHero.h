@@ -4,7 +4,16 @@
 #include "ecs/core/EcsEntity.h"
 #include "engine/core/Math.h"
 
+class DuelTable;
+struct OnoComponent;
+
 namespace DuelHero {
+
+/// Which holiday the duel belongs to, and its waves, heroes and levels.
+bool IsSecondHoliday();
+const DuelTable& Table();
+/// The address of the chosen hero's picture, in the form of that star.
+std::string Portrait(const OnoComponent& duel, int star, int level);
 
 /// Puts the chosen hero on the field, in the form that OnoComponent::star asks for. Null without its row.
 Ptr<EcsEntity> CreatHero(Vec3 pos);

@@ -19,6 +19,7 @@ bool IsBattlePaused() {
   if (!screens) return false;
   if (screens->IsShown("GamePausedUI") || screens->IsShown("GameInftPausedUI") || screens->IsShown("PauseWaitUI"))
     return true;
+  if (screens->IsShown("GameInftOverUI")) return true;  // A run that the player has left must not go on behind it.
   const std::string top = screens->GetNowTopUIName();
   return top == "GameExitUI" || top == "ChooseRuneUI";
 }

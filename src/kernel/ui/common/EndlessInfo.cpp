@@ -47,15 +47,10 @@ void ShowHeroSpeed(UI_FormationInfo& panel, const HeroData& hero) {
 
 void DescribeHero(UI_FormationInfo& panel, const UserItemData& item) {
   const HeroData& hero = *HeroDataHandler::Instance().Get(item.tableID);
-  panel.m_GearType->SetPage("Hero");
+  ShowHeroTitle(panel, hero, item.level);
   panel.m_gearIcon->SetUrl(ResPath::GetItem_Common("Gear_1"));
   panel.m_icon->SetUrl(
       ResPath::GetItem_HeroUnit(hero.IconRes, UserHeroData_Utility::GetEndlessHeroNormalChanges(&item)));
-  panel.m_name->SetText(Lz().GetText_Hero_Name(hero.ID));
-  HeroRelatedColorText(panel.m_name, hero.rare);
-  panel.m_zyicon->m_cRare->SetIndex(hero.rare - 1);
-  panel.m_zyicon->m_cType->SetPage(hero.Occupation);
-  panel.m_levelText->SetText(LevelCaption(item.level));
   panel.m_info->SetText(Lz().GetText_Hero_Info(hero.ID));
   ShowHeroSpeed(panel, hero);
   ShowHeroFigures(panel, hero.ID, item.level, item.rare);

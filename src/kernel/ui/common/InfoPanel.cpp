@@ -4,6 +4,8 @@
 #include "config/tables/upgrades/RogueData.h"
 #include "engine/core/List.h"
 #include "kernel/ResPath.h"
+#include "kernel/ui/common/CommonTexts.h"
+#include "config/tables/units/HeroData.h"
 #include "playerdata/progression/UserHeroData_Utility.h"
 #include "views/UI_FormationInfo.h"
 #include "views/UI_FskillInfo.h"
@@ -24,6 +26,16 @@ void FillSkillCell(UI_FskillInfo& cell, std::string_view rogueID, std::string_vi
 }  // namespace
 
 std::string LevelCaption(int level) { return Lz().GetTextByParam("Common_032", {ToText(level)}); }
+
+void ShowHeroTitle(UI_FormationInfo& panel, const HeroData& hero, int level) {
+  panel.m_GearType->SetPage("Hero");
+  panel.m_isUnit->SetIndex(1);
+  panel.m_name->SetText(Lz().GetText_Hero_Name(hero.ID));
+  UICommon_Utility::HeroRelatedColorText(panel.m_name, hero.rare);
+  panel.m_zyicon->m_cRare->SetIndex(hero.rare - 1);
+  panel.m_zyicon->m_cType->SetPage(hero.Occupation);
+  panel.m_levelText->SetText(LevelCaption(level));
+}
 
 void ShowHeroFigures(UI_FormationInfo& panel, std::string_view id, int level, int rare) {
   using namespace UserHeroData_Utility;

@@ -8,10 +8,13 @@
 #include "kernel/ui/common/UI_MainGUtility.h"
 
 class UI_FormationInfo;
+struct HeroData;
 
 namespace InfoPanel {
 
 std::string LevelCaption(int level);
+/// Name, class and level. It turns the panel to its hero pages.
+void ShowHeroTitle(UI_FormationInfo& panel, const HeroData& hero, int level);
 /// Attack, health and critical chance. `id` may be that of a hero's top form.
 void ShowHeroFigures(UI_FormationInfo& panel, std::string_view id, int level, int rare);
 void ShowCounteredClass(UI_FormationInfo& panel, const std::string& restraint);

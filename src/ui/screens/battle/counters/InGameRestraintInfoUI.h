@@ -33,6 +33,9 @@ class InGameRestraintInfoUI : public GameScreen<UI_InGameRestraintInfoUI> {
   bool wallRepairGuide = false;  ///< The tutorial's repair, which is free.
 
  private:
+  static constexpr std::string_view kRepairVideo = "inGameRepairWall";
+  static constexpr std::string_view kBoostScreen = "TimeLimitedBuffUI";
+
   void OnLoad() override;
   void OnUnLoad() override;
   void Update() override;

@@ -1,6 +1,8 @@
 // The duel's HUD, which OnoInGameUISystem and the duel's rules fill, and the gains that fly to its counters.
 #pragma once
 
+#include <array>
+
 #include "engine/core/Math.h"
 #include "kernel/ui/GameScreen.h"
 #include "ui/screens/rewards/GetCoinEffectUIComponent.h"
@@ -19,12 +21,12 @@ class InGameOnoMainUI : public GameScreen<UI_InGameOnoMainUI> {
   void ShowAddApAni(Vec2 pos, int addCount);
   void ShowAddEneygyAni(Vec2 pos, int addCount);
 
-  /// They live as long as the view.
-  std::unique_ptr<GetCoinEffectUIComponent> expEffect, apEffect, enegyEffect;
+  GetCoinEffectUIComponent expEffect, apEffect, enegyEffect;
 
  private:
   void OnLoad() override;
   void OnUnLoad() override;
   void Update() override;
   void LoadLanguage();
+  std::array<GetCoinEffectUIComponent*, 3> effects() { return {&expEffect, &apEffect, &enegyEffect}; }
 };

@@ -12,3 +12,6 @@ class GamePausedUI : public GameScreen<UI_GamePausedUI> {
  private:
   void OnLoad() override;
 };
+
+/// Opens the pause menu of the running battle's mode.
+void ShowPauseMenu();

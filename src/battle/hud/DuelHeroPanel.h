@@ -1,0 +1,17 @@
+// What the duel's HUD shows of the hero: the panel during a fight, and the description under a held finger.
+#pragma once
+
+class UI_InGameOnoMainUI;
+struct OnoComponent;
+struct OnoInGameUIComponent;
+
+namespace DuelHeroPanel {
+
+/// Also lets the shown experience catch up, and grants each level as its bar fills.
+void RefreshFight(OnoInGameUIComponent& hud, OnoComponent& duel);
+/// Redraws the hero's card when that has been asked for.
+void RefreshCard(OnoInGameUIComponent& hud, const OnoComponent& duel);
+/// Describes the chosen hero in the form of that star.
+void ShowRoleInfo(UI_InGameOnoMainUI& view, const OnoComponent& duel, int star);
+
+}  // namespace DuelHeroPanel

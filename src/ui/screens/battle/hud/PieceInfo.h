@@ -1,0 +1,4 @@
+// The battle's overlays make way for the board's information panel.
+#pragma once
+
+bool IsPieceInfoOpen();

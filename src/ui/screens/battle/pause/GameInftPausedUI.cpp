@@ -1,0 +1,21 @@
+#include "ui/screens/battle/pause/GameInftPausedUI.h"
+
+#include "ecs/components/LevelComponent.h"
+#include "ecs/game/SingleComponent.h"
+#include "kernel/ui/common/RewardCells.h"
+#include "ui/screens/battle/pause/GameExitUI.h"
+#include "views/UI_GameInftPausedUI.h"
+
+REGISTER_SCREEN(GameInftPausedUI);
+
+void GameInftPausedUI::OnLoad() {
+  PopIn();
+  view->m_closeBtn2->onClick.Set(whileLoaded, [this] { Hide(); });
+  view->m_Next->onClick.Set(whileLoaded, [this] { Hide(); });
+  view->m_HomeBtn->onClick.Set(whileLoaded, [this] {
+    Hide();
+    ShowUI<GameExitUI>();
+  });
+  if (const Ptr<LevelComponent> level = SingleComponent<LevelComponent>())
+    UICommon_Utility::FreshRewardItemList(view->m_reList, level->waveWinRw);
+}
