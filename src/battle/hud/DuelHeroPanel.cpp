@@ -47,7 +47,8 @@ void ShowCharge(UI_OnoHeroInfoCom& panel, const OnoComponent& duel, int energy) 
   const float share =
       isSuper ? duel.powerTime / duel.maxPowerTime : static_cast<float>(energy) / static_cast<float>(duel.maxEnergy);
   bar.m_energyBar->SetWidth(Clamp01(share) * kEnergyBarWidth);
-  bar.m_energyText->SetText(isSuper ? ToText(ToInt(duel.powerTime)) + "s" : fmt::format("{}/{}", energy, duel.maxEnergy));
+  bar.m_energyText->SetText(isSuper ? ToText(ToInt(duel.powerTime)) + "s"
+                                    : fmt::format("{}/{}", energy, duel.maxEnergy));
 
   const Charge charge = isSuper ? kInSuperForm : energy >= duel.maxEnergy ? kCharged : kCharging;
   panel.m_state->SetIndex(charge);

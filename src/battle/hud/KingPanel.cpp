@@ -28,7 +28,8 @@ void FillHelpedHeroes(ui::List& list, const std::vector<std::string>& heroIds) {
   list.SetRenderer<UI_KingAddBuffBtn>([heroIds](int index, Ptr<UI_KingAddBuffBtn> cell) {
     const Ptr<const HeroData> hero = HeroDataHandler::Instance().Get(heroIds.at(index));
     if (!hero) return;
-    cell->m_icon->SetUrl(ResPath::GetItem_HeroUnit(hero->IconRes, UserHeroData_Utility::GetHeroNormalChanges(hero->ID)));
+    cell->m_icon->SetUrl(
+        ResPath::GetItem_HeroUnit(hero->IconRes, UserHeroData_Utility::GetHeroNormalChanges(hero->ID)));
   });
   list.SetItemCount(Count(heroIds));
 }

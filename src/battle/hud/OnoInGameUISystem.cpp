@@ -164,7 +164,8 @@ void OnoInGameUISystem::ChangeByGems() {
   const auto onSure = [self = Ref<OnoInGameUISystem>(this), price] {
     UI_Utility::HideShortPauseWait();
     if (!self || !self->hud) return;
-    if (UserItemData_Utility::GetItemCount(UserItemType::Gem) < price) return UI_Utility::ShowTip(Lz().GetText("Tip_009"));
+    if (UserItemData_Utility::GetItemCount(UserItemType::Gem) < price)
+      return UI_Utility::ShowTip(Lz().GetText("Tip_009"));
     self->StarUp();
     UserItemData_Utility::ReduceUserItemCount(UserItemType::Gem, price, "onosuperchange");
   };

@@ -3,6 +3,7 @@
 #include "battle/combat/BuffKit.h"
 #include "battle/combat/stats/EntryUtility.h"
 #include "config/tables/stages/HolidayLevelData.h"
+#include "config/tables/units/HeroData.h"
 #include "ecs/components/AIComponent.h"
 #include "ecs/components/AnimatorComponent.h"
 #include "ecs/components/FRigidComponent.h"
@@ -12,7 +13,6 @@
 #include "ecs/components/UnitCtrlComponent.h"
 #include "kernel/Debuger.h"
 #include "kernel/ResPath.h"
-#include "config/tables/units/HeroData.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/progression/HeroUpgrades.h"
 #include "views/UI_HpBar.h"
@@ -109,7 +109,9 @@ void SwapFormIfDue(OnoComponent& duel) {
 
 namespace DuelHero {
 
-bool IsSecondHoliday() { return UserActivity_Utility::GetPreferredOpenTimeActivityTypeOrDefault() == "Holiday2OpenRule"; }
+bool IsSecondHoliday() {
+  return UserActivity_Utility::GetPreferredOpenTimeActivityTypeOrDefault() == "Holiday2OpenRule";
+}
 
 const DuelTable& Table() {
   if (IsSecondHoliday()) return Holiday2LevelDataHandler::Instance();
@@ -119,8 +121,9 @@ const DuelTable& Table() {
 std::string Portrait(const OnoComponent& duel, int star, int level) {
   const Ptr<const HeroData> hero = HeroDataHandler::Instance().Get(duel.chooseHeroID);
   if (!hero) return {};
-  const int form = star == OnoComponent::kSuperStar ? UserHeroData_Utility::GetHeroUltimateChanges(hero->ID, duel.GetRare())
-      : UserHeroData_Utility::GetHeroNormalChanges(hero->ID, level);
+  const int form = star == OnoComponent::kSuperStar
+                       ? UserHeroData_Utility::GetHeroUltimateChanges(hero->ID, duel.GetRare())
+                       : UserHeroData_Utility::GetHeroNormalChanges(hero->ID, level);
   return ResPath::GetItem_HeroUnit(hero->IconRes, form);
 }
 

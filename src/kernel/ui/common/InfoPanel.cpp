@@ -1,11 +1,11 @@
 #include "kernel/ui/common/InfoPanel.h"
 
 #include "config/tables/text/LocalizationData.h"
+#include "config/tables/units/HeroData.h"
 #include "config/tables/upgrades/RogueData.h"
 #include "engine/core/List.h"
 #include "kernel/ResPath.h"
 #include "kernel/ui/common/CommonTexts.h"
-#include "config/tables/units/HeroData.h"
 #include "playerdata/progression/UserHeroData_Utility.h"
 #include "views/UI_FormationInfo.h"
 #include "views/UI_FskillInfo.h"

@@ -29,7 +29,8 @@ ItemList SettleDuel(const OnoComponent& duel) {
   constexpr int kWaveIdsPerLevel = 100;
   UserOnoData_Utility::SaveOnoExp(duel.exp);
   const std::string holiday = UserActivity_Utility::GetPreferredOpenTimeActivityTypeOrDefault();
-  const std::string key = fmt::format("{}_{}", UserActivity_Utility::GetTimeActivityCurrency2Type(holiday), duel.apcount);
+  const std::string key =
+      fmt::format("{}_{}", UserActivity_Utility::GetTimeActivityCurrency2Type(holiday), duel.apcount);
   UserItemData_Utility::AddUserItemData(UserItemData_Utility::CreatUserItemListByKey({key}));
   UserTaskData_Utility::AddTaskTrackingID(
       DuelHero::IsSecondHoliday() ? "Holiday2PassAdventure" : "Holiday1PassAdventure", 1);

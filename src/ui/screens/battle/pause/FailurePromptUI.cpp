@@ -15,7 +15,8 @@ struct Advice {
   std::string_view textKey, screen;
 };
 
-constexpr std::array kAdvice{Advice{"FailurePromptUI_001", "ShopUI"}, Advice{"FailurePromptUI_002", "TimeLimitedBuffUI"},
+constexpr std::array kAdvice{Advice{"FailurePromptUI_001", "ShopUI"},
+                             Advice{"FailurePromptUI_002", "TimeLimitedBuffUI"},
                              Advice{"FailurePromptUI_003", "HeroUI"}, Advice{"FailurePromptUI_004", "FunGearUI"}};
 
 }  // namespace
