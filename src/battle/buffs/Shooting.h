@@ -44,7 +44,7 @@ void AddHitBuffs(Ptr<EcsEntity> bullet, std::string_view buffs);
 void WeakenOnce(Ptr<EcsEntity> bullet, float percent, std::vector<int>& weakened);
 /// The buff string of one unique status: {4, 20} after "Poison" gives "Poison,1,4,20".
 std::string Status(std::string_view name, std::initializer_list<float> keepTimeAndNumbers);
-/// The buff string of a short shove.
+/// The buff string of a shove that lasts a tenth of a second.
 std::string PushStatus(float speed);
 
 /// An explosion that does no damage, but hands a status to those it catches.

@@ -1,5 +1,6 @@
 #include "ecs/components/FormationComponent.h"
 
+#include "battle/board/Pieces.h"
 #include "engine/core/List.h"
 #include "engine/core/Text.h"
 
@@ -17,7 +18,11 @@ int FormationComponent::GetAdvBuffType(std::string_view rogueId) const {
 void FormationComponent::CopyFrom(Ptr<const FormationComponent> other) {
   if (!other) return;
   const FormationComponent live = std::exchange(*this, *other);
-  for (const auto& piece : roleList) piece->pedestalId = -1;
+  for (const auto& piece : roleList) {
+    piece->pedestalId = -1;
+    // Only a boss's ice stops a piece that has no lock, and the ice is not saved.
+    if (piece->fixEnableMode == -1 || piece->fixEnableMode == GearLock::kOpen) piece->isFixedEnable = true;
+  }
 
   // The set-up of this run has made these, and the snapshot's belong to a world that is gone.
   KingPrefabId = live.KingPrefabId;

@@ -28,6 +28,7 @@ class Buff_ShotAction : public AttackAction {
   void SetBulletTemplate(std::string_view prefab) { f8 = prefab; }
   void SetAttackClip(std::string_view clip) { f9 = clip; }
   using AttackAction::BulletTemplate;
+  using AttackAction::HitBuffs;
   const std::string& AttackClip() const { return f9; }
 
   /// How many enemies one shot may go to; 0 for the AI's target alone.

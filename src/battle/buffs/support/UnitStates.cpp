@@ -1,0 +1,50 @@
+// Small buffs that change what a unit is, not how it attacks.
+#include "battle/buffs/RefreshedBuff.h"
+#include "battle/combat/BuffKit.h"
+
+/// Makes a unit stronger and bigger, for life. A second one adds nothing.
+class Buff_UnitPowerUp : public RefreshedBuff {
+ public:
+  static constexpr char BuffName[] = "UnitPowerUp";
+
+  void BuffInit(Ptr<EcsWorld> world, Ptr<EcsEntity> target, Ptr<BuffBase> newBuff) override {
+    if (newBuff) return RefreshedBuff::BuffInit(world, target, newBuff);
+    const float bonusPercent = f1, growthPercent = f2;
+    if (const Ptr<UnitComponent> unit = UnitOf(target)) {
+      const std::string bonus = ToText(bonusPercent) + "%";
+      if (bonusPercent > 0) Append(unit->entrys, {"Hp_" + bonus, "Atk_" + bonus});
+      unit->triggerCal = true;
+    }
+    Vec3& scale = target->Get<TransformComponent>()->scale;
+    scale = Vec3((growthPercent * 0.01f + 1) * scale.x);
+  }
+};
+REGISTER_BUFF(Buff_UnitPowerUp);
+
+/// A marker without any effect.
+class Buff_Velocity : public BuffBase {
+ public:
+  static constexpr char BuffName[] = "Velocity";
+};
+REGISTER_BUFF(Buff_Velocity);
+
+/// The stun. A second one can only prolong it.
+class Buff_Vertigo : public BuffBase {
+ public:
+  static constexpr char BuffName[] = "Vertigo";
+
+  void BuffInit(Ptr<EcsWorld>, Ptr<EcsEntity> target, Ptr<BuffBase> newBuff) override {
+    if (newBuff) {
+      buffKeepTime = std::max(buffKeepTime, newBuff->buffKeepTime);
+      return;
+    }
+    ShowEffect(PrefabName::Base_MyEffect_Buff_Vertigo_VertigoEffect, target);
+    ++UnitOf(target)->banAction;
+  }
+
+  void BuffDispose(Ptr<EcsWorld>, Ptr<EcsEntity> target) override {
+    --UnitOf(target)->banAction;
+    DestroyEffect();
+  }
+};
+REGISTER_BUFF(Buff_Vertigo);
