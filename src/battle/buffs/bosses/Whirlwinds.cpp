@@ -97,7 +97,8 @@ class Buff_VortexOneGear : public Buff_FengOneGear {
     const Ptr<FormationUIComponent> view = world->GetSingleCompoent<FormationUIComponent>();
     if (!view || !FormatioUtility::GetGridRoot(*view)) return;
     const Ptr<EcsEntity> boardEntity = world->GetSingleCompoentEntity<FormationComponent>();
-    carriedRoleEntityId = FormatioUtility::CreatRoleView(boardEntity, piece, targetPos, {.isMover = true}, kCarriedScale)->id;
+    carriedRoleEntityId =
+        FormatioUtility::CreatRoleView(boardEntity, piece, targetPos, {.isMover = true}, kCarriedScale)->id;
   }
 
   void UpdateCarriedRole(Ptr<EcsWorld> world, Vec3 pos, float delta) const {
