@@ -29,7 +29,7 @@ class Buff_CallFireRain : public ChargedSkill {
     const Ptr<EcsEntity> target = Shooting::TargetOf(owner);
     pos = target ? PosOf(target) : PosOf(owner) + Vec3{0, 0, UnitOf(owner)->shotRange};
     targetid = target ? target->id : -1;
-    Debuger::Warn("开始" + ToText(rainLeft));
+    Debuger::Log("开始" + ToText(rainLeft));
   }
 
   /// Balls that are still falling when a rain ends land during the next.

@@ -55,7 +55,7 @@ AttackAction::Clip Buff_ShotAction::TakeNextClip() {
 bool Buff_ShotAction::RollGoodDamage() {
   if (!useGoodDmg || ++nowDmgTime < willGoodDmgTime) return false;
   nowDmgTime = 0;
-  Debuger::Warn("使用技能:" + ToText(willGoodDmgTime));
+  Debuger::Log("使用技能:" + ToText(willGoodDmgTime));
   return GameCore::Random() < chanceGoodDmg;
 }
 

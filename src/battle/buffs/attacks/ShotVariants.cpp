@@ -76,7 +76,7 @@ class Buff_ShotActionUseAllBulllet : public BuffBase {
  public:
   static constexpr char BuffName[] = "ShotActionUseAllBulllet";
 
-  void BuffInit(Ptr<EcsWorld>, Ptr<EcsEntity>, Ptr<BuffBase>) override { Debuger::Warn("初始化射击所有子弹"); }
+  void BuffInit(Ptr<EcsWorld>, Ptr<EcsEntity>, Ptr<BuffBase>) override { Debuger::Log("初始化射击所有子弹"); }
 
   void ChooseHitTargets(Ptr<EcsWorld>, Ptr<EcsEntity> owner, std::vector<int>& chosen) override {
     const int spare = ToInt(Buff_ShotAction::Of(owner)->TargetCount(owner)) - Count(chosen);

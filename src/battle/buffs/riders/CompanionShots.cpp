@@ -106,7 +106,7 @@ class Buff_RangeSplash : public ShotRider {
 
   void BuffInit(Ptr<EcsWorld> world, Ptr<EcsEntity> owner, Ptr<BuffBase> newBuff) override {
     ShotRider::BuffInit(world, owner, newBuff);
-    Debuger::Warn("范围溅射余震 Buff_RangeSplash init");
+    Debuger::Log("范围溅射余震 Buff_RangeSplash init");
   }
 
  private:

@@ -115,7 +115,7 @@ class Buff_WarriorsAttacks : public RefreshedBuff {
 
   void BuffInit(Ptr<EcsWorld> world, Ptr<EcsEntity> owner, Ptr<BuffBase> newBuff) override {
     RefreshedBuff::BuffInit(world, owner, newBuff);
-    Debuger::Warn("Buff_WarriorsAttacks init");
+    Debuger::Log("Buff_WarriorsAttacks init");
   }
 
   void OnCreatNewBullet(Ptr<EcsWorld>, Ptr<EcsEntity> owner, Ptr<BuffBase>, Ptr<EcsEntity> entity) override {
