@@ -10,3 +10,8 @@ PENDING int InftUtility::GetTrackIndexByPos(Vec3 pos) {
 PENDING void InftUtility::HeroTrackDeal(Ptr<EcsEntity>, Ptr<LevelComponent>, Ptr<FormationComponent>, int) {
   NotBuiltYet();
 }
+
+PENDING Vec3 InftUtility::GetPosByTrackLimit(Vec3 pos, int) {
+  NotBuiltYet();
+  return pos;
+}
