@@ -22,6 +22,18 @@ PENDING std::string GetTimeActivitySignInTaskType(std::string_view) { return Not
 PENDING std::string GetTimeActivityTaskIdPrefix(std::string_view) { return NotBuiltYet<std::string>(); }
 PENDING bool isTimeActivityTaskOpen(std::string_view) { return NotBuiltYet<bool>(); }
 PENDING void ClearCycleActivtyUIUp() { return NotBuiltYet<void>(); }
+PENDING void TimeActivityOpenState() { NotBuiltYet(); }
+PENDING bool IsTimeActivityOpen(std::string_view) { return NotBuiltYet<bool>(); }
+PENDING int64_t GetTimeActivityUIEndTime(std::string_view) { return NotBuiltYet<int64_t>(); }
+PENDING std::string GetFirstOpenTimeActivityType() { return NotBuiltYet<std::string>(); }
+PENDING std::string GetFirstOpenTimeActivityUIType() { return NotBuiltYet<std::string>(); }
+PENDING std::string GetTimeActivityMainUIName(std::string_view) { return NotBuiltYet<std::string>(); }
+PENDING std::string GetTimeActivityCoverBtnTitleKey(std::string_view) { return NotBuiltYet<std::string>(); }
+PENDING std::string GetTimeActivityGiftPackShopType(std::string_view) { return NotBuiltYet<std::string>(); }
+PENDING void ShowAndInitTimeActivityMainUI(std::string_view) { NotBuiltYet(); }
+PENDING int GetCycleActivtyUIUpStage() { return NotBuiltYet<int>(); }
+PENDING void SetCycleActivtyUIUpStage(int) { NotBuiltYet(); }
+
 }  // namespace UserActivity_Utility
 
 namespace UserTimeActivityData_Utility {
@@ -41,6 +53,12 @@ PENDING int GetTimeActivityTaskChestGetIndex(std::string_view) { return NotBuilt
 PENDING void SetTimeActivityTaskChestGetIndex(std::string_view, int) { NotBuiltYet(); }
 PENDING bool IsActivateTimeActivityFun(std::string_view) { return NotBuiltYet<bool>(); }
 PENDING bool IsActivateTimeActivitySVIPFun(std::string_view) { return NotBuiltYet<bool>(); }
+PENDING bool GetTimeActivityUIPopUpState(std::string_view) { return NotBuiltYet<bool>(); }
+PENDING int GetTimeActivityUIUpNumber(std::string_view, std::string_view) { return NotBuiltYet<int>(); }
+PENDING void SetTimeActivityUIUpNumber(std::string_view, std::string_view) { NotBuiltYet(); }
+PENDING bool GetTimeActivityRecyleState(std::string_view) { return NotBuiltYet<bool>(); }
+PENDING TimeActivityRedDot GetTimeActivityCoverBtn(std::string_view) { return NotBuiltYet<TimeActivityRedDot>(); }
+
 }  // namespace UserTimeActivityData_Utility
 
 namespace UserCycleActivityData_Utility {
@@ -61,4 +79,19 @@ PENDING bool IsThemeChallengeTaskUnlocked(std::string_view) { return NotBuiltYet
 PENDING bool IsLimitTimeSprintTaskEnabled(std::string_view) { return NotBuiltYet<bool>(); }
 PENDING void RefreshLimitTimeSprintPlayerFinishStateIfNeeded() { return NotBuiltYet<void>(); }
 PENDING int GetLimitTimeSprintCurrentRank() { return NotBuiltYet<int>(); }
+PENDING int64_t GetCycleActivityCountDown(std::string_view) { return NotBuiltYet<int64_t>(); }
+PENDING bool ShouldShowLimitTimeSprintRecyclePop() { return NotBuiltYet<bool>(); }
+PENDING bool ShouldShowThemeChallengeRecyclePop() { return NotBuiltYet<bool>(); }
+PENDING bool ShouldShowExplorationRecyclePop() { return NotBuiltYet<bool>(); }
+PENDING bool HasCompletableThemeChallengeTask() { return NotBuiltYet<bool>(); }
+PENDING bool IsThemeChallengeChestClaimable() { return NotBuiltYet<bool>(); }
+PENDING int64_t GetLimitTimeSprintEntryCountDown() { return NotBuiltYet<int64_t>(); }
+PENDING bool CanStartLimitTimeSprintChallenge() { return NotBuiltYet<bool>(); }
+PENDING bool IsLimitTimeSprintTop3RewardClaimable() { return NotBuiltYet<bool>(); }
+PENDING void HandleLimitTimeSprintClose() { NotBuiltYet(); }
+PENDING bool IsExplorationAllRewardClaimed() { return NotBuiltYet<bool>(); }
+PENDING int GetExplorationPickaxeCount() { return NotBuiltYet<int>(); }
+PENDING int GetExplorationPickaxeCap() { return NotBuiltYet<int>(); }
+PENDING std::string GetExplorationSelectedBigPrize() { return NotBuiltYet<std::string>(); }
+
 }  // namespace UserCycleActivityData_Utility

@@ -1,9 +1,7 @@
 // The screens that a new day or season refreshes.
 #include "pending/Pending.h"
 #include "ui/screens/lobby/endless/EndlessUI.h"
-#include "ui/screens/lobby/home/CoverUI.h"
 #include "ui/screens/profile/funds/AllFundUI.h"
 
-PENDING void CoverUI::DailyRefresh() { NotBuiltYet(); }
 PENDING void EndlessUI::DailyRefresh() { NotBuiltYet(); }
 PENDING void AllFundUI::RefreshCurrentView() { NotBuiltYet(); }

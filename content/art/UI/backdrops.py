@@ -48,6 +48,12 @@ def dusk():
             circle(740, 250, 52, "paper"), hills("#6a4694", "#453274", "#33275c", "#33275c")]
 
 
+def storm():
+    embers = [circle(index * 419 % WIDTH, 240 + index * 167 % 620, 2 + index % 3, "orange.light", opacity=0.6) for index in range(30)]
+    return [wash("#220f26", "#641c34", "#d2482f", "#ff9a4a"), embers, circle(240, 420, 170, "out(red.light/0.5 red.light/0)"),
+            circle(240, 420, 70, "red.light"), hills("#6a2438", "#43192f", "#2f1429", "#2f1429")]
+
+
 def hall():
     bricks = [rect(column * 160 - row % 2 * 80 + 4, row * 72 + 4, 152, 64, "white", 10, opacity=0.03 + (row * 3 + column * 5) % 4 * 0.012)
               for row in range(12) for column in range(7)]
@@ -59,5 +65,5 @@ def hall():
 
 def pictures(sheet):
     scenes = {name: workshop(*colors) for name, colors in WORKSHOPS.items()}
-    for name, drawing in (scenes | {"meadow": meadow(), "dusk": dusk(), "hall": hall()}).items():
+    for name, drawing in (scenes | {"meadow": meadow(), "dusk": dusk(), "storm": storm(), "hall": hall()}).items():
         sheet.add(f"bg_{name}", drawing, size=(WIDTH, HEIGHT), density=1)

@@ -37,4 +37,21 @@ std::string GetTimeActivityTaskIdPrefix(std::string_view activityType);
 bool isTimeActivityTaskOpen(std::string_view activityType);
 void ClearCycleActivtyUIUp();
 
+/// Opens and closes the holiday events.
+void TimeActivityOpenState();
+/// Whether the play period is open. The screens stay open for longer.
+bool IsTimeActivityOpen(std::string_view activityType);
+int64_t GetTimeActivityUIEndTime(std::string_view activityType);
+/// Empty when there is none.
+std::string GetFirstOpenTimeActivityType();
+std::string GetFirstOpenTimeActivityUIType();
+std::string GetTimeActivityMainUIName(std::string_view activityType);
+std::string GetTimeActivityCoverBtnTitleKey(std::string_view activityType);
+std::string GetTimeActivityGiftPackShopType(std::string_view activityType);
+void ShowAndInitTimeActivityMainUI(std::string_view activityType);
+
+/// How many rounds of cycle-event pop-ups the lobby has shown today.
+int GetCycleActivtyUIUpStage();
+void SetCycleActivtyUIUpStage(int stage);
+
 }  // namespace UserActivity_Utility

@@ -1,6 +1,8 @@
 // The player's data of the four rotating events.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,5 +34,26 @@ void RefreshLimitTimeSprintPlayerFinishStateIfNeeded();
 int GetLimitTimeSprintCurrentRank();
 bool IsLimitTimeSprintChallengeStarted();
 Ptr<const TaskData> GetLimitTimeSprintTaskData();
+
+/// The seconds left of the event's current turn.
+int64_t GetCycleActivityCountDown(std::string_view activityType);
+/// Whether an ended event has rewards left to hand out.
+bool ShouldShowLimitTimeSprintRecyclePop();
+bool ShouldShowThemeChallengeRecyclePop();
+bool ShouldShowExplorationRecyclePop();
+
+bool HasCompletableThemeChallengeTask();
+bool IsThemeChallengeChestClaimable();
+
+/// The seconds left of the race once it has started, else those left to start it.
+int64_t GetLimitTimeSprintEntryCountDown();
+bool CanStartLimitTimeSprintChallenge();
+bool IsLimitTimeSprintTop3RewardClaimable();
+void HandleLimitTimeSprintClose();
+
+bool IsExplorationAllRewardClaimed();
+int GetExplorationPickaxeCount();
+int GetExplorationPickaxeCap();
+std::string GetExplorationSelectedBigPrize();
 
 }  // namespace UserCycleActivityData_Utility

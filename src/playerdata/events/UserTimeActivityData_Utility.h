@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Resettable.h"
 #include "engine/core/Object.h"
 #include "engine/core/OrderedMap.h"
 #include "playerdata/offers/RefreshType.h"
@@ -28,5 +29,22 @@ void ClearTimeActivityTaskChestGetIndex(std::string_view activityType);
 void ClearTimeActivityOneUIPopUpState(std::string_view activityType);
 void ClearTimeActivityUIUpNumber(std::string_view activityType);
 void ClearTimeActivityUIPopUpState(std::string_view activityType);
+
+/// Whether the lobby may still push a holiday pop-up in this run.
+inline Resettable<bool> isShowPopUp{true};
+/// True until today's pop-up has been shown.
+bool GetTimeActivityUIPopUpState(std::string_view activityType);
+/// How often that screen was pushed at the player. The setter counts one more.
+int GetTimeActivityUIUpNumber(std::string_view activityType, std::string_view upKey);
+void SetTimeActivityUIUpNumber(std::string_view activityType, std::string_view upKey);
+/// Whether the event is over and its currencies wait to be exchanged.
+bool GetTimeActivityRecyleState(std::string_view activityType);
+
+struct TimeActivityRedDot {
+  bool isShown = false;
+  bool pulses = false;
+};
+/// The dot of the lobby's holiday button: that of the first part of the event which has one.
+TimeActivityRedDot GetTimeActivityCoverBtn(std::string_view activityType);
 
 }  // namespace UserTimeActivityData_Utility

@@ -9,6 +9,10 @@ class AllFundUI : public GameScreen<UI_AllFundUI> {
  public:
   static constexpr std::string_view UIName = "AllFundUI";
 
+  enum FundType { kLevelFund, kAdventureFund, kEndlessFund };
+
+  /// Shows the fund of that FundType.
+  void Init(int type);
   /// Draws the current tab anew.
   void RefreshCurrentView();
 };

@@ -1,0 +1,14 @@
+// Announces a new chapter.
+#pragma once
+
+#include "kernel/ui/GameScreen.h"
+
+class UI_UnlockNewMapUI;
+
+class UnlockNewMapUI : public GameScreen<UI_UnlockNewMapUI> {
+ public:
+  static constexpr std::string_view UIName = "UnlockNewMapUI";
+
+  /// The stage to show. Set it first.
+  std::string chapterID;
+};
