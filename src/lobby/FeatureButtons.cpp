@@ -22,7 +22,8 @@ struct Entry {
 };
 
 /// A button that waits for its announcement keeps its place, for that flies there.
-void CompactFunBtn(std::initializer_list<Entry> column, float top, ui::Widget& backdrop, const UnlockAnnouncements& announcements) {
+void CompactFunBtn(std::initializer_list<Entry> column, float top, ui::Widget& backdrop,
+                   const UnlockAnnouncements& announcements) {
   float height = 0;
   for (const auto& [button, feature] : column) {
     const bool isOpen = UserData_Utility::IsUnUnlock(feature);

@@ -114,7 +114,8 @@ bool LobbyJumps::GoToScreen(std::string_view target) {
   } else if (target == ShopUI::UIName) {
     GoToTab(LobbyTab::kShop);
   } else if (target == DivinationUI::UIName) {
-    if (GetUI<BottomUI>()->isLock(LobbyTab::kDivination) || UIModule::Instance()->GetNowTopUIName() == CoverUI::UIName) {
+    if (GetUI<BottomUI>()->isLock(LobbyTab::kDivination) ||
+        UIModule::Instance()->GetNowTopUIName() == CoverUI::UIName) {
       GoToTab(LobbyTab::kDivination);
     }
   } else if (target == "FunGearUI") {
@@ -147,7 +148,8 @@ bool LobbyJumps::GoToHoliday(std::string_view target) {
     GoToHolidayPacks(holiday);
   } else {
     OpenHolidayHub(holiday);
-    if (auto* screen = ShowEventScreen<TimeActivityScreen>(HolidayScreens::NameOf(kind, holiday))) screen->Init(holiday);
+    if (auto* screen = ShowEventScreen<TimeActivityScreen>(HolidayScreens::NameOf(kind, holiday)))
+      screen->Init(holiday);
   }
   return true;
 }
@@ -187,5 +189,6 @@ void LobbyJumps::GoToDraw(int page) {
 
 void LobbyJumps::TryApplyPendingDivinationJump() {
   if (!pendingDivinationJumpType) return;
-  if (const Ptr<DivinationUI> draws = ShownUI<DivinationUI>()) draws->JumpTypeUI(*std::exchange(pendingDivinationJumpType, {}));
+  if (const Ptr<DivinationUI> draws = ShownUI<DivinationUI>())
+    draws->JumpTypeUI(*std::exchange(pendingDivinationJumpType, {}));
 }

@@ -80,11 +80,13 @@ bool CheckVipRedDot() {
 }
 
 bool IsShowCycleGiftBagRedPoin() {
-  return std::ranges::any_of(GetLimitTimeGiftPackIDList(), [](const auto& id) { return GetRemainingPurchaseCount(id) > 0; });
+  return std::ranges::any_of(GetLimitTimeGiftPackIDList(),
+                             [](const auto& id) { return GetRemainingPurchaseCount(id) > 0; });
 }
 
 bool IsShowCycleChallengerRedPoin() {
-  return ShouldShowThemeChallengeRecyclePop() || (GetCycleActivityOpenState(CycleActivityType::ThemeChallenge) &&
+  return ShouldShowThemeChallengeRecyclePop() ||
+         (GetCycleActivityOpenState(CycleActivityType::ThemeChallenge) &&
           (HasCompletableThemeChallengeTask() || IsThemeChallengeChestClaimable()));
 }
 
@@ -96,10 +98,11 @@ bool IsVideoOfferReady(Ptr<const ShopData> offer) {
 
 bool IsShowCycleExplorationRedPoin() {
   if (!GetCycleActivityOpenState(CycleActivityType::ExplorationOpen) || IsExplorationAllRewardClaimed()) return false;
-  if (GetExplorationPickaxeCount() >= GetExplorationPickaxeCap() || GetExplorationSelectedBigPrize().empty()) return true;
+  if (GetExplorationPickaxeCount() >= GetExplorationPickaxeCap() || GetExplorationSelectedBigPrize().empty())
+    return true;
   return std::ranges::any_of(std::array{"once", "daily", "unlimited"}, [](std::string_view cycle) {
-    return std::ranges::any_of(ShopDataHandler::Instance().GetTypeShopDataList(ExplorationGiftShopType, -1, false, cycle),
-                               IsVideoOfferReady);
+    return std::ranges::any_of(
+        ShopDataHandler::Instance().GetTypeShopDataList(ExplorationGiftShopType, -1, false, cycle), IsVideoOfferReady);
   });
 }
 

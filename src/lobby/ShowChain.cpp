@@ -78,7 +78,8 @@ void ShowChain::QueueAfterBattle() {
   }
   if (backfromGame == "OnOGame") {
     backfromGame.clear();
-    queue.Add(UserActivity_Utility::GetTimeActivityMainUIName(UserActivity_Utility::GetPreferredOpenTimeActivityTypeOrDefault()));
+    queue.Add(UserActivity_Utility::GetTimeActivityMainUIName(
+        UserActivity_Utility::GetPreferredOpenTimeActivityTypeOrDefault()));
   }
   if (!std::exchange(isFailedBackLobby, false)) return;
   const std::string wanted = std::exchange(isFailedBackLobbyOpenUI, {});
@@ -95,14 +96,17 @@ void ShowChain::CheckEvents() {
   constexpr char kSeasonEnd[] = "EndlessSeasonUI";
   UserActivity_Utility::ActivityOpen();
   RefreshRecyclePopUIQueue();
-  if (UserEndlessData_Utility::IsShowEndlessSeasonUI() && !IsUp(kSeasonEnd) && !queue.Has(kSeasonEnd)) queue.Add(kSeasonEnd);
+  if (UserEndlessData_Utility::IsShowEndlessSeasonUI() && !IsUp(kSeasonEnd) && !queue.Has(kSeasonEnd))
+    queue.Add(kSeasonEnd);
 }
 
 void ShowChain::RefreshRecyclePopUIQueue() {
   using namespace UserCycleActivityData_Utility;
   // The pop-up clears its event only as it closes; until then the event would be queued a second time.
   if (IsUp(RecyclePopUI::UIName)) return;
-  const auto addIf = [this](bool isDue, const std::string& type) { if (isDue) AddUnique(waitShowRecyclePopUIList, type); };
+  const auto addIf = [this](bool isDue, const std::string& type) {
+    if (isDue) AddUnique(waitShowRecyclePopUIList, type);
+  };
   for (const std::string& holiday : UserActivity_Utility::GetAllTimeActivityTypes()) {
     addIf(UserTimeActivityData_Utility::GetTimeActivityRecyleState(holiday), holiday);
   }
@@ -129,7 +133,8 @@ void ShowChain::QueueSecondCycleRound() {
   using namespace CycleActivityType;
   using namespace UserCycleActivityData_Utility;
   if (GetCycleActivityOpenState(LimitTimeGiftPack) && HasLimitTimePackLeft()) queue.Add("CycleActivityGiftBagUI");
-  if (GetCycleActivityOpenState(LimitTimeSprint) && GetLimitTimeSprintEntryCountDown() > 0) queue.Add("CycleActivitySprintUI");
+  if (GetCycleActivityOpenState(LimitTimeSprint) && GetLimitTimeSprintEntryCountDown() > 0)
+    queue.Add("CycleActivitySprintUI");
   if (GetCycleActivityOpenState(ExplorationOpen)) queue.Add("CycleActivityExplorationPopUI");
 }
 
@@ -180,7 +185,8 @@ bool ShowChain::DealNeedShowUIList() {
 
   if (next->uiName == "HeroUI") {
     BottomUI::RequestTab(LobbyTab::kHero);
-  } else if (auto* holiday = ShowEventScreen<TimeActivityScreen>(next->uiName); holiday && !next->activityType.empty()) {
+  } else if (auto* holiday = ShowEventScreen<TimeActivityScreen>(next->uiName);
+             holiday && !next->activityType.empty()) {
     holiday->Init(next->activityType);
   }
   return true;

@@ -1,13 +1,13 @@
 // The screens, as far as the lobby calls them.
 #include "pending/Pending.h"
 #include "ui/screens/heroes/draws/DivinationUI.h"
-#include "ui/screens/profile/tasks/TaskUI.h"
-#include "ui/screens/shop/packs/SpecialPacksUI.h"
-#include "ui/screens/shop/packs/RecyclePopUI.h"
 #include "ui/screens/profile/announcements/UnlockNewBtnUI.h"
 #include "ui/screens/profile/announcements/UnlockNewMapUI.h"
 #include "ui/screens/profile/funds/AllFundUI.h"
+#include "ui/screens/profile/tasks/TaskUI.h"
 #include "ui/screens/shop/ShopUI.h"
+#include "ui/screens/shop/packs/RecyclePopUI.h"
+#include "ui/screens/shop/packs/SpecialPacksUI.h"
 
 PENDING void DivinationUI::JumpTypeUI(int) { NotBuiltYet(); }
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Resettable.h"
 #include "engine/core/Object.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Resettable.h"
 #include "playerdata/offers/RefreshType.h"
 
 struct TaskData;

@@ -24,7 +24,8 @@ void SetHeroItem(std::string_view heroID, Ptr<UI_UI_HeroItem> item, bool isEndle
 
   item->m_c1_Hero->SetPage(heroID);
   item->m_c1_HideType->SetIndex(1);
-  item->m_img_Icon->SetUrl(ResPath::GetItem_HeroUnit(hero->IconRes, UserHeroData_Utility::GetHeroNormalChanges(heroID)));
+  item->m_img_Icon->SetUrl(
+      ResPath::GetItem_HeroUnit(hero->IconRes, UserHeroData_Utility::GetHeroNormalChanges(heroID)));
   item->m_c1_quality_->SetIndex(hero->rare);
   item->m_c1_Occupation->SetPage(hero->Occupation);
   item->m_n2->m_cRare->SetIndex(hero->rare - 1);

@@ -62,7 +62,9 @@ void OpenLevelFund() {
 
 void OpenEndless() {
   using namespace UserEndlessData_Utility;
-  const auto hasFew = [](std::string_view type) { return Count(UserItemData_Utility::GetItemsByType(type)) < kOfferSize; };
+  const auto hasFew = [](std::string_view type) {
+    return Count(UserItemData_Utility::GetItemsByType(type)) < kOfferSize;
+  };
   if (hasFew(UserItemType::FunGear) || hasFew(UserItemType::Hero)) {
     SetEndlessGear(/*isAd=*/false);
     SetEndlessHero(/*isAd=*/false);
@@ -98,7 +100,8 @@ std::string StageCaption(float stageId) {
 bool HasChestInOtherDifficulty() {
   constexpr int kChestsListed = 3;
   for (int other = 0; other < Difficulty::kCount; ++other) {
-    if (other != UserStageData_Utility::GetChooseDegree() && UserStageData_Utility::GetBoxRed(other, kChestsListed)) return true;
+    if (other != UserStageData_Utility::GetChooseDegree() && UserStageData_Utility::GetBoxRed(other, kChestsListed))
+      return true;
   }
   return false;
 }
@@ -154,10 +157,11 @@ void CoverUI::InitBtnRed() {
 }
 
 void CoverUI::UpdateBtnRed() {
-  const bool hasCabbageToClaim = std::ranges::any_of(TaskDataHandler::Instance().GetTaskByType("PiggyCabbage"), [](auto task) {
-    return UserTaskData_Utility::GetTaskState(task->ID) == TaskState::kClaimable;
-  });
-  view->m_btn_PiggyBank->m_obj_Red->SetVisible(hasCabbageToClaim || UserItemData_Utility::GetItemCount(UserItemType::Cabbage) > 0);
+  const bool hasCabbageToClaim = std::ranges::any_of(
+      TaskDataHandler::Instance().GetTaskByType("PiggyCabbage"),
+      [](auto task) { return UserTaskData_Utility::GetTaskState(task->ID) == TaskState::kClaimable; });
+  view->m_btn_PiggyBank->m_obj_Red->SetVisible(hasCabbageToClaim ||
+                                               UserItemData_Utility::GetItemCount(UserItemType::Cabbage) > 0);
 }
 
 void CoverUI::EndLessBtn() {
@@ -186,7 +190,8 @@ void CoverUI::UpdateBtnTime() {
 void CoverUI::RefreshPatrolBtnTime() {
   constexpr int kWithHours = 3;
   const int64_t elapsed = MyTime::SystemTime() - UserDoc().pratolData.startMsTs;
-  const float fill = static_cast<float>(elapsed) / 60 / static_cast<float>(UserPratolData_Utility::PatrolMaxDurationMintue());
+  const float fill =
+      static_cast<float>(elapsed) / 60 / static_cast<float>(UserPratolData_Utility::PatrolMaxDurationMintue());
 
   const Ptr<UI_PatrolBtn> button = view->m_midFunCom->m_patrolBtn;
   button->m_bar->SetFillAmount(fill);

@@ -30,7 +30,9 @@ bool IsClaimable(Ptr<const StageRewardData> chest, int place) {
 ItemList NotableRewards(const StageRewardData& chest) {
   using namespace UserItemType;
   ItemList items = UserItemData_Utility::CreatUserItemListByKey(chest.PassReward);
-  std::erase_if(items, [](const ItemPtr& item) { return item->type != Hero && item->type != FunGear && item->type != CastleStone; });
+  std::erase_if(items, [](const ItemPtr& item) {
+    return item->type != Hero && item->type != FunGear && item->type != CastleStone;
+  });
   return items;
 }
 

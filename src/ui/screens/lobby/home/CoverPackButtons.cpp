@@ -70,5 +70,6 @@ void CoverPackButtons::UpdateLimitedTimeGiftTimeText() {
   button->m_c1_Number->SetIndex(offers.size() > 1);
   button->m_txt_Number->SetText(ToText(offers.size()));
   button->m_leftText->SetVisible(end > 0);
-  button->m_leftText->SetText(Timestamp_Utility::GetColorRemainingTimeString(end, "", kUrgentHours, "#FFE657", "#f1725a"));
+  button->m_leftText->SetText(
+      Timestamp_Utility::GetColorRemainingTimeString(end, "", kUrgentHours, "#FFE657", "#f1725a"));
 }

@@ -65,7 +65,8 @@ void StageCarousel::RenderListItem(int index, Ptr<UI_StageItem> item) {
     firstLoad = false;
   }
   const Ptr<const StageData> stage = StagesOfChosenDifficulty().at(index);
-  item->m_stageName2->SetText(Lz().GetText("CoverUI_006") + StageRewardDataHandler::Instance().GetStateLevel(stage->ID));
+  item->m_stageName2->SetText(Lz().GetText("CoverUI_006") +
+                              StageRewardDataHandler::Instance().GetStateLevel(stage->ID));
   item->m_isLock->SetIndex(!UserStageData_Utility::IsUnlock(stage->ID));
   item->m_c1_Difficulty->SetIndex(UserStageData_Utility::GetChooseDegree());
   if (firstLoad) return;

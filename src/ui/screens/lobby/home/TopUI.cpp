@@ -121,7 +121,8 @@ void TopUI::UpdatePlayerLevel() {
     view->m_ExpBar->SetFillAmount(need > 0 ? static_cast<float>(levels.GetNowLeftExp(exp)) / need : 1);
   }
   const int level = UserDoc().userExpLevel.level;
-  if (std::exchange(nowLevel, level) != level) view->m_LvText->SetText(Lz().GetTextByParam("Common_032", {ToText(level)}));
+  if (std::exchange(nowLevel, level) != level)
+    view->m_LvText->SetText(Lz().GetTextByParam("Common_032", {ToText(level)}));
 }
 
 void TopUI::UpdatePlayerCombatValue() {
