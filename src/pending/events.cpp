@@ -14,6 +14,7 @@ PENDING int64_t GetTimeActivityEndTime(std::string_view) { return NotBuiltYet<in
 PENDING std::string GetTimeActivityTaskApItemType(std::string_view) { return NotBuiltYet<std::string>(); }
 PENDING std::string GetPreferredOpenTimeActivityTypeOrDefault() { return NotBuiltYet<std::string>(); }
 PENDING int GetTimeActivityCoverBtnVisualIndex(std::string_view) { return NotBuiltYet<int>(); }
+PENDING std::string GetTimeActivityAdventureRuleKey(std::string_view) { return "HolidayAdventure"; }
 PENDING std::string GetTimeActivityTableName(std::string_view) { return NotBuiltYet<std::string>(); }
 PENDING bool IsTimeActivityUnlock(std::string_view) { return NotBuiltYet<bool>(); }
 PENDING bool HasAnyTimeActivityUIOpen() { return NotBuiltYet<bool>(); }

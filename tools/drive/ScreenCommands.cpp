@@ -3,6 +3,7 @@
 #include "kernel/KernelContr.h"
 #include "kernel/ui/UIModule.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/ScreenCommands.h"
 
 namespace {
 
@@ -21,12 +22,6 @@ UILogicBase& ScreenNamed(const std::string& name) {
   const Ptr<UILogicBase> screen = UIModule::Instance()->GetUI(name);
   if (!screen) throw DriveError("there is no screen " + name);
   return *screen;
-}
-
-void AwaitStartUp(Driver& driver) {
-  const auto isOver = [] { return KernelContr::Instance()->IsModulesInitOver(); };
-  if (!driver.WaitUntil(isOver, kUsualScreenWait))
-    throw DriveError("start-up does not finish; shown: " + ShownScreens());
 }
 
 const DriveCommand kScreens("screens", "prints the shown screens, topmost first",
@@ -55,3 +50,9 @@ const DriveCommand kRestart("restart", "restarts the game softly", [](Driver& dr
 });
 
 }  // namespace
+
+void AwaitStartUp(Driver& driver) {
+  const auto isOver = [] { return KernelContr::Instance()->IsModulesInitOver(); };
+  if (!driver.WaitUntil(isOver, kUsualScreenWait))
+    throw DriveError("start-up does not finish; shown: " + ShownScreens());
+}

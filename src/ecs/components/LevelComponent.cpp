@@ -12,6 +12,8 @@ void LevelComponent::CopyFrom(Ptr<const LevelComponent> other) {
   const LevelComponent live = std::exchange(*this, *other);
 
   gmAddEnemys = live.gmAddEnemys;
+  wallID = live.wallID;
+  haveWall = live.haveWall;
   bossComingEffect = live.bossComingEffect;
   bossInftComingEffect = live.bossInftComingEffect;
   // An endless wave was drawn by chance and is not drawn again, so its rows must come from the snapshot.

@@ -27,6 +27,7 @@ std::string GetPreferredOpenTimeActivityTypeOrDefault();
 int GetTimeActivityCoverBtnVisualIndex(std::string_view activityType);
 
 /// The key of the event's game rule.
+std::string GetTimeActivityAdventureRuleKey(std::string_view activityType);
 std::string GetTimeActivityTableName(std::string_view activityType);
 bool IsTimeActivityUnlock(std::string_view activityType);
 bool HasAnyTimeActivityUIOpen();

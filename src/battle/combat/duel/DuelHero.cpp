@@ -1,5 +1,6 @@
 #include "battle/combat/duel/DuelHero.h"
 
+#include "battle/board/Pieces.h"
 #include "battle/combat/BuffKit.h"
 #include "battle/combat/stats/EntryUtility.h"
 #include "config/tables/stages/HolidayLevelData.h"
@@ -14,6 +15,7 @@
 #include "kernel/Debuger.h"
 #include "kernel/ResPath.h"
 #include "playerdata/events/UserActivity_Utility.h"
+#include "playerdata/progression/HeroGrowth.h"
 #include "playerdata/progression/HeroUpgrades.h"
 #include "views/UI_HpBar.h"
 
@@ -61,18 +63,49 @@ void DressForDuel(EcsEntity& hero, const OnoComponent& duel) {
   const bool isSuper = duel.star == OnoComponent::kSuperStar;
   if (!isSuper) Debuger::Warn("normalSkinLevel:" + ToText(unit.normalSkinLevel));
   hero.Get<AnimatorComponent>()->SetSkin("Hero" + ToText(isSuper ? unit.spSkinLevel : unit.normalSkinLevel));
-
-  const Ptr<UI_HpBar> bar = hero.Get<HudComponent>()->hpBar;
-  if (!bar) return;
-  bar->m_hideHp->SetIndex(0);
-  bar->m_showLv->SetIndex(1);
-  bar->m_lvtext->SetText(ToText(unit.level));
+  DuelHero::ShowLevelOnBar(hero);
 }
 
 /// Upgrades become buffs only in a recalculation, which would otherwise wait for the next step.
 Ptr<BuffBase> UpgradeBuffNow(Ptr<EcsEntity> hero, std::string_view buffName) {
   EntryUtility::RecalUnitEntry(hero);
   return BuffUtility::GetBuff(hero, buffName);
+}
+
+Ptr<EcsEntity> BuildHero(OnoComponent& duel, Vec3 pos) {
+  const Ptr<EcsEntity> board = GameCore::World()->GetSingleCompoentEntity<FormationComponent>();
+  GiveUnlockedUpgrades(duel, *board->Get<FormationComponent>());
+  UnitOrder order;
+  order.id = duel.getCreatID();
+  order.pos = pos;
+  order.level = duel.herolevel;
+  order.rare = duel.GetRare();
+  order.parentid = board->id;
+  const Ptr<EcsEntity> hero = GameEnetityFactory::CreatHero(order);
+  if (!hero) return nullptr;
+
+  HeadForMiddleGate(*hero);
+  ScaleForDuel(*UnitOf(hero), duel);
+  DressForDuel(*hero, duel);
+  hero->Get<UnitCtrlComponent>()->deadDestroy = false;
+  duel.heroid = hero->id;
+  duel.nowStar = duel.star;
+  return hero;
+}
+
+void TellDecoyTheHealth(Ptr<EcsEntity> hero, const OnoComponent& duel) {
+  if (duel.chooseHeroID != kDecoyHero) return;
+  if (const Ptr<BuffBase> decoy = UpgradeBuffNow(hero, "Woodenhead")) decoy->t5 = UnitOf(hero)->hp;
+}
+
+/// For a form that has changed between bouts: the share of health stays, and the super form heals.
+void CarryHealthIntoForm(Ptr<EcsEntity> hero, OnoComponent& duel) {
+  const bool isSuper = duel.star == OnoComponent::kSuperStar;
+  const float full = DuelHero::FullHealth(duel.getCreatID());
+  duel.hp = duel.hp * full / DuelHero::FullHealth(isSuper ? duel.chooseHeroID : duel.chooseHeroID + kTopFormSuffix);
+  if (!isSuper) return;
+  duel.hp = std::min(duel.hp + full * kSuperFormHeal, full);
+  GameEnetityFactory::CreatFollowEffect(PrefabName::Base_MyEffect_CommonHitEffect_RareSuperEffect, hero);
 }
 
 void EnterSuperForm(EcsEntity& hero, const EcsEntity& old, OnoComponent& duel) {
@@ -99,9 +132,7 @@ void SwapFormIfDue(OnoComponent& duel) {
   UnitComponent& unit = *UnitOf(hero);
   if (before->maxHp > 0) unit.hp = unit.maxHp / before->maxHp * before->hp;
   if (duel.star == OnoComponent::kSuperStar) EnterSuperForm(*hero, *old, duel);
-  if (duel.chooseHeroID == kDecoyHero) {
-    if (const Ptr<BuffBase> decoy = UpgradeBuffNow(hero, "Woodenhead")) decoy->t5 = unit.hp;
-  }
+  TellDecoyTheHealth(hero, duel);
   old->Destory();
 }
 
@@ -129,28 +160,35 @@ std::string Portrait(const OnoComponent& duel, int star, int level) {
 
 Ptr<EcsEntity> CreatHero(Vec3 pos) {
   OnoComponent& duel = *GameCore::World()->GetSingleCompoent<OnoComponent>();
-  const Ptr<EcsEntity> board = GameCore::World()->GetSingleCompoentEntity<FormationComponent>();
-  GiveUnlockedUpgrades(duel, *board->Get<FormationComponent>());
-  UnitOrder order;
-  order.id = duel.getCreatID();
-  order.pos = pos;
-  order.level = duel.herolevel;
-  order.rare = duel.GetRare();
-  order.parentid = board->id;
-  const Ptr<EcsEntity> hero = GameEnetityFactory::CreatHero(order);
+  const Ptr<EcsEntity> hero = BuildHero(duel, pos);
   if (!hero) return nullptr;
-
-  HeadForMiddleGate(*hero);
-  ScaleForDuel(*UnitOf(hero), duel);
-  DressForDuel(*hero, duel);
-  hero->Get<UnitCtrlComponent>()->deadDestroy = false;
-  duel.heroid = hero->id;
-  duel.nowStar = duel.star;
   if (const Ptr<BuffBase> rush = duel.chooseHeroID == kChargingHero ? UpgradeBuffNow(hero, "RushCurve") : nullptr) {
     rush->t3 = 1;
     rush->t5 = 0.8f;
   }
   return hero;
+}
+
+void EnterRing(Vec3 pos) {
+  OnoComponent& duel = *GameCore::World()->GetSingleCompoent<OnoComponent>();
+  const bool hasChangedForm = duel.star != duel.nowStar;
+  const Ptr<EcsEntity> hero = BuildHero(duel, pos);
+  if (hasChangedForm) CarryHealthIntoForm(hero, duel);
+  UnitOf(hero)->hp = duel.hp;
+  TellDecoyTheHealth(hero, duel);
+}
+
+float FullHealth(std::string_view formId) {
+  const OnoComponent& duel = *GameCore::World()->GetSingleCompoent<OnoComponent>();
+  return UserHeroData_Utility::GetHeroHp(formId, 1, duel.herolevel, duel.GetRare()) * Table().GetHero(formId)->HpScale;
+}
+
+void ShowLevelOnBar(const EcsEntity& fighter) {
+  const Ptr<UI_HpBar> bar = fighter.Get<HudComponent>()->hpBar;
+  if (!bar) return;
+  bar->m_hideHp->SetIndex(0);
+  bar->m_showLv->SetIndex(1);
+  bar->m_lvtext->SetText(ToText(fighter.Get<UnitComponent>()->level));
 }
 
 void FixedUpdate() {

@@ -1,0 +1,7 @@
+// What other commands share with those of the screens.
+#pragma once
+
+class Driver;
+
+/// Runs frames until the game's start-up is over. Throws a DriveError if it never is.
+void AwaitStartUp(Driver& driver);
