@@ -56,6 +56,7 @@ void ReachStage(Driver& driver, const Words& words) {
 }
 
 const DriveCommand kStart("start MODE", "starts a battle: main (the chosen stage), endless or duel", StartMode);
-const DriveCommand kReach("reach STAGE", "passes every stage before that one, without rewards, and chooses it", ReachStage);
+const DriveCommand kReach("reach STAGE", "passes every stage before that one, without rewards, and chooses it",
+                          ReachStage);
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The commands that open, await and list screens, and restart the game.
+#include "tools/drive/ScreenCommands.h"
 #include "engine/core/Text.h"
 #include "kernel/KernelContr.h"
 #include "kernel/ui/UIModule.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/ScreenCommands.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "battle/ai/campaign/BattleRewards.h"
 
-#include "engine/core/List.h"
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/stages/StageData.h"
 #include "config/vocabulary/UserItemType.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/LevelComponent.h"
+#include "engine/core/List.h"
 #include "engine/core/Random.h"
 #include "playerdata/inventory/RewardKeys.h"
 #include "playerdata/progression/HeroGrowth.h"
@@ -55,12 +55,14 @@ void ApplyIncome(ItemList& rewards, const std::vector<std::string>& entries) {
 ItemList DrawBattleRewards(const LevelComponent& level, const FormationComponent& board, bool isWin) {
   using namespace UserStageData_Utility;
   const StageData& stage = *StageDataHandler::Instance().Get(level.nowLevelID);
-  std::vector<std::string> keys{"Coin_" + ToText(ShareOf(stage.Coin, level)), "Exp_" + ToText(ShareOf(stage.Exp, level))};
+  std::vector<std::string> keys{"Coin_" + ToText(ShareOf(stage.Coin, level)),
+                                "Exp_" + ToText(ShareOf(stage.Exp, level))};
   Append(keys, DrawHeroCardKeys(ShareOf(stage.Card, level)));
   if (isWin && !IsUnlock(stage.ID)) Append(keys, stage.PassReward);
 
   ItemList rewards = UserItemData_Utility::GetItemsByKeyList(keys, false);
   ApplyIncome(rewards, board.entryList);
-  Append(rewards, isWin ? GetFirstPassRewards(stage.ID) : GetFailedRewards(stage.ID, level.nowWave, GetMaxWave(stage.ID)));
+  Append(rewards,
+         isWin ? GetFirstPassRewards(stage.ID) : GetFailedRewards(stage.ID, level.nowWave, GetMaxWave(stage.ID)));
   return UserItemData_Utility::MergeItem(rewards);
 }

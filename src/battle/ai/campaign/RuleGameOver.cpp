@@ -3,10 +3,10 @@
 #include "battle/ai/machine/BTNodeFactory.h"
 #include "battle/ai/rules/BattleParts.h"
 #include "battle/ai/rules/RuleUtility.h"
-#include "engine/core/List.h"
 #include "config/DataModule.h"
 #include "config/tables/stages/StageData.h"
 #include "ecs/progress/BattleSnapshots.h"
+#include "engine/core/List.h"
 #include "kernel/MyTime.h"
 #include "kernel/audio/AudioModule.h"
 #include "kernel/ui/common/LobbyHandOver.h"
@@ -60,7 +60,8 @@ class RuleGameOver : public BTActionNode {
     screen->SetIsWin(isWin, rewards, level.nowLevelID, level.levelDegree);
     screen->SetWave(level.nowWave, level.maxWave);
     if (isWin) {
-      const ItemList box = GetItemsByKeyList(StageDataHandler::Instance().GetHighlyDegreeRw(level.nowLevelID, true), true);
+      const ItemList box =
+          GetItemsByKeyList(StageDataHandler::Instance().GetHighlyDegreeRw(level.nowLevelID, true), true);
       screen->AddDifficultyRewards(box);
       Append(rewards, box);
     }

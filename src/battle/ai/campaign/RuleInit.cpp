@@ -25,7 +25,8 @@ class RuleInit : public BTActionNode {
 
     BattleSetUp setUp(MusicOf(degree), stageId, degree, false);
     setUp.CreatHudAndBoard(UserCastleData_Utility::GetCastleCoin());
-    for (const std::string& id : UserHeroData_Utility::GetGroupList(true, true)) setUp.BringHero(BattleSetUp::OwnHero(id));
+    for (const std::string& id : UserHeroData_Utility::GetGroupList(true, true))
+      setUp.BringHero(BattleSetUp::OwnHero(id));
     setUp.BringOwnGears();
     setUp.SetManpower(chosen);
     FillBoard(Battle::Board(), chosen);

@@ -3,7 +3,6 @@
 #include "battle/combat/BuffKit.h"
 #include "battle/combat/physics/PhyUtility.h"
 #include "battle/combat/search/UnitUtility.h"
-#include "engine/core/List.h"
 #include "config/tables/lottery/LotteryData.h"
 #include "config/tables/rules/GameRuleData.h"
 #include "config/vocabulary/KVkeyType.h"
@@ -15,6 +14,7 @@
 #include "ecs/components/LevelComponent.h"
 #include "ecs/components/RuleComponent.h"
 #include "ecs/components/WallComponent.h"
+#include "engine/core/List.h"
 #include "kernel/Debuger.h"
 #include "kernel/MyTime.h"
 #include "kernel/ui/common/LobbyHandOver.h"
@@ -110,7 +110,8 @@ Vec3 GetPosByTrackLimit(Vec3 pos, int group) {
   return pos;
 }
 
-void HeroTrackDeal(Ptr<EcsEntity> target, Ptr<LevelComponent> level, Ptr<FormationComponent> formation, int forceGroup) {
+void HeroTrackDeal(Ptr<EcsEntity> target, Ptr<LevelComponent> level, Ptr<FormationComponent> formation,
+                   int forceGroup) {
   const Ptr<FormationComponent> board = OrBattlesOwn(formation);
   if (!AwaitsLane(*target, OrBattlesOwn(level), board)) return;
   const int lane =

@@ -16,6 +16,6 @@ std::unique_ptr<BTNode> GetNodeByName(std::string_view name);
 }  // namespace BTNodeFactory
 
 /// Goes into a node's .cpp file. The graphs name their nodes in BTFsmFactory.cpp.
-#define REGISTER_NODE(Class) \
+#define REGISTER_NODE(Class)                                \
   [[maybe_unused]] static const bool k##Class##Registered = \
       BTNodeFactory::Register(#Class, []() -> std::unique_ptr<BTNode> { return std::make_unique<Class>(); })

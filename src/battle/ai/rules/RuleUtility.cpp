@@ -15,7 +15,8 @@ namespace RuleUtility {
 void AdvBuffInit(FormationComponent& formation, bool isInft) {
   using namespace UserDailyBuffData_Utility;
   int source = 0;
-  for (const auto& boost : {GetKingBuffHeroRogue(isInft), GetWeekBuffHeroRogue(isInft), GetDailyBuffHeroRogue(isInft)}) {
+  for (const auto& boost :
+       {GetKingBuffHeroRogue(isInft), GetWeekBuffHeroRogue(isInft), GetDailyBuffHeroRogue(isInft)}) {
     ++source;
     for (const std::string& id : boost.rogueIds) {
       if (AddUnique(formation.advRogue, id)) formation.advRogueType.push_back(fmt::format("{}_{}", id, source));

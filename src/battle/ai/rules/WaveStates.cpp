@@ -5,10 +5,10 @@
 #include "battle/ai/rules/RuleUtility.h"
 #include "battle/combat/BuffKit.h"
 #include "config/MyGameConfig.h"
-#include "ecs/components/UnitCtrlComponent.h"
-#include "ecs/components/WallComponent.h"
 #include "ecs/components/GateComponent.h"
 #include "ecs/components/KingComponent.h"
+#include "ecs/components/UnitCtrlComponent.h"
+#include "ecs/components/WallComponent.h"
 #include "kernel/audio/AudioModule.h"
 #include "services/analytics/SimTrackUtility.h"
 

@@ -5,7 +5,6 @@
 #include "battle/board/MapUtility.h"
 #include "battle/board/pieces/BoardScene.h"
 #include "battle/presentation/field/WallRender.h"
-#include "engine/core/List.h"
 #include "config/tables/castle/CastleLvUpData.h"
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/stages/StageData.h"
@@ -21,6 +20,7 @@
 #include "ecs/progress/BattleSnapshots.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "ecs/progress/GamePlanningData.h"
+#include "engine/core/List.h"
 #include "kernel/Debuger.h"
 #include "kernel/MyTime.h"
 #include "kernel/ResPath.h"
@@ -54,7 +54,8 @@ void ForgetLastBattle() {
 }
 
 void Grant(FormationComponent& board, const std::vector<RogueChooseData>& upgrades) {
-  for (const RogueChooseData& upgrade : upgrades) board.hasChooseList.push_back(std::make_shared<RogueChooseData>(upgrade));
+  for (const RogueChooseData& upgrade : upgrades)
+    board.hasChooseList.push_back(std::make_shared<RogueChooseData>(upgrade));
 }
 
 }  // namespace
@@ -146,7 +147,8 @@ void BattleSetUp::BuildGates() const {
     const Vec3 shownAt{door.x - glm::sign(door.x) * kGateInset, door.y, door.z};
     const int index = Count(board->doorPos);
     board->doorPos.push_back(door);
-    board->doorsID.push_back(GameEnetityFactory::CreatGate(PrefabName::Base_MyUnits_80001_Gate, door, index, shownAt)->id);
+    board->doorsID.push_back(
+        GameEnetityFactory::CreatGate(PrefabName::Base_MyUnits_80001_Gate, door, index, shownAt)->id);
   }
 }
 
@@ -155,7 +157,8 @@ Ptr<EcsEntity> BattleSetUp::BuildCastle() const {
   Battle::The<CameraComponent>().targetPos = MapUtility::mapCenterPos;
   RuleUtility::ShowBoard();
 
-  const Ptr<EcsEntity> wall = GameEnetityFactory::CreatWall({.id = kCastleWall, .pos = kWallPlace, .parentid = boardId});
+  const Ptr<EcsEntity> wall =
+      GameEnetityFactory::CreatWall({.id = kCastleWall, .pos = kWallPlace, .parentid = boardId});
   UnitComponent& unit = *wall->Get<UnitComponent>();
   unit.hp = unit.maxHp = unit.baseHp = static_cast<float>(board->hp);
   board->WallID = wall->id;

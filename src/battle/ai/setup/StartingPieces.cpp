@@ -3,13 +3,13 @@
 #include "battle/board/cells/BoardCells.h"
 #include "battle/board/offers/Offers.h"
 #include "battle/board/offers/RogueChooseUtility.h"
-#include "engine/core/List.h"
 #include "config/ConfigModule.h"
 #include "config/tables/gears/FunGearData.h"
 #include "config/tables/stages/StageData.h"
 #include "config/vocabulary/RogueType.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/progress/GameKnowledgeData.h"
+#include "engine/core/List.h"
 #include "engine/core/Random.h"
 #include "kernel/Debuger.h"
 #include "playerdata/features/FeatureGates.h"
@@ -78,7 +78,8 @@ void PlaceStageGear(FormationComponent& board, std::string_view entry, std::stri
   const std::vector<std::string> fields = Split(entry, '_');
   if (fields.size() < 5) return;
   Debuger::Log("开局预备齿轮-- " + Join(fields, " "));
-  const std::optional<int> level = TryParseInt(fields[1]), lock = TryParseInt(fields[3]), price = TryParseInt(fields[4]);
+  const std::optional<int> level = TryParseInt(fields[1]), lock = TryParseInt(fields[3]),
+                           price = TryParseInt(fields[4]);
   const Ptr<const FunGearData> row = FunGearDataHandler::Instance().Get(fields[0]);
   if (!row || !level || !lock || !price) return;
 
