@@ -107,9 +107,11 @@ class RuleOnoChooseHero : public DuelState {
     std::vector<LevelEvoEnemyInfoComingData> enemies;
     for (const auto& wave : duel.waves) {
       const HeroData& row = *HeroDataHandler::Instance().Get(EnemyOf(*wave));
-      enemies.push_back({.enemyID = row.ID, .num = 1, .iconPath = ResPath::GetItem_Enemy(row.IconRes), .rare = row.rare});
+      enemies.push_back(
+          {.enemyID = row.ID, .num = 1, .iconPath = ResPath::GetItem_Enemy(row.IconRes), .rare = row.rare});
     }
-    effectID = GameEnetityFactory::CreatEffect(PrefabName::Base_MyFormation_EnemyComingTip_EnemyComingMainTip, kPreviewPlace);
+    effectID =
+        GameEnetityFactory::CreatEffect(PrefabName::Base_MyFormation_EnemyComingTip_EnemyComingMainTip, kPreviewPlace);
     const Ptr<FormationEnemyComing> preview = BoardScene::Widget<FormationEnemyComing>(effectID);
     preview->SetMainComTip(enemies);
     preview->ShowAnim();
@@ -135,12 +137,13 @@ class RuleOnoChooseHero : public DuelState {
 
   static std::shared_ptr<PlayerHerosData> OfferedHero(const std::string& id, const OnoComponent& duel) {
     using namespace UserHeroData_Utility;
-    return std::make_shared<PlayerHerosData>(PlayerHerosData{.id = id,
-                                                             .level = duel.herolevel,
-                                                             .star = duel.GetRare(),
-                                                             .rare = GetHeroRare(id),
-                                                             .normalSkinLevel = GetHeroNormalChanges(id, duel.herolevel),
-                                                             .spSkinLevel = GetHeroUltimateChanges(id, duel.GetRare())});
+    return std::make_shared<PlayerHerosData>(
+        PlayerHerosData{.id = id,
+                        .level = duel.herolevel,
+                        .star = duel.GetRare(),
+                        .rare = GetHeroRare(id),
+                        .normalSkinLevel = GetHeroNormalChanges(id, duel.herolevel),
+                        .spSkinLevel = GetHeroUltimateChanges(id, duel.GetRare())});
   }
 
   bool isFrist = true;  ///< The match's first choice.

@@ -72,7 +72,8 @@ class RuleOnoFight : public DuelState {
   /// The hint is about the heroes on the board, so the chosen one gets a gear there.
   static void ShowCounterHint(const OnoComponent& duel) {
     FormationComponent& board = Battle::Board();
-    const PiecePtr gear = FormatioUtility::CreatFormatioRoleData(board, {.creatID = duel.chooseHeroID, .isForceCoin = true});
+    const PiecePtr gear =
+        FormatioUtility::CreatFormatioRoleData(board, {.creatID = duel.chooseHeroID, .isForceCoin = true});
     board.roleList.push_back(gear);
     board.gridList.at(0)->roleDataUuid = gear->uuid;
 

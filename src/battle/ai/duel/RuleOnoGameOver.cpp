@@ -5,8 +5,8 @@
 #include "kernel/audio/AudioModule.h"
 #include "kernel/ui/UIModule.h"
 #include "playerdata/inventory/RewardKeys.h"
-#include "views/UI_InGameOnoMainUI.h"
 #include "ui/screens/battle/hud/WaveRewardBox.h"
+#include "views/UI_InGameOnoMainUI.h"
 
 namespace {
 
