@@ -81,7 +81,8 @@ TEST_F(AttackActionsTest, SpareBulletsFollowInVolleys) {
 }
 
 TEST_F(AttackActionsTest, BulletSwapsChainAndFollowTheirStarSwitches) {
-  const std::string better = PrefabName::Base_MyUnits_10003_BetterBullet, best = PrefabName::Base_MyUnits_10004_BestBullet;
+  const std::string better = PrefabName::Base_MyUnits_10003_BetterBullet,
+                    best = PrefabName::Base_MyUnits_10004_BestBullet;
   UnitOf(hero)->star = 4;
   Give("ShotAction", Attack());
   Give("ShotActionReplaceBullet", {.f1 = 1, .f8 = kArrow, .f9 = better});
@@ -101,7 +102,11 @@ TEST_F(AttackActionsTest, AVolleyLeavesFromTheTurnedMuzzle) {
 }
 
 TEST_F(AttackActionsTest, FireRainIsChargedByOneLeaderAtATime) {
-  const BuffParams rain{.f1 = 1, .f2 = 2, .f3 = 1.2f, .f4 = 50, .f8 = PrefabName::Base_MyUnits_10008_FallBall,
+  const BuffParams rain{.f1 = 1,
+                        .f2 = 2,
+                        .f3 = 1.2f,
+                        .f4 = 50,
+                        .f8 = PrefabName::Base_MyUnits_10008_FallBall,
                         .f9 = PrefabName::Base_MyUnits_10008_FireRainExpoBullet1};
   const Ptr<EcsEntity> mute = MakeFighter(0, {});
   BuffUtility::AddBuffToTarget(mute, "CallFireRain", true, -1, rain);

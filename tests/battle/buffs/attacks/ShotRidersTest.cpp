@@ -48,8 +48,10 @@ TEST_F(ShotRidersTest, StatusesRideOnStandardShotsOnly) {
   const struct {
     const char *buff, *upgrade, *statuses;
   } cases[] = {
-      {"ChanceToHitAddVertigo", "Level1", "Vertigo 2 0 60%"},   {"ChanceToHitAddVertigo", "Level2", "Vertigo 12 0 50%"},
-      {"ChanceToHitAddBleeding", "Level2", "Bleeding 13 2 50%"}, {"ChanceToAddPoison", "Level1", "Poison 3 2 100%"},
+      {"ChanceToHitAddVertigo", "Level1", "Vertigo 2 0 60%"},
+      {"ChanceToHitAddVertigo", "Level2", "Vertigo 12 0 50%"},
+      {"ChanceToHitAddBleeding", "Level2", "Bleeding 13 2 50%"},
+      {"ChanceToAddPoison", "Level1", "Poison 3 2 100%"},
       {"ChanceToPush", "Level1", "Push 0.1 20 100%"},
   };
   for (const auto& test : cases) {

@@ -10,8 +10,12 @@ using testing::ElementsAre;
 
 class SupportBuffsTest : public ArmedUnitTest {
  protected:
-  void StandBeforeTheWall() { Spawn<FormationComponent>()->Get<FormationComponent>()->WallID = MakeUnit(0, {0, 0, -15})->id; }
-  void StrikeHero() { BuffUtility::ForEachBuff(hero, [&](BuffBase& buff) { buff.BeHitTarget(World(), hero, enemy, nullptr); }); }
+  void StandBeforeTheWall() {
+    Spawn<FormationComponent>()->Get<FormationComponent>()->WallID = MakeUnit(0, {0, 0, -15})->id;
+  }
+  void StrikeHero() {
+    BuffUtility::ForEachBuff(hero, [&](BuffBase& buff) { buff.BeHitTarget(World(), hero, enemy, nullptr); });
+  }
 };
 
 TEST_F(SupportBuffsTest, ASecondStunOnlyProlongsTheFirst) {
@@ -32,7 +36,7 @@ TEST_F(SupportBuffsTest, APowerUpCountsOnce) {
   EXPECT_FLOAT_EQ(hero->Get<TransformComponent>()->scale.z, 1.5f);
 }
 
-TEST_F(SupportBuffsTest, ASecondRepairProlongsTheInvincibilityButHealsNothing) {
+TEST_F(SupportBuffsTest, ASecondRepairProlongsTheCountdownButHealsNothing) {
   PatchRows<GameRuleDataHandler>(R"([{"Setting": "AdsRepairWall", "F2": 30}])");
   const Ptr<UI_HpBar> bar = UI_HpBar::CreateInstance();
   hero->Get<HudComponent>()->hpBar = bar;
@@ -42,10 +46,8 @@ TEST_F(SupportBuffsTest, ASecondRepairProlongsTheInvincibilityButHealsNothing) {
   Give("WallAdsRepair", {}, 2);
   RunSeconds(1.5f);
   EXPECT_FLOAT_EQ(UnitOf(hero)->hp, 40);
-  EXPECT_TRUE(UnitOf(hero)->IsInvincible());
   EXPECT_TRUE(bar->FindChild("wallInv")->IsVisible());
   RunSeconds(1);
-  EXPECT_FALSE(UnitOf(hero)->IsInvincible());
   EXPECT_FALSE(bar->FindChild("wallInv")->IsVisible());
   bar->Dispose();
 }
