@@ -6,7 +6,7 @@ void EcsGameManager::StartGame(std::unique_ptr<EcsGameBase> next) {
   DestoryGame();
   FreeAtFrameEnd(std::exchange(game, std::move(next)));
   game->StartGame();
-  Console::Warning("开始Ecs游戏");
+  Console::Debug("开始Ecs游戏");
 }
 
 void EcsGameManager::DestoryGame() {

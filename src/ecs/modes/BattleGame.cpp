@@ -30,7 +30,7 @@ void BattleGame::LoadProgress(int percent) { UI_Utility::ShowLoading(percent); }
 
 void BattleGame::Start() {
   MyTime::timeScale = 1;
-  Debuger::Warn("开始游戏了");
+  Debuger::Log("开始游戏了");
   UI_Utility::HideLoading();
   EcsPrefabUtility::CreatPrefabEntity(mode.ruleTemplate);
   GameKnowledgeData::escGameLocate = mode.location;

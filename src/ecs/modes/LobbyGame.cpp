@@ -18,7 +18,7 @@ ResDataGroup LobbyGame::NecessaryRes() {
 }
 
 void LobbyGame::InitEcsSystem() {
-  Debuger::Warn("添加系统");
+  Debuger::Log("添加系统");
   for (const std::string_view system : SystemOrder::kLobby) AddSystem(system);
 }
 

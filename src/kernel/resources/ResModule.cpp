@@ -44,7 +44,7 @@ AssetHandle ResModule::GetJson(std::string_view path) const {
 
 std::string ResModule::GetJsonText(std::string_view path) const {
   if (std::string copy = Settings().usehotChangeJson ? GetHttpJsonPath(path) : ""; !copy.empty()) {
-    Debuger::Warn("读取热更json:" + std::string(path));
+    Debuger::Log("读取热更json:" + std::string(path));
     return copy;
   }
   const AssetHandle asset = GetJson(path);

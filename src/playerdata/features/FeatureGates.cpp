@@ -108,7 +108,7 @@ bool IsEndGuide(std::string_view key) { return !IsGuidance() || Contains(UserDoc
 
 void EndGuide(std::string_view key) {
   if (!IsEndGuide(key)) {
-    Debuger::Warn(fmt::format("结算引导{}", key));
+    Debuger::Log(fmt::format("结算引导{}", key));
     UserDoc().nowGuide.emplace_back(key);
   }
   SaveData();

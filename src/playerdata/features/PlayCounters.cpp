@@ -29,7 +29,7 @@ int GetRegisterDay() {
   const int64_t registered = GetUserKVData(KVkeyType::register_time)->l;
   if (registered == 0) return 0;
   const int day = SaturatingAdd(Timestamp_Utility::GetDaysBetweenTimestamps(MyTime::SystemTime(), registered), 1);
-  Debuger::Warn(fmt::format("GetRegisterDay 获得当前天数，从注册到现在:||{} register_time:{}", day, registered));
+  Debuger::Log(fmt::format("GetRegisterDay 获得当前天数，从注册到现在:||{} register_time:{}", day, registered));
   return day;
 }
 

@@ -24,12 +24,12 @@ Resettable<bool> israteShow{true};
 /// The seconds of play before the prompt.
 int PromptDelay(const GameRuleData& rule, bool isFirstDay, bool dayChangedInPlay) {
   if (isFirstDay) {
-    Debuger::Warn("首日评价" + ToText(rule.F1));
+    Debuger::Log("首日评价" + ToText(rule.F1));
     return ToInt(rule.F1);
   }
-  Debuger::Warn("次日评价" + ToText(rule.F2));
+  Debuger::Log("次日评价" + ToText(rule.F2));
   if (!dayChangedInPlay) return ToInt(rule.F2);
-  Debuger::Warn("在线跨天次日评价" + ToText(ToInt(rule.F4)));
+  Debuger::Log("在线跨天次日评价" + ToText(ToInt(rule.F4)));
   return ToInt(rule.F4);
 }
 
@@ -38,16 +38,16 @@ int PromptDelay(const GameRuleData& rule, bool isFirstDay, bool dayChangedInPlay
 void SetRatingTime(bool addTime) {
   const GameRuleData& rule = GameRule("ReviewConfig");
   const int limit = ToInt(rule.F3);
-  Debuger::Warn("评价关闭上限:" + ToText(limit));
+  Debuger::Log("评价关闭上限:" + ToText(limit));
   const KVRecord rating = GetUserKVData(kRatingKey);
-  if (rating->v >= limit) return Debuger::Warn("已经不需要显示评价");
+  if (rating->v >= limit) return Debuger::Log("已经不需要显示评价");
 
   const int64_t now = MyTime::SystemTime();
   if (Timestamp_Utility::IsJumpDay(now, rating->l)) {
-    Debuger::Warn("评价跨天:True");
+    Debuger::Log("评价跨天:True");
     rating->s = rating->s.empty() ? kFirstDay : kLaterDay;
   }
-  if (rating->s == kAnsweredToday) return Debuger::Warn("今天已经显示过评价");
+  if (rating->s == kAnsweredToday) return Debuger::Log("今天已经显示过评价");
 
   if (!rating->s.empty()) rareTime = now + PromptDelay(rule, rating->s == kFirstDay, addTime);
   israteShow = false;

@@ -64,7 +64,7 @@ void ClearFirstHoliday() {
 
 /// Ends the first run of the first holiday event, and tidies up after that release.
 void AdapterDeal_4(UserData&) {
-  Debuger::Warn("清理新年活动数据");
+  Debuger::Log("清理新年活动数据");
   ClearFirstHoliday();
   for (const ItemPtr& splinters : UserItemData_Utility::GetItemsByType(UserItemType::KingSplinter)) {
     splinters->tableID = UserItemType::KingSplinter;

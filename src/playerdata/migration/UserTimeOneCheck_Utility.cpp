@@ -75,7 +75,7 @@ void AdapterDeal_TimeCheck(UserData& doc) {
 
   mark->l = now;
   mark->v = 1;
-  Debuger::Warn("AdapterDeal_TimeCheck  nowTp:" + Timestamp_Utility::TimestampToDateTime(now));
+  Debuger::Log("AdapterDeal_TimeCheck  nowTp:" + Timestamp_Utility::TimestampToDateTime(now));
 }
 
 void FixEnergy(UserData& doc, int64_t now) {
@@ -105,7 +105,7 @@ void FixSpeedTime(UserData& doc, int64_t now) {
 
 void FixVipAndSvipTimeData(UserData& doc, int64_t now) {
   if (Timestamp_Utility::GetServerTp() == 0) {
-    return Debuger::Warn("FixVipAndSvipTimeData 服务器时间未获取到，FixVipAndSvipTimeData：");
+    return Debuger::Log("FixVipAndSvipTimeData 服务器时间未获取到，FixVipAndSvipTimeData：");
   }
   for (const Membership& card : {kVipMembership, kSVipMembership}) {
     const KVRecord end = GetUserKVData(doc, card.endKey);

@@ -16,7 +16,7 @@ void UserDataHandler::Adopt(std::shared_ptr<UserData> document) {
 void UserDataHandler::SaveData() {
   if (!userData) return;
   KeyValueStore::Instance().SetTextLazily(userSaveKey, [document = userData] {
-    Debuger::Warn("保存玩家数据");
+    Debuger::Log("保存玩家数据");
     return UserDataToJson(*document);
   });
 }
@@ -36,11 +36,11 @@ void UserDataHandler::SetData(std::shared_ptr<UserData> document) {
 // The account id is the cloud record's only key, so neither it nor the save ever goes into the log.
 void UserDataHandler::CloudSave(bool isShowTip) {
   KeyValueStore::Instance().Flush();
-  Debuger::Warn("云存档开始");
+  Debuger::Log("云存档开始");
   const std::string account = GetOpenID();
   if (account.empty()) return;
 
-  Debuger::Warn("云存档发送");
+  Debuger::Log("云存档发送");
   userData->dataVersion += 1;
   SaveData();
   KeyValueStore::Instance().Flush();

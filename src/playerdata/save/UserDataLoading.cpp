@@ -55,7 +55,7 @@ void UserDataHandler::Init() { LoadData(); }
 void UserDataHandler::LoadData() {
   if (netUserData) {
     Adopt(netUserData);
-    Debuger::Warn("加载网络玩家数据");
+    Debuger::Log("加载网络玩家数据");
     TimeNetLoad();
     OtherLoad();
     return;
@@ -93,7 +93,7 @@ void UserDataHandler::StartNewSave() {
 
   SetData(std::move(fresh.document));
   EditUserKVData(UserDataAdapter_Utility::kVersionKey)->l = UserDataAdapter_Utility::UserDataVersion;
-  Debuger::Warn("使用建初始玩家数据" + UserDataToJson(*userData));
+  Debuger::Log("使用建初始玩家数据" + UserDataToJson(*userData));
   UserFundData_Utility::SetIsNewPlayer(true);
   UserHeadData_Utility::InitData();
 }

@@ -43,7 +43,7 @@ void QueueDailyScreens() {
 }
 
 void StartNewDay() {
-  Debuger::Warn("玩家跨天处理");
+  Debuger::Log("玩家跨天处理");
   StartHolidayDay();
   RefreshPurchasableCountByRefreshType(RefreshType::daily);
   TrackSdkUtility::first_login_time();
@@ -68,11 +68,11 @@ void DealJumpDay() {
 
   if (Timestamp_Utility::IsJumpDay(now, lastCheck)) StartNewDay();
   if (Timestamp_Utility::IsCrossWeek(now, lastCheck)) {
-    Debuger::Warn("跨周");
+    Debuger::Log("跨周");
     RefreshPurchasableCountByRefreshType(RefreshType::weekly);
   }
   if (Timestamp_Utility::IsCrossMonth(now, lastCheck)) {
-    Debuger::Warn("跨月");
+    Debuger::Log("跨月");
     RefreshPurchasableCountByRefreshType(RefreshType::monthly);
   }
   EditUserKVData(kLastRolloverKey)->l = now;

@@ -26,17 +26,17 @@ int64_t MinutesPart(int64_t seconds) { return seconds % kSecondsPerHour / kSecon
 int64_t GetNowTp() {
   const int64_t deviceTime = GetNowLocalTp();
   if (IsDeviceClockForced()) {
-    Debuger::Warn("Gm 本地时间");
+    Debuger::Log("Gm 本地时间");
     return deviceTime;
   }
   const int64_t serverTime = GetServerTp();
   if (serverTime == 0) {
-    Debuger::Warn("GetNowTp 服务器时间未获取到，使用本地时间：" + TimestampToDateTime(deviceTime));
+    Debuger::Log("GetNowTp 服务器时间未获取到，使用本地时间：" + TimestampToDateTime(deviceTime));
     return deviceTime;
   }
   const int64_t now = Date::UtcToLocal(serverTime);
-  Debuger::Warn(fmt::format("GetNowTp 服务器UTC时间:{}", serverTime));
-  Debuger::Warn(fmt::format("GetNowTp 服务器UTC时间+本地时区偏移最终时间:{} {}", now, deviceTime));
+  Debuger::Log(fmt::format("GetNowTp 服务器UTC时间:{}", serverTime));
+  Debuger::Log(fmt::format("GetNowTp 服务器UTC时间+本地时区偏移最终时间:{} {}", now, deviceTime));
   PlatformModule::CalibrateThinkingDataTime(serverTime * 1000);
   return now;
 }

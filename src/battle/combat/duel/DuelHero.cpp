@@ -61,7 +61,7 @@ void DressForDuel(EcsEntity& hero, const OnoComponent& duel) {
   unit.spSkinLevel = UserHeroData_Utility::GetHeroUltimateChanges(duel.chooseHeroID, duel.GetRare());
   unit.normalSkinLevel = UserHeroData_Utility::GetHeroNormalChanges(duel.chooseHeroID, duel.herolevel);
   const bool isSuper = duel.star == OnoComponent::kSuperStar;
-  if (!isSuper) Debuger::Warn("normalSkinLevel:" + ToText(unit.normalSkinLevel));
+  if (!isSuper) Debuger::Log("normalSkinLevel:" + ToText(unit.normalSkinLevel));
   hero.Get<AnimatorComponent>()->SetSkin("Hero" + ToText(isSuper ? unit.spSkinLevel : unit.normalSkinLevel));
   DuelHero::ShowLevelOnBar(hero);
 }

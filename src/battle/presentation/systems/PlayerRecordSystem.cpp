@@ -39,7 +39,7 @@ PlayerOneRoundFormationCtrlData CopyRound(const FormationComponent& board) {
 void StoreRecord(const PlayerFormationCtrlData& record) {
   KeyValueStore& store = KeyValueStore::Instance();
   const std::string text = json::Stringify(record);
-  Debuger::Warn(ToText(PlayerRecordSystem::GetEstimatedMemorySize(text)) + "字节" + record.time);
+  Debuger::Log(ToText(PlayerRecordSystem::GetEstimatedMemorySize(text)) + "字节" + record.time);
   store.SetText(record.time, text);
 
   const std::string listed = store.GetText(kRecordListKey);
@@ -60,7 +60,7 @@ void PlayerRecordSystem::FixedUpdate() {
   for (const Ptr<EcsEntity> entity : group.GetEntitys()) {
     PlayerRecorderComponent& recorder = *entity->Get<PlayerRecorderComponent>();
     if (!std::exchange(recorder.triggerRecorderOneRound, false)) continue;
-    Debuger::Warn("录制一回合");
+    Debuger::Log("录制一回合");
     const Ptr<FormationComponent> board = world->Get<FormationComponent>(recorder.fomationTarget);
     if (!board) continue;
     if (!recorder.playerFormationCtrlData) recorder.playerFormationCtrlData = BeginRecord(*board);

@@ -34,7 +34,7 @@ void PlaceBetweenSteps(const Render3DComponent& render, float factor) {
 
 void Render3DSystem::Init() { group.Init<TransformComponent, Render3DComponent>(world); }
 
-void Render3DSystem::Destroy() { Debuger::Warn("销毁" + systemName); }
+void Render3DSystem::Destroy() { Debuger::Log("销毁" + systemName); }
 
 void Render3DSystem::OnAddComponent(Ptr<EcsEntity> entity, Ptr<EcsComponent> component) {
   const Ptr<Render3DComponent> render = component->As<Render3DComponent>();

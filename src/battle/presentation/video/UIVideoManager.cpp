@@ -66,10 +66,10 @@ void UIVideoManager::ChangeVideoByUrl(std::string_view videoUrl, float glowInten
 
 void UIVideoManager::SwitchTo(std::string_view caller, std::string_view asked, const std::string& url,
                               float glowIntensity, std::optional<Color> glowColor) {
-  Debuger::Warn(fmt::format("{}: {}", caller, asked));
+  Debuger::Log(fmt::format("{}: {}", caller, asked));
   if (!videoPlayer) return;
   if (!url.empty() && url == currentPlayingUrl)
-    return Debuger::Warn(fmt::format("{}: same url, skip reload: {}", caller, url));
+    return Debuger::Log(fmt::format("{}: same url, skip reload: {}", caller, url));
 
   StopAndReleaseCurrent();
   settings.glowIntensity = glowIntensity;
@@ -81,7 +81,7 @@ void UIVideoManager::SwitchTo(std::string_view caller, std::string_view asked, c
 }
 
 Routine UIVideoManager::Run(std::string url) {
-  Debuger::Warn("ChangeVideoByUrlInternal playbackUrl: " + url);
+  Debuger::Log("ChangeVideoByUrlInternal playbackUrl: " + url);
   videoPlayer->Prepare(url);
   const double deadline = Time::RealTime() + kPrepareSeconds;
   while (!videoPlayer->IsPrepared() && !lastVideoError && Time::RealTime() < deadline) {

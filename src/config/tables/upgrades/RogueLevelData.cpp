@@ -5,7 +5,7 @@
 #include "kernel/Debuger.h"
 
 int RogueLevelDataHandler::GetLevel(int exp) const {
-  Debuger::Warn("获取等级" + ToText(exp));
+  Debuger::Log("获取等级" + ToText(exp));
   return ExpCurve::LevelsPaid(GetDatas(), exp);
 }
 

@@ -46,7 +46,7 @@ void ReportWatchedVideo(std::string_view pos) {
 
 bool TrySpendCoupons(int count) {
   if (count == 0 || UserItemData_Utility::GetItemCount(UserItemType::NoAdCoupon) < count) return false;
-  Debuger::Warn("免广告券");
+  Debuger::Log("免广告券");
   UserItemData_Utility::ReduceUserItemCount(UserItemType::NoAdCoupon, count);
   return true;
 }
@@ -60,7 +60,7 @@ void PlayVideo(const std::string& pos, Action succee, Action failFun) {
     GameKnowledgeData::videoPosCache.clear();
   };
   if (!Settings().noAd) return PlatformModule::Instance()->WatchVideo(onWatched, pos, std::move(failFun));
-  Debuger::Warn("免广告模式");
+  Debuger::Log("免广告模式");
   ShowShortWait("假装看广告...", kPretendSeconds, 0, onWatched);
 }
 
@@ -68,7 +68,7 @@ void PlayVideo(const std::string& pos, Action succee, Action failFun) {
 
 void GetRewardBtnFun(Action succee, std::string_view pos, int needNoAdCoupon, int leftVideoCount, Action failFun,
                      std::int64_t time) {
-  Debuger::Warn("看视频");
+  Debuger::Log("看视频");
   if (leftVideoCount < 1) return ShowTip(Lz().GetText("Tip_026"));
 
   const std::string place = pos.empty() ? UIModule::Instance()->GetNowTopUIName() : std::string(pos);
