@@ -19,6 +19,7 @@ class ShowChain {
   /// Every frame: shows the next thing, if the last is over.
   void DealShowUIList();
 
+  const ScreenQueue& Queue() const { return queue; }
   const UnlockAnnouncements& Announcements() const { return announcements; }
 
  private:

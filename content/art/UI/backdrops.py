@@ -50,8 +50,8 @@ def dusk():
 
 def storm():
     embers = [circle(index * 419 % WIDTH, 240 + index * 167 % 620, 2 + index % 3, "orange.light", opacity=0.6) for index in range(30)]
-    return [wash("#220f26", "#641c34", "#d2482f", "#ff9a4a"), embers, circle(240, 420, 170, "out(red.light/0.5 red.light/0)"),
-            circle(240, 420, 70, "red.light"), hills("#6a2438", "#43192f", "#2f1429", "#2f1429")]
+    return [wash("#220f26", "#641c34", "#d2482f", "#ff9a4a"), embers, circle(600, 450, 190, "out(red.light/0.5 red.light/0)"),
+            circle(600, 450, 84, "red.light"), hills("#6a2438", "#43192f", "#2f1429", "#2f1429")]
 
 
 def hall():

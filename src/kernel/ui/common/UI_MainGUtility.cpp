@@ -11,6 +11,7 @@
 #include "playerdata/features/FeatureGates.h"
 #include "playerdata/inventory/RewardKeys.h"
 #include "playerdata/perks/UserTimeLimitedBuffData_Utility.h"
+#include "playerdata/perks/UserVipData_Utility.h"
 #include "playerdata/progression/UserHeroData_Utility.h"
 #include "playerdata/time/Timestamp_Utility.h"
 #include "ui/screens/heroes/hero/ShowGetNewHeroUI.h"
@@ -50,6 +51,23 @@ void ShowNewGearUI(Ptr<const FormatioRoleData> chooseRoleData) {
     popUp->SetShowNewList(UserItemData_Utility::CreatUserItemListByKey({key}), /*isInGame=*/true);
   }
   UserData_Utility::SetUseGear(id);
+}
+
+void RefreshTimeLimitedBuffBtn(Ptr<UI_TimeLimitedBuffBtn> button) {
+  using UserTimeLimitedBuffData_Utility::IsBuffActive;
+  const bool power = IsBuffActive(KVkeyType::PowerBuff);
+  const bool coins = IsBuffActive(KVkeyType::CoinsBuff);
+  const bool health = IsBuffActive(KVkeyType::HPBuff);
+  const bool isMember = UserVipData_Utility::IsAnyVipActive();
+
+  button->m_cIcon1->SetIndex(power);
+  button->m_cIcon2->SetIndex(coins);
+  button->m_cIcon3->SetIndex(health);
+  button->m_c1_BuffType->SetIndex(power || coins || health);
+  button->m_cAllOn->SetIndex(power && coins && health);
+  button->m_isVip->SetIndex(isMember);
+  button->m_nameText->SetText(Lz().GetText(isMember ? "CoverUI_005" : "CoverUI_004"));
+  RefreshTimeLimiteTime(button);
 }
 
 void RefreshTimeLimiteTime(Ptr<UI_TimeLimitedBuffBtn> limBtn) {

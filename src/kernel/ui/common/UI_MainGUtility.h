@@ -18,6 +18,8 @@ inline Resettable<bool> guideBanOneNewGearUI;
 /// Introduces a hero or function gear the first time that it is placed on the board.
 void ShowNewGearUI(Ptr<const FormatioRoleData> chooseRoleData);
 
+/// Shows on the button which boosts run, and for how long.
+void RefreshTimeLimitedBuffBtn(Ptr<UI_TimeLimitedBuffBtn> button);
 /// Counts the longest running boost down on the button.
 void RefreshTimeLimiteTime(Ptr<UI_TimeLimitedBuffBtn> limBtn);
 

@@ -12,7 +12,6 @@
 #include "kernel/ui/common/UI_MainGUtility.h"
 #include "playerdata/features/FeatureGates.h"
 #include "playerdata/perks/UserTimeLimitedBuffData_Utility.h"
-#include "playerdata/perks/UserVipData_Utility.h"
 #include "playerdata/progression/UserCastleData_Utility.h"
 #include "ui/screens/battle/counters/InGameRestraintInfoUI.h"
 #include "views/UI_InGameRestraintInfoUI.h"
@@ -48,23 +47,9 @@ constexpr std::array kTimedBoosts{TimedBoost{KVkeyType::CoinsBuff, ApplyCoinBoos
 }  // namespace
 
 void InGameRestraintInfoUI::RefreshTimeLimiteBtn() {
-  using UserTimeLimitedBuffData_Utility::IsBuffActive;
-  UI_TimeLimitedBuffBtn& button = *view->m_TimeLimitedBuff;
-  button.SetVisible(UserData_Utility::IsUnUnlock(FunName::TimeLimitBuff));
-  if (!button.IsVisible()) return;
-
-  const bool power = IsBuffActive(KVkeyType::PowerBuff);
-  const bool coins = IsBuffActive(KVkeyType::CoinsBuff);
-  const bool health = IsBuffActive(KVkeyType::HPBuff);
-  const bool isVip = UserVipData_Utility::IsAnyVipActive();
-  button.m_cIcon1->SetIndex(power);
-  button.m_cIcon2->SetIndex(coins);
-  button.m_cIcon3->SetIndex(health);
-  button.m_c1_BuffType->SetIndex(power || coins || health);
-  button.m_cAllOn->SetIndex(power && coins && health);
-  button.m_isVip->SetIndex(isVip);
-  button.m_nameText->SetText(Lz().GetText(isVip ? "CoverUI_005" : "CoverUI_004"));
-  UI_MainGUtility::RefreshTimeLimiteTime(&button);
+  const bool isOpen = UserData_Utility::IsUnUnlock(FunName::TimeLimitBuff);
+  view->m_TimeLimitedBuff->SetVisible(isOpen);
+  if (isOpen) UI_MainGUtility::RefreshTimeLimitedBuffBtn(view->m_TimeLimitedBuff);
 }
 
 void InGameRestraintInfoUI::DealTimeLimiteBuffInGame(FormationComponent& formation, MainInGameUIComponent& hud) {

@@ -5,7 +5,6 @@
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/CycleActivityType.h"
 #include "config/vocabulary/FunName.h"
-#include "config/vocabulary/KVkeyType.h"
 #include "config/vocabulary/UserItemType.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "ecs/progress/GamePlanningData.h"
@@ -21,8 +20,6 @@
 #include "playerdata/features/FeatureGates.h"
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/perks/UserSpeedTimeData_Utility.h"
-#include "playerdata/perks/UserTimeLimitedBuffData_Utility.h"
-#include "playerdata/perks/UserVipData_Utility.h"
 #include "playerdata/progression/SeenRedDots.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/stages/UserPratolData_Utility.h"
@@ -207,22 +204,9 @@ void CoverUI::RefreshBattleSpeedDis() {
 }
 
 void CoverUI::RefreshBuffBtn() {
-  using UserTimeLimitedBuffData_Utility::IsBuffActive;
-  const bool power = IsBuffActive(KVkeyType::PowerBuff);
-  const bool coins = IsBuffActive(KVkeyType::CoinsBuff);
-  const bool health = IsBuffActive(KVkeyType::HPBuff);
-  const bool isMember = UserVipData_Utility::IsAnyVipActive();
-
   const Ptr<UI_TimeLimitedBuffBtn> button = view->m_TimeLimitedBuffBtn;
-  button->m_cIcon1->SetIndex(power);
-  button->m_cIcon2->SetIndex(coins);
-  button->m_cIcon3->SetIndex(health);
-  button->m_c1_BuffType->SetIndex(power || coins || health);
-  button->m_cAllOn->SetIndex(power && coins && health);
-  button->m_isVip->SetIndex(isMember);
-  button->m_nameText->SetText(Lz().GetText(isMember ? "CoverUI_005" : "CoverUI_004"));
-  if (!power && !coins && !health) button->m_t0->Play();
-  UI_MainGUtility::RefreshTimeLimiteTime(button);
+  UI_MainGUtility::RefreshTimeLimitedBuffBtn(button);
+  if (button->m_c1_BuffType->Index() == 0) button->m_t0->Play();  // No boost runs: it asks for one.
 }
 
 void CoverUI::RefreshTimeActivityBtn() {

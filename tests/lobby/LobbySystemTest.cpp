@@ -1,0 +1,162 @@
+#include "config/tables/profile/PlayerLevelData.h"
+#include "config/tables/rules/GameRuleData.h"
+#include "config/tables/stages/StageData.h"
+#include "config/tables/text/LocalizationData.h"
+#include "config/vocabulary/JumpUIType.h"
+#include "kernel/ui/UIModule.h"
+#include "kernel/ui/common/LobbyHandOver.h"
+#include "kernel/ui/global/TopMessageUI.h"
+#include "lobby/PackPushes.h"
+#include "lobby/ScreenQueue.h"
+#include "lobby/ShowChain.h"
+#include "playerdata/inventory/Energy.h"
+#include "playerdata/progression/SeenRedDots.h"
+#include "playerdata/save/KeyValues.h"
+#include "playerdata/save/UserData.h"
+#include "playerdata/stages/StageProgress.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Tables.h"
+#include "ui/screens/lobby/home/BottomUI.h"
+#include "ui/screens/lobby/home/CoverUI.h"
+#include "ui/screens/lobby/home/TopUI.h"
+#include "views/UI_BottomUI.h"
+#include "views/UI_CoverUI.h"
+#include "views/UI_StageItem.h"
+#include "views/UI_TopMessageUI.h"
+#include "views/UI_TopUI.h"
+
+namespace {
+
+class LobbyTest : public GameTest {
+ protected:
+  LobbyTest() {
+    Set("IsGuidance", "false");
+    startsFirstGame = true;
+  }
+
+  static UI_CoverUI& Cover() { return *GetUI<CoverUI>()->view; }
+  static std::string Tip() { return GetUI<TopMessageUI>()->view->m_messge->Text(); }
+};
+
+TEST(ScreenQueueTest, HolidayScreensGoFirstAndTheExplorationLast) {
+  ScreenQueue queue;
+  queue.Add("CycleActivityExplorationPopUI");
+  queue.Add("AnnounceUI");
+  queue.EnqueueTimeActivityUI("TimeActivityFunUI", "A");
+  queue.EnqueueTimeActivityUI("TimeActivityTwoPopUpUI", "B");
+  for (const char* holiday : {"C", "A", "C"}) queue.EnqueueTimeActivityUI("TimeActivityPopUpUI", holiday);
+  queue.AddFirst("HeroUI");
+
+  std::vector<std::string> order;
+  while (const auto next = queue.TakeNext()) order.push_back(next->uiName + next->activityType);
+  EXPECT_EQ(Join(order, " "),
+            "TimeActivityPopUpUIC TimeActivityPopUpUIA TimeActivityTwoPopUpUIB TimeActivityFunUIA HeroUI AnnounceUI "
+            "CycleActivityExplorationPopUI");
+}
+
+TEST_F(LobbyTest, TheScreenAskedForAfterADefeatGoesFirstAndTheOthersStayQueued) {
+  Drive("reach 10050\nlobby");
+  ClearUserKVData("Announce_Verion");
+  UICommon_Utility::isFailedBackLobby = true;
+  UICommon_Utility::isFailedBackLobbyOpenUI = "VipUI";
+
+  ShowChain chain;
+  chain.QueueForArrival();
+  ScreenQueue queue = chain.Queue();
+  EXPECT_EQ(queue.TakeNext()->uiName, "VipUI");
+  EXPECT_TRUE(queue.Has("AnnounceUI"));
+}
+
+TEST_F(LobbyTest, PacksArePushedAtTheSecondDefeatAndEveryFewAfterIt) {
+  const auto pushes = [](const char* rule) {
+    PatchRows<GameRuleDataHandler>(rule);
+    std::vector<int> due;
+    for (int defeats = 0; defeats < 10; ++defeats) {
+      if (PackPushes::IsDueAfterDefeat(defeats)) due.push_back(defeats);
+    }
+    return due;
+  };
+  EXPECT_EQ(pushes(R"([{"Setting": "GiftPushRule", "F1": 3}])"), (std::vector{2, 5, 8}));
+  EXPECT_EQ(pushes(R"([{"Setting": "GiftPushRule", "F1": 0}])"), (std::vector{2}));
+}
+
+TEST_F(LobbyTest, MidnightResetsTheDailiesInTheLobbyAndAfterABattle) {
+  using namespace UserDailyBuffData_Utility;
+  constexpr int kDay = 86400;
+  Drive("lobby");
+  SetRedPosClick("vipBtn");
+  Wait(1);
+  EXPECT_TRUE(GetRedPosClick("vipBtn"));
+  AdvanceClock(kDay);
+  Wait(0.6);
+  EXPECT_FALSE(GetRedPosClick("vipBtn"));
+
+  SetRedPosClick("vipBtn");
+  Drive("start main\nuntil FormationUI");
+  AdvanceClock(kDay);
+  Drive("lobby");
+  EXPECT_FALSE(GetRedPosClick("vipBtn"));
+}
+
+TEST_F(LobbyTest, TheFirstKingOpensHisTabWithItsRedDot) {
+  Drive("lobby\ntap BottomUI.m_BottomCom.m_tKingBtn");
+  Step();
+  EXPECT_EQ(Tip(), Lz().GetText("Tip_043"));
+  EXPECT_TRUE(IsShown("CoverUI"));
+
+  Drive("grant King_11002_1");
+  Step();
+  EXPECT_FALSE(GetUI<BottomUI>()->isLock(LobbyTab::kKing));
+  EXPECT_EQ(GetUI<BottomUI>()->tabBtns[LobbyTab::kKing]->m_redPoint->Alpha(), 1);
+}
+
+TEST_F(LobbyTest, TheExperienceBarIsFullAtTheTopLevel) {
+  Drive("lobby");
+  UserDoc().userExpLevel.exp = 2'000'000'000;
+  UserDoc().userExpLevel.level = PlayerLevelDataHandler::Instance().ExpToLevel(UserDoc().userExpLevel.exp);
+  Step();
+  EXPECT_EQ(GetUI<TopUI>()->view->m_ExpBar->FillAmount(), 1);
+}
+
+TEST_F(LobbyTest, AJumpChangesTheDifficultyAndItsThunderPausesBetweenClaps) {
+  PatchRows<GameRuleDataHandler>(R"([{"Setting": "DifficultyEffect", "F1": 5, "F2": 5}])");
+  Drive("reach 10020\nlobby");
+  UICommon_Utility::goTargetUI = JumpUIType::Jump_Cover_Elite;
+  Step();
+  EXPECT_EQ(Cover().m_c2_Switchover->Index(), Difficulty::kElite);
+
+  const Ptr<ui::Transition> thunder = Cast<UI_StageItem>(Cover().m_list->CellOf(0))->m_sceneAnim1;
+  WaitUntil([&] { return thunder->IsPlaying(); }, 1);
+  Wait(4);
+  EXPECT_FALSE(thunder->IsPlaying());
+  WaitUntil([&] { return thunder->IsPlaying(); }, 3);
+}
+
+TEST_F(LobbyTest, AJumpToALockedFeatureIsRefusedAndDropped) {
+  Drive("lobby");
+  UICommon_Utility::goTargetUI = JumpUIType::Jump_KingUI;
+  Step(2);
+  EXPECT_EQ(Tip(), Lz().GetText("Tip_015"));
+  EXPECT_EQ(UICommon_Utility::goTargetUI, "");
+  EXPECT_TRUE(IsShown("CoverUI"));
+}
+
+TEST_F(LobbyTest, FightNeedsEnergyAndALeadOnNormal) {
+  Drive("lobby");
+  UserStageData_Utility::SetLevelDegree(Difficulty::kElite);
+  Drive("lobby\ntap CoverUI.m_fightBattle\nuntil DialogUI\nwait 0.4\ntap DialogUI.m_window.m_YesBtn");
+  EXPECT_EQ(UserDoc().levelDegree, Difficulty::kNormal);
+  EXPECT_EQ(Cover().m_c2_Switchover->Index(), Difficulty::kNormal);
+
+  UserItemData_Utility::ReduceEnergyCount("Energy", 26);
+  Drive("tap CoverUI.m_fightBattle\nwait 0.5\nexpect-item Energy 4");
+  EXPECT_TRUE(IsShown("CoverUI"));
+}
+
+TEST_F(LobbyTest, AFinishedCampaignOffersTheNextDifficulty) {
+  Drive("reach " + StageDataHandler::Instance().GetDatasByDegree(Difficulty::kNormal).back()->ID + "\nlobby");
+  Drive("expect-hidden CoverUI.m_fightBattle\naudit\ntap CoverUI.m_endlessModeBtn1\nexpect CoverUI.m_fightBattle");
+  EXPECT_EQ(UserDoc().levelDegree, Difficulty::kElite);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// The set-up command that gives a script a quiet lobby.
+#include "ecs/modes/EcsGameStarter.h"
+#include "ecs/progress/GameKnowledgeData.h"
+#include "engine/core/List.h"
+#include "kernel/ui/UIModule.h"
+#include "playerdata/events/UserActivity_Utility.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+constexpr double kLobbyWait = 30;
+/// Longer than the period of the lobby's slowest check.
+constexpr double kQuietSeconds = 1.1;
+
+Ptr<UILogicBase> PopUpOverLobby() {
+  static const std::vector<std::string_view> lobbyScreens = {"CoverUI",  "TopUI",        "BottomUI", "ResFlyEffectUI",
+                                                             "AlwaysUI", "TopMessageUI", "GuideUI"};
+  for (UILogicBase* screen : MasterUI::Instance().Screens()) {
+    if (screen->isShow && !Contains(lobbyScreens, screen->uiName)) return screen;
+  }
+  return nullptr;
+}
+
+void EnterQuietLobby(Driver& driver, const Words&) {
+  const auto awaitGame = [&driver](auto isRunning) {
+    if (!driver.WaitUntil(isRunning, kLobbyWait)) throw DriveError("no game has started");
+  };
+  awaitGame([] { return !GameKnowledgeData::escGameLocate.empty(); });
+  UserActivity_Utility::SetCycleActivtyUIUpStage(2);  // Or they would come at the next return to the main page.
+  EcsGameStarter::StartLobbyGame();
+  awaitGame([] { return UIModule::Instance()->IsShown("CoverUI"); });
+
+  constexpr int kMostPopUps = 200;
+  for (int count = 0; driver.WaitUntil([] { return PopUpOverLobby() != nullptr; }, kQuietSeconds); ++count) {
+    const Ptr<UILogicBase> popUp = PopUpOverLobby();
+    if (count == kMostPopUps) throw DriveError(popUp->uiName + " keeps coming");
+    if (popUp->uiName == "UnlockNewBtnUI") {
+      driver.Wait(1);  // It comes again unless it has run to its end.
+    } else {
+      popUp->Hide();
+      driver.Step();
+    }
+  }
+}
+
+const DriveCommand kLobby("lobby", "enters the lobby anew, and closes all that pops up over its main page",
+                          EnterQuietLobby);
+
+}  // namespace
