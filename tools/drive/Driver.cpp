@@ -67,19 +67,17 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
 
 void Driver::Tap(Vec2 position) { Drag(position, position, 0); }
 
-void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
-  // Long enough for the battle, which looks at the finger only in its fixed steps.
-  constexpr int kHoldFrames = 3;
-  const auto touch = [this](TouchPhase phase, Vec2 position, int frames) {
-    Input::Post(PointerEvent{phase, 0, position});
-    for (; frames > 0; --frames) Step();
-  };
+void Driver::Touch(TouchPhase phase, Vec2 position, int frames) {
+  Input::Post(PointerEvent{phase, 0, position});
+  for (; frames > 0; --frames) Step();
+}
 
-  touch(TouchPhase::Began, from, kHoldFrames);
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+  Touch(TouchPhase::Began, from);
   const int moves = Engine::FramesIn(seconds);
   for (int move = 1; move <= moves; ++move)
-    touch(TouchPhase::Moved, Lerp(from, to, static_cast<float>(move) / moves), move == moves ? kHoldFrames : 1);
-  touch(TouchPhase::Ended, to, kHoldFrames);
+    Touch(TouchPhase::Moved, Lerp(from, to, static_cast<float>(move) / moves), move == moves ? kHoldFrames : 1);
+  Touch(TouchPhase::Ended, to);
 }
 
 void Driver::Print(std::string_view line) { out << line << std::endl; }

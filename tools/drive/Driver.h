@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/input/Input.h"
 #include "tools/drive/DriveCommand.h"
 
 class Engine;
@@ -31,6 +32,7 @@ class Driver : public Object {
   /// Runs frames until the condition holds. False if the time runs out first.
   bool WaitUntil(const std::function<bool()>& condition, double seconds);
   /// In pixels from the top left.
+  void Touch(TouchPhase phase, Vec2 position, int frames = kHoldFrames);
   void Tap(Vec2 position);
   void Drag(Vec2 from, Vec2 to, double seconds = 0.3);
 
@@ -40,6 +42,9 @@ class Driver : public Object {
   std::vector<float> TakeFrameTimes() { return std::exchange(frameTimes, {}); }
 
  private:
+  /// Long enough for the battle, which looks at the finger only in its fixed steps.
+  static constexpr int kHoldFrames = 3;
+
   void ThrowLoggedError();
 
   Engine& engine;

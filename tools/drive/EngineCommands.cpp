@@ -68,6 +68,10 @@ const DriveCommand kEngineCommands[] = {
      [](Driver& driver, const Words& words) { driver.Tap(PointAt(words, 0)); }},
     {"drag X1 Y1 X2 Y2", "drags a finger",
      [](Driver& driver, const Words& words) { driver.Drag(PointAt(words, 0), PointAt(words, 2)); }},
+    {"press X Y", "puts a finger down, and keeps it there",
+     [](Driver& driver, const Words& words) { driver.Touch(TouchPhase::Began, PointAt(words, 0)); }},
+    {"release X Y", "lifts it",
+     [](Driver& driver, const Words& words) { driver.Touch(TouchPhase::Ended, PointAt(words, 0)); }},
     {"wheel X Y NOTCHES", "turns the wheel over a point",
      [](Driver& driver, const Words& words) {
        PostAndStep(driver, WheelEvent{PointAt(words, 0), Vec2(0, words.Number(2))});

@@ -85,8 +85,12 @@ STAGE_GEARS = {
 
 def tables(out):
     out.add("FormatTemplateData", ID="F0", Format=["0_0"])
-    for piece, name in ((90001, "Power Gear"), (90002, "Speed Gear"), (90003, "Hero Gear")):
-        out.add("HeroData", ID=str(piece), name=name, Type="Gear", isCombie=piece != 90001, rare=1, Size=1,
+    for piece, name, info in (
+        (90001, "Power Gear", "Drives every gear that is connected to it."),
+        (90002, "Speed Gear", "Speeds up the gears that it is chained to. Merge two alike to double the number."),
+        (90003, "Hero Gear", "Sends out heroes while it turns."),
+    ):
+        out.add("HeroData", ID=str(piece), name=name, Info=info, Type="Gear", isCombie=piece != 90001, rare=1, Size=1,
                 UseFormat="F0", IconRes=str(piece), Prefab=template(piece, piece))
     for grade, price in enumerate(SPEED_GEAR_PRICES, 1):
         out.add("RogueData", ID=f"9000{grade}", Type="Gear", Fun=str(grade), Coin=price, Weight=10)

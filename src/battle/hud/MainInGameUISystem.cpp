@@ -1,7 +1,7 @@
 #include "battle/hud/MainInGameUISystem.h"
 
 #include "battle/hud/KingPanel.h"
-#include "config/ConfigModule.h"
+#include "config/MyGameConfig.h"
 #include "config/tables/upgrades/RogueLevelData.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/LevelComponent.h"
@@ -67,7 +67,7 @@ void GrowExpBar(const MainInGameUIComponent& hud, const FormationComponent& boar
   ui::Image& bar = *hud.ui->view->m_ExpBar;
   bar.SetWidth(std::min(share * kExpBarWidth, bar.Width() + kExpBarSpeed * Time::Delta()));
   bar.SetVisible(bar.Width() >= kExpBarLeastWidth);
-  hud.ui->view->m_ExpBarGroup->SetVisible(GameSettings().isRogeChoose);
+  hud.ui->view->m_ExpBarGroup->SetVisible(MyGameConfig::isRogeChoose);
 }
 
 void ScheduleCounterTips(MainInGameUIComponent& hud) {

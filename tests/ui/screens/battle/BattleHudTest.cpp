@@ -1,0 +1,135 @@
+#include "config/MyGameConfig.h"
+#include "config/tables/rules/GameRuleData.h"
+#include "config/tables/units/HeroData.h"
+#include "config/tables/upgrades/RogueLevelData.h"
+#include "ecs/components/FormationComponent.h"
+#include "ecs/components/OnoComponent.h"
+#include "ecs/components/TimeComponent.h"
+#include "ecs/components/UnitComponent.h"
+#include "ecs/game/SingleComponent.h"
+#include "host/Host.h"
+#include "playerdata/perks/UserVipData_Utility.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Tables.h"
+#include "ui/screens/battle/counters/RestraintRelationship.h"
+#include "ui/screens/battle/duel/InGameOnoMainUI.h"
+#include "ui/screens/battle/hud/HudUI.h"
+#include "ui/screens/battle/hud/InGameGearHelpUI.h"
+#include "views/UI_HudUI.h"
+#include "views/UI_InGameGearHelpUI.h"
+#include "views/UI_InGameOnoMainUI.h"
+#include "views/UI_SubHp.h"
+
+namespace {
+
+class BattleHudTest : public GameTest {
+ protected:
+  BattleHudTest() { Set("IsGuidance", "false"); }
+
+  void SetUpTables() override {
+    PatchRows<GameRuleDataHandler>(R"([{"Setting": "BattleSpeedVIP", "F1": 1.5, "F2": 1.5},
+        {"Setting": "BattleSpeedSVIP", "F1": 2, "F2": 2}, {"Setting": "AdsRepairWall", "F1": 30, "F2": 50, "F3": 1}])");
+  }
+
+  static float Speed() { return SingleComponent<TimeComponent>()->speedScale; }
+  static UnitComponent& Wall() {
+    return *GameCore::World()->Get<UnitComponent>(SingleComponent<FormationComponent>()->WallID);
+  }
+};
+
+TEST_F(BattleHudTest, ACouponBuysAQuarterOfAnHourOfSpeed) {
+  Drive("grant NoAdCoupon_1\nstart main\nwait 1\ntap InGameTopUI.m_speedBtn\nexpect-item NoAdCoupon 0");
+  EXPECT_EQ(Speed(), 1.5f);
+  Drive("tap InGameTopUI.m_speedBtn");
+  EXPECT_EQ(Speed(), 1);
+  Drive("tap InGameTopUI.m_speedBtn\nclock 901\nwait 1.1\nexpect InGameTopUI.m_speedBtn.m_videoIcon");
+  EXPECT_EQ(Speed(), 1);
+}
+
+TEST_F(BattleHudTest, TheBestCardCyclesThroughThreeSpeeds) {
+  UserVipData_Utility::SetSVipTime(1);
+  Drive("start main\nwait 1");
+  for (const float expected : {1.5f, 2.0f, 1.0f}) {
+    Drive("tap InGameTopUI.m_speedBtn");
+    EXPECT_EQ(Speed(), expected);
+  }
+}
+
+TEST_F(BattleHudTest, OnlyAWatchedVideoRepairsTheWall) {
+  Drive("reach 10005\nstart endless\nwait 1\nexpect-hidden InGameRestraintInfoUI.m_repairWallBtn");
+  const Ptr<FormationComponent> board = SingleComponent<FormationComponent>();
+  board->repairWallTime = 1;
+  const float low = Wall().hp = Wall().maxHp / 4;
+
+  Host::Instance()->mishaps.Arrange("WatchVideo", {.cancels = true});
+  Drive("wait 0.1\ntap InGameRestraintInfoUI.m_repairWallBtn\nwait 8");
+  EXPECT_FALSE(IsShown("PauseWaitUI"));
+  EXPECT_EQ(Wall().shield, 0);
+  EXPECT_EQ(Wall().hp, low);
+  EXPECT_EQ(board->repairWallTime, 1);
+
+  Drive("tap InGameRestraintInfoUI.m_repairWallBtn");
+  WaitUntil([low] { return Wall().hp > low; });
+  EXPECT_EQ(Wall().shield, 0);
+  EXPECT_EQ(board->repairWallTime, 0);
+  Drive("wait 0.1\nexpect-hidden InGameRestraintInfoUI.m_repairWallBtn");
+}
+
+TEST_F(BattleHudTest, NumbersStandStillInAPauseAndTheirWidgetsAreReused) {
+  Drive("start main\nwait 1\ntap InGameTopUI.m_StopBtn\nwait 0.1");
+  HudUI& hud = *GetUI<HudUI>();
+  hud.AddSubHp({100, 100}, 1250, {0, 1}, /*isCrit=*/true, /*isRestraint=*/true, false, "", 1);
+  const int widgets = hud.view->ChildCount();
+  const Ptr<UI_SubHp> number = Cast<UI_SubHp>(hud.view->ChildAt(widgets - 1));
+  Wait(1);
+  EXPECT_EQ(number->Y(), 100);
+
+  Drive("tap GamePausedUI.m_Next\nwait 0.4");
+  EXPECT_LT(number->Y(), 0);
+  EXPECT_EQ(number->Scale().x, 2);
+  Wait(0.2);
+  EXPECT_FALSE(number->IsVisible());
+
+  hud.AddAddHp({50, 50}, 7);
+  EXPECT_EQ(hud.view->ChildCount(), widgets);
+  EXPECT_EQ(number->m_hp->Text(), "+7");
+  EXPECT_EQ(number->Scale().x, 1);
+}
+
+TEST_F(BattleHudTest, CounterRowsNeedBothSidesAndPutTheFullestFirst) {
+  PatchRows<HeroDataHandler>(R"([{"ID": "a", "Type": "Unit", "IconRes": "a", "Restraint": "Mage"},
+      {"ID": "b", "Type": "Unit", "IconRes": "b", "Restraint": "Heavy"},
+      {"ID": "mage", "IconRes": "m", "Occupation": "Mage"}, {"ID": "rider", "IconRes": "r", "Occupation": "Cavalry"},
+      {"ID": "big", "IconRes": "h1", "Occupation": "Heavy"}, {"ID": "bigger", "IconRes": "h2", "Occupation": "Heavy"}])");
+  FormationComponent board;
+  for (const char* id : {"a", "b"}) board.heroList.emplace_back(std::make_shared<PlayerHerosData>())->id = id;
+  const std::vector<std::string> enemies{"mage", "rider", "big", "bigger", "big", "unknown"};
+
+  EXPECT_TRUE(GetRestraintRelationship(enemies, board, /*isWarn=*/false).empty());
+  const auto rows = GetRestraintRelationship(enemies, board, /*isWarn=*/true);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].targetList, std::vector<std::string>{"b/1"});
+  EXPECT_EQ(rows[0].beTargetIcon, (std::vector<std::string>{"h1", "h2"}));
+  EXPECT_EQ(rows[1].occupation, "Mage");
+}
+
+TEST_F(BattleHudTest, APickHasTwoReRollsAndTakesTheTappedUpgrade) {
+  Drive("reach 10006\nstart main\nwait 1\ndrag 225 1090 310 640\nwait 1\ntap FormationUI.m_FightBtn\nwait 1");
+  MyGameConfig::isRogeChoose = true;
+  const Ptr<FormationComponent> board = SingleComponent<FormationComponent>();
+  const std::size_t upgrades = board->hasChooseList.size();
+  board->exp = RogueLevelDataHandler::Instance().GetMaxExp(0) + 5;
+  Drive("until ChooseRuneUI\nwait 1\ntap ChooseRuneUI.m_ChangeBtn\nwait 1");
+  Drive("expect ChooseRuneUI.m_ChangeBtn Refresh 1/2\ntap ChooseRuneUI.m_ChangeBtn\nwait 1");
+  Drive("expect-hidden ChooseRuneUI.m_ChangeBtn\ntap ChooseRuneUI.m_List[1]\nwait 1");
+  EXPECT_FALSE(IsShown("ChooseRuneUI"));
+  EXPECT_EQ(board->hasChooseList.size(), upgrades + 1);
+}
+
+TEST_F(BattleHudTest, TheGearHelpStopsAtItsLastPage) {
+  const Ptr<UI_InGameGearHelpUI> view = ShowUI<InGameGearHelpUI>()->view;
+  for (int press = 0; press < 4; ++press) view->m_nextBtn->FireClick();
+  EXPECT_EQ(view->m_page->Index(), 3);
+}
+
+}  // namespace
