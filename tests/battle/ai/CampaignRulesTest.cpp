@@ -1,0 +1,138 @@
+#include "battle/ai/campaign/BattleRewards.h"
+#include "battle/ai/machine/Choices.h"
+#include "battle/board/cells/BoardCells.h"
+#include "battle/board/pieces/PieceFactory.h"
+#include "config/tables/rules/GameRuleData.h"
+#include "config/tables/stages/LevelEvoData.h"
+#include "config/tables/stages/StageData.h"
+#include "ecs/progress/BattleSnapshots.h"
+#include "ecs/progress/GameKnowledgeData.h"
+#include "engine/core/Random.h"
+#include "playerdata/features/PlayCounters.h"
+#include "playerdata/stages/StageProgress.h"
+#include "tests/support/RulesTest.h"
+
+namespace {
+
+/// The first stage, cut to two waves that pay 7 coins each.
+class CampaignRulesTest : public RulesTest {
+ protected:
+  void SetUpTables() override {
+    json::Value waves = json::Value::Array();
+    for (const auto& row : LevelEvoDataHandler::Instance().GetDatas()) {
+      if (waves.size() == 2) break;
+      LevelEvoData wave = *row;
+      wave.Coin = 7;
+      waves.Push(json::ToValue(wave));
+    }
+    PatchRows(LevelEvoDataHandler::Instance(), waves, "[]");
+    PatchRows<StageDataHandler>(R"([{"ID": "10001", "Coin": 101, "DifficultyCoin": 0, "PassReward": [],
+        "PowerGearPos": ["2_2"], "DifficultyReward": ["Gem_1"], "DifficultyRewardWeight": [1], "ProgressChest": "",
+        "FailedReward": ["Gem_1"], "FailedRewardWeight": [1]}])");
+    PatchRows<GameRuleDataHandler>(R"([{"Setting": "UnlockBattleRecover", "F1": 1}, {"Setting": "Income", "F1": 100}])");
+  }
+
+  static void PlaceFirstOffer() {
+    FormationComponent& board = Battle::Board();
+    FormatioUtility::PlacePiece(board, *board.roleList.at(1), 3, 2);
+    board.triggerGearCal = InGameMainSaveDataUtility::triggerSave = true;
+  }
+};
+
+TEST_F(CampaignRulesTest, WinningEveryWavePaysOnceAndOpensTheNextStage) {
+  Drive("start main");
+  const int coinsBefore = Coins(), boardCoins = Battle::Board().coin;
+  WinWave();
+  EXPECT_EQ(State(), "RuleBuyGearAndEditor");
+  EXPECT_EQ(Battle::Board().coin, boardCoins + 7);
+  EXPECT_EQ(FormatioUtility::GetNoInGridRoleUUIDs(Battle::Board()).size(), 3);
+
+  WinWave();
+  EXPECT_TRUE(IsShown("GameOverUI"));
+  Battle::Rule().choose = Verdict::kFastOver;
+  Wait(3);
+  EXPECT_EQ(Coins(), coinsBefore + 101);
+  EXPECT_EQ(UserStageData_Utility::GetChooseStage(), "10002");
+  EXPECT_FALSE(InGameMainSaveDataUtility::IsExist());
+}
+
+TEST_F(CampaignRulesTest, ALossPaysForTheWavesReached) {
+  Drive("start main");
+  const int coinsBefore = Coins();
+  WinWave();
+  LoseWave();
+  Wait(3);
+  EXPECT_TRUE(IsShown("GameOverUI"));
+  EXPECT_EQ(Battle::Level().nowWave, 1);
+  EXPECT_EQ(Coins(), coinsBefore + 50);
+  EXPECT_EQ(UserStageData_Utility::GetChooseStage(), "10001");
+  EXPECT_EQ(UserData_Utility::GetLevelFailPro(), 1);
+}
+
+TEST_F(CampaignRulesTest, IncomeEntriesCompound) {
+  LevelComponent level;
+  level.nowLevelID = "10001";
+  level.nowWave = level.maxWave = 2;
+  FormationComponent board;
+  board.entryList = {"Income_50", "Atk_10%", "Income_100"};
+  const ItemList rewards = DrawBattleRewards(level, board, false);
+  EXPECT_EQ((*std::ranges::find(rewards, "Coin", &UserItemData::type))->count, 302);
+}
+
+TEST_F(CampaignRulesTest, AnInterruptedBattleGoesOnAsItStoodWithNoStaleEntities) {
+  Drive("start main");
+  WinWave();
+  Wall().hp = 123;
+  Battle::Board().coin = 77;
+  PlaceFirstOffer();
+  const int placed = Battle::Board().roleList.at(1)->uuid;
+  FormatioRoleData& stale = *Battle::Board().roleList.at(1);
+  stale.PDSpeedId = stale.showAddEffectId = Battle::Board().WallID;
+  Battle::Board().gridList.at(0)->roleDataUuid = 999;
+  InGameMainSaveDataUtility::SaveNow();
+  InGameMainSaveDataUtility::triggerSave = false;
+
+  RelaunchAndResume();
+  Wait(1);
+  EXPECT_EQ(Battle::Level().nowWave, 1);
+  EXPECT_EQ(Battle::Board().coin, 77);
+  EXPECT_EQ(Wall().hp, 123);
+  EXPECT_EQ(FormatioUtility::GetGrid(Battle::Board(), 3, 2)->roleDataUuid, placed);
+  EXPECT_EQ(Battle::Board().gridList.at(0)->roleDataUuid, -1);
+  WinWave();
+  EXPECT_TRUE(Battle::Rule().isWin);
+}
+
+TEST_F(CampaignRulesTest, TheStagePlacesItsGearsWithTheirLocks) {
+  GameKnowledgeData::useReFunGearChoose = {"60001_2_1_0_30*0_0", "60001_1_0_3_2*1_0", "60001_1_0_4_0*2_0",
+                                           "60001_1_0*3_0", "60001_1_0_4_0*9_9"};
+  Drive("start main");
+  const auto gearAt = [](int x) { return FormatioUtility::PieceAt(Battle::Board(), Vec2(x, 0)); };
+  EXPECT_TRUE(gearAt(0)->isPosLock && !gearAt(0)->isFixedEnable);
+  EXPECT_EQ(gearAt(0)->needGem, 30);
+  EXPECT_EQ(gearAt(1)->freezLayers, 2);
+  EXPECT_TRUE(gearAt(2)->isFixedEnable);
+  EXPECT_EQ(Battle::Board().roleList.size(), 1 + 3 + 3);
+}
+
+TEST_F(CampaignRulesTest, TheSameSeedGivesTheSameBattle) {
+  const auto play = [this] {
+    InGameMainSaveDataUtility::Clear();
+    Relaunch();
+    Random::Seed(7);
+    Drive("start main");
+    PlaceFirstOffer();
+    BeginWave();
+    std::string course;
+    for (int second = 0; second < 15; ++second) {
+      Wait(1);
+      for (const Ptr<EcsEntity> unit : GameCore::World()->GetEntitys<UnitComponent>())
+        course += fmt::format("{} {} {} {}\n", unit->id, PosOf(unit).x, PosOf(unit).z, UnitOf(unit)->hp);
+    }
+    return course;
+  };
+  const std::string first = play();
+  EXPECT_EQ(play(), first);
+}
+
+}  // namespace
