@@ -29,7 +29,8 @@ class CampaignRulesTest : public RulesTest {
     PatchRows<StageDataHandler>(R"([{"ID": "10001", "Coin": 101, "DifficultyCoin": 0, "PassReward": [],
         "PowerGearPos": ["2_2"], "DifficultyReward": ["Gem_1"], "DifficultyRewardWeight": [1], "ProgressChest": "",
         "FailedReward": ["Gem_1"], "FailedRewardWeight": [1]}])");
-    PatchRows<GameRuleDataHandler>(R"([{"Setting": "UnlockBattleRecover", "F1": 1}, {"Setting": "Income", "F1": 100}])");
+    PatchRows<GameRuleDataHandler>(
+        R"([{"Setting": "UnlockBattleRecover", "F1": 1}, {"Setting": "Income", "F1": 100}])");
   }
 
   static void PlaceFirstOffer() {

@@ -1,7 +1,7 @@
+#include "battle/combat/duel/DuelHero.h"
 #include "config/tables/stages/HolidayLevelData.h"
 #include "ecs/components/OnoComponent.h"
 #include "playerdata/tasks/UserOnoData_Utility.h"
-#include "battle/combat/duel/DuelHero.h"
 #include "tests/support/RulesTest.h"
 
 namespace {
@@ -16,7 +16,8 @@ class DuelRulesTest : public RulesTest {
 
   static void KeepThreeWaves(DuelTable& table) {
     json::Value rows = json::Value::Array();
-    for (const auto& row : table.Where([](const auto& row) { return row.EnemyLevel == 0; })) rows.Push(json::ToValue(*row));
+    for (const auto& row : table.Where([](const auto& row) { return row.EnemyLevel == 0; }))
+      rows.Push(json::ToValue(*row));
     HolidayLevelData wave = *table.waveDatas().at(0);
     wave.WaveAward = {"Coin_3"};
     wave.PassReward = {"Coin_20"};
