@@ -1,4 +1,6 @@
 // Commands for looking at scenes, templates and figures while authoring them.
+#include <regex>
+
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Node.h"
@@ -33,6 +35,24 @@ void SpawnTemplate(Driver&, const Words& words) {
     node->localPosition = Vec3(words.Number(1), words.Number(2), words.Number(3));
 }
 
+/// Rows run towards -z from the origin. Each place is a "GalleryPlace", whose label gets the end of the name.
+void SpawnGallery(Driver&, const Words& words) {
+  constexpr int kColumns = 16;
+  constexpr float kSpacing = 5;
+  const std::regex pattern(words.Text(0));
+  const std::regex folders("^.*(MyUnits|MyCommonBullet|Effect|Buff|Unit|Kings)_");
+  int count = 0;
+  for (const std::string& name : Templates::Names()) {
+    if (!std::regex_search(name, pattern)) continue;
+    const Ptr<Node> place = Templates::Instantiate("GalleryPlace");
+    place->localPosition = Vec3(count % kColumns, 0, -(count / kColumns)) * kSpacing;
+    place->GetInTree<LabelView>()->SetText(std::regex_replace(name, folders, ""));
+    Templates::Instantiate(name, place);
+    ++count;
+  }
+  if (count == 0) throw DriveError("no template has such a name");
+}
+
 void PlayClipUnder(Driver&, const Words& words) {
   const Ptr<Node> node = NodeAtPath(words.Text(0));
   const std::string& clip = words.Text(1);
@@ -48,6 +68,7 @@ void PlayClipUnder(Driver&, const Words& words) {
 const DriveCommand kSceneCommands[] = {
     {"scene NAME", "loads a scene", [](Driver&, const Words& words) { Scene::Load(words.Text(0)); }},
     {"spawn TEMPLATE X Y Z", "places an instance of a template", SpawnTemplate},
+    {"gallery PATTERN", "lines up every template whose name holds that regular expression", SpawnGallery},
     {"play NODE CLIP", "plays a clip on all under a node that have it", PlayClipUnder},
     {"nodes [NODE]", "prints the active nodes with their world positions", ListNodes},
 };

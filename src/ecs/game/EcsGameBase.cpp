@@ -5,7 +5,6 @@
 #include "kernel/ResPath.h"
 #include "kernel/resources/ResModule.h"
 #include "kernel/ui/UI_Utility.h"
-#include "pending/UnmadeTemplates.h"
 
 namespace {
 
@@ -29,7 +28,6 @@ void EcsGameBase::StartGame() {
 
 void EcsGameBase::StartLoadRes() {
   ResDataGroup resources = NecessaryRes();
-  DropUnmadeTemplates(resources);
   if (resources.creators.empty()) return StartLoadScene();
   ResModule::Instance()->StartLoad(
       this, std::move(resources), [this] { StartLoadScene(); }, [this] { OfferRetry(&EcsGameBase::StartLoadRes); },

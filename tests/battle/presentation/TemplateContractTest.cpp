@@ -3,6 +3,7 @@
 
 #include "battle/presentation/board/CombieLine.h"
 #include "battle/presentation/board/FomationInfoUI.h"
+#include "battle/presentation/motion/BulletLookLikeChanger.h"
 #include "battle/presentation/scene/IconLoaders.h"
 #include "engine/core/Text.h"
 #include "engine/scene/templates/Templates.h"
@@ -23,6 +24,11 @@ PartTest Plays(std::string clips) {
     const Ptr<ClipPlayer> player = node.Get<ClipPlayer>();
     return player && std::ranges::all_of(Split(clips, ' '), [&](const auto& clip) { return player->HasClip(clip); });
   };
+}
+
+bool HasTwoLooks(const Node& node) {
+  const Ptr<BulletLookLikeChanger> changer = node.Get<BulletLookLikeChanger>();
+  return changer && changer->listBullet.size() == 2;
 }
 
 struct Contract {
@@ -54,6 +60,18 @@ const Contract kContracts[] = {
     {"_10013Unit|_20306_Unit", "Root/Bomb"},
     {"_10017_Unit|_20002_Unit4", "SpeedUpEffect/effect"},
     {"_TransferLineEffect", "LineEffect", Carries<SpriteView>},
+    {"_10016_.*BulletEffect", ".", [](const Node& node) -> bool { return node.GetInTree<SpriteView>(); }},
+    {"_LazerEffect", "Root/Bar", Carries<SpriteView>},
+    {"_LazerEffect", "Root/End"},
+    {"_DownLevelEffect", "Root", Plays("downlevelball downlevelballEffect")},
+    {"_FenEffect", "Root", Plays("Fen2")},
+    {"_20306_GrenadeBullet", "Root", Plays("Bomb1")},
+    {"_IceEffect", ".", [](const Node& node) { return node.Child(0) && Carries<SpriteView>(*node.Child(0)); }},
+    {"_10010_SpeedUpEffect", ".", [](const Node& node) { return node.ChildCount() == 2; }},
+    {"_Hero8Bullet2?$|_10013Bullet[12]", ".", HasTwoLooks},
+    {"_11005_Shiled2?$", ".", Plays("Idle1 Idle2")},
+    {"_ShieldUI", "Canvas/bar", Carries<SpriteView>},
+    {"_ShieldUI", "Canvas/hp Canvas/time", Carries<LabelView>},
 };
 
 }  // namespace

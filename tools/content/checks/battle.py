@@ -131,6 +131,7 @@ def buffs(demand):
     is_template = lambda cell: "_" not in cell.value or cell.value in known or cell.error("is no template")
     demand.each("EnemySkillData.F8 F9", is_template)
     demand.each("RogueData.F8 F9 L8 L9", is_template)
+    demand.each("RogueData.IconRes", picture("Icon/Unit/{}"), when=lambda row: row.IconRes)
     demand.each("EnemySkillData.F10", matches(r"\w+(,[\d.]+){2,}(-[\d.]+)?"))
     for table in ("EnemySkillData", "RogueData"):
         demand.holds(f"{table}.BuffName", lambda row: row.BuffName not in IDLE_BUFFS, "has no effect")

@@ -51,8 +51,9 @@ class Buff_CrazySpear : public ChargedSkill {
                     Shooting::BodyPoint(owner), true);
     if (!spear) return;
     spear->Get<BulletComponent>()->ismelee = UnitOf(owner)->isMelee;
-    spear->Get<BulletComponent>()->dir = dir;
-    Shooting::SetYaw(spear, YawOf(dir) + kFanDegrees * (GameCore::Random() - 0.5f));
+    const float yaw = YawOf(dir) + kFanDegrees * (GameCore::Random() - 0.5f);
+    spear->Get<BulletComponent>()->dir = RotateYaw({0, 0, 1}, yaw);
+    Shooting::SetYaw(spear, yaw);
     BuffUtility::TriggerOnCreatNewBullet(owner, this, spear);
   }
 

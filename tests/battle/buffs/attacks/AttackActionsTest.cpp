@@ -134,6 +134,7 @@ TEST_F(AttackActionsTest, SpearsFanOutOnceTheFightIsOn) {
   Fight(1.2f);
   EXPECT_THAT(Each(&Shot::Damage), Near({100, 80, 80, 80}));
   EXPECT_FLOAT_EQ(shots.back().entity->Get<TransformComponent>()->eulerAngles.y, -20);
+  EXPECT_LT(Distance(shots.back().entity->Get<BulletComponent>()->dir, RotateYaw({0, 0, 1}, -20)), 1e-4f);
 }
 
 TEST_F(AttackActionsTest, AGrenadeCarriesItsPoison) {
