@@ -1,6 +1,7 @@
 #include "config/MyGameConfig.h"
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/units/HeroData.h"
+#include "config/tables/upgrades/RogueData.h"
 #include "config/tables/upgrades/RogueLevelData.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/OnoComponent.h"
@@ -116,6 +117,8 @@ TEST_F(BattleHudTest, CounterRowsNeedBothSidesAndPutTheFullestFirst) {
 TEST_F(BattleHudTest, APickHasTwoReRollsAndTakesTheTappedUpgrade) {
   Drive("reach 10006\nstart main\nwait 1\ndrag 225 1090 310 640\nwait 1\ntap FormationUI.m_FightBtn\nwait 1");
   MyGameConfig::isRogeChoose = true;
+  for (const auto& reopensThePick : RogueDataHandler::Instance().WhereEqual(&RogueData::Fun, "CoinReset"))
+    PatchRows<RogueDataHandler>(R"([{"Weight": 0, "ID": ")" + reopensThePick->ID + R"("}])");
   const Ptr<FormationComponent> board = SingleComponent<FormationComponent>();
   const std::size_t upgrades = board->hasChooseList.size();
   board->exp = RogueLevelDataHandler::Instance().GetMaxExp(0) + 5;
