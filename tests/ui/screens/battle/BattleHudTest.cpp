@@ -117,8 +117,7 @@ TEST_F(BattleHudTest, CounterRowsNeedBothSidesAndPutTheFullestFirst) {
 TEST_F(BattleHudTest, APickHasTwoReRollsAndTakesTheTappedUpgrade) {
   Drive("reach 10006\nstart main\nwait 1\ndrag 225 1090 310 640\nwait 1\ntap FormationUI.m_FightBtn\nwait 1");
   MyGameConfig::isRogeChoose = true;
-  for (const auto& reopensThePick : RogueDataHandler::Instance().WhereEqual(&RogueData::Fun, "CoinReset"))
-    PatchRows<RogueDataHandler>(R"([{"Weight": 0, "ID": ")" + reopensThePick->ID + R"("}])");
+  PatchRows<RogueDataHandler>(R"([{"ID": "60001008", "Weight": 0}])");  // It would offer a new pick.
   const Ptr<FormationComponent> board = SingleComponent<FormationComponent>();
   const std::size_t upgrades = board->hasChooseList.size();
   board->exp = RogueLevelDataHandler::Instance().GetMaxExp(0) + 5;
@@ -127,6 +126,22 @@ TEST_F(BattleHudTest, APickHasTwoReRollsAndTakesTheTappedUpgrade) {
   Drive("expect-hidden ChooseRuneUI.m_ChangeBtn\ntap ChooseRuneUI.m_List[1]\nwait 1");
   EXPECT_FALSE(IsShown("ChooseRuneUI"));
   EXPECT_EQ(board->hasChooseList.size(), upgrades + 1);
+}
+
+TEST_F(BattleHudTest, TheSuperFormTakesAFullEnergyBar) {
+  Drive("start duel\nwait 2\ntap InGameOnoMainUI.m_chooseHero.m_list[0]\ntap InGameOnoMainUI.m_chooseHero.m_FightBtn");
+  OnoComponent& duel = *SingleComponent<OnoComponent>();
+  const Ptr<UI_InGameOnoMainUI> view = GetUI<InGameOnoMainUI>()->view;
+  WaitUntil([view] { return view->m_State->Index() == InGameOnoMainUI::kFighting; });
+
+  duel.nowEnergy = duel.maxEnergy - 1;
+  view->m_heroState->m_changeBtn->FireClick();
+  EXPECT_EQ(duel.star, 1);
+
+  duel.nowEnergy = duel.maxEnergy + 1;
+  Drive("wait 0.1\ntap InGameOnoMainUI.m_heroState.m_changeBtn");
+  EXPECT_EQ(duel.star, OnoComponent::kSuperStar);
+  EXPECT_EQ(duel.nowEnergy, 1);
 }
 
 TEST_F(BattleHudTest, TheGearHelpStopsAtItsLastPage) {
