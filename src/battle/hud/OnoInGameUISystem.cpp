@@ -58,6 +58,7 @@ void OnoInGameUISystem::Update() {
   if (!duel || !hud || !hud->ui->view) return;
   UI_InGameOnoMainUI& view = *hud->ui->view;
 
+  view.m_WaveBar->SetVisible(!duel->waves.empty());
   view.m_ProgressText->SetText(fmt::format("{}/{}", duel->nowEnemyIndex + 1, duel->waves.size()));
   view.m_degreeInfo->SetText(Lz().GetText("HolidayAdventureUI_01") + ToText(duel->nowLevel));
   view.m_leftApText->SetText(ToText(hud->ui->apEffect.GetTotalCount(duel->apcount)));
@@ -73,6 +74,7 @@ void OnoInGameUISystem::LateUpdate() {
   InGameRestraintInfoUI& overlay = *hud->restraintInfoUI;
   overlay.view->m_repairWallBtn->SetVisible(false);
   overlay.view->m_TimeLimitedBuff->SetVisible(false);
+  overlay.view->m_info->SetVisible(hud->ui->view->m_isShowHeroInfo->Index() == 0);
   overlay.FollowWall();
 }
 
