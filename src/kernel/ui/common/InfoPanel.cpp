@@ -16,7 +16,7 @@ namespace {
 void FillSkillCell(UI_FskillInfo& cell, std::string_view rogueID, std::string_view text, std::string_view boostKey) {
   cell.m_finfo->SetText(Lz().GetText("InGameUI_030"));
   cell.m_finfo1->SetText(Lz().GetText("HeroUI_012"));
-  cell.m_skill->SetText(text);
+  cell.m_skill->SetText(Trim(text));  // The tag has a column of its own here.
   cell.m_sRogue->SetText(text);
   cell.m_cMode->SetIndex(!RogueDataHandler::Instance().IsHeroSkill(rogueID));
   cell.m_cAdv->SetIndex(!boostKey.empty());
