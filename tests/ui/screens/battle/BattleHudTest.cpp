@@ -144,6 +144,16 @@ TEST_F(BattleHudTest, TheSuperFormTakesAFullEnergyBar) {
   EXPECT_EQ(duel.nowEnergy, 1);
 }
 
+TEST_F(BattleHudTest, TheKingsButtonCastsAndThenCountsDown) {
+  Drive(
+      "reach 10006\ngrant King_11002_1\nstart main\nwait 1\ndrag 225 1090 310 640\nwait 1\ntap FormationUI.m_FightBtn");
+  UnitComponent& king = *GameCore::World()->Get<UnitComponent>(SingleComponent<FormationComponent>()->KingPrefabId);
+  king.skillCd = 0;
+  Drive("wait 2\ntap InGameInteractUI.m_kingSkill\nwait 1\nexpect-hidden InGameInteractUI.m_kingSkill.m_cdText");
+  EXPECT_EQ(king.skillUseTime, 1);
+  Drive("wait 1.2\nexpect InGameInteractUI.m_kingSkill.m_cdText");
+}
+
 TEST_F(BattleHudTest, TheGearHelpStopsAtItsLastPage) {
   const Ptr<UI_InGameGearHelpUI> view = ShowUI<InGameGearHelpUI>()->view;
   for (int press = 0; press < 4; ++press) view->m_nextBtn->FireClick();
