@@ -93,7 +93,7 @@ void GameOverUI::SetWave(int nowWave, int maxWave) {
 
 void GameOverUI::ShowRewards() {
   constexpr float kRoomAfterWin = 400;
-  constexpr float kRoomAfterDefeat = 180;
+  constexpr float kRoomAfterDefeat = 216;
   view->m_isDouble->SetIndex(doubled);
   ShowFlashingRewards(view->m_RewardList, rewardList, /*withNames=*/true);
   FitRewardRows(view->m_RewardList, won ? kRoomAfterWin : kRoomAfterDefeat);

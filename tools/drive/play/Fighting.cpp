@@ -1,0 +1,108 @@
+// The command `fight`. It reads the battle as a player reads the screen, and acts only by real touches.
+#include "battle/board/cells/BoardCells.h"
+#include "battle/board/pieces/BoardScene.h"
+#include "ecs/components/FormationComponent.h"
+#include "ecs/components/FormationUIComponent.h"
+#include "ecs/components/UnitComponent.h"
+#include "ecs/core/EcsWorld.h"
+#include "ecs/game/GameCore.h"
+#include "engine/core/List.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "kernel/ui/UIModule.h"
+#include "lobby/tutorials/battle/GuidedBattle.h"
+#include "toolkit/Component.h"
+#include "tools/drive/DriveCommand.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/play/BoardPlanner.h"
+#include "tools/drive/play/Following.h"
+#include "tools/drive/ui/WidgetPaths.h"
+
+namespace {
+
+using namespace GuidedBattle;
+
+bool IsShown(std::string_view screen) { return UIModule::Instance()->IsShown(screen); }
+
+bool IsResultShown() { return IsShown("GameOverUI") || IsShown("GameInftOverUI") || IsShown("InGameOnoOverUI"); }
+
+/// False if it is not there, or covered.
+bool TryTap(Driver& driver, std::string_view path) {
+  const Ptr<ui::Widget> widget = FindWidget(path);
+  const std::optional<Vec2> point = widget && widget->IsOnScreen() ? TapPointOf(*widget) : std::nullopt;
+  if (point) driver.Tap(*point);
+  return point.has_value();
+}
+
+/// Answers whatever has opened over the battle.
+bool AnswerPopUp(Driver& driver) {
+  constexpr std::string_view kAnswers[] = {"ShowGetNewHeroUI", "ShowCombieFinalUI", "InGameGearHelpUI.m_nextBtn",
+                                           "InGameGearHelpUI.m_okBtn", "ChooseRuneUI.m_List[0]"};
+  const auto isUp = [](std::string_view path) { return IsShown(BeforeFirst(path, '.')); };
+  return std::ranges::any_of(kAnswers, [&](std::string_view path) { return TryTap(driver, path); }) ||
+         std::ranges::any_of(kAnswers, isUp);
+}
+
+class BoardPlayer {
+ public:
+  explicit BoardPlayer(Driver& driver) : driver(driver) {}
+
+  void Act() {
+    if (IsEditing()) return Prepare();
+    actionsThisPhase = 0;
+    const Ptr<UnitComponent> king = GameCore::World()->Get<UnitComponent>(Board()->KingPrefabId);
+    if (king && king->skillCd <= 0) TryTap(driver, "InGameInteractUI.m_kingSkill");
+  }
+
+ private:
+  void Prepare() {
+    constexpr int kLooksBeforeActing = 6;  // The camera settles, and a tutorial may step in.
+    constexpr int kMostActions = 40;
+    constexpr int kCoinsWorthARoll = 15;
+    if (!BoardUi() || !BoardUi()->init || BoardUi()->banCtrl || ++actionsThisPhase <= kLooksBeforeActing) return;
+
+    if (actionsThisPhase < kMostActions) {
+      if (const std::optional<BoardMove> move = BestMove(*Board())) return Drag(*move);
+      const bool canRoll = Board()->coin >= Board()->reRollNeedCoin + kCoinsWorthARoll;
+      if (canRoll && TryTap(driver, "FormationUI.m_ReRollBtn")) return;
+    }
+    TryTap(driver, "FormationUI.m_FightBtn");
+  }
+
+  void Drag(BoardMove move) {
+    const FormationUIComponent& view = *BoardUi();
+    const CellList cells = FormatioUtility::GetGridByRoleUUID(*Board(), move.pieceUuid);
+    const int from = cells.empty() ? BoardScene::FindPieceView(view.haveRoleIds, move.pieceUuid)
+                                   : view.gridsId.at(IndexOf(Board()->gridList, cells.front()));
+    driver.Drag(PixelOf(PointOfEntity(from)), PixelOf(PointOfEntity(view.gridsId.at(move.cell))));
+  }
+
+  Driver& driver;
+  int actionsThisPhase = 0;
+};
+
+void Fight(Driver& driver, std::optional<int> untilWave) {
+  constexpr double kGlance = 0.25;
+  constexpr double kLongestWave = 600;
+  BoardPlayer player(driver);
+  int wave = -1;
+  double waveStart = 0;
+  while (!IsResultShown() && !(untilWave && IsFighting() && wave >= *untilWave)) {
+    if (!FollowOneStep(driver) && !AnswerPopUp(driver) && GameCore::World() && Board()) player.Act();
+    driver.Wait(kGlance);
+
+    const int nowWave = GameCore::World() ? Wave() : 0;
+    if (std::exchange(wave, nowWave) != nowWave) waveStart = Time::RealTime();
+    if (Time::RealTime() - waveStart > kLongestWave) {
+      throw DriveError(
+          fmt::format("no battle gets past wave {}, with {} on top", wave, UIModule::Instance()->GetNowTopUIName()));
+    }
+  }
+}
+
+const DriveCommand kFight("fight [WAVE]", "plays the running battle to its result, or until that wave is on",
+                          [](Driver& driver, const Words& words) {
+                            Fight(driver, words.Has(0) ? std::optional(words.Integer(0)) : std::nullopt);
+                          });
+
+}  // namespace
