@@ -24,6 +24,7 @@ class KernelHelpersTest : public EngineTest {
 
 TEST_F(KernelHelpersTest, LogDropsLinesBelowItsLevel) {
   ConsoleLines console;
+  Debuger::Options().LogLevel = LogLevel::Warn;
   Debuger::Log("dropped");
   Debuger::Warn("x");
   Debuger::Warn("T", "x");

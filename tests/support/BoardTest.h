@@ -86,8 +86,6 @@ class BoardTest : public GameTest, public BattleRig {
     prepared->useCameraSet = false;
     viewEntity = World()->CreatEntity();
     view = viewEntity->Add(std::move(prepared));
-    Hud()->m_touch->SetPlaced(true);  // Whatever the layout, the whole screen takes touches.
-    Hud()->m_touch->SetSize(Hud()->Size());
     RunSeconds(seconds);
   }
 

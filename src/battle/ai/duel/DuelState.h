@@ -8,7 +8,8 @@
 #include "ecs/components/OnoComponent.h"
 #include "ecs/components/OnoInGameUIComponent.h"
 #include "engine/core/Text.h"
-#include "ui/screens/battle/duel/InGameOnoMainUI.h"
+
+class InGameOnoMainUI;
 
 class DuelState : public BTActionNode {
  protected:

@@ -15,6 +15,7 @@
 #include "playerdata/progression/HeroGrowth.h"
 #include "playerdata/progression/HeroUpgrades.h"
 #include "ui/screens/battle/counters/InGameRestraintInfoUI.h"
+#include "ui/screens/battle/duel/InGameOnoMainUI.h"
 #include "views/UI_InGameOnoMainUI.h"
 #include "views/UI_InGameRestraintInfoUI.h"
 #include "views/UI_OnoChooseHeroBtn.h"

@@ -9,6 +9,7 @@
 #include "ecs/components/UnitCtrlComponent.h"
 #include "kernel/audio/AudioModule.h"
 #include "ui/screens/battle/counters/InGameRestraintInfoUI.h"
+#include "ui/screens/battle/duel/InGameOnoMainUI.h"
 #include "views/UI_InGameOnoMainUI.h"
 
 namespace {

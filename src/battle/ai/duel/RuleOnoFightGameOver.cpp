@@ -5,6 +5,7 @@
 #include "battle/combat/BuffKit.h"
 #include "engine/core/List.h"
 #include "playerdata/tasks/UserOnoData_Utility.h"
+#include "ui/screens/battle/duel/InGameOnoMainUI.h"
 
 namespace {
 

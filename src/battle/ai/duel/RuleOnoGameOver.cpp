@@ -5,6 +5,7 @@
 #include "kernel/audio/AudioModule.h"
 #include "kernel/ui/UIModule.h"
 #include "playerdata/inventory/RewardKeys.h"
+#include "ui/screens/battle/duel/InGameOnoMainUI.h"
 #include "ui/screens/battle/hud/WaveRewardBox.h"
 #include "views/UI_InGameOnoMainUI.h"
 
