@@ -55,6 +55,8 @@ class BuffBase : public Object, public BuffParams {
   virtual void BuffUpdate(Ptr<EcsWorld>, Ptr<EcsEntity> /*target*/, float /*delta*/) {}
   virtual void BuffDispose(Ptr<EcsWorld>, Ptr<EcsEntity> /*target*/) {}
   virtual void BuffUpGrade(Ptr<EcsWorld>, Ptr<EcsEntity> /*target*/, Ptr<BuffBase> /*upgradeBuff*/) {}
+  /// The stats have just been computed afresh, which undoes whatever the buff had added to them by hand.
+  virtual void OnStatsRecalculated(Ptr<EcsEntity> /*target*/) {}
 
   virtual void ActionInit(Ptr<EcsWorld>, Ptr<EcsEntity> /*target*/) {}
   /// True ends the action.

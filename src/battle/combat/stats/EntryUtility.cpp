@@ -34,6 +34,7 @@ class Recalculation {
     }
     for (const Ptr<const RogueData> upgrade : upgrades) Grant(*upgrade);
     sheet.WriteTo(unit);
+    BuffUtility::ForEachBuff(entity, [this](BuffBase& buff) { buff.OnStatsRecalculated(entity); });
     for (const Ptr<const RogueData> upgrade : upgrades) TuneBuff(*upgrade);
   }
 
