@@ -56,7 +56,8 @@ class Buff_KingArrowRain : public KingSkill {
   void Release(Ptr<EcsEntity> king) override {
     PlaySound(SoundAssetsEnum::KingUseSkill1);
     waitingBigArrow = true;
-    const auto arrow = EcsPrefabUtility::CreatPrefabEntity(bigArrowPrefab, PosOf(king) + Vec3(0, 0, 2), {}, ScaleOf(king));
+    const auto arrow =
+        EcsPrefabUtility::CreatPrefabEntity(bigArrowPrefab, PosOf(king) + Vec3(0, 0, 2), {}, ScaleOf(king));
     if (arrow) bigArrowEffectId = arrow->id;
   }
 

@@ -27,14 +27,14 @@ class Buff_KingJudgmentShield : public KingSkill {
     float For(float share, std::string_view logged) const {
       if (stepPercent <= 0 || damagePercent <= 0) return 0;
       const float steps = std::floor(share * 100 / stepPercent);
-      Debuger::Warn(fmt::format("{}={}% 段数={} 加成={}%", logged, share * 100, steps, damagePercent * steps));
+      Debuger::Log(fmt::format("{}={}% 段数={} 加成={}%", logged, share * 100, steps, damagePercent * steps));
       return damagePercent * steps * 0.01f;
     }
   };
 
   void Learn(Ptr<EcsEntity>, const BuffBase& upgrade) override {
     if (upgrade.buffName == "Level1") {
-      Debuger::Warn("治愈能力生效");
+      Debuger::Log("治愈能力生效");
       healPercent = upgrade.f1;
       burstThresholdPercent = upgrade.f2;
       extraBurstChance = upgrade.f3;
@@ -69,9 +69,10 @@ class Buff_KingJudgmentShield : public KingSkill {
 
   void CreateShield(Ptr<EcsEntity> king, Ptr<EcsEntity> wall) {
     const float health = Shooting::AttackShare(king, shieldPercent);
-    Debuger::Warn("光盾最大血量: " + ToText(health));
-    BuffUtility::AddBuffToTarget(wall, Buff_JudgmentShieldAbsorb::BuffName, true, kPermanent,
-                                 {.f1 = health * (1 + hpBonusPercent * 0.01f), .f2 = ShieldDuration, .f8 = shieldPrefab});
+    Debuger::Log("光盾最大血量: " + ToText(health));
+    BuffUtility::AddBuffToTarget(
+        wall, Buff_JudgmentShieldAbsorb::BuffName, true, kPermanent,
+        {.f1 = health * (1 + hpBonusPercent * 0.01f), .f2 = ShieldDuration, .f8 = shieldPrefab});
     absorbBuffRef = BuffOf<Buff_JudgmentShieldAbsorb>(wall);
     isShieldActive = true;
     sinceHeal = 0;
@@ -125,7 +126,7 @@ class Buff_KingJudgmentShield : public KingSkill {
     const std::vector<Vec3> doors = DoorsOf(king);
     if (doors.empty()) return PosOf(king);
     Vec3 sum{};
-    for (const Vec3 door : doors) sum += door;
+    for (const Vec3& door : doors) sum += door;
     return sum / static_cast<float>(doors.size()) + Vec3(0, 0, 1.5f);
   }
 

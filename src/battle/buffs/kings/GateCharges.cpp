@@ -54,7 +54,7 @@ class Buff_KingRollingWood : public GateCharge {
   void Release(Ptr<EcsEntity> king) override {
     PlaySound(SoundAssetsEnum::KingUseSkill1);
     SetCasting(king, false);
-    for (const Vec3 door : DoorsOf(king)) {
+    for (const Vec3& door : DoorsOf(king)) {
       const Ptr<EcsEntity> log = SendFrom(door, king, DefaultSpeed, BuildHitAddBuffInfo());
       Skills::Pierce(log);
       ShotOf(log)->crit = 0;
@@ -100,7 +100,7 @@ class Buff_SummonCavalry : public GateCharge {
     PlaySound(SoundAssetsEnum::KingUseSkill1);
     PlaySound(SoundAssetsEnum::KingSkill1Rush);
     SetCasting(king, false);
-    for (const Vec3 door : ChooseDoors(king)) SendFrom(door, king, riderSpeed, hitBuffs);
+    for (const Vec3& door : ChooseDoors(king)) SendFrom(door, king, riderSpeed, hitBuffs);
   }
 
   std::vector<Vec3> ChooseDoors(Ptr<EcsEntity> king) const {

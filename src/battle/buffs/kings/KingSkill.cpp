@@ -57,7 +57,8 @@ float KingSkill::SkillDamage(Ptr<EcsEntity> king, float extraScale) const {
   return UnitOf(king)->GetKingSkillAtk(damagePercent, extraScale);
 }
 
-Ptr<EcsEntity> KingSkill::SendUpField(std::string_view prefab, Ptr<EcsEntity> king, float damage, Vec3 from, float speed) {
+Ptr<EcsEntity> KingSkill::SendUpField(std::string_view prefab, Ptr<EcsEntity> king, float damage, Vec3 from,
+                                      float speed) {
   const Ptr<EcsEntity> bullet = CreatBullet(prefab, king, damage, from, true);
   BulletComponent& shot = *ShotOf(bullet);
   shot.speed = speed;

@@ -34,7 +34,7 @@ class Buff_RushDamage : public Sprint {
     if (level1) ShotOf(bullet)->onlyHitTargetID = -1;
     if (shoveStrength <= 0) return;
     AddShove(bullet, shoveStrength);
-    Debuger::Warn("Push,1,0.1,10");
+    Debuger::Log("Push,1,0.1,10");
   }
 
  private:

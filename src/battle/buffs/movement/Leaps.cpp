@@ -32,7 +32,8 @@ class Buff_JumpFront : public BuffBase {
   void TakeOff(Ptr<EcsEntity> owner, Vec3 aim) {
     const float shortOfAim = aim.z + (aim.z > PosOf(owner).z ? -1.0f : 1.0f);
     const float centre = MapUtility::mapCenterPos.z;
-    targetPos = {aim.x, aim.y, Clamp(shortOfAim, centre + PhyUtility::mapSizeYBottom, centre + PhyUtility::mapSizeYTop)};
+    targetPos = {aim.x, aim.y,
+                 Clamp(shortOfAim, centre + PhyUtility::mapSizeYBottom, centre + PhyUtility::mapSizeYTop)};
     phase = Phase::Leaping;
     AnimatorOf(owner)->Play(Shooting::HasFourStars(owner) ? "Jump2" : "Jump", "Idle");
     UnitOf(owner)->isActing = true;
@@ -196,7 +197,8 @@ class Buff_HumanCannons : public BuffBase {
     Skills::PlayClip(Skills::FindPart(cannon, "Root"), "ShotCannon");
     Skills::ExpireIn(cannon, 1.5f);
     if (const Ptr<Node> muzzle = Skills::FindPart(cannon, "ShootPoint")) {
-      const int flash = GameEnetityFactory::CreatEffect(PrefabName::Base_MyCommonBullet_Bullet, muzzle->WorldPosition());
+      const int flash =
+          GameEnetityFactory::CreatEffect(PrefabName::Base_MyCommonBullet_Bullet, muzzle->WorldPosition());
       PitchOf(EntityById(flash)) = muzzle->WorldAngles().x;
     }
   }

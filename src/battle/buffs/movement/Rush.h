@@ -1,12 +1,12 @@
 // What the riders' charges share.
 #pragma once
 
+#include "battle/buffs/RefreshedBuff.h"
 #include "battle/buffs/SkillKit.h"
 
 /// A buff that speeds its carrier up by f2 percent for a while, trailing the effect in `effectId`.
-class Sprint : public BuffBase {
+class Sprint : public RefreshedBuff {
  public:
-  void BuffInit(Ptr<EcsWorld>, Ptr<EcsEntity>, Ptr<BuffBase> newBuff) override { CopyNumbers(newBuff, 4); }
   void BuffDispose(Ptr<EcsWorld>, Ptr<EcsEntity>) override { DestroyEffect(); }
 
  protected:

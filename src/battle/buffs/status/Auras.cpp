@@ -1,12 +1,10 @@
 // Shield-bearers, who cover the team mates around them against area damage.
+#include "battle/buffs/RefreshedBuff.h"
 #include "battle/buffs/SkillKit.h"
 #include "ecs/components/Hero10011ProtectAOEDmgComponent.h"
 #include "ecs/components/ProtectAOEDmgComponent.h"
 
-class CoverAura : public BuffBase {
- public:
-  void BuffInit(Ptr<EcsWorld>, Ptr<EcsEntity>, Ptr<BuffBase> newBuff) override { CopyNumbers(newBuff, 4); }
-
+class CoverAura : public RefreshedBuff {
  protected:
   /// Once a second, covers those in reach for the next one, and returns their covers. A unit's first protector decides
   /// how much gets through.

@@ -42,9 +42,9 @@ float Buff_JudgmentShieldAbsorb::InjuryCalculationFront(Ptr<EcsWorld>, Ptr<EcsEn
 }
 
 void Buff_JudgmentShieldAbsorb::DrawBar(Ptr<EcsEntity> bar) const {
-  if (const auto fill = Skills::PartBehaviour<SpriteView>(bar, "Fill")) fill->SetFillAmount(ShareLeft());
-  if (const auto health = Skills::PartBehaviour<LabelView>(bar, "Hp")) health->SetText(ToText(RoundToInt(shieldHp)));
-  if (const auto time = Skills::PartBehaviour<LabelView>(bar, "Time"))
+  if (const auto fill = Skills::PartBehaviour<SpriteView>(bar, "bar")) fill->SetFillAmount(ShareLeft());
+  if (const auto health = Skills::PartBehaviour<LabelView>(bar, "hp")) health->SetText(ToText(RoundToInt(shieldHp)));
+  if (const auto time = Skills::PartBehaviour<LabelView>(bar, "time"))
     time->SetText(shieldRemainTime > 0 ? ToText(CeilToInt(shieldRemainTime)) + "s" : "");
 }
 

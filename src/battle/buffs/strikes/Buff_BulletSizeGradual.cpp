@@ -25,7 +25,7 @@ class Buff_BulletSizeGradual : public BuffBase {
     const Vec3 way = end - start;
     const Vec3 flown = pos - start;
     if (SqrLength(way) > 0) return (flown.x * way.x + flown.y * way.y + flown.z * way.z) / SqrLength(way);
-    Debuger::Warn("startPos 和 endPos 不能相同");
+    Debuger::Log("startPos 和 endPos 不能相同");
     return 0;
   }
 

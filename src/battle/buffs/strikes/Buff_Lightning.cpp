@@ -4,7 +4,8 @@
 #include "ecs/factory/EcsPrefabUtility.h"
 #include "engine/scene/visuals/SpriteView.h"
 
-/// Its carrier's shots strike at once, and jump on from enemy to enemy, weaker each time. A new shot starts a new chain.
+/// Its carrier's shots strike at once, and jump on from enemy to enemy, weaker each time. A new shot starts a new
+/// chain.
 class Buff_Lightning : public BuffBase {
  public:
   static constexpr char BuffName[] = "Lightning";
@@ -108,7 +109,10 @@ class Buff_Lightning : public BuffBase {
     if (!link) return;
     Skills::ExpireIn(link, kLinkSeconds);
     Shooting::SetYaw(link, YawOf(to - from));
-    if (const auto bolt = PictureBehaviour<SpriteView>(link)) bolt->size = Vec2(bolt->Size().x, Distance(from, to));
+    const Ptr<SpriteView> bolt = PictureBehaviour<SpriteView>(link);
+    if (!bolt) return;
+    bolt->size = Vec2(bolt->Size().x, Distance(from, to));
+    bolt->pivot = Vec2(0.5f);
   }
 
   float &jumps = f1, &lossPercent = f2, &jumpRange = f3, &stunPercent = f4, &stunSeconds = f5;

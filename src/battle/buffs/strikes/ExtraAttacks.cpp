@@ -57,8 +57,9 @@ class Buff_FarthestThrow : public BuffBase {
   }
 
   void Throw(Ptr<EcsEntity> owner) {
-    const Ptr<EcsEntity> missile = CreatBullet(PrefabName::Base_MyUnits_10014_SkillBullet2, owner,
-                                               Shooting::AttackShare(owner, damagePercent), Shooting::BodyPoint(owner), true);
+    const Ptr<EcsEntity> missile =
+        CreatBullet(PrefabName::Base_MyUnits_10014_SkillBullet2, owner, Shooting::AttackShare(owner, damagePercent),
+                    Shooting::BodyPoint(owner), true);
     BulletComponent& shot = *ShotOf(missile);
     shot.ismelee = false;
     shot.trajectoryType = Trajectory::kArc;

@@ -56,7 +56,8 @@ class Buff_ExplodingRingFire : public BuffBase {
     if (!carried || !shooter) return;
     for (auto rings = std::ranges::count(carried->addBuffs, buffName, &BuffBase::buffName); rings > 0; --rings) {
       GameEnetityFactory::CreatEffect(PrefabName::Base_MyUnits_40002_HitEffect, PosOf(bullet));
-      ShotOf(CreatBullet(PrefabName::Base_MyUnits_40002_40002Bullet1, shooter, ShotOf(bullet)->dmg, PosOf(bullet), true))
+      ShotOf(
+          CreatBullet(PrefabName::Base_MyUnits_40002_40002Bullet1, shooter, ShotOf(bullet)->dmg, PosOf(bullet), true))
           ->ismelee = true;
     }
   }

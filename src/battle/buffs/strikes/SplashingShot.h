@@ -19,7 +19,8 @@ class SplashingShot : public BuffBase {
   }
 
   /// The burst that spares the unit just hit. A fourth star has its own look.
-  Ptr<EcsEntity> Explode(Ptr<EcsEntity> owner, Ptr<EcsEntity> victim, Ptr<EcsEntity> bullet, std::string_view look = {}) {
+  Ptr<EcsEntity> Explode(Ptr<EcsEntity> owner, Ptr<EcsEntity> victim, Ptr<EcsEntity> bullet,
+                         std::string_view look = {}) {
     if (look.empty()) look = PrefabName::Base_MyUnits_10008_ExpoBullet;
     if (Shooting::HasFourStars(owner)) look = PrefabName::Base_MyUnits_10008_ExpoBullet2;
     const Ptr<EcsEntity> explosion = Burst(look, owner, victim, bullet);

@@ -1,5 +1,6 @@
 // Small buffs that change what a unit is, not how it attacks.
 #include "battle/buffs/RefreshedBuff.h"
+#include "battle/buffs/TimedStatus.h"
 #include "battle/combat/BuffKit.h"
 
 /// Makes a unit stronger and bigger, for life. A second one adds nothing.
@@ -29,22 +30,18 @@ class Buff_Velocity : public BuffBase {
 REGISTER_BUFF(Buff_Velocity);
 
 /// The stun. A second one can only prolong it.
-class Buff_Vertigo : public BuffBase {
+class Buff_Vertigo : public TimedStatus {
  public:
   static constexpr char BuffName[] = "Vertigo";
 
-  void BuffInit(Ptr<EcsWorld>, Ptr<EcsEntity> target, Ptr<BuffBase> newBuff) override {
-    if (newBuff) {
-      buffKeepTime = std::max(buffKeepTime, newBuff->buffKeepTime);
-      return;
-    }
-    ShowEffect(PrefabName::Base_MyEffect_Buff_Vertigo_VertigoEffect, target);
-    ++UnitOf(target)->banAction;
+ private:
+  void Begin(Ptr<EcsEntity> owner) override {
+    ShowEffect(PrefabName::Base_MyEffect_Buff_Vertigo_VertigoEffect, owner);
+    actions.Take(owner);
   }
 
-  void BuffDispose(Ptr<EcsWorld>, Ptr<EcsEntity> target) override {
-    --UnitOf(target)->banAction;
-    DestroyEffect();
-  }
+  void End(Ptr<EcsEntity> owner) override { actions.Release(owner); }
+
+  CounterHold actions{&UnitComponent::banAction};
 };
 REGISTER_BUFF(Buff_Vertigo);

@@ -47,8 +47,10 @@ TEST_F(SupportBuffsTest, ASecondRepairProlongsTheCountdownButHealsNothing) {
   RunSeconds(1.5f);
   EXPECT_FLOAT_EQ(UnitOf(hero)->hp, 40);
   EXPECT_TRUE(bar->FindChild("wallInv")->IsVisible());
+  EXPECT_TRUE(UnitOf(hero)->IsInvincible());
   RunSeconds(1);
   EXPECT_FALSE(bar->FindChild("wallInv")->IsVisible());
+  EXPECT_FALSE(UnitOf(hero)->IsInvincible());
   bar->Dispose();
 }
 

@@ -1,4 +1,5 @@
 // What a unit does when it is killed: rise again, leave a bomb, or fight on for a while.
+#include "battle/buffs/RefreshedBuff.h"
 #include "battle/buffs/SkillKit.h"
 #include "ecs/components/DisappearExplodeComponent.h"
 #include "ecs/factory/EcsPrefabUtility.h"
@@ -30,7 +31,7 @@ class Buff_DeadLeftBomb : public BuffBase {
 
   void BuffUpdate(Ptr<EcsWorld>, Ptr<EcsEntity> owner, float) override {
     if (!UnitOf(owner)->isDead || std::exchange(isLeft, true)) return;
-    Debuger::Warn("死亡留下炸弹" + bombTemplate);
+    Debuger::Log("死亡留下炸弹" + bombTemplate);
     ShowHeldBomb(owner, false);
     const Ptr<EcsEntity> bomb = EcsPrefabUtility::CreatPrefabEntity(bombTemplate, PosOf(owner));
     Skills::PlayClip(Skills::FindPart(bomb, "Root"), "Bomb1");
@@ -51,11 +52,9 @@ class Buff_DeadLeftBomb : public BuffBase {
 REGISTER_BUFF(Buff_DeadLeftBomb);
 
 /// Explodes when it ends, as it does with its carrier's death.
-class Buff_HitExplosion : public BuffBase {
+class Buff_HitExplosion : public RefreshedBuff {
  public:
   static constexpr char BuffName[] = "HitExplosion";
-
-  void BuffInit(Ptr<EcsWorld>, Ptr<EcsEntity>, Ptr<BuffBase> newBuff) override { CopyNumbers(newBuff, 4); }
 
   void BuffDispose(Ptr<EcsWorld> world, Ptr<EcsEntity> owner) override {
     if (isArmed == 0 || !UnitOf(owner)) return;
@@ -73,10 +72,8 @@ class Buff_HitExplosion : public BuffBase {
 REGISTER_BUFF(Buff_HitExplosion);
 
 /// Keeps its carrier standing through the killing hit, once, beyond the reach of damage and statuses.
-class LastStand : public BuffBase {
+class LastStand : public RefreshedBuff {
  public:
-  void BuffInit(Ptr<EcsWorld>, Ptr<EcsEntity>, Ptr<BuffBase> newBuff) override { CopyNumbers(newBuff, 4); }
-
   /// Whichever of a unit's stands hears of its death sets off both.
   void BeHitTarget(Ptr<EcsWorld>, Ptr<EcsEntity> owner, Ptr<EcsEntity>, Ptr<EcsEntity>) override {
     if (phase != Phase::Waiting || !UnitOf(owner)->isDead) return;
