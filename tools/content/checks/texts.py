@@ -8,6 +8,7 @@ from tables.sources import ENGLISH
 
 PLACEHOLDER = re.compile(r"[\[【](F\d+)[\]】]")
 TEXT_REQUEST = re.compile(r'\b(?:Lz\(\)\.GetText|GetTextByParam)\(\s*"(\w+)"\s*[,)]')
+NUMBERED_KEY = re.compile(r'"([A-Z][A-Za-z]+_\d{3})"')  # Also where a key is handed on, and looked up elsewhere.
 ROW_REQUEST = re.compile(r'\b(\w+Data)Handler::Instance\(\)\s*\.Get(?:ByKey)?\(\s*"(\w+)"\s*\)')
 RULE_REQUEST = re.compile(r'\bGameRule\("(\w+)"\)')
 
@@ -30,7 +31,7 @@ def check_translations(context, content):
 
 def check_requests(context, content, file):
     code = file.read_text(encoding="utf-8")
-    for key in sorted(set(TEXT_REQUEST.findall(code)) - set(content.texts)):
+    for key in sorted(set(TEXT_REQUEST.findall(code) + NUMBERED_KEY.findall(code)) - set(content.texts)):
         context.missing("text", key, file)
     rules = [("GameRuleData", key) for key in RULE_REQUEST.findall(code)]
     for table, key in sorted(set(ROW_REQUEST.findall(code) + rules)):

@@ -11,6 +11,7 @@
 #include "toolkit/Root.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/ScreenCommands.h"
+#include "tools/drive/play/Following.h"
 #include "tools/drive/ui/Audit.h"
 #include "tools/drive/ui/WidgetPaths.h"
 
@@ -42,7 +43,9 @@ class Monkey {
   Vec2 AnyPoint() { return Vec2{dice() % Screen::Width(), dice() % Screen::Height()}; }
 
   void Move() {
-    if (OneIn(8)) {
+    if (OneIn(8) && FollowOneStep(driver)) {  // A guide may wait for one exact drag.
+      lastMove = "the guide's step";
+    } else if (OneIn(8)) {
       lastMove = "a drag";
       const Vec2 from = AnyPoint();
       driver.Drag(from, AnyPoint(), 0.1);
