@@ -43,7 +43,7 @@ class ArmedUnitTest : public CombatTest {
   void SetUp() override {
     CombatTest::SetUp();
     for (const std::string_view name : PrefabName::AllPrefabList()) {
-      const bool isBullet = Contains(name, "Bullet");
+      const bool isBullet = Contains(AfterLast(name, '_'), "Bullet") || Contains(name, "_SpeedUpEffect");
       if (!isBullet && !name.starts_with("Base_MyUnits") && !name.starts_with("Base_MyEffect")) continue;
       const std::string bullet =
           fmt::format(R"(, "ColliderComponent_ECS": {{}}, "BulletComponent_ECS": {{"shootEffect": "{}"}})", name);
@@ -54,7 +54,7 @@ class ArmedUnitTest : public CombatTest {
 
   /// A new world, for the next case of a table.
   void Restart() {
-    StartBattle({"BuffSystem"});
+    StartBattle({"BuffSystem", "Render3DSystem"});
     Spawn<BuffUnifyComponent>();
     shots.clear();
     now = 0;
