@@ -156,7 +156,7 @@ bool ShowChain::DealFlyCoin() {
 
 bool ShowChain::DealNewMapChaper() {
   const Ptr<UnlockNewMapUI> screen = GetUI<UnlockNewMapUI>();
-  if (!screen || GameKnowledgeData::UnlockNewMapID.empty()) return false;
+  if (GameKnowledgeData::UnlockNewMapID.empty()) return false;
   screen->chapterID = std::exchange(GameKnowledgeData::UnlockNewMapID, {});
   screen->Show();
   return true;
@@ -165,9 +165,8 @@ bool ShowChain::DealNewMapChaper() {
 /// The screen raises the stored level by one each time.
 bool ShowChain::DealPlayerLevelUp() {
   const UserExpLevelData& player = UserDoc().userExpLevel;
-  const Ptr<UILogicBase> screen = UIModule::Instance()->GetUI("PlayerLevelUpUI");
-  if (!screen || player.level >= PlayerLevelDataHandler::Instance().ExpToLevel(player.exp)) return false;
-  screen->Show();
+  if (player.level >= PlayerLevelDataHandler::Instance().ExpToLevel(player.exp)) return false;
+  UIModule::Instance()->ShowUI("PlayerLevelUpUI");
   return true;
 }
 

@@ -55,16 +55,12 @@ void UnlockAnnouncements::UnlockNewFunRealTimeDeal() {
 }
 
 void UnlockAnnouncements::ForgetFinished() {
-  if (const Ptr<UnlockNewBtnUI> screen = GetUI<UnlockNewBtnUI>()) {
-    RemoveFirst(showUnlockFunBtn, screen->FinishByName());
-  } else {
-    showUnlockFunBtn.clear();
-  }
+  RemoveFirst(showUnlockFunBtn, GetUI<UnlockNewBtnUI>()->FinishByName());
 }
 
 bool UnlockAnnouncements::ShowNext() {
   if (showUnlockFunBtn.empty()) return false;
-  if (const Ptr<UnlockNewBtnUI> screen = ShowUI<UnlockNewBtnUI>()) screen->ShowByName(showUnlockFunBtn.front());
+  ShowUI<UnlockNewBtnUI>()->ShowByName(showUnlockFunBtn.front());
   return true;
 }
 

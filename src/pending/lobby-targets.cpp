@@ -1,8 +1,6 @@
 // The screens, as far as the lobby calls them.
 #include "pending/Pending.h"
 #include "ui/screens/heroes/draws/DivinationUI.h"
-#include "ui/screens/profile/announcements/UnlockNewBtnUI.h"
-#include "ui/screens/profile/announcements/UnlockNewMapUI.h"
 #include "ui/screens/profile/funds/AllFundUI.h"
 #include "ui/screens/profile/tasks/TaskUI.h"
 #include "ui/screens/shop/ShopUI.h"
@@ -21,5 +19,3 @@ PENDING void SpecialPacksUI::SetGiftBgaType(int, std::string_view, bool, std::st
 
 PENDING void RecyclePopUI::Init(std::string_view) { NotBuiltYet(); }
 
-PENDING void UnlockNewBtnUI::ShowByName(std::string_view) { NotBuiltYet(); }
-PENDING std::string UnlockNewBtnUI::FinishByName() const { return NotBuiltYet<std::string>(); }

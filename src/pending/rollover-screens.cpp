@@ -1,7 +1,5 @@
 // The screens that a new day or season refreshes.
 #include "pending/Pending.h"
-#include "ui/screens/lobby/endless/EndlessUI.h"
 #include "ui/screens/profile/funds/AllFundUI.h"
 
-PENDING void EndlessUI::DailyRefresh() { NotBuiltYet(); }
 PENDING void AllFundUI::RefreshCurrentView() { NotBuiltYet(); }

@@ -89,9 +89,11 @@ bool IsShowFundUIRedPoint(int mode) {
 
 bool IsShowRiskVipUIRedPoint(int mode) { return !IsShowRiskVipAwardList(mode).empty(); }
 
-bool IsShowEndVipUIRedPoint(int mode) {
+bool IsShowEndVipUIRedPoint(int mode) { return !GetEndVipAwardList(mode).empty(); }
+
+std::vector<std::string> GetEndVipAwardList(int mode) {
   const int points = UserItemData_Utility::GetItemCount(UserItemType::EndlessPassAp);
-  return !ClaimList(EndlessFundDataHandler::Instance(), points, EndlessFund(UserDoc().fund), mode).empty();
+  return ClaimList(EndlessFundDataHandler::Instance(), points, EndlessFund(UserDoc().fund), mode);
 }
 
 std::vector<std::string> IsShowRiskVipAwardList(int mode) {

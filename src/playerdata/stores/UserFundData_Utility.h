@@ -30,5 +30,7 @@ bool IsShowRiskVipUIRedPoint(int mode);
 bool IsShowEndVipUIRedPoint(int mode);
 /// The reward keys that can be claimed from the adventure fund.
 std::vector<std::string> IsShowRiskVipAwardList(int mode);
+/// The same for the endless fund.
+std::vector<std::string> GetEndVipAwardList(int mode);
 
 }  // namespace UserFundData_Utility

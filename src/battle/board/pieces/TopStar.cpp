@@ -8,5 +8,5 @@ void CelebrateFirstTopStar(const FormatioRoleData& piece) {
   constexpr std::string_view kCelebrated = "Combie4Hero";
   if (!IsWorkingGear(piece) || piece.star != kTopStar || UserData_Utility::IsUseGear(kCelebrated)) return;
   UserData_Utility::SetUseGear(kCelebrated);
-  if (const auto screen = ShowUI<ShowCombieFinalUI>()) screen->ShowHero(piece.creatTargetSpIconRes);
+  ShowUI<ShowCombieFinalUI>()->ShowHero(piece.creatTargetSpIconRes);
 }

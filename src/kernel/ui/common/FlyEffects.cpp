@@ -15,9 +15,9 @@ namespace {
 
 Resettable<bool> bantouchWhenFly;
 
-int CounterValue(int owned, std::unique_ptr<GetCoinEffectUIComponent> ResFlyEffectUI::*counterEffect) {
+int CounterValue(int owned, GetCoinEffectUIComponent ResFlyEffectUI::*counterEffect) {
   const Ptr<ResFlyEffectUI> layer = ShownUI<ResFlyEffectUI>();
-  const Ptr<GetCoinEffectUIComponent> effect = layer ? ((*layer).*counterEffect).get() : nullptr;
+  const Ptr<GetCoinEffectUIComponent> effect = layer ? &((*layer).*counterEffect) : nullptr;
   return effect && effect->IsAni() ? effect->GetTotalCount(owned) : owned;
 }
 

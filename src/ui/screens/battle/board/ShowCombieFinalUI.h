@@ -10,4 +10,8 @@ class ShowCombieFinalUI : public GameScreen<UI_ShowCombieFinalUI> {
   static constexpr std::string_view UIName = "ShowCombieFinalUI";
 
   void ShowHero(std::string_view heroIdIcon);
+
+ private:
+  void OnLoad() override;
+
 };

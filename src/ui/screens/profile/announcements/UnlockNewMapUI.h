@@ -9,6 +9,12 @@ class UnlockNewMapUI : public GameScreen<UI_UnlockNewMapUI> {
  public:
   static constexpr std::string_view UIName = "UnlockNewMapUI";
 
+  void ToInit(std::string_view stageId) { chapterID = stageId; }
+
   /// The stage to show. Set it first.
   std::string chapterID;
+
+ private:
+  void OnLoad() override;
+
 };
