@@ -54,9 +54,7 @@ void UnlockAnnouncements::UnlockNewFunRealTimeDeal() {
   }
 }
 
-void UnlockAnnouncements::ForgetFinished() {
-  RemoveFirst(showUnlockFunBtn, GetUI<UnlockNewBtnUI>()->FinishByName());
-}
+void UnlockAnnouncements::ForgetFinished() { RemoveFirst(showUnlockFunBtn, GetUI<UnlockNewBtnUI>()->FinishByName()); }
 
 bool UnlockAnnouncements::ShowNext() {
   if (showUnlockFunBtn.empty()) return false;

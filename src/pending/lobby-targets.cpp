@@ -18,4 +18,3 @@ PENDING void ShopUI::JumpToShop(std::string_view) { NotBuiltYet(); }
 PENDING void SpecialPacksUI::SetGiftBgaType(int, std::string_view, bool, std::string_view, bool) { NotBuiltYet(); }
 
 PENDING void RecyclePopUI::Init(std::string_view) { NotBuiltYet(); }
-

@@ -7,7 +7,6 @@
 #include "ui/screens/profile/account/SignSaveSelectUI.h"
 #include "ui/screens/shop/ShopUI.h"
 
-
 PENDING void HeroDetailUI::ToInit(ItemPtr, bool) { NotBuiltYet(); }
 PENDING void HeroDetailUI::RendererFresh() { NotBuiltYet(); }
 PENDING void HeroDegreeUI::ShowHeroDegreeInfo(std::string_view) { NotBuiltYet(); }

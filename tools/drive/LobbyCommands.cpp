@@ -5,6 +5,7 @@
 #include "kernel/ui/UIModule.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "tools/drive/Driver.h"
+#include "ui/screens/lobby/rewards/ResFlyEffectUI.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void EnterQuietLobby(Driver& driver, const Words&) {
       driver.Step();
     }
   }
+  driver.WaitUntil([] { return !GetUI<ResFlyEffectUI>()->isAnimation(); }, kLobbyWait);
 }
 
 const DriveCommand kLobby("lobby", "enters the lobby anew, and closes all that pops up over its main page",

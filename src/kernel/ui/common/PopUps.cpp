@@ -36,9 +36,7 @@ void ShowBubbleInfo(Vec2 pos, std::string_view info) {
 }
 
 void ShowItemInfo(ItemPtr itemData, int number, std::string_view info, bool isShowGet, bool isShowNumber) {
-  if (const Ptr<ItemInfoUI> popUp = ShowUI<ItemInfoUI>()) {
-    popUp->Init(std::move(itemData), number, info, isShowGet, isShowNumber);
-  }
+  ShowUI<ItemInfoUI>()->Init(std::move(itemData), number, info, isShowGet, isShowNumber);
 }
 
 void ShowItemInfoById(std::string_view id) {
@@ -69,16 +67,13 @@ void ShowCombatEffectUI(std::string_view uiName, int combatValueAlone, int oldCo
                         int oldAllCombatAll, float y1, float y2) {
   Debuger::Log(fmt::format("ShowCombatEffectUI {} |{} |{} |{} |{}", uiName, combatValueAlone, oldCombatValueAlone,
                            combatValueAll, oldAllCombatAll));
-  if (const Ptr<CombatEffectUI> effect = ShowUI<CombatEffectUI>()) {
-    effect->ToInit(uiName, combatValueAlone, oldCombatValueAlone, combatValueAll, oldAllCombatAll, y1, y2);
-  }
+  ShowUI<CombatEffectUI>()->ToInit(uiName, combatValueAlone, oldCombatValueAlone, combatValueAll, oldAllCombatAll, y1,
+                                   y2);
 }
 
 void ShowCombatEffectUI(std::string_view uiName, int combatValue, int oldCombatValue, int mode, float y1) {
   Debuger::Log(fmt::format("ShowCombatEffectUI {} |{} |{} |{} |{}", uiName, combatValue, oldCombatValue, mode, y1));
-  if (const Ptr<CombatEffectUI> effect = ShowUI<CombatEffectUI>()) {
-    effect->ToInit(uiName, combatValue, oldCombatValue, mode, y1);
-  }
+  ShowUI<CombatEffectUI>()->ToInit(uiName, combatValue, oldCombatValue, mode, y1);
 }
 
 void ShowSignSaveSelectUI(std::shared_ptr<UserData> localData, std::shared_ptr<UserData> clondData) {

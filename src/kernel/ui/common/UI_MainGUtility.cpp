@@ -18,7 +18,6 @@
 #include "views/UI_TimeLimitedBuffBtn.h"
 
 namespace UI_MainGUtility {
-namespace {
 
 std::string UpgradeText(const RogueData& rogue, bool isBoosted, bool isActive) {
   const std::array plain{rogue.F1, rogue.F2, rogue.F3, rogue.F4, rogue.F5, rogue.F6, rogue.F7};
@@ -38,8 +37,6 @@ std::string UpgradeText(const RogueData& rogue, bool isBoosted, bool isActive) {
   text = ReplaceAll(ReplaceAll(text, "[F8]", rogue.F8), "[F9]", rogue.F9);
   return UI_Utility::SetBuffExEntryInfo(&rogue, text, isBoosted, isActive);
 }
-
-}  // namespace
 
 void ShowNewGearUI(Ptr<const FormatioRoleData> chooseRoleData) {
   if (std::exchange(*guideBanOneNewGearUI, false)) return;

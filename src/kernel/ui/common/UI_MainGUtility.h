@@ -9,6 +9,7 @@
 
 class UI_TimeLimitedBuffBtn;
 struct FormatioRoleData;
+struct RogueData;
 
 namespace UI_MainGUtility {
 
@@ -22,6 +23,9 @@ void ShowNewGearUI(Ptr<const FormatioRoleData> chooseRoleData);
 void RefreshTimeLimitedBuffBtn(Ptr<UI_TimeLimitedBuffBtn> button);
 /// Counts the longest running boost down on the button.
 void RefreshTimeLimiteTime(Ptr<UI_TimeLimitedBuffBtn> limBtn);
+
+/// An upgrade's description. A boost shows in it only if the upgrade `isActive`, that is, unlocked.
+std::string UpgradeText(const RogueData& rogue, bool isBoosted, bool isActive);
 
 struct UpgradeList {
   std::vector<std::string> texts;

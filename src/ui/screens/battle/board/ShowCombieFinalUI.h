@@ -13,5 +13,4 @@ class ShowCombieFinalUI : public GameScreen<UI_ShowCombieFinalUI> {
 
  private:
   void OnLoad() override;
-
 };

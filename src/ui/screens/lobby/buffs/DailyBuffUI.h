@@ -11,5 +11,4 @@ class DailyBuffUI : public GameScreen<UI_DailyBuffUI> {
 
  private:
   void OnLoad() override;
-
 };

@@ -11,5 +11,4 @@ class EndlessRuleUI : public GameScreen<UI_EndlessRuleUI> {
 
  private:
   void OnLoad() override;
-
 };

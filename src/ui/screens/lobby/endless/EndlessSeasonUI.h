@@ -11,5 +11,4 @@ class EndlessSeasonUI : public GameScreen<UI_EndlessSeasonUI> {
 
  private:
   void OnLoad() override;
-
 };

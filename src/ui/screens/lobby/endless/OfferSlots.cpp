@@ -61,7 +61,8 @@ void OfferSlots::ShowBoosts(int index) const {
   slot.m_c1_DailyBuff->SetIndex(!GetIsDailyBuffHero(/*isEnd=*/false, id, /*takeEffect=*/true, /*isEndlessUI=*/true));
   const ItemPtr boost = GetIsDailyBuffHero(/*isEnd=*/true, id, /*takeEffect=*/true, /*isEndlessUI=*/false);
   slot.m_c1_excellen->SetIndex(boost != nullptr);
-  if (boost) slot.m_txt_BuffHero->SetText(Lz().GetText(boost->data == kNotOccupy ? "DailyBuffUI_007" : "DailyBuffUI_008"));
+  if (boost)
+    slot.m_txt_BuffHero->SetText(Lz().GetText(boost->data == kNotOccupy ? "DailyBuffUI_007" : "DailyBuffUI_008"));
 }
 
 void OfferSlots::DescribeOnPress(Ptr<UI_FormationInfo> info, Ptr<ui::Widget> heroMarker,

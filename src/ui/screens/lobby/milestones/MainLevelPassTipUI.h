@@ -11,5 +11,4 @@ class MainLevelPassTipUI : public GameScreen<UI_MainLevelPassTipUI> {
 
  private:
   void OnLoad() override;
-
 };

@@ -23,7 +23,7 @@ namespace {
 constexpr char kDoublePlace[] = "PlayerLevelUp_Double";
 
 ItemList RewardsOfLevel(int level) {
-  const Ptr<const PlayerLevelData> row = PlayerLevelDataHandler::Instance().GetNumbered("Level", level);
+  const Ptr<const PlayerLevelData> row = PlayerLevelDataHandler::Instance().Get("Level" + ToText(level));
   if (!row) return {};
   std::vector<std::string> keys;
   if (row->Coin != 0) keys.push_back("Coin_" + ToText(row->Coin));

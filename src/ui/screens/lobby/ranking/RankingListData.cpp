@@ -73,7 +73,8 @@ bool TryAdvance(FakeLevelTypeData& track, bool isStrong, int lastStage) {
   const int step = Random::Range(1, ToInt(isStrong ? growth.F3 : growth.F4) + 1);
   track.maxLevel = std::min(SaturatingAdd(track.maxLevel, step), lastStage);
   // Only its minutes and seconds are ever shown.
-  track.timeDate += ToInt64(Random::Range(growth.F2 / 3, static_cast<float>(MyTime::SystemTime() - track.timeDate + 1)));
+  track.timeDate +=
+      ToInt64(Random::Range(growth.F2 / 3, static_cast<float>(MyTime::SystemTime() - track.timeDate + 1)));
   return true;
 }
 

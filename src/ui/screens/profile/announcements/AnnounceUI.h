@@ -11,5 +11,4 @@ class AnnounceUI : public GameScreen<UI_AnnounceUI> {
 
  private:
   void OnLoad() override;
-
 };

@@ -15,7 +15,7 @@ class UnlockNewBtnUI : public GameScreen<UI_UnlockNewBtnUI> {
   /// Call it once the screen is shown. A feature without a button is finished at once.
   void ShowByName(std::string_view name);
   /// The feature whose button has landed; empty until then.
-  std::string FinishByName() const { return *finished; }
+  std::string FinishByName() { return *finished; }
 
  private:
   Routine Announce(std::string name, Ref<ui::Widget> place);

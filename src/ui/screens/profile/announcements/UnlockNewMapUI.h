@@ -16,5 +16,4 @@ class UnlockNewMapUI : public GameScreen<UI_UnlockNewMapUI> {
 
  private:
   void OnLoad() override;
-
 };
