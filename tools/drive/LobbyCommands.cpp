@@ -43,6 +43,7 @@ void EnterQuietLobby(Driver& driver, const Words&) {
     }
   }
   driver.WaitUntil([] { return !GetUI<ResFlyEffectUI>()->isAnimation(); }, kLobbyWait);
+  driver.Step();  // The counters follow a frame later.
 }
 
 const DriveCommand kLobby("lobby", "enters the lobby anew, and closes all that pops up over its main page",

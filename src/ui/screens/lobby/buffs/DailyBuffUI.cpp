@@ -27,7 +27,6 @@ void ShowBadgedHero(std::string_view heroId, Ptr<UI_UI_HeroItem> item, bool isEn
 /// Shows which upgrade is boosted, and by how much. The item takes the height that the text needs.
 void SetDailyHeroSKillInfo(const UserItemData& boost, auto& item) {
   constexpr int kSkillStar = 1, kSkillLevel = 25;  // The upgrades that are a skill of their own.
-  constexpr int kSkillTagBlanks = 18;
   constexpr float kLeastHeight = 106, kPadding = 24;
 
   std::string text = boost.data;
@@ -40,8 +39,7 @@ void SetDailyHeroSKillInfo(const UserItemData& boost, auto& item) {
     item.m_txt_Level->SetText("LV " + ToText(level));
     item.m_txt_star->SetText(ToText(level));
     const bool isActive = UI_Utility::IsActivateRogue(boost.uuid, boost.data, /*isEndlessUI=*/false);
-    text = std::string(isSkill ? kSkillTagBlanks : 0, ' ') +
-           UI_MainGUtility::UpgradeText(*upgrade, /*isBoosted=*/true, isActive);
+    text = UI_MainGUtility::UpgradeText(*upgrade, /*isBoosted=*/true, isActive);
   }
   item.m_txt_Info->SetText(text);
   item.SetHeight(std::max(kLeastHeight, item.m_txt_Info->TextHeight() + kPadding));

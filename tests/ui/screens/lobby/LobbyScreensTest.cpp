@@ -1,0 +1,208 @@
+#include <set>
+
+#include "config/ConfigModule.h"
+#include "config/tables/profile/PlayerLevelData.h"
+#include "config/tables/rules/GameRuleData.h"
+#include "config/tables/shop/FundData.h"
+#include "config/vocabulary/FunName.h"
+#include "ecs/progress/GameKnowledgeData.h"
+#include "kernel/ui/common/LobbyHandOver.h"
+#include "kernel/ui/common/PopUps.h"
+#include "playerdata/endless/UserEndlessData_Utility.h"
+#include "playerdata/inventory/UserItemData_Utility.h"
+#include "playerdata/save/KeyValues.h"
+#include "playerdata/save/UserData.h"
+#include "playerdata/stages/UserStageData_Utility.h"
+#include "playerdata/tasks/TaskProgress.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Tables.h"
+#include "ui/screens/battle/board/ShowCombieFinalUI.h"
+#include "ui/screens/lobby/ranking/RankingListUI.h"
+#include "ui/screens/lobby/rewards/ResFlyEffectUI.h"
+#include "ui/screens/profile/announcements/UnlockNewBtnUI.h"
+#include "views/UI_RankingListUI.h"
+
+namespace {
+
+using UserItemData_Utility::GetItemCount;
+
+class LobbyScreensTest : public GameTest {
+ protected:
+  LobbyScreensTest() {
+    Set("IsGuidance", "false");
+    startsFirstGame = true;
+  }
+  void SetUp() override {
+    GameTest::SetUp();
+    Drive("lobby");
+  }
+
+  static void GainLevels(int levels) {
+    UserExpLevelData& player = UserDoc().userExpLevel;
+    while (PlayerLevelDataHandler::Instance().ExpToLevel(player.exp) < player.level + levels) ++player.exp;
+  }
+  void Shot(std::string n) { Drive("shot /tmp/ranks-shots/" + n + ".png"); }
+};
+
+TEST_F(LobbyScreensTest, RewardsFlyInAndThenTheNewsComesOneAtATime) {
+  Drive("grant King_11001_1\ngrant Coin_700");
+  UICommon_Utility::lobbyShowGetItems = UserItemData_Utility::CreatUserItemListByKey({"Coin_700"});
+  GameKnowledgeData::UnlockNewMapID = "10011";
+  GainLevels(2);
+
+  Drive("wait 0.2\nexpect TopUI.m_CoinText 0");
+  EXPECT_FALSE(GetUI<ResFlyEffectUI>()->IsCanTouch());
+  EXPECT_FALSE(IsShown("UnlockNewMapUI"));
+  Drive("until UnlockNewMapUI\nwait 1\naudit\nexpect TopUI.m_CoinText 700");
+  Shot("Map");
+  EXPECT_FALSE(IsShown("PlayerLevelUpUI"));
+  Drive("tap UnlockNewMapUI.m_closeBtn");
+  for (const std::string level : {"2", "3"}) {
+    Drive("until PlayerLevelUpUI\nwait 1\nexpect PlayerLevelUpUI.m_Bar.m_level " + level);
+    EXPECT_FALSE(IsShown("UnlockNewBtnUI"));
+    Drive("tap PlayerLevelUpUI.m_queRenBtn");
+  }
+  Drive("until UnlockNewBtnUI\nwait 4");
+  EXPECT_EQ(GetUI<UnlockNewBtnUI>()->FinishByName(), FunName::King);
+  EXPECT_FALSE(IsShown("UnlockNewBtnUI"));
+}
+
+TEST_F(LobbyScreensTest, AFeatureWithoutAButtonIsFinishedAtOnce) {
+  ShowUI<UnlockNewBtnUI>()->ShowByName(FunName::Divination);
+  EXPECT_FALSE(IsShown("UnlockNewBtnUI"));
+  EXPECT_EQ(GetUI<UnlockNewBtnUI>()->FinishByName(), FunName::Divination);
+}
+
+TEST_F(LobbyScreensTest, DoublingALevelGivesExactlyTwiceItsRewards) {
+  PatchRows<PlayerLevelDataHandler>(R"([{"ID": "Level2", "Coin": 0, "Diamond": 30, "ExItems": ["Hero_10012_1"]}])");
+  GainLevels(1);
+  Drive(R"(grant NoAdCoupon_1
+           until PlayerLevelUpUI
+           wait 1
+           tap PlayerLevelUpUI.m_DoubleBtn
+           expect-hidden PlayerLevelUpUI.m_DoubleBtn
+           expect PlayerLevelUpUI.m_rewardList[0].m_ItemBtn.m_countText 60
+           expect-item Gem 60)");
+  EXPECT_EQ(GetItemCount("10012"), 1) << "the hero, and one spare copy";
+}
+
+TEST_F(LobbyScreensTest, ADailyBattleCountsItsPointsUpAndALockedDifficultyIsRefused) {
+  UserTaskData_Utility::AddTaskTrackingID("CompleteCommon", 1);
+  Drive(R"(tap CoverUI.m_btnDifficulty
+           wait 1
+           tap OptForDifficultyUI.m_obj_Difficulty0.m_btn_Get
+           until ShowRewardUI
+           wait 2
+           expect OptForDifficultyUI.m_apCount 0
+           tap 8 8
+           wait 2
+           expect OptForDifficultyUI.m_apCount 10
+           lobby)");
+  Settings().IsGuidance = true;
+  Drive("show OptForDifficultyUI\nwait 1\naudit\ntap OptForDifficultyUI.m_obj_Difficulty2.m_btn_Touch\nwait 0.3");
+  Shot("Locked");
+  EXPECT_EQ(UserStageData_Utility::GetChooseDegree(), Difficulty::kNormal);
+}
+
+TEST_F(LobbyScreensTest, RivalsAreMadeOnceAndAdvanceOncePerInterval) {
+  using namespace RankingListData;
+  std::set<std::string> names;
+  int strong = 0;
+  for (const FakeData& rival : GetRandomFakeDatas(500)) {
+    names.insert(rival.name);
+    strong += rival.intensity;
+  }
+  EXPECT_EQ(names.size(), 100u);
+  EXPECT_EQ(strong, 50);
+
+  PatchRows<GameRuleDataHandler>(R"([{"Setting": "DifficultyLevelRankGrow", "F1": 10}])");
+  const auto advancesAt = [](float time) {
+    const std::vector<std::string> before = GetUserKVData(key)->list;
+    SetRanKingListOpenTimeData(time);
+    return GetUserKVData(key)->list != before;
+  };
+  EXPECT_TRUE(advancesAt(1000));
+  EXPECT_FALSE(advancesAt(1599));
+  EXPECT_TRUE(advancesAt(1600));
+}
+
+TEST_F(LobbyScreensTest, TheRankingTakesAShortAndDamagedList) {
+  PatchRows<GameRuleDataHandler>(R"([{"Setting": "DifficultyLevelRankPlayer", "F1": 4000}])");
+  SetUserKVData(RankingListData::key, 0, {}, {"{oops", R"({"name":"A","ordinaryData":{"maxLevel":10030,"timeDate":9}})"});
+  const auto rankWith = [](int stage, int time) {
+    FakeData player;
+    player.name = "Me";
+    player.ordinaryData = {stage, time};
+    return RankingListData::GetFakeDatas(player, Difficulty::kNormal).rank;
+  };
+  EXPECT_EQ(rankWith(10030, 8), 1);
+  EXPECT_EQ(rankWith(10020, 8), 201);
+  EXPECT_EQ(rankWith(0, 0), -1);
+
+  const Ptr<UI_RankingListUI> view = ShowUI<RankingListUI>()->view;
+  EXPECT_EQ(view->m_first->m_txtName->Text(), "A");
+  EXPECT_FALSE(view->m_bronzeMedalist->IsVisible());
+  EXPECT_EQ(view->m_list->ItemCount(), 0);
+}
+
+TEST_F(LobbyScreensTest, ALockedOfferOutlastsRerolls) {
+  using namespace UserEndlessData_Utility;
+  for (const std::string hero : {"10004", "10005", "10008", "10012", "10013", "10014"}) Drive("grant Hero_" + hero + "_1");
+  SetEndlessHero(false);
+  const std::string kept = GetEndlessHero().at(1)->uuid;
+  Drive("show EndlessRefUI\nwait 1\ntap EndlessRefUI.m_obj_HeroTwo.m_btn_Touchxz");
+  while (GetEndlessRefresh()) {
+    Drive("tap EndlessRefUI.m_btn_Refresh\nwait 3");
+    EXPECT_EQ(GetEndlessHero().at(1)->uuid, kept);
+  }
+  Drive("tap EndlessRefUI.m_btn_Refresh\nexpect TopMessageUI.m_messge No free re-rolls are left today.");
+}
+
+TEST_F(LobbyScreensTest, ASeasonsEndPaysWhatWasLeftInItsPass) {
+  SetRows<EndlessFundDataHandler>(R"([{"ID": "M_5", "FundBonus": "Gem_1"}, {"ID": "M_10", "FundBonus": "Gem_20"},
+                                      {"ID": "M_11", "FundBonus": "Gem_300"}])");
+  UserEndlessData_Utility::RefreshEndlessSeason();
+  UserDoc().fund.indexEndList1 = 1;
+  Drive("grant EndlessPassAp_10");
+  UserEndlessData_Utility::EndCurrentSeasonAndStartNextCountdown(true);
+  Drive("until EndlessSeasonUI\nwait 1\naudit");
+  Shot("Season");
+  Drive("tap EndlessSeasonUI.m_btn_Affirm\nexpect-item Gem 20\nexpect-item EndlessPassAp 0");
+  EXPECT_FALSE(UserEndlessData_Utility::IsShowEndlessSeasonUI());
+}
+
+TEST_F(LobbyScreensTest, ItemInfoLeadsToASourceAndLeavesTheItemAlone) {
+  const ItemPtr shard = UserItemData_Utility::CreateItem("Kingfragment_11004", "Kingfragment", 1);
+  const UserItemData before = *shard;
+  UICommon_Utility::ShowItemInfo(shard);
+  EXPECT_EQ(*shard, before);
+
+  Drive("grant Coin_12");
+  UICommon_Utility::ShowItemInfoById("Coin");
+  Drive("wait 1\naudit\nexpect ItemInfoUI.m_obj_Get.m_txt_ItemNumber Owned: 12");
+  Shot("Item");
+  Drive("tap ItemInfoUI.m_obj_Get.m_list_ItemGet[0].m_btn_Go\nwait 0.1");
+  EXPECT_FALSE(IsShown("ItemInfoUI"));
+}
+
+TEST_F(LobbyScreensTest, APowerChangeCountsAndLeavesWithItsScreen) {
+  UICommon_Utility::ShowCombatEffectUI("CoverUI", 130, 10, 880, 1000, 400, 500);
+  Drive(R"(wait 2
+           expect CombatEffectUI.m_combat.m_combatValue 130
+           expect CombatEffectUI.m_combat.m_combatChange +120
+           expect CombatEffectUI.m_allCombat.m_combatChange -120)");
+  Shot("Power");
+  Drive("show AnnounceUI\nwait 0.1");
+  EXPECT_FALSE(IsShown("CombatEffectUI"));
+}
+
+TEST_F(LobbyScreensTest, TheTopStarNoticeIgnoresEarlyTaps) {
+  ShowUI<ShowCombieFinalUI>()->ShowHero("10003/4");
+  Drive("wait 0.5\ntap 360 640\nwait 0.7\naudit");
+  Shot("TopStar");
+  EXPECT_TRUE(IsShown("ShowCombieFinalUI"));
+  Drive("tap 360 640");
+  EXPECT_FALSE(IsShown("ShowCombieFinalUI"));
+}
+
+}  // namespace
