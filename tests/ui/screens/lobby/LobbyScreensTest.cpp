@@ -45,7 +45,7 @@ class LobbyScreensTest : public GameTest {
 };
 
 TEST_F(LobbyScreensTest, RewardsFlyInAndThenTheNewsComesOneAtATime) {
-  Drive("grant King_11001_1\ngrant Coin_700");
+  UserItemData_Utility::GrantRewardKeys({"King_11001_1", "Coin_700"});
   UICommon_Utility::lobbyShowGetItems = UserItemData_Utility::CreatUserItemListByKey({"Coin_700"});
   GameKnowledgeData::UnlockNewMapID = "10011";
   GainLevels(2);
@@ -197,6 +197,7 @@ TEST_F(LobbyScreensTest, APowerChangeCountsAndLeavesWithItsScreen) {
 }
 
 TEST_F(LobbyScreensTest, TheTopStarNoticeIgnoresEarlyTaps) {
+  Drive("start main\nuntil FormationUI\nwait 1");
   ShowUI<ShowCombieFinalUI>()->ShowHero("10003/4");
   Drive("wait 0.5\ntap 360 640\nwait 0.7\naudit");
   Shot("TopStar");

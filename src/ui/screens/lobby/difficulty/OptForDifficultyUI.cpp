@@ -39,7 +39,7 @@ std::string GateOf(int difficulty) {
 
 std::string StageLine(int difficulty) {
   if (difficulty == Difficulty::kNightmare && !IsDifficultyUnlocked(difficulty))
-    return Lz().GetText("CoverUI_006") + GateOf(difficulty) + " " + Lz().GetText("Common_034");
+    return Lz().GetText("Common_034") + ": " + Lz().GetText("CoverUI_006") + GateOf(difficulty);
   return Lz().GetText("CoverUI_006") + NumberOfStage(UserStageData_Utility::GetChooseStage(difficulty));
 }
 
