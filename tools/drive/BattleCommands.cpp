@@ -6,6 +6,7 @@
 #include "playerdata/progression/Formation.h"
 #include "playerdata/stages/StageProgress.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/LobbyCommands.h"
 #include "tools/drive/ScreenCommands.h"
 
 namespace {
@@ -26,6 +27,7 @@ void StartMode(Driver& driver, const Words& words) {
   if (mode == std::end(kBattleModes)) throw DriveError("the modes are main, endless and duel");
   AwaitStartUp(driver);
   UIModule::Instance()->HideUI("DialogUI");  // The offer to resume a battle.
+  CloseLobbyPopUps();
   mode->start();
   if (!driver.WaitUntil([mode] { return GameKnowledgeData::escGameLocate == mode->location; }, kLongestLoad))
     throw DriveError("the battle does not start");

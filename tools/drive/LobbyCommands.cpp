@@ -1,4 +1,6 @@
 // The set-up command that gives a script a quiet lobby.
+#include "tools/drive/LobbyCommands.h"
+
 #include "ecs/modes/EcsGameStarter.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "engine/core/List.h"
@@ -50,3 +52,8 @@ const DriveCommand kLobby("lobby", "enters the lobby anew, and closes all that p
                           EnterQuietLobby);
 
 }  // namespace
+
+void CloseLobbyPopUps() {
+  if (!UIModule::Instance()->IsShown("CoverUI")) return;
+  while (const Ptr<UILogicBase> popUp = PopUpOverLobby()) popUp->Hide();
+}

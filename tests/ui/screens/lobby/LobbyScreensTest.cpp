@@ -41,7 +41,6 @@ class LobbyScreensTest : public GameTest {
     UserExpLevelData& player = UserDoc().userExpLevel;
     while (PlayerLevelDataHandler::Instance().ExpToLevel(player.exp) < player.level + levels) ++player.exp;
   }
-  void Shot(std::string n) { Drive("shot /tmp/ranks-shots/" + n + ".png"); }
 };
 
 TEST_F(LobbyScreensTest, RewardsFlyInAndThenTheNewsComesOneAtATime) {
@@ -54,7 +53,6 @@ TEST_F(LobbyScreensTest, RewardsFlyInAndThenTheNewsComesOneAtATime) {
   EXPECT_FALSE(GetUI<ResFlyEffectUI>()->IsCanTouch());
   EXPECT_FALSE(IsShown("UnlockNewMapUI"));
   Drive("until UnlockNewMapUI\nwait 1\naudit\nexpect TopUI.m_CoinText 700");
-  Shot("Map");
   EXPECT_FALSE(IsShown("PlayerLevelUpUI"));
   Drive("tap UnlockNewMapUI.m_closeBtn");
   for (const std::string level : {"2", "3"}) {
@@ -100,7 +98,6 @@ TEST_F(LobbyScreensTest, ADailyBattleCountsItsPointsUpAndALockedDifficultyIsRefu
            lobby)");
   Settings().IsGuidance = true;
   Drive("show OptForDifficultyUI\nwait 1\naudit\ntap OptForDifficultyUI.m_obj_Difficulty2.m_btn_Touch\nwait 0.3");
-  Shot("Locked");
   EXPECT_EQ(UserStageData_Utility::GetChooseDegree(), Difficulty::kNormal);
 }
 
@@ -128,7 +125,8 @@ TEST_F(LobbyScreensTest, RivalsAreMadeOnceAndAdvanceOncePerInterval) {
 
 TEST_F(LobbyScreensTest, TheRankingTakesAShortAndDamagedList) {
   PatchRows<GameRuleDataHandler>(R"([{"Setting": "DifficultyLevelRankPlayer", "F1": 4000}])");
-  SetUserKVData(RankingListData::key, 0, {}, {"{oops", R"({"name":"A","ordinaryData":{"maxLevel":10030,"timeDate":9}})"});
+  SetUserKVData(RankingListData::key, 0, {},
+                {"{oops", R"({"name":"A","ordinaryData":{"maxLevel":10030,"timeDate":9}})"});
   const auto rankWith = [](int stage, int time) {
     FakeData player;
     player.name = "Me";
@@ -147,7 +145,8 @@ TEST_F(LobbyScreensTest, TheRankingTakesAShortAndDamagedList) {
 
 TEST_F(LobbyScreensTest, ALockedOfferOutlastsRerolls) {
   using namespace UserEndlessData_Utility;
-  for (const std::string hero : {"10004", "10005", "10008", "10012", "10013", "10014"}) Drive("grant Hero_" + hero + "_1");
+  for (const std::string hero : {"10004", "10005", "10008", "10012", "10013", "10014"})
+    Drive("grant Hero_" + hero + "_1");
   SetEndlessHero(false);
   const std::string kept = GetEndlessHero().at(1)->uuid;
   Drive("show EndlessRefUI\nwait 1\ntap EndlessRefUI.m_obj_HeroTwo.m_btn_Touchxz");
@@ -166,7 +165,6 @@ TEST_F(LobbyScreensTest, ASeasonsEndPaysWhatWasLeftInItsPass) {
   Drive("grant EndlessPassAp_10");
   UserEndlessData_Utility::EndCurrentSeasonAndStartNextCountdown(true);
   Drive("until EndlessSeasonUI\nwait 1\naudit");
-  Shot("Season");
   Drive("tap EndlessSeasonUI.m_btn_Affirm\nexpect-item Gem 20\nexpect-item EndlessPassAp 0");
   EXPECT_FALSE(UserEndlessData_Utility::IsShowEndlessSeasonUI());
 }
@@ -180,7 +178,6 @@ TEST_F(LobbyScreensTest, ItemInfoLeadsToASourceAndLeavesTheItemAlone) {
   Drive("grant Coin_12");
   UICommon_Utility::ShowItemInfoById("Coin");
   Drive("wait 1\naudit\nexpect ItemInfoUI.m_obj_Get.m_txt_ItemNumber Owned: 12");
-  Shot("Item");
   Drive("tap ItemInfoUI.m_obj_Get.m_list_ItemGet[0].m_btn_Go\nwait 0.1");
   EXPECT_FALSE(IsShown("ItemInfoUI"));
 }
@@ -191,7 +188,6 @@ TEST_F(LobbyScreensTest, APowerChangeCountsAndLeavesWithItsScreen) {
            expect CombatEffectUI.m_combat.m_combatValue 130
            expect CombatEffectUI.m_combat.m_combatChange +120
            expect CombatEffectUI.m_allCombat.m_combatChange -120)");
-  Shot("Power");
   Drive("show AnnounceUI\nwait 0.1");
   EXPECT_FALSE(IsShown("CombatEffectUI"));
 }
@@ -200,7 +196,6 @@ TEST_F(LobbyScreensTest, TheTopStarNoticeIgnoresEarlyTaps) {
   Drive("start main\nuntil FormationUI\nwait 1");
   ShowUI<ShowCombieFinalUI>()->ShowHero("10003/4");
   Drive("wait 0.5\ntap 360 640\nwait 0.7\naudit");
-  Shot("TopStar");
   EXPECT_TRUE(IsShown("ShowCombieFinalUI"));
   Drive("tap 360 640");
   EXPECT_FALSE(IsShown("ShowCombieFinalUI"));
