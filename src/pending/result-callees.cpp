@@ -1,9 +1,7 @@
 // What the reward pop-up and the result screens call in areas that are not built yet.
 #include "pending/Pending.h"
 #include "playerdata/events/UserCycleActivityData_Utility.h"
-#include "ui/screens/shop/vip/GetVipUI.h"
 
-PENDING void GetVipUI::isSVip(bool, int) { NotBuiltYet(); }
 
 namespace UserCycleActivityData_Utility {
 PENDING bool IsLimitTimeSprintChallengeStarted() { return NotBuiltYet<bool>(); }

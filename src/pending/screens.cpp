@@ -5,7 +5,6 @@
 #include "ui/screens/heroes/hero/ShowGetNewHeroUI.h"
 #include "ui/screens/heroes/king/KingDetailsUI.h"
 #include "ui/screens/profile/account/SignSaveSelectUI.h"
-#include "ui/screens/shop/ShopUI.h"
 
 PENDING void HeroDetailUI::ToInit(ItemPtr, bool) { NotBuiltYet(); }
 PENDING void HeroDetailUI::RendererFresh() { NotBuiltYet(); }
@@ -13,7 +12,5 @@ PENDING void HeroDegreeUI::ShowHeroDegreeInfo(std::string_view) { NotBuiltYet();
 PENDING void ShowGetNewHeroUI::SetShowNewList(const ItemList&, bool) { NotBuiltYet(); }
 PENDING void KingDetailsUI::ToInit(ItemPtr, bool, bool) { NotBuiltYet(); }
 
-PENDING void ShopUI::ShowSileHighLightListForOut(std::string_view, float, Action) { NotBuiltYet(); }
-PENDING float ShopUI::GetAllUIHeight(float) { return NotBuiltYet<float>(); }
 
 PENDING void SignSaveSelectUI::ToInit(std::shared_ptr<UserData>, std::shared_ptr<UserData>) { NotBuiltYet(); }

@@ -43,15 +43,12 @@ void Start(const Membership& card, int days) {
 
 void UseCards(const Membership& card, const UserItemData& item, void (*giveImmediatePerks)()) {
   const int days = SaturatingMultiply(GameRuleDataHandler::Instance().VIPCardDay(item.rare), std::max(item.count, 1));
-  if (IsActive(card)) {
-    EditUserKVData(card.endKey)->l = GetVipEndOfDayTimestamp(days, EndOf(card));
-  } else {
-    Start(card, days);
+  const bool wasActive = IsActive(card);
+  AddMembershipDays(card, days);
+  if (!wasActive) {
     EditUserKVData(card.endKey)->s = "card";
     giveImmediatePerks();  // After the start: the longer patrol is for active members.
   }
-  const std::shared_ptr<UserTaskData> firstTime = UserTaskData_Utility::GetUserTaskData(card.firstTask);
-  if (firstTime && firstTime->count == 0) UserTaskData_Utility::AddTaskTrackingID(card.firstTask, 1);
   OnCardUsed().Emit();
 }
 
@@ -70,6 +67,16 @@ int64_t GetVipEndOfDayTimestamp(int addVipDay, int64_t baseTime) {
 
 void SetVipTime(int addVipDay) { Start(kVipMembership, addVipDay); }
 void SetSVipTime(int addVipDay) { Start(kSVipMembership, addVipDay); }
+
+void AddMembershipDays(const Membership& card, int days) {
+  if (IsActive(card)) {
+    EditUserKVData(card.endKey)->l = GetVipEndOfDayTimestamp(days, EndOf(card));
+  } else {
+    Start(card, days);
+  }
+  const std::shared_ptr<UserTaskData> firstTime = UserTaskData_Utility::GetUserTaskData(card.firstTask);
+  if (firstTime && firstTime->count == 0) UserTaskData_Utility::AddTaskTrackingID(card.firstTask, 1);
+}
 
 void SetVipImmAbility() {}  // VIP has no perk of this kind.
 

@@ -9,6 +9,8 @@
 #include "engine/core/Event.h"
 #include "playerdata/save/UserItemData.h"
 
+struct Membership;
+
 namespace UserVipData_Utility {
 
 bool IsVipActive();
@@ -23,6 +25,8 @@ int64_t GetVipEndOfDayTimestamp(int addVipDay, int64_t baseTime);
 /// Starts the membership from now, whether or not one is running.
 void SetVipTime(int addVipDay);
 void SetSVipTime(int addVipDay);
+/// Extends a running membership or starts one, and counts the first for its task.
+void AddMembershipDays(const Membership& card, int days);
 /// Hands out the perks that come once, at the start.
 void SetVipImmAbility();
 void SetSVipImmAbility();

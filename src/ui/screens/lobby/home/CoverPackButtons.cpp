@@ -10,6 +10,7 @@
 #include "playerdata/offers/TimedOffers.h"
 #include "playerdata/progression/SeenRedDots.h"
 #include "playerdata/time/Timestamp_Utility.h"
+#include "ui/screens/shop/granting/Purchases.h"
 #include "ui/screens/shop/packs/SpecialPacksUI.h"
 #include "views/UI_CoverUI.h"
 
@@ -47,6 +48,7 @@ void CoverPackButtons::Attach(Ptr<UI_CoverUI> coverView, Owner owner) {
   view = coverView;
   UI_Utility::OnClick(view->m_btn_TimePack, owner, OpenSoonestOffer);
   UI_Utility::OnClick(view->m_CoverFirstChargePackBtn, owner, OpenFirstPurchasePack);
+  Purchases::OnGranted().Add(owner, [this] { Refresh(); });
 }
 
 void CoverPackButtons::Refresh() {

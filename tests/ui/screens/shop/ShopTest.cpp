@@ -1,0 +1,194 @@
+#include "config/tables/rules/GameRuleData.h"
+#include "config/tables/shop/ShopData.h"
+#include "config/tables/shop/StoreData.h"
+#include "config/vocabulary/CycleActivityType.h"
+#include "kernel/ui/common/LobbyHandOver.h"
+#include "playerdata/events/UserCycleActivityData_Utility.h"
+#include "playerdata/events/UserTimeActivityData_Utility.h"
+#include "playerdata/inventory/UserItemData_Utility.h"
+#include "playerdata/offers/UserGiftBagData_Utility.h"
+#include "playerdata/perks/UserVipData_Utility.h"
+#include "playerdata/save/UserData.h"
+#include "playerdata/stores/UserPiggyBank_Utility.h"
+#include "playerdata/stores/UserSpStoreData_Utility.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Tables.h"
+#include "toolkit/ScrollPane.h"
+#include "ui/screens/shop/ShopUI.h"
+#include "ui/screens/shop/granting/Purchases.h"
+#include "ui/screens/shop/packs/RecyclePopUI.h"
+#include "ui/screens/shop/packs/SpecialPacksUI.h"
+#include "ui/screens/shop/piggy/PiggyBankUI.h"
+#include "ui/screens/shop/stores/StoreItems.h"
+#include "ui/screens/shop/stores/WholesalePopUI.h"
+#include "ui/screens/shop/vip/VipUI.h"
+#include "views/UI_PiggyBankTaskItem.h"
+#include "views/UI_PiggyBankUI.h"
+#include "views/UI_ShopUI.h"
+#include "views/UI_VipUI.h"
+
+namespace {
+
+using UserItemData_Utility::GetItemCount;
+using UserItemData_Utility::GrantRewardKeys;
+
+class ShopTest : public GameTest {
+ protected:
+  ShopTest() {
+    Set("IsGuidance", "false");
+    Set("noAd", "true");
+  }
+
+  void Queue(const std::string& shopID) {
+    UICommon_Utility::buyItemIDList.push_back(shopID);
+    Step();
+  }
+
+  static UI_SpecialPacksCom& PackPage() { return *GetUI<ShopUI>()->view->m_SpecialPacksCom; }
+};
+
+TEST_F(ShopTest, APurchaseIsGrantedOnceWithTheShopClosed) {
+  PatchRows<ShopDataHandler>(R"([{"ID": "3001_1", "Reward": ["Gem_1000"], "Discount_1st": 0.5, "Discount": 0.3}])");
+  EXPECT_TRUE(Purchases::Buy("3001_1"));
+  EXPECT_FALSE(Purchases::Buy("3001_1"));
+  Wait(0.1);
+  EXPECT_EQ(GetItemCount("Gem"), 2000);
+  Queue("3001_1");
+  EXPECT_EQ(GetItemCount("Gem"), 2000 + 3333);
+}
+
+TEST_F(ShopTest, EveryRowOfTheShopTableGivesSomething) {
+  for (const Ptr<const ShopData> pack : ShopDataHandler::Instance().GetDatas()) {
+    if (pack->Price == 0) continue;
+    const float spent = UserVipData_Utility::GetCumRecharge();
+    Queue(pack->ID);
+    EXPECT_GT(UserVipData_Utility::GetCumRecharge(), spent) << pack->ID;
+  }
+  EXPECT_TRUE(UserDoc().fund.vip1 && UserDoc().fund.riskVip2 && UserDoc().fund.endVip1);
+}
+
+TEST_F(ShopTest, ASecondCardAddsItsDays) {
+  Queue("5001_1");
+  const int64_t end = UserVipData_Utility::GetVipTime();
+  Queue("5001_1");
+  EXPECT_EQ(UserVipData_Utility::GetVipTime() - end, 30 * 24 * 3600);
+}
+
+TEST_F(ShopTest, TheBannerTurnsAndOutlivesItsLastPack) {
+  ShowUI<ShopUI>();
+  Drive("drag 600 330 200 330\nwait 1");
+  EXPECT_EQ(PackPage().m_bannerBtnList->SelectedIndex(), 1);
+  Drive("drag 200 330 600 330\nwait 1\ndrag 300 330 240 330\nwait 1");
+  EXPECT_EQ(PackPage().m_bannerBtnList->SelectedIndex(), 0);
+  Wait(3);
+  EXPECT_EQ(PackPage().m_bannerBtnList->SelectedIndex(), 1);
+
+  while (!ShopDataHandler::Instance().GetShopBannerList().empty()) {
+    Queue(ShopDataHandler::Instance().GetShopBannerList().front()->ID);
+  }
+  Wait(4);
+  EXPECT_EQ(PackPage().m_bannerList->ItemCount(), 0);
+}
+
+TEST_F(ShopTest, AJumpFindsAPackWhoseGroupHasMovedUp) {
+  for (const char* daily : {"2101_1", "2101_2", "2101_3"}) UserGiftBagData_Utility::TryPurchaseGiftBag(daily);
+  GetUI<ShopUI>()->JumpToShop("2301_3");
+  ShowUI<ShopUI>();
+  Wait(1);
+  Drive("tap 180 760\nwait 0.1");
+  EXPECT_EQ(UserGiftBagData_Utility::GetPurchasedCount("2301_3"), 1);
+}
+
+TEST_F(ShopTest, APackListsAllOfSeveralHeroes) {
+  PatchRows<ShopDataHandler>(R"([{"ID": "2101_1", "Reward": ["Hero_10001_1", "Hero_10002_1", "Gem_1"]}])");
+  ShowUI<ShopUI>();
+  Drive("expect ShopUI.m_SpecialPacksCom.m_SpecialPacksItem.m_List[0].m_List[0].m_SpecialPacksBtn.m_itemList[2]");
+}
+
+TEST_F(ShopTest, GemsMakeUpForCoinsButBuyNothingWithoutALimit) {
+  PatchRows<StoreDataHandler>(R"([{"ID": "4001_1", "Reward": "Coin_1000", "Expend": "Gem_10"},
+      {"ID": "7001_3", "Expend": "Coin_200", "BuyLimit": 1}, {"ID": "7001_5", "Expend": "Gem_1", "BuyLimit": 0}])");
+  GrantRewardKeys({"Coin_50", "Gem_5"});
+  StoreItems::Take({&kSpecialStore, "7001_5", "WallStone_1", "", ""}, [] {});
+  StoreItems::Take({&kSpecialStore, "7001_3", "WallStone_7", "", ""}, [] {});
+  Drive("wait 0.5\ntap DialogUI.m_window.m_YesBtn");
+  EXPECT_EQ(GetItemCount("WallStone"), 7);
+  EXPECT_EQ(GetItemCount("Coin"), 0);
+  EXPECT_EQ(GetItemCount("Gem"), 3);
+}
+
+TEST_F(ShopTest, HandlersDoNotTrustWhatIsHidden) {
+  ShowUI<VipUI>()->view->m_com->m_vipCom->m_getRewardBtn->FireClick();
+  EXPECT_EQ(GetItemCount("Gem"), 0);
+
+  Drive("reach 10012");
+  UserPiggyBank_Utility::SetAddDiamond(500);
+  const Ptr<UI_PiggyBankUI> bank = ShowUI<PiggyBankUI>()->view;
+  Cast<UI_PiggyBankTaskItem>(bank->m_obj_List->CellOf(3))->m_btn_Get->FireClick();
+  EXPECT_EQ(UserPiggyBank_Utility::GetFeedNumber(), 0);
+
+  GrantRewardKeys({"NoAdCoupon_2"});
+  bank->m_pigSureWin->m_YesBtn->FireClick();
+  bank->m_pigSureWin->m_YesBtn->FireClick();
+  EXPECT_EQ(GetItemCount("Gem"), 100);
+  EXPECT_EQ(GetItemCount("NoAdCoupon"), 1);
+}
+
+TEST(PiggyBarTest, EachThresholdClosesAnEqualPart) {
+  const std::pair<int, float> cases[] = {{0, 0}, {50, 0.125f}, {100, 0.25f}, {600, 0.625f}, {2000, 1}, {9000, 1}};
+  for (const auto& [count, fill] : cases) {
+    EXPECT_FLOAT_EQ(PiggyBankUI::CalculateFillAmount(count, {100, 200, 1000, 2000}), fill) << count;
+  }
+}
+
+TEST_F(ShopTest, ThePackPopUpFollowsItsCarouselAndClosesWithTheLastOffer) {
+  using namespace UserGiftBagData_Utility;
+  GrantRewardKeys({"Hero_10001_1"});
+  AddUnpurchasedTimeLimitedGiftBag("1101_1", "", 0, "false");
+  AddUnpurchasedTimeLimitedGiftBag("1102_1", "", 0, "false");
+  AddUnpurchasedTimeLimitedGiftBag("2002_1", "10001", 0, "true");
+  ShowUI<SpecialPacksUI>()->SetGiftBgaType(SpecialPacksUI::kNamedPack, "1102_1", false, "", true);
+  Drive("wait 1\naudit\nexpect SpecialPacksUI.m_GetSpecialPacksBtn.m_n336 $4.99");
+  Drive("tap SpecialPacksUI.m_obj_ListPanel.m_obj_BtnList[0]\nwait 1\naudit");
+  Drive("expect SpecialPacksUI.m_UI_ReferralPacks.m_obj_PacksSkill");
+
+  AdvanceClock(3 * 3600);
+  Drive("wait 1.1\nexpect SpecialPacksUI.m_GetSpecialPacksBtn.m_n336 $1.99");
+  AdvanceClock(24 * 3600);
+  Wait(1.1);
+  EXPECT_FALSE(IsShown("SpecialPacksUI"));
+}
+
+TEST_F(ShopTest, LeftOversStayInTheSaveUntilTheyAreClaimed) {
+  using namespace UserCycleActivityData_Utility;
+  AppendExplorationRecycleRewardCache(UserItemData_Utility::GetItemsByKeyList({"Gem_40"}, true));
+  ShowUI<RecyclePopUI>()->Init(CycleActivityType::ExplorationOpen);
+  ShowUI<RecyclePopUI>()->Init(CycleActivityType::ExplorationOpen);
+  Drive("wait 0.5\naudit\ntap RecyclePopUI.m_btn_Get");
+  EXPECT_EQ(GetItemCount("Gem"), 40);
+  ShowUI<RecyclePopUI>()->Init(CycleActivityType::ExplorationOpen);
+  EXPECT_FALSE(IsShown("RecyclePopUI"));
+}
+
+TEST_F(ShopTest, HolidayCurrenciesAreRoundedUpOneByOne) {
+  PatchRows<GameRuleDataHandler>(R"([{"Setting": "Holiday1ItemExchange", "F1": 0.1, "F2": 1.2, "F3": 0.01}])");
+  GrantRewardKeys({"Holiday1Currency1_30", "Holiday1Currency2_1", "Holiday1Currency3_1"});
+  ShowUI<RecyclePopUI>()->Init("Holiday1OpenRule");
+  Drive("wait 0.5\ntap RecyclePopUI.m_btn_Get");
+  EXPECT_EQ(GetItemCount("Coin"), 3 + 2 + 1);
+  EXPECT_EQ(GetItemCount("Holiday1Currency1"), 0);
+}
+
+TEST_F(ShopTest, ABulkBuyStopsAtWhatTheStockPaysFor) {
+  PatchRows<StoreDataHandler>(R"([{"ID": "8001_1", "Reward": "Gem_3", "Expend": "Holiday1Currency2_10", "BuyLimit": 30}])");
+  GrantRewardKeys({"Holiday1Currency2_125"});
+  ShowUI<WholesalePopUI>()->Init("Holiday1OpenRule", "8001_1");
+  Drive("wait 0.5\ntap WholesalePopUI.m_obj_Panel.m_txt_BuyNumber\ntype x");
+  Drive("expect WholesalePopUI.m_obj_Panel.m_txt_BuyNumber 1\ntype 999999999");
+  Drive("tap WholesalePopUI.m_obj_Panel.m_btn_Reduce\naudit\ntap WholesalePopUI.m_obj_Panel.m_btn_Buy");
+  EXPECT_EQ(GetItemCount("Gem"), 33);
+  EXPECT_EQ(GetItemCount("Holiday1Currency2"), 15);
+  EXPECT_EQ(UserTimeActivityData_Utility::GetActivityStorePurchaseCount("Holiday1OpenRule", "8001_1"), 11);
+}
+
+}  // namespace
