@@ -35,6 +35,10 @@ PENDING void ShowAndInitTimeActivityMainUI(std::string_view) { NotBuiltYet(); }
 PENDING int GetCycleActivtyUIUpStage() { return NotBuiltYet<int>(); }
 PENDING void SetCycleActivtyUIUpStage(int) { NotBuiltYet(); }
 
+PENDING std::string GetTimeActivityTypeByGiftPackShopType(std::string_view) { return NotBuiltYet<std::string>(); }
+PENDING std::string GetTimeActivityItemExchangeKey(std::string_view) { return NotBuiltYet<std::string>(); }
+PENDING std::string GetTimeActivityCurrency1Type(std::string_view) { return NotBuiltYet<std::string>(); }
+PENDING std::string GetTimeActivityCurrency3Type(std::string_view) { return NotBuiltYet<std::string>(); }
 }  // namespace UserActivity_Utility
 
 namespace UserTimeActivityData_Utility {
@@ -60,6 +64,11 @@ PENDING void SetTimeActivityUIUpNumber(std::string_view, std::string_view) { Not
 PENDING bool GetTimeActivityRecyleState(std::string_view) { return NotBuiltYet<bool>(); }
 PENDING TimeActivityRedDot GetTimeActivityCoverBtn(std::string_view) { return NotBuiltYet<TimeActivityRedDot>(); }
 
+PENDING void SetActivateTimeActivityFun(std::string_view, int) { NotBuiltYet(); }
+PENDING void SetActivateTimeActivitySVIPFun(std::string_view, int) { NotBuiltYet(); }
+PENDING void ClearTimeActivityRecyleState(std::string_view) { NotBuiltYet(); }
+PENDING void PurchaseActivityStore(std::string_view, std::string_view, int) { NotBuiltYet(); }
+PENDING int GetActivityStorePurchaseCount(std::string_view, std::string_view) { return NotBuiltYet<int>(); }
 }  // namespace UserTimeActivityData_Utility
 
 namespace UserCycleActivityData_Utility {
@@ -95,4 +104,10 @@ PENDING int GetExplorationPickaxeCount() { return NotBuiltYet<int>(); }
 PENDING int GetExplorationPickaxeCap() { return NotBuiltYet<int>(); }
 PENDING std::string GetExplorationSelectedBigPrize() { return NotBuiltYet<std::string>(); }
 
+PENDING ItemList GetThemeChallengeRecycleRewardPreview() { return NotBuiltYet<ItemList>(); }
+PENDING ItemList TakeThemeChallengeRecycleRewardSnapshot() { return NotBuiltYet<ItemList>(); }
+PENDING ItemList GetExplorationRecycleRewardPreview() { return NotBuiltYet<ItemList>(); }
+PENDING ItemList TakeExplorationRecycleRewardSnapshot() { return NotBuiltYet<ItemList>(); }
+PENDING ItemList GetLimitTimeSprintPendingRewardPreview() { return NotBuiltYet<ItemList>(); }
+PENDING ItemList TakeLimitTimeSprintPendingRewardSnapshot() { return NotBuiltYet<ItemList>(); }
 }  // namespace UserCycleActivityData_Utility

@@ -9,7 +9,3 @@ PENDING void DivinationUI::JumpTypeUI(int) { NotBuiltYet(); }
 PENDING void TaskUI::ChooseTab(int) { NotBuiltYet(); }
 
 PENDING void AllFundUI::Init(int) { NotBuiltYet(); }
-
-
-
-

@@ -2,7 +2,6 @@
 #include "pending/Pending.h"
 #include "playerdata/events/UserCycleActivityData_Utility.h"
 
-
 namespace UserCycleActivityData_Utility {
 PENDING bool IsLimitTimeSprintChallengeStarted() { return NotBuiltYet<bool>(); }
 PENDING Ptr<const TaskData> GetLimitTimeSprintTaskData() { return NotBuiltYet<Ptr<const TaskData>>(); }

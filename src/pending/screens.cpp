@@ -12,5 +12,4 @@ PENDING void HeroDegreeUI::ShowHeroDegreeInfo(std::string_view) { NotBuiltYet();
 PENDING void ShowGetNewHeroUI::SetShowNewList(const ItemList&, bool) { NotBuiltYet(); }
 PENDING void KingDetailsUI::ToInit(ItemPtr, bool, bool) { NotBuiltYet(); }
 
-
 PENDING void SignSaveSelectUI::ToInit(std::shared_ptr<UserData>, std::shared_ptr<UserData>) { NotBuiltYet(); }

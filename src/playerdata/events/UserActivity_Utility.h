@@ -55,4 +55,9 @@ void ShowAndInitTimeActivityMainUI(std::string_view activityType);
 int GetCycleActivtyUIUpStage();
 void SetCycleActivtyUIUpStage(int stage);
 
+std::string GetTimeActivityTypeByGiftPackShopType(std::string_view shopType);
+std::string GetTimeActivityItemExchangeKey(std::string_view activityType);
+std::string GetTimeActivityCurrency1Type(std::string_view activityType);
+std::string GetTimeActivityCurrency3Type(std::string_view activityType);
+
 }  // namespace UserActivity_Utility

@@ -9,6 +9,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/OrderedMap.h"
 
+#include "playerdata/save/UserItemData.h"
+
 struct TaskData;
 
 namespace UserCycleActivityData_Utility {
@@ -55,5 +57,12 @@ bool IsExplorationAllRewardClaimed();
 int GetExplorationPickaxeCount();
 int GetExplorationPickaxeCap();
 std::string GetExplorationSelectedBigPrize();
+
+ItemList GetThemeChallengeRecycleRewardPreview();
+ItemList TakeThemeChallengeRecycleRewardSnapshot();
+ItemList GetExplorationRecycleRewardPreview();
+ItemList TakeExplorationRecycleRewardSnapshot();
+ItemList GetLimitTimeSprintPendingRewardPreview();
+ItemList TakeLimitTimeSprintPendingRewardSnapshot();
 
 }  // namespace UserCycleActivityData_Utility

@@ -47,4 +47,10 @@ struct TimeActivityRedDot {
 /// The dot of the lobby's holiday button: that of the first part of the event which has one.
 TimeActivityRedDot GetTimeActivityCoverBtn(std::string_view activityType);
 
+void SetActivateTimeActivityFun(std::string_view activityType, int funType);
+void SetActivateTimeActivitySVIPFun(std::string_view activityType, int funType);
+void ClearTimeActivityRecyleState(std::string_view activityType);
+void PurchaseActivityStore(std::string_view activityType, std::string_view shopID, int purchaseCount);
+int GetActivityStorePurchaseCount(std::string_view activityType, std::string_view shopID);
+
 }  // namespace UserTimeActivityData_Utility

@@ -88,4 +88,6 @@ int PackCarousel::NearestIndex() const {
   return std::clamp(RoundAwayToInt(view->m_obj_List->Scroll()->Position() / CardPitch()), 0, Count(showGiftBag) - 1);
 }
 
-float PackCarousel::CardPitch() const { return view->m_obj_List->CellOf(0)->Width() + view->m_obj_List->GetFlow().gap.x; }
+float PackCarousel::CardPitch() const {
+  return view->m_obj_List->CellOf(0)->Width() + view->m_obj_List->GetFlow().gap.x;
+}

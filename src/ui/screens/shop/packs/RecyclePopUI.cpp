@@ -73,7 +73,7 @@ LeftOvers LeftOversOf(const std::string& type) {
     return {"RecylePopUI_003", "RecylePopUI_006", GetExplorationRecycleRewardPreview,
             TakeExplorationRecycleRewardSnapshot};
   }
-  return {"RecylePopUI_001", type == TimeActivityType::Holiday2 ? "RecylePopUI_007" : "RecylePopUI_002",
+  return {"RecylePopUI_001", type == "Holiday2OpenRule" ? "RecylePopUI_007" : "RecylePopUI_002",
           [type] { return HolidayExchange(type); }, [type] { return TakeHolidayExchange(type); }};
 }
 

@@ -143,7 +143,8 @@ std::optional<float> GiftPackGroups::MiddleOf(std::string_view shopID) const {
     const Ptr<UI_giftBagtType> group = CellOf(i);
     if (const int index = IndexOf(typeList[i].shopIDs, shopID); index >= 0) {
       const float height = group->m_List->CellOf(index)->Height();
-      return top + group->m_List->Y() + (height + group->m_List->GetFlow().gap.y) * (index / kPacksPerLine) + height / 2;
+      return top + group->m_List->Y() + (height + group->m_List->GetFlow().gap.y) * (index / kPacksPerLine) +
+             height / 2;
     }
     top += group->Height() + view->m_List->GetFlow().gap.y;
   }

@@ -77,7 +77,8 @@ void PatrolUI::TimeRenderer() {
   const int64_t elapsed = SecondsOnPatrol();
   const int64_t cap = UserPratolData_Utility::PatrolMaxDurationMintue();
   const std::string running = ReplaceAll(Lz().GetText("PatrolUI_004"), "[F1]", TimeToGs(elapsed, 3));
-  view->m_timeTp->SetText(elapsed / 60 < cap ? ReplaceAll(running, "[F2]", ToText(cap / 60)) : Lz().GetText("PatrolUI_003"));
+  view->m_timeTp->SetText(elapsed / 60 < cap ? ReplaceAll(running, "[F2]", ToText(cap / 60))
+                                             : Lz().GetText("PatrolUI_003"));
 
   const float firstClaimMinutes = GameRule("AFKRewards").F1;
   view->m_c1->SetIndex(elapsed / 60 < firstClaimMinutes);

@@ -44,7 +44,8 @@ void PiggyBankUI::OnLoad() {
   PopIn();
   view->m_img_Title->SetIcon(PackDisplay::Lettering(UIName, "001"));
   const std::string saved = ToDecimals(GameRule("PiggyBank").F1 / 100 * kExampleSpend, 3);
-  view->m_txt_infoTitle->SetText(Lz().GetTextByParam("PiggyBank_007", {Stressed(ToText(kExampleSpend)), Stressed(saved)}));
+  view->m_txt_infoTitle->SetText(
+      Lz().GetTextByParam("PiggyBank_007", {Stressed(ToText(kExampleSpend)), Stressed(saved)}));
   WireButtons();
   InitInfoUI();
 }

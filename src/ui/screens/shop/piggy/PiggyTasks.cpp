@@ -59,7 +59,8 @@ void RenderTask(UI_PiggyBankTaskItem& row, const TaskData& task, const OnClaimed
 
 void InitTableDataList(Ptr<ui::List> list, std::string_view claimTextKey, const OnClaimed& onClaimed) {
   std::vector<Ptr<const TaskData>> tasks;
-  for (const int state : {TaskState::kClaimable, TaskState::kInProgress, TaskState::kClaimed}) Append(tasks, InState(state));
+  for (const int state : {TaskState::kClaimable, TaskState::kInProgress, TaskState::kClaimed})
+    Append(tasks, InState(state));
   list->SetItemCount(Count(tasks));
   for (int i = 0; i < Count(tasks); ++i) {
     const Ptr<UI_PiggyBankTaskItem> row = Cast<UI_PiggyBankTaskItem>(list->CellOf(i));

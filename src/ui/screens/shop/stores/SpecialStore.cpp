@@ -69,7 +69,8 @@ void RefreshRerollButton(UI_RerollSpItemBtn& button) {
   const std::string caption = Lz().GetText("ShopUI_041");
   if (HasVideoReroll()) {
     button.m_n4->SetText(fmt::format("{}({}/{})", caption, GetVideoRollTime(), ToText(RerollRule().F1)));
-    button.m_type->SetIndex(UserItemData_Utility::GetItemCount(UserItemType::NoAdCoupon) < RerollCoupons() ? kVideo : kCoupon);
+    button.m_type->SetIndex(UserItemData_Utility::GetItemCount(UserItemType::NoAdCoupon) < RerollCoupons() ? kVideo
+                                                                                                           : kCoupon);
   } else {
     button.m_n4->SetText(caption);
     button.m_type->SetIndex(kGems);
@@ -114,7 +115,8 @@ void RefreshSpStore(UI_AssetStoreCom& page) {
   if (!page.m_nSp->IsShown()) return;
   const std::vector<KVRecord> slots = ShopItemList();
   page.m_SpList->SetItemCount(Count(slots));
-  for (int i = 0; i < Count(slots); ++i) Render_Sp_Item(*Cast<UI_CoinItemBtn>(page.m_SpList->CellOf(i)), *slots[i], page);
+  for (int i = 0; i < Count(slots); ++i)
+    Render_Sp_Item(*Cast<UI_CoinItemBtn>(page.m_SpList->CellOf(i)), *slots[i], page);
   page.m_n46->SetText(GiftPackGroups::TimeToReset(GiftPackGroups::Period::kDaily));
   RefreshRerollButton(*page.m_rerollBtn);
   RefreshShortageNote(page);

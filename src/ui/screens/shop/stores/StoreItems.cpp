@@ -71,7 +71,9 @@ void BuyForGems(const Offer& offer, int price, const Serve& serve) {
 void BuyForCoins(const Offer& offer, int price, const Serve& serve) {
   const int coins = std::min(GetItemCount(UserItemType::Coin), price);
   const int gems = coins < price ? StoreDataHandler::Instance().CoinToGem(price - coins) : 0;
-  const auto canPay = [=] { return GetItemCount(UserItemType::Coin) >= coins && GetItemCount(UserItemType::Gem) >= gems; };
+  const auto canPay = [=] {
+    return GetItemCount(UserItemType::Coin) >= coins && GetItemCount(UserItemType::Gem) >= gems;
+  };
   const auto pay = [=] {
     if (!canPay()) return UI_Utility::ShowTip(Lz().GetText("Tip_003"));
     if (coins > 0) ReduceUserItemCount(UserItemType::Coin, coins);
@@ -103,7 +105,8 @@ void Take(const Offer& offer, Action onGranted) {
     case StoreItemState::Free: return serve(StoreUse::Free);
     case StoreItemState::Video:
     case StoreItemState::Coupon: return TakeForVideo(offer, serve);
-    case StoreItemState::Buy: return (CostsCoins(item) ? BuyForCoins : BuyForGems)(offer, Goods::AmountOf(item.Expend), serve);
+    case StoreItemState::Buy:
+      return (CostsCoins(item) ? BuyForCoins : BuyForGems)(offer, Goods::AmountOf(item.Expend), serve);
     case StoreItemState::SoldOut: return UI_Utility::ShowTip(Lz().GetText("Tip_021"));
   }
 }

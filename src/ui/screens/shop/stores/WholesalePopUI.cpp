@@ -119,7 +119,8 @@ void WholesalePopUI::Buy() {
 void WholesalePopUI::CountPurchase(const StoreData& item, int cost) const {
   UserTimeActivityData_Utility::PurchaseActivityStore(showTimeActivityType, item.ID, buyNumber);
   if (showTimeActivityType == kFirstHoliday) {
-    TrackSdkUtility::holiday1_Store(item.ID, item.Reward, buyNumber, cost, UserItemData_Utility::GetItemCount(Currency()));
+    TrackSdkUtility::holiday1_Store(item.ID, item.Reward, buyNumber, cost,
+                                    UserItemData_Utility::GetItemCount(Currency()));
   }
   const bool isSecond = UserActivity_Utility::GetPreferredOpenTimeActivityTypeOrDefault() == kSecondHoliday;
   UserTaskData_Utility::AddTaskTrackingID(isSecond ? "Holiday2UseFirecracker" : "Holiday1UseFirecracker", cost);

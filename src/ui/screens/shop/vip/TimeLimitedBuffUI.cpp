@@ -55,8 +55,9 @@ void ShowBoostTime(UI_TimeLimitedBuffItem& row, const Boosts::Boost& boost, bool
   const int64_t end = Boosts::GetBuffTime(boost.recordKey);
   row.m_isVip->SetIndex(isMember);
   row.m_isTriggerBuff->SetIndex(isMember || end >= MyTime::SystemTime());
-  row.m_buffTimeText1->SetText(isMember ? Lz().GetText("TimeLimitedBuffUI_007")
-                                        : Timestamp_Utility::GetRemainingTimeString(end, Lz().GetText("TimeLimitedBuffUI_009")));
+  row.m_buffTimeText1->SetText(
+      isMember ? Lz().GetText("TimeLimitedBuffUI_007")
+               : Timestamp_Utility::GetRemainingTimeString(end, Lz().GetText("TimeLimitedBuffUI_009")));
 }
 
 }  // namespace
@@ -128,7 +129,8 @@ void TimeLimitedBuffUI::BuyBoost(int boost) {
   const GameRuleData& rule = GameRule(Boosts::kBoosts[boost].ruleKey);
   if (LevelOf(Boosts::kBoosts[boost]) >= rule.F4) return UI_Utility::ShowTip(Lz().GetText("Tip_018"));
   const int price = ParseInt(rule.F7);
-  if (UserItemData_Utility::GetItemCount(UserItemType::Gem) < price) return UICommon_Utility::ShowDemTip([this] { Hide(); });
+  if (UserItemData_Utility::GetItemCount(UserItemType::Gem) < price)
+    return UICommon_Utility::ShowDemTip([this] { Hide(); });
   UserItemData_Utility::ReduceUserItemCount(UserItemType::Gem, price);
   Activate({boost});
 }
