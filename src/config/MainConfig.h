@@ -46,13 +46,15 @@ struct MainConfig {
   std::string dataHttpPath;     ///< The base address of the server's data service.
   std::string storeId;          ///< The game's id in the app store.
   std::string fansPageLink;     ///< The community page. Empty: there is none.
+  std::string termsLink;
+  std::string privacyLink;
   std::string googleProviderId = "google.com";
   json::Value attributionTokens;  ///< An object: the attribution service's token for each milestone.
 
   JSON_FIELDS(v_release, platform, WechatType, v_releaseEX, isShowFPS, isGM, noAd, IsGuidance, language, autoLanguage,
               hotChangeJson, usehotChangeJson, useLocalHttp, localHttpPath, netHttpPath, useEncrypt, alone, isEventUp,
-              loginId, timeHttpPath, serverPublicKey, cloudPath, dataHttpPath, storeId, fansPageLink, googleProviderId,
-              attributionTokens)
+              loginId, timeHttpPath, serverPublicKey, cloudPath, dataHttpPath, storeId, fansPageLink, termsLink,
+              privacyLink, googleProviderId, attributionTokens)
 
   /// As in "1.0.0-Android-0".
   std::string GetReleaseStr() const;

@@ -5,6 +5,8 @@
 #include "services/cloud/CloudCodeStore.h"
 #include "services/cloud/CloudSaveStore.h"
 #include "tests/services/ServicesTest.h"
+#include "ui/screens/profile/settings/SettingAskUI.h"
+#include "ui/screens/rewards/ShowRewardUI.h"
 
 namespace {
 
@@ -81,6 +83,43 @@ TEST_F(CloudTest, ASaveFromAnotherDeviceIsOfferedAndSafeUntilThePlayerHasChosen)
   CloudSaveStore::ConfirmChoice();
   Upload(false);
   EXPECT_EQ(NameInTheCloud(), "second");
+}
+
+TEST_F(CloudTest, TheChoiceScreenKeepsEitherSaveOrCancelsTheLink) {
+  MoveToASecondDevice();
+  SignIn();
+  Drive("audit\ntap SignSaveSelectUI.m_closeBtn\nwait 3");
+  EXPECT_EQ(UserDoc().name + UserDoc().googleOpenId, "second");
+  EXPECT_EQ(NameInTheCloud(), "first");
+
+  SignIn();
+  Drive("tap SignSaveSelectUI.m_saveCubeCloud.m_selectBtn\ntap SignSaveSelectUI.m_SelectBtn\naudit");
+  Drive("tap SignSaveSelectUI.m_SureBtn\nwait 1");
+  EXPECT_FALSE(IsShown("SignSaveSelectUI"));
+  EXPECT_EQ(UserDoc().name, "first");
+}
+
+TEST_F(CloudTest, ARemoteCodePaysOnlyOnceItIsMarkedAndAnEmptyOneStaysUnused) {
+  const auto redeem = [this](const std::string& code) {
+    Drive("show SettingAskUI\nwait 1\ntap SettingAskUI.m_inputText\ntype " + code +
+          "\ntap SettingAskUI.m_yesBtn\nwait 1");
+    HideUI<SettingAskUI>();
+    HideUI<ShowRewardUI>();
+  };
+  Host::Instance()->cloud.SetDocument("CDKEY", "GEMS", R"({"Info":{"Items":"Gem_70"}})");
+  Host::Instance()->cloud.SetDocument("CDKEY", "DUD", R"({"Info":{"Items":"Gem_5,Nonsense"}})");
+  Arrange("AddField", {.fails = true});
+  redeem("GEMS");
+  redeem("DUD");
+  Drive("expect-item Gem 0");
+  redeem("GEMS");
+  redeem("GEMS");
+  Drive("expect-item Gem 70");
+
+  std::string status;
+  CloudCodeStore::ReadCDKData("DUD", [&](auto answer, auto, auto) { status = answer; });
+  Step(3);
+  EXPECT_EQ(status, "ok");
 }
 
 TEST_F(CloudTest, ACopyThatCannotBeReadIsNotOverwritten) {

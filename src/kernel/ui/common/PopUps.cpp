@@ -77,7 +77,6 @@ void ShowCombatEffectUI(std::string_view uiName, int combatValue, int oldCombatV
 }
 
 void ShowSignSaveSelectUI(std::shared_ptr<UserData> localData, std::shared_ptr<UserData> clondData) {
-  SignSaveSelectUI::CanInSaveSelectIU = false;
   const Ptr<SignSaveSelectUI> choice = GetUI<SignSaveSelectUI>();
   if (!choice) return;
   choice->ToInit(std::move(localData), std::move(clondData));

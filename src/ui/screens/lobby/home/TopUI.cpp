@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "config/ConfigModule.h"
-#include "config/tables/profile/HeadData.h"
 #include "config/tables/profile/PlayerLevelData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/GoTargetUIType.h"
@@ -16,25 +15,16 @@
 #include "playerdata/inventory/Energy.h"
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/progression/CombatValue.h"
-#include "playerdata/progression/UserHeadData_Utility.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/time/Timestamp_Utility.h"
 #include "toolkit/ScrollPane.h"
 #include "ui/screens/lobby/home/BottomUI.h"
+#include "ui/screens/profile/settings/Avatar.h"
 #include "ui/screens/shop/ShopUI.h"
 #include "views/UI_ShopUI.h"
 #include "views/UI_TopUI.h"
 
 REGISTER_SCREEN(TopUI);
-
-namespace {
-
-std::string HeadPicture(std::string_view id, const ResPath::IconFolder& folder) {
-  const Ptr<const HeadData> row = HeadDataHandler::Instance().Get(id);
-  return row ? folder(row->Icon) : "";
-}
-
-}  // namespace
 
 void TopUI::OnLoad() {
   nowExp = nowLevel = -1;
@@ -60,11 +50,7 @@ void TopUI::AllBtnOnClick() {
   view->m_SettingBtn->onClick.Set(whileLoaded, [] { UIModule::Instance()->ShowUI("SettingUI"); });
 }
 
-void TopUI::RefreshHead() {
-  view->m_img_Head->SetUrl(HeadPicture(UserHeadData_Utility::GetNowHead(), ResPath::GetItem_Head));
-  const std::string frame = UserHeadData_Utility::GetNowHeadBox();
-  if (!frame.empty()) view->m_img_HeadFrame->SetUrl(HeadPicture(frame, ResPath::GetItem_HeadFrame));
-}
+void TopUI::RefreshHead() { ShowWornAvatar(view->m_img_Head, view->m_img_HeadFrame); }
 
 void TopUI::Update() {
   time += MyTime::deltaTime();
