@@ -48,6 +48,7 @@ class BoardPlayer {
   explicit BoardPlayer(Driver& driver) : driver(driver) {}
 
   void Act() {
+    if (!Board()) return;
     if (IsEditing()) return Prepare();
     actionsThisPhase = 0;
     const Ptr<UnitComponent> king = GameCore::World()->Get<UnitComponent>(Board()->KingPrefabId);
@@ -81,21 +82,32 @@ class BoardPlayer {
   int actionsThisPhase = 0;
 };
 
+/// Takes the first hero, and its super form whenever energy pays for it.
+void PlayDuel(Driver& driver) {
+  if (TryTap(driver, "InGameOnoMainUI.m_chooseHero.m_list[0]"))
+    TryTap(driver, "InGameOnoMainUI.m_chooseHero.m_FightBtn");
+  TryTap(driver, "InGameOnoMainUI.m_heroState.m_changeBtn");
+}
+
 void Fight(Driver& driver, std::optional<int> untilWave) {
   constexpr double kGlance = 0.25;
   constexpr double kLongestWave = 600;
+  constexpr double kLongestStartUp = 30;
+  const auto isBattleOn = [] { return IsShown("InGameMainUI") || IsShown("InGameOnoMainUI"); };
+  if (!driver.WaitUntil(isBattleOn, kLongestStartUp)) throw DriveError("no battle is running");
+
   BoardPlayer player(driver);
-  int wave = -1;
+  int wavesWon = -1;
   double waveStart = 0;
-  while (!IsResultShown() && !(untilWave && IsFighting() && wave >= *untilWave)) {
-    if (!FollowOneStep(driver) && !AnswerPopUp(driver) && GameCore::World() && Board()) player.Act();
+  while (!IsResultShown() && !(untilWave && IsFighting() && wavesWon + 1 >= *untilWave)) {
+    if (!FollowOneStep(driver) && !AnswerPopUp(driver)) IsShown("InGameOnoMainUI") ? PlayDuel(driver) : player.Act();
     driver.Wait(kGlance);
 
-    const int nowWave = GameCore::World() ? Wave() : 0;
-    if (std::exchange(wave, nowWave) != nowWave) waveStart = Time::RealTime();
+    const int nowWave = Wave();
+    if (std::exchange(wavesWon, nowWave) != nowWave) waveStart = Time::RealTime();
     if (Time::RealTime() - waveStart > kLongestWave) {
-      throw DriveError(
-          fmt::format("no battle gets past wave {}, with {} on top", wave, UIModule::Instance()->GetNowTopUIName()));
+      throw DriveError(fmt::format("the battle does not get past wave {}, with {} on top", wavesWon + 1,
+                                   UIModule::Instance()->GetNowTopUIName()));
     }
   }
 }

@@ -75,7 +75,7 @@ GuideScript ManpowerInfo() {
   return GuideScript()
       .Do([] {
         const Vec2 label = PointOfManpower();
-        GuideUI::ShowGuideUIMask(label - Vec2(75, 0), 200, 50);
+        GuideUI::ShowGuideUIMask(label - Vec2(24, 0), 152, 60);
         Remark(Lz().GetText("InGameGuideTip41_001"), label.y - kTipDistance);
         GameKnowledgeData::InGameManualPause = true;
       })

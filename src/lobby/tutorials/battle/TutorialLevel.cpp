@@ -43,23 +43,24 @@ constexpr float kPauseBeforeLesson = 1;
 
 std::string_view FinishedKey(int guideLevel) { return kLevels[guideLevel - 1].finished; }
 
-// The HUD decides whether these buttons are visible, so a level takes them away by moving them off the screen.
-constexpr float kOffScreen = -1000;
+/// Leaves the button's visibility alone, which the HUD decides.
+void OfferButton(Ptr<ui::Widget> button, bool offered) {
+  button->SetAlpha(offered ? 1 : 0);
+  button->SetTouchable(offered);
+}
 
 void OfferPause(bool offered) {
-  if (TopBar()) TopBar()->m_StopBtn->SetX(offered ? 10 : kOffScreen);
+  if (TopBar()) OfferButton(TopBar()->m_StopBtn, offered);
 }
 
 void OfferSpeed(bool offered) {
-  if (TopBar()) TopBar()->m_speedBtn->SetX(offered ? 17 : kOffScreen);
+  if (TopBar()) OfferButton(TopBar()->m_speedBtn, offered);
 }
 
 void OfferAllButtons(bool offered) {
   OfferPause(offered);
   OfferSpeed(offered);
-  if (const auto screen = ShownUI<InGameRestraintInfoUI>()) {
-    screen->view->m_TimeLimitedBuff->SetX(offered ? 8 : kOffScreen);
-  }
+  if (const auto screen = ShownUI<InGameRestraintInfoUI>()) OfferButton(screen->view->m_TimeLimitedBuff, offered);
 }
 
 void LockBoard() {

@@ -15,6 +15,7 @@ std::optional<NumberRange> CombatRange::Find(std::string_view ruleText, int comb
 }
 
 bool CombatRange::Suits(std::string_view activityType, int number) {
-  const std::optional<NumberRange> range = Find(GameRule(activityType).F7, std::max(GameKnowledgeData::allCombatValue, 0));
+  const std::optional<NumberRange> range =
+      Find(GameRule(activityType).F7, std::max(GameKnowledgeData::allCombatValue, 0));
   return range && range->Contains(number);
 }

@@ -7,7 +7,9 @@
 namespace UserCycleActivityData_Utility::KvKeys {
 
 /// With the event's type: `v` is 1 while it is open, `l` its turn.
-inline std::string CycleActivityOpenState(std::string_view type) { return std::string("CycleActivityOpenState_").append(type); }
+inline std::string CycleActivityOpenState(std::string_view type) {
+  return std::string("CycleActivityOpenState_").append(type);
+}
 inline constexpr char CycleActivityGiftBagCumRecharge[] = "CycleActivityGiftBagCumRecharge";
 inline constexpr char CycleActivityUIUpNumber[] = "CycleActivityUIUpNumber";
 
@@ -20,7 +22,7 @@ inline constexpr char RecycleRewardCache[] = "ThemeChallenge_RecycleRewardCache"
 }  // namespace ThemeChallenge
 
 namespace LimitTimeSprint {
-inline constexpr char TaskState[] = "LimitTimeSprint_TaskState";  ///< `s` is the task of turn `l`.
+inline constexpr char TaskState[] = "LimitTimeSprint_TaskState";            ///< `s` is the task of turn `l`.
 inline constexpr char ChallengeState[] = "LimitTimeSprint_ChallengeState";  ///< The race runs from `l` to `s`.
 inline constexpr char SprintData[] = "LimitTimeSprint_SprintData";
 inline constexpr char ClaimedTurn[] = "LimitTimeSprint_ClaimedTurn";

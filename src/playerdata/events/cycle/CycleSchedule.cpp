@@ -47,7 +47,8 @@ int LastBoughtGiftPack() {
 }
 
 void ReportTurnEnd(std::string_view type, int turn) {
-  if (type == CycleActivityType::LimitTimeGiftPack) TrackSdkUtility::limit_giftpack_end(ToText(turn), LastBoughtGiftPack());
+  if (type == CycleActivityType::LimitTimeGiftPack)
+    TrackSdkUtility::limit_giftpack_end(ToText(turn), LastBoughtGiftPack());
   if (type == CycleActivityType::ThemeChallenge) TrackSdkUtility::theme_challenge_end(turn);
   if (type == CycleActivityType::LimitTimeSprint) TrackSdkUtility::sprint_end(GetLimitTimeSprintCurrentRank(), turn);
 }
@@ -85,7 +86,8 @@ void ActivityOpen() {
 
 void RefreshAllCycleActivityState() {
   using namespace CycleActivityType;
-  for (const char* type : {LimitTimeGiftPack, ThemeChallenge, LimitTimeSprint, ExplorationOpen}) RefreshCycleActivityState(type);
+  for (const char* type : {LimitTimeGiftPack, ThemeChallenge, LimitTimeSprint, ExplorationOpen})
+    RefreshCycleActivityState(type);
 }
 
 void RefreshCycleActivityState(std::string_view type) {
@@ -114,7 +116,9 @@ void SetCycleActivityOpenState(std::string_view type, bool isOpen, int turnNumbe
 }
 
 int GetCycleActivtyUIUpStage() { return std::max(EventRecords::GetNumber(KvKeys::CycleActivityUIUpNumber), 0); }
-void SetCycleActivtyUIUpStage(int stage) { EventRecords::SetNumber(KvKeys::CycleActivityUIUpNumber, std::max(stage, 0)); }
+void SetCycleActivtyUIUpStage(int stage) {
+  EventRecords::SetNumber(KvKeys::CycleActivityUIUpNumber, std::max(stage, 0));
+}
 void ClearCycleActivtyUIUp() { SetCycleActivtyUIUpStage(0); }
 
 }  // namespace UserActivity_Utility

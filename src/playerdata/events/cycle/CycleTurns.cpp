@@ -47,6 +47,8 @@ void ClearCycleActivityData(std::string_view activityType) {
 }
 
 float GetCycleActivityGiftBagCumRecharge() { return GetUserKVData(KvKeys::CycleActivityGiftBagCumRecharge)->v; }
-void SetCycleActivityGiftBagCumRecharge(float tier) { EventRecords::SetNumber(KvKeys::CycleActivityGiftBagCumRecharge, tier); }
+void SetCycleActivityGiftBagCumRecharge(float tier) {
+  EventRecords::SetNumber(KvKeys::CycleActivityGiftBagCumRecharge, tier);
+}
 
 }  // namespace UserCycleActivityData_Utility

@@ -20,15 +20,20 @@ ExplorationPersistData StateOfThisTurn() {
 void ReportDig(const ExplorationDig& dig) {
   const ExplorationPersistData state = GetExplorationPersistData();
   const std::string_view result = dig.isEmpty ? "Empty" : dig.isBigPrize ? "BigReward" : "NormalReward";
-  TrackSdkUtility::exploration_dig(state.currentFloor, std::ranges::count_if(state.gridCells, &ExplorationGridCellData::dug), result, state.turn);
+  TrackSdkUtility::exploration_dig(
+      state.currentFloor, std::ranges::count_if(state.gridCells, &ExplorationGridCellData::dug), result, state.turn);
 }
 
 }  // namespace
 
-int GetExplorationCurrentFloorIndex() { return std::clamp(StateOfThisTurn().currentFloor, 1, GetExplorationTotalFloorCount()); }
+int GetExplorationCurrentFloorIndex() {
+  return std::clamp(StateOfThisTurn().currentFloor, 1, GetExplorationTotalFloorCount());
+}
 bool IsExplorationAtLastFloor() { return GetExplorationCurrentFloorIndex() >= GetExplorationTotalFloorCount(); }
 std::vector<ExplorationGridCellData> GetExplorationGridCellDataList() { return StateOfThisTurn().gridCells; }
-bool HasExplorationDigStartedCurrentFloor() { return std::ranges::any_of(GetExplorationGridCellDataList(), &ExplorationGridCellData::dug); }
+bool HasExplorationDigStartedCurrentFloor() {
+  return std::ranges::any_of(GetExplorationGridCellDataList(), &ExplorationGridCellData::dug);
+}
 
 bool HasExplorationBigPrizeDugCurrentFloor() {
   return std::ranges::any_of(GetExplorationGridCellDataList(), [](const ExplorationGridCellData& cell) {
@@ -38,10 +43,14 @@ bool HasExplorationBigPrizeDugCurrentFloor() {
 
 bool IsExplorationAllRewardClaimed() { return IsExplorationAtLastFloor() && HasExplorationBigPrizeDugCurrentFloor(); }
 
-std::vector<std::string> GetExplorationBigPrizeOptionList() { return GetExplorationBigPrizeOptionListByFloor(GetExplorationCurrentFloorIndex()); }
+std::vector<std::string> GetExplorationBigPrizeOptionList() {
+  return GetExplorationBigPrizeOptionListByFloor(GetExplorationCurrentFloorIndex());
+}
 std::string GetExplorationSelectedBigPrize() { return StateOfThisTurn().selectedBigPrize; }
 bool CanChangeExplorationBigPrize() { return !HasExplorationDigStartedCurrentFloor(); }
-bool TrySetExplorationBigPrize(std::string_view rewardKey) { return IsExplorationOpen() && ForceSetExplorationBigPrize(rewardKey); }
+bool TrySetExplorationBigPrize(std::string_view rewardKey) {
+  return IsExplorationOpen() && ForceSetExplorationBigPrize(rewardKey);
+}
 
 bool ForceSetExplorationBigPrize(std::string_view rewardKey) {
   const std::string key = NormalizeExplorationRewardKey(rewardKey);
@@ -60,7 +69,8 @@ std::optional<ExplorationDig> TryDigExplorationCell(int cellIndex) {
   if (!IsExplorationOpen() || bigPrize.empty()) return std::nullopt;
 
   std::vector<ExplorationGridCellData> grid = GetExplorationGridCellDataList();
-  if (Count(grid) != GetExplorationGridCellCount()) grid = GenerateExplorationGridCellList(GetExplorationCurrentFloorIndex(), bigPrize);
+  if (Count(grid) != GetExplorationGridCellCount())
+    grid = GenerateExplorationGridCellList(GetExplorationCurrentFloorIndex(), bigPrize);
   const auto cell = std::ranges::find(grid, cellIndex, &ExplorationGridCellData::index);
   if (cell == grid.end() || cell->dug || !TryConsumeExplorationPickaxe(1)) return std::nullopt;
 
@@ -84,16 +94,22 @@ bool TryEnterExplorationNextFloor() {
   return true;
 }
 
-bool IsExplorationCellPendingClaim(int floor, int cellIndex) { return Contains(GetExplorationPendingClaimCellKeyList(), CellKey(floor, cellIndex)); }
-std::vector<std::string> GetExplorationPendingClaimCellKeyList() { return GetExplorationPersistData().pendingClaimCellKeyList; }
+bool IsExplorationCellPendingClaim(int floor, int cellIndex) {
+  return Contains(GetExplorationPendingClaimCellKeyList(), CellKey(floor, cellIndex));
+}
+std::vector<std::string> GetExplorationPendingClaimCellKeyList() {
+  return GetExplorationPersistData().pendingClaimCellKeyList;
+}
 
 void MarkExplorationCellPendingClaim(int floor, int cellIndex) {
-  EditExplorationPersistData([&](ExplorationPersistData& state) { AddUnique(state.pendingClaimCellKeyList, CellKey(floor, cellIndex)); });
+  EditExplorationPersistData(
+      [&](ExplorationPersistData& state) { AddUnique(state.pendingClaimCellKeyList, CellKey(floor, cellIndex)); });
 }
 
 void ClearExplorationCellPendingClaimByFloor(int floor) {
   EditExplorationPersistData([&](ExplorationPersistData& state) {
-    std::erase_if(state.pendingClaimCellKeyList, [&](const std::string& key) { return BeforeFirst(key, '_') == ToText(floor); });
+    std::erase_if(state.pendingClaimCellKeyList,
+                  [&](const std::string& key) { return BeforeFirst(key, '_') == ToText(floor); });
   });
 }
 

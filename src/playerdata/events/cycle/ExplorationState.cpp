@@ -18,8 +18,12 @@ void ExplorationPersistData::BeginFloor(int floor) {
 
 namespace UserCycleActivityData_Utility {
 
-ExplorationPersistData GetExplorationPersistData() { return ReadSubDocument<ExplorationPersistData>(KvKeys::Exploration::State); }
-void SaveExplorationPersistData(const ExplorationPersistData& state) { WriteSubDocument(KvKeys::Exploration::State, state); }
+ExplorationPersistData GetExplorationPersistData() {
+  return ReadSubDocument<ExplorationPersistData>(KvKeys::Exploration::State);
+}
+void SaveExplorationPersistData(const ExplorationPersistData& state) {
+  WriteSubDocument(KvKeys::Exploration::State, state);
+}
 void EditExplorationPersistData(const std::function<void(ExplorationPersistData&)>& change) {
   EditSubDocument<ExplorationPersistData>(KvKeys::Exploration::State, change);
 }
@@ -40,7 +44,8 @@ void EnsureExplorationTurnState() {
   }
 
   const bool isUntouched = state.currentFloor <= 1 && state.selectedBigPrize.empty() && state.gridCells.empty();
-  if (isUntouched) GrantPickaxes(GetExplorationPickaxeCap() - UserItemData_Utility::GetItemCount(UserItemType::Pickaxe));
+  if (isUntouched)
+    GrantPickaxes(GetExplorationPickaxeCap() - UserItemData_Utility::GetItemCount(UserItemType::Pickaxe));
 }
 
 void ClearExplorationData() {

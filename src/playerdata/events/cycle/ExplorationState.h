@@ -29,7 +29,8 @@ struct ExplorationPersistData {
 
   void BeginFloor(int floor);
 
-  JSON_FIELDS(turn, currentFloor, selectedBigPrize, gridCells, pickaxeRecoverTick, compensatedTurn, recycleRewardJsonList, pendingClaimCellKeyList)
+  JSON_FIELDS(turn, currentFloor, selectedBigPrize, gridCells, pickaxeRecoverTick, compensatedTurn,
+              recycleRewardJsonList, pendingClaimCellKeyList)
 };
 
 namespace UserCycleActivityData_Utility {

@@ -76,7 +76,8 @@ PickaxeState RefreshExplorationPickaxeState() {
 
 void GrantPickaxes(int count) {
   if (count < 1) return;
-  UserItemData_Utility::AddUserItemData({UserItemData_Utility::CreateItem(UserItemType::Pickaxe, UserItemType::Pickaxe, count)});
+  UserItemData_Utility::AddUserItemData(
+      {UserItemData_Utility::CreateItem(UserItemType::Pickaxe, UserItemType::Pickaxe, count)});
 }
 
 bool TryConsumeExplorationPickaxe(int count) {
@@ -85,7 +86,8 @@ bool TryConsumeExplorationPickaxe(int count) {
   if (before.currentCount < count) return false;
 
   UserItemData_Utility::ReduceUserItemCount(UserItemType::Pickaxe, count);
-  if (before.currentCount >= before.pickaxeCap && PickaxesHeld() < before.pickaxeCap) SetRecoveryClock(MyTime::SystemTime());
+  if (before.currentCount >= before.pickaxeCap && PickaxesHeld() < before.pickaxeCap)
+    SetRecoveryClock(MyTime::SystemTime());
   return true;
 }
 
@@ -96,7 +98,9 @@ void CompensateExplorationPickaxeRewardIfNeeded(int turn) {
   if (before.compensatedTurn != turn) TrackSdkUtility::exploration_end(left, std::max(before.currentFloor, 1), turn);
 
   const int amount = SaturatingMultiply(left, GetExplorationPickaxeRecycleItemCountPerPickaxe());
-  if (amount > 0) AppendExplorationRecycleRewardCache(BuildExplorationRewardByKey(fmt::format("{}_{}", GetExplorationRecycleItemType(), amount)));
+  if (amount > 0)
+    AppendExplorationRecycleRewardCache(
+        BuildExplorationRewardByKey(fmt::format("{}_{}", GetExplorationRecycleItemType(), amount)));
   EventRecords::RemoveAll(UserItemType::Pickaxe);
   EditExplorationPersistData([&](ExplorationPersistData& state) {
     state.compensatedTurn = turn;
@@ -104,10 +108,13 @@ void CompensateExplorationPickaxeRewardIfNeeded(int turn) {
   });
 }
 
-ItemList GetExplorationRecycleRewardPreview() { return RecycleCache::Read(GetExplorationPersistData().recycleRewardJsonList); }
+ItemList GetExplorationRecycleRewardPreview() {
+  return RecycleCache::Read(GetExplorationPersistData().recycleRewardJsonList);
+}
 
 void AppendExplorationRecycleRewardCache(const ItemList& items) {
-  EditExplorationPersistData([&](ExplorationPersistData& state) { RecycleCache::Append(state.recycleRewardJsonList, items); });
+  EditExplorationPersistData(
+      [&](ExplorationPersistData& state) { RecycleCache::Append(state.recycleRewardJsonList, items); });
 }
 
 bool ShouldShowExplorationRecyclePop() { return !GetExplorationRecycleRewardPreview().empty(); }

@@ -26,7 +26,9 @@ PickaxeState RefreshExplorationPickaxeState();
 inline PickaxeState GetExplorationPickaxeDisplayState() { return RefreshExplorationPickaxeState(); }
 inline void RefreshExplorationPickaxeIfNeeded() { RefreshExplorationPickaxeState(); }
 inline int GetExplorationPickaxeCount() { return RefreshExplorationPickaxeState().currentCount; }
-inline int64_t GetExplorationPickaxeRecoverRemainingSeconds() { return RefreshExplorationPickaxeState().recoverRemainSeconds; }
+inline int64_t GetExplorationPickaxeRecoverRemainingSeconds() {
+  return RefreshExplorationPickaxeState().recoverRemainSeconds;
+}
 /// Does nothing for a count below 1.
 void GrantPickaxes(int count);
 bool TryConsumeExplorationPickaxe(int count);

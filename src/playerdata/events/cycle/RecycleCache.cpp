@@ -5,7 +5,8 @@
 
 ItemList RecycleCache::Read(const std::vector<std::string>& cache) {
   ItemList items;
-  for (const UserItemData& item : ParseSubDocuments<UserItemData>(cache)) items.push_back(std::make_shared<UserItemData>(item));
+  for (const UserItemData& item : ParseSubDocuments<UserItemData>(cache))
+    items.push_back(std::make_shared<UserItemData>(item));
   return items;
 }
 

@@ -28,7 +28,8 @@ int RaceHours() {
 TaskRows GetLimitTimeSprintTaskTable() {
   TaskRows tasks = TaskDataHandler::Instance().GetTypeTaskDataList(CycleActivityType::LimitTimeSprint);
   std::erase_if(tasks, [](Ptr<const TaskData> task) { return !IsLimitTimeSprintTask(task->ID); });
-  std::ranges::stable_sort(tasks, {}, [](Ptr<const TaskData> task) { return ParseLimitTimeSprintTaskNumber(task->ID); });
+  std::ranges::stable_sort(tasks, {},
+                           [](Ptr<const TaskData> task) { return ParseLimitTimeSprintTaskNumber(task->ID); });
   return tasks;
 }
 
@@ -49,7 +50,8 @@ Ptr<const TaskData> PickLimitTimeSprintTaskByCombat(const TaskRows& tasks, std::
   if (tasks.empty()) return nullptr;
   TaskRows candidates = GetLimitTimeSprintTaskCandidatesByCombat(tasks);
   if (candidates.empty()) candidates = tasks;
-  if (candidates.size() > 1) std::erase_if(candidates, [&](Ptr<const TaskData> task) { return task->ID == lastTaskId; });
+  if (candidates.size() > 1)
+    std::erase_if(candidates, [&](Ptr<const TaskData> task) { return task->ID == lastTaskId; });
   return Random::Pick(candidates);
 }
 
@@ -89,15 +91,19 @@ int64_t GetLimitTimeSprintStartCountDown() {
 }
 
 bool CanStartLimitTimeSprintChallenge() {
-  return !IsLimitTimeSprintChallengeStarted() && GetLimitTimeSprintStartCountDown() > 0 && !GetLimitTimeSprintTaskId().empty();
+  return !IsLimitTimeSprintChallengeStarted() && GetLimitTimeSprintStartCountDown() > 0 &&
+         !GetLimitTimeSprintTaskId().empty();
 }
 
 bool StartLimitTimeSprintChallenge() {
   if (!CanStartLimitTimeSprintChallenge()) return false;
   const int64_t now = MyTime::SystemTime();
-  SetUserKVData({.key = KvKeys::LimitTimeSprint::ChallengeState, .s = ToText(now + GetLimitTimeSprintChallengeDurationSeconds()), .l = now});
+  SetUserKVData({.key = KvKeys::LimitTimeSprint::ChallengeState,
+                 .s = ToText(now + GetLimitTimeSprintChallengeDurationSeconds()),
+                 .l = now});
   ClearUserKVData(KvKeys::LimitTimeSprint::CompensatedTurn);  // Whatever was settled before, this race is not.
-  SaveLimitTimeSprintDataList(GenerateLimitTimeSprintDataList(), GetCycleActivityTurnNumber(CycleActivityType::LimitTimeSprint));
+  SaveLimitTimeSprintDataList(GenerateLimitTimeSprintDataList(),
+                              GetCycleActivityTurnNumber(CycleActivityType::LimitTimeSprint));
   return true;
 }
 
@@ -120,7 +126,8 @@ int64_t GetLimitTimeSprintChallengeCountDown() {
 }
 
 int64_t GetLimitTimeSprintEntryCountDown() {
-  return IsLimitTimeSprintChallengeStarted() ? GetLimitTimeSprintChallengeCountDown() : GetLimitTimeSprintStartCountDown();
+  return IsLimitTimeSprintChallengeStarted() ? GetLimitTimeSprintChallengeCountDown()
+                                             : GetLimitTimeSprintStartCountDown();
 }
 
 bool ShouldKeepLimitTimeSprintEntry() {
@@ -137,6 +144,8 @@ void ClearLimitTimeSprintData() {
   ClearLimitTimeSprintTaskProgress();
 }
 
-void ClearLimitTimeSprintTaskProgress() { EventRecords::ResetTasks(EventRecords::TasksWithIdPrefix(kSprintTaskPrefix)); }
+void ClearLimitTimeSprintTaskProgress() {
+  EventRecords::ResetTasks(EventRecords::TasksWithIdPrefix(kSprintTaskPrefix));
+}
 
 }  // namespace UserCycleActivityData_Utility

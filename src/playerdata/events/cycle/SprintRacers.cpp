@@ -46,8 +46,10 @@ int RivalProgress(const SprintData& rival, int target) {
 
 std::vector<NumberRange> GetLimitTimeSprintRobotTimeRanges() {
   std::vector<NumberRange> ranges;
-  for (const std::vector<int>& entry : EventRecords::ParseRuleEntries(GameRule(CycleActivityType::LimitTimeSprint).F6, 2)) {
-    if (entry[0] > 0 || entry[1] > 0) ranges.push_back(NumberRange::Between(std::max(entry[0], 1), std::max(entry[1], 1)));
+  for (const std::vector<int>& entry :
+       EventRecords::ParseRuleEntries(GameRule(CycleActivityType::LimitTimeSprint).F6, 2)) {
+    if (entry[0] > 0 || entry[1] > 0)
+      ranges.push_back(NumberRange::Between(std::max(entry[0], 1), std::max(entry[1], 1)));
   }
   if (Count(ranges) < LimitTimeSprintRobotCount) return {{60, 90}, {75, 105}, {90, 120}, {105, 135}};
   return ranges;
@@ -91,7 +93,8 @@ std::vector<SprintData> GenerateLimitTimeSprintDataList() {
 }
 
 std::vector<SprintData> GetLimitTimeSprintDataList() {
-  std::vector<SprintData> racers = ParseSubDocuments<SprintData>(GetUserKVData(KvKeys::LimitTimeSprint::SprintData)->list);
+  std::vector<SprintData> racers =
+      ParseSubDocuments<SprintData>(GetUserKVData(KvKeys::LimitTimeSprint::SprintData)->list);
   std::ranges::stable_sort(racers, {}, &SprintData::index);
   return racers;
 }
@@ -129,7 +132,8 @@ void RefreshLimitTimeSprintPlayerFinishStateIfNeeded() {
 void UpdateLimitTimeSprintRankData(std::vector<SprintData>& racers) {
   std::vector<SprintData*> standings;
   for (SprintData& racer : racers) standings.push_back(&racer);
-  std::ranges::stable_sort(standings, {}, [](const SprintData* racer) { return std::pair(!racer->HasFinished(), racer->time); });
+  std::ranges::stable_sort(standings, {},
+                           [](const SprintData* racer) { return std::pair(!racer->HasFinished(), racer->time); });
   for (int place = 0; place < Count(standings); ++place) standings[place]->rank = place + 1;
 }
 

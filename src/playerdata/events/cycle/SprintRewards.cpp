@@ -35,7 +35,8 @@ bool IsLimitTimeSprintTop3RewardClaimable() {
 ItemList GetLimitTimeSprintRankReward(int rank) {
   const GameRuleData& rule = GameRule("LimitTimeSprintRankReward");
   const std::string_view byRank[] = {rule.F5, rule.F6, rule.F7, rule.F8, rule.F9};
-  return UserItemData_Utility::GetItemsByKeyList(SplitNonEmpty(byRank[std::clamp(rank, 1, kSprintRacerCount) - 1], ','), false);
+  return UserItemData_Utility::GetItemsByKeyList(SplitNonEmpty(byRank[std::clamp(rank, 1, kSprintRacerCount) - 1], ','),
+                                                 false);
 }
 
 ItemList GetLimitTimeSprintRankRewardPreview(int rank) {
@@ -79,8 +80,9 @@ void AppendLimitTimeSprintRecycleRewardCache(const ItemList& items) {
 }
 
 bool ShouldShowLimitTimeSprintRecyclePop() {
-  const bool isInPlay = IsLimitTimeSprintChallengeStarted() ? IsLimitTimeSprintChallengeRunning()
-                                                            : GetCycleActivityOpenState(CycleActivityType::LimitTimeSprint);
+  const bool isInPlay = IsLimitTimeSprintChallengeStarted()
+                            ? IsLimitTimeSprintChallengeRunning()
+                            : GetCycleActivityOpenState(CycleActivityType::LimitTimeSprint);
   return !isInPlay && !GetLimitTimeSprintPendingRewardPreview().empty();
 }
 

@@ -18,7 +18,9 @@ namespace {
 constexpr std::string_view kThemeTypePrefix = "ThemeChallenge_";
 constexpr std::string_view kThemeTaskPrefix = "ThemeChallengeTask_";
 
-bool IsFinished(Ptr<const TaskData> task) { return UserTaskData_Utility::GetTaskState(task->ID) == TaskState::kClaimed; }
+bool IsFinished(Ptr<const TaskData> task) {
+  return UserTaskData_Utility::GetTaskState(task->ID) == TaskState::kClaimed;
+}
 
 int TopGroupOf(const TaskGroups& groups) {
   int top = 1;
@@ -78,7 +80,8 @@ bool IsThemeChallengeTaskId(std::string_view taskId) { return taskId.starts_with
 std::optional<ThemeTaskId> TryParseThemeChallengeTaskId(std::string_view taskId) {
   const std::vector<std::string> fields = Split(taskId, '_');
   if (!IsThemeChallengeTaskId(taskId) || fields.size() != 4) return std::nullopt;
-  const std::optional<int> theme = TryParseInt(fields[1]), group = TryParseInt(fields[2]), task = TryParseInt(fields[3]);
+  const std::optional<int> theme = TryParseInt(fields[1]), group = TryParseInt(fields[2]),
+                           task = TryParseInt(fields[3]);
   if (!theme || !group || !task) return std::nullopt;
   return ThemeTaskId{*theme, *group, *task};
 }
@@ -86,7 +89,8 @@ std::optional<ThemeTaskId> TryParseThemeChallengeTaskId(std::string_view taskId)
 TaskGroups GetThemeChallengeTaskTableByTheme(int theme) {
   if (theme <= 0) return {};
   std::vector<std::pair<ThemeTaskId, Ptr<const TaskData>>> tasks;
-  for (const Ptr<const TaskData> task : TaskDataHandler::Instance().GetTypeTaskDataList(GetThemeChallengeTaskType(theme))) {
+  for (const Ptr<const TaskData> task :
+       TaskDataHandler::Instance().GetTypeTaskDataList(GetThemeChallengeTaskType(theme))) {
     const std::optional<ThemeTaskId> id = TryParseThemeChallengeTaskId(task->ID);
     if (id && id->theme == theme) tasks.emplace_back(*id, task);
   }
@@ -119,7 +123,8 @@ bool IsThemeChallengeTaskUnlocked(std::string_view taskId) {
 }
 
 bool HasCompletableThemeChallengeTask() {
-  return EventRecords::LastClaimableGroup(GetThemeChallengeTaskTable(), GetThemeChallengeUnlockedGroupIndex()).has_value();
+  return EventRecords::LastClaimableGroup(GetThemeChallengeTaskTable(), GetThemeChallengeUnlockedGroupIndex())
+      .has_value();
 }
 
 int GetThemeChallengePointCountByTheme(int theme) {
@@ -133,7 +138,8 @@ int GetThemeChallengePointCountByTheme(int theme) {
 int GetThemeChallengePointCount() { return GetThemeChallengePointCountByTheme(GetThemeChallengeThemeIndex()); }
 
 ClaimedItems TryClaimThemeChallengeTask(std::string_view taskId) {
-  if (!IsThemeChallengeTaskUnlocked(taskId) || UserTaskData_Utility::GetTaskState(taskId) != TaskState::kClaimable) return std::nullopt;
+  if (!IsThemeChallengeTaskUnlocked(taskId) || UserTaskData_Utility::GetTaskState(taskId) != TaskState::kClaimable)
+    return std::nullopt;
   const ItemList rewards = UserItemData_Utility::RemoveRepeat(UserTaskData_Utility::GetTaskRewerdByTaskID(taskId));
   UserTaskData_Utility::AddTaskGetIndex(taskId, 1);
   RecycleCache::Grant(rewards);

@@ -22,7 +22,8 @@ bool IsThemeChestDue(Ptr<const TaskData> chest) {
 TaskRows GetThemeChallengeChestTableByTheme(int theme) {
   if (theme <= 0) return {};
   TaskRows chests = EventRecords::TasksWithIdPrefix(fmt::format("ThemeChallengeChest_{}_", theme));
-  std::ranges::stable_sort(chests, {}, [](Ptr<const TaskData> chest) { return ParseThemeChallengeChestIndex(chest->ID); });
+  std::ranges::stable_sort(chests, {},
+                           [](Ptr<const TaskData> chest) { return ParseThemeChallengeChestIndex(chest->ID); });
   return chests;
 }
 
@@ -44,7 +45,9 @@ ClaimedItems TryClaimThemeChallengeChest(std::string_view chestId) {
 }
 
 int GetThemeChallengeChestGetIndex() { return EventRecords::GetNumber(KvKeys::ThemeChallenge::ChestGetIndex); }
-void SetThemeChallengeChestGetIndex(int index) { EventRecords::SetNumber(KvKeys::ThemeChallenge::ChestGetIndex, index); }
+void SetThemeChallengeChestGetIndex(int index) {
+  EventRecords::SetNumber(KvKeys::ThemeChallenge::ChestGetIndex, index);
+}
 void ClearThemeChallengeChestGetIndex() { ClearUserKVData(KvKeys::ThemeChallenge::ChestGetIndex); }
 
 void CompensateThemeChallengeChestRewardIfNeeded(int turn) {
@@ -71,12 +74,17 @@ ItemList GetThemeChallengeRecycleRewardPreview() {
 void AppendThemeChallengeRecycleRewardCache(const ItemList& items) {
   ItemList all = TakeThemeChallengeRecycleRewardSnapshot();
   Append(all, UserItemData_Utility::CopyItemList(items));
-  RecycleCache::Append(EditUserKVData(KvKeys::ThemeChallenge::RecycleRewardCache)->list, UserItemData_Utility::RemoveRepeat(all));
+  RecycleCache::Append(EditUserKVData(KvKeys::ThemeChallenge::RecycleRewardCache)->list,
+                       UserItemData_Utility::RemoveRepeat(all));
 }
 
 bool ShouldShowThemeChallengeRecyclePop() { return !GetThemeChallengeRecycleRewardPreview().empty(); }
-ItemList TakeThemeChallengeRecycleRewardSnapshot() { return RecycleCache::Take(KvKeys::ThemeChallenge::RecycleRewardCache); }
-ClaimedItems TryClaimThemeChallengeRecycleReward() { return RecycleCache::Grant(TakeThemeChallengeRecycleRewardSnapshot()); }
+ItemList TakeThemeChallengeRecycleRewardSnapshot() {
+  return RecycleCache::Take(KvKeys::ThemeChallenge::RecycleRewardCache);
+}
+ClaimedItems TryClaimThemeChallengeRecycleReward() {
+  return RecycleCache::Grant(TakeThemeChallengeRecycleRewardSnapshot());
+}
 void ClearThemeChallengeRecycleRewardCache() { ClearUserKVData(KvKeys::ThemeChallenge::RecycleRewardCache); }
 
 }  // namespace UserCycleActivityData_Utility

@@ -41,12 +41,15 @@ TaskRows GetTimeActivityLotteryMilestoneDatas(std::string_view activityType) {
 
   const TaskDataHandler& tasks = TaskDataHandler::Instance();
   TaskRows milestones;
-  while (const Ptr<const TaskData> next = tasks.Find(prefix + ToText(Count(milestones) + 1))) milestones.push_back(next);
+  while (const Ptr<const TaskData> next = tasks.Find(prefix + ToText(Count(milestones) + 1)))
+    milestones.push_back(next);
   return milestones.empty() ? tasks.GetDatasByKey(prefix) : milestones;
 }
 
 int GetCJDrawTime(std::string_view activityType, int poolIndex) { return GetNumber(PoolKey(activityType, poolIndex)); }
-void AddCJDrawTime(std::string_view activityType, int poolIndex, int count) { AddNumber(PoolKey(activityType, poolIndex), count); }
+void AddCJDrawTime(std::string_view activityType, int poolIndex, int count) {
+  AddNumber(PoolKey(activityType, poolIndex), count);
+}
 
 bool IsAllDrawOver(std::string_view activityType) {
   const std::vector<Ptr<const LotteryData>> pools = GetTimeActivityLotteryPools(activityType);

@@ -9,8 +9,12 @@
 namespace UserTimeActivityData_Utility {
 namespace {
 
-std::string SoldOutKey(std::string_view type) { return "TimeActivitySurpassGiftBagSessionSoldOut_" + GetTimeActivtyTypeKey(type); }
-std::string LastBoughtKey(std::string_view type) { return "TimeActivitySurpassGiftBagLastBought_" + GetTimeActivtyTypeKey(type); }
+std::string SoldOutKey(std::string_view type) {
+  return "TimeActivitySurpassGiftBagSessionSoldOut_" + GetTimeActivtyTypeKey(type);
+}
+std::string LastBoughtKey(std::string_view type) {
+  return "TimeActivitySurpassGiftBagLastBought_" + GetTimeActivtyTypeKey(type);
+}
 
 }  // namespace
 
@@ -22,7 +26,9 @@ std::vector<Ptr<const ShopData>> GetOrderedHolidayPaidGiftBagList(std::string_vi
   for (const std::string_view cycle : {"once", "daily", "unlimited"}) {
     Append(packs, ShopDataHandler::Instance().GetTypeShopDataList(shopType, -1, true, cycle));
   }
-  std::erase_if(packs, [&](Ptr<const ShopData> pack) { return pack->Type != shopType || pack->BuyLimit <= 0 || pack->Price <= 0; });
+  std::erase_if(packs, [&](Ptr<const ShopData> pack) {
+    return pack->Type != shopType || pack->BuyLimit <= 0 || pack->Price <= 0;
+  });
   std::ranges::sort(packs, {}, [](Ptr<const ShopData> pack) { return std::tie(pack->Price, pack->Array, pack->ID); });
   return packs;
 }
@@ -39,12 +45,19 @@ int GetHolidayPaidGiftBagVisibleCount(const std::vector<Ptr<const ShopData>>& pa
 bool HasPurchasableHolidayPaidGiftBag(std::string_view activityType) {
   std::vector<Ptr<const ShopData>> packs = GetOrderedHolidayPaidGiftBagList(activityType);
   packs.resize(GetHolidayPaidGiftBagVisibleCount(packs));
-  return std::ranges::any_of(packs, [](Ptr<const ShopData> pack) { return UserGiftBagData_Utility::GetRemainingPurchaseCount(pack->ID) > 0; });
+  return std::ranges::any_of(
+      packs, [](Ptr<const ShopData> pack) { return UserGiftBagData_Utility::GetRemainingPurchaseCount(pack->ID) > 0; });
 }
 
-bool GetTimeActivitySurpassGiftBagSessionSoldOut(std::string_view activityType) { return EventRecords::GetNumber(SoldOutKey(activityType)) > 0; }
-void SetTimeActivitySurpassGiftBagSessionSoldOut(std::string_view activityType, bool soldOut) { EventRecords::SetNumber(SoldOutKey(activityType), soldOut ? 1 : 0); }
-std::string GetTimeActivitySurpassGiftBagLastBought(std::string_view activityType) { return GetUserKVData(LastBoughtKey(activityType))->s; }
+bool GetTimeActivitySurpassGiftBagSessionSoldOut(std::string_view activityType) {
+  return EventRecords::GetNumber(SoldOutKey(activityType)) > 0;
+}
+void SetTimeActivitySurpassGiftBagSessionSoldOut(std::string_view activityType, bool soldOut) {
+  EventRecords::SetNumber(SoldOutKey(activityType), soldOut ? 1 : 0);
+}
+std::string GetTimeActivitySurpassGiftBagLastBought(std::string_view activityType) {
+  return GetUserKVData(LastBoughtKey(activityType))->s;
+}
 void SetTimeActivitySurpassGiftBagLastBought(std::string_view activityType, std::string_view bagID) {
   SetUserKVData({.key = LastBoughtKey(activityType), .s = std::string(bagID)});
 }

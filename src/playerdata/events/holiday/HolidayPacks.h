@@ -9,7 +9,8 @@ namespace UserTimeActivityData_Utility {
 
 /// The cheapest first.
 std::vector<Ptr<const ShopData>> GetOrderedHolidayPaidGiftBagList(std::string_view activityType);
-inline std::vector<Ptr<const ShopData>> GetOrderedHolidayPaidGiftBagListPublic(std::string_view activityType = GetDefaultTimeActivityType()) {
+inline std::vector<Ptr<const ShopData>> GetOrderedHolidayPaidGiftBagListPublic(
+    std::string_view activityType = GetDefaultTimeActivityType()) {
   return GetOrderedHolidayPaidGiftBagList(activityType);
 }
 bool IsHolidayPaidGiftBagPurchasedOnce(Ptr<const ShopData> shopData);

@@ -28,18 +28,30 @@ int ReachedRowCount(std::string_view activityType) {
 
 std::string GetTimeActivityFunVipKey(std::string_view activityType) { return KeyOfEvent(activityType, "_FunVip"); }
 std::string GetTimeActivityFunSVipKey(std::string_view activityType) { return KeyOfEvent(activityType, "_FunSVip"); }
-std::string GetTimeActivityFunGetIndexKey(std::string_view activityType) { return KeyOfEvent(activityType, "_FunGetIndex"); }
-std::string GetTimeActivityPassPtsType(std::string_view activityType) { return UserActivity_Utility::GetTimeActivityPassPtsItemType(activityType); }
+std::string GetTimeActivityFunGetIndexKey(std::string_view activityType) {
+  return KeyOfEvent(activityType, "_FunGetIndex");
+}
+std::string GetTimeActivityPassPtsType(std::string_view activityType) {
+  return UserActivity_Utility::GetTimeActivityPassPtsItemType(activityType);
+}
 
 const std::vector<Ptr<const FundStep>>& GetTimeActivityFunRows(std::string_view activityType) {
   return activityType == TimeActivityType::Holiday2 ? Holiday2FundDataHandler::Instance().GetDatas()
                                                     : Holiday1FundDataHandler::Instance().GetDatas();
 }
 
-void SetActivateTimeActivityFun(std::string_view keyType, int funType) { SetLaneBought(GetTimeActivityFunVipKey(keyType), funType); }
-void SetActivateTimeActivitySVIPFun(std::string_view keyType, int funType) { SetLaneBought(GetTimeActivityFunSVipKey(keyType), funType); }
-bool IsActivateTimeActivityFun(std::string_view activityType) { return IsLaneBought(GetTimeActivityFunVipKey(activityType)); }
-bool IsActivateTimeActivitySVIPFun(std::string_view activityType) { return IsLaneBought(GetTimeActivityFunSVipKey(activityType)); }
+void SetActivateTimeActivityFun(std::string_view keyType, int funType) {
+  SetLaneBought(GetTimeActivityFunVipKey(keyType), funType);
+}
+void SetActivateTimeActivitySVIPFun(std::string_view keyType, int funType) {
+  SetLaneBought(GetTimeActivityFunSVipKey(keyType), funType);
+}
+bool IsActivateTimeActivityFun(std::string_view activityType) {
+  return IsLaneBought(GetTimeActivityFunVipKey(activityType));
+}
+bool IsActivateTimeActivitySVIPFun(std::string_view activityType) {
+  return IsLaneBought(GetTimeActivityFunSVipKey(activityType));
+}
 
 void SetTimeActivityFunIndex(std::string_view keyType, int freeIndex, int payIndex, int someIndex) {
   if (keyType.empty()) return;

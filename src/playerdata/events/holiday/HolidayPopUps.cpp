@@ -21,7 +21,9 @@ Ptr<std::string> FindPushCount(UserKVData& record, std::string_view upKey) {
 
 }  // namespace
 
-bool GetTimeActivityUIPopUpState(std::string_view activityType) { return EventRecords::GetNumber(DailyPopUpKey(activityType)) == 0; }
+bool GetTimeActivityUIPopUpState(std::string_view activityType) {
+  return EventRecords::GetNumber(DailyPopUpKey(activityType)) == 0;
+}
 
 void SetTimeActivityUIPopUpState(std::string_view activityType, bool isTrue) {
   if (isTrue) EventRecords::AddNumber(DailyPopUpKey(activityType), 1);
@@ -32,8 +34,12 @@ void ClearTimeActivityUIPopUpState(std::string_view activityType) {
   isShowPopUp = true;
 }
 
-bool GetTimeActivityOneUIPopUpState(std::string_view activityType) { return EventRecords::GetNumber(OnePopUpKey(activityType)) == 0; }
-void SetTimeActivityOneUIPopUpState(std::string_view activityType) { EventRecords::AddNumber(OnePopUpKey(activityType), 1); }
+bool GetTimeActivityOneUIPopUpState(std::string_view activityType) {
+  return EventRecords::GetNumber(OnePopUpKey(activityType)) == 0;
+}
+void SetTimeActivityOneUIPopUpState(std::string_view activityType) {
+  EventRecords::AddNumber(OnePopUpKey(activityType), 1);
+}
 void ClearTimeActivityOneUIPopUpState(std::string_view activityType) { ClearUserKVData(OnePopUpKey(activityType)); }
 
 int GetTimeActivityUIUpNumber(std::string_view activityType, std::string_view upKey) {

@@ -73,7 +73,8 @@ bool HasDrawMilestoneDue(std::string_view activityType) {
 
 bool CanTakeFreePack(Ptr<const ShopData> pack) {
   if (pack->Price != 0 || UserGiftBagData_Utility::GetRemainingPurchaseCount(pack->ID) <= 0) return false;
-  const int64_t waited = MyTime::SystemTime() - UserGiftBagData_Utility::GetActivityGiftLastPurchaseTime(pack->Type, pack->ID);
+  const int64_t waited =
+      MyTime::SystemTime() - UserGiftBagData_Utility::GetActivityGiftLastPurchaseTime(pack->Type, pack->ID);
   return GetItemCount(UserItemType::NoAdCoupon) > 0 || waited >= ToInt64(GameRule("AdCD").F2 * kSecondsPerMinute);
 }
 
@@ -117,7 +118,9 @@ bool GetTimeActivitySignInRed(std::string_view activityType) {
          !UserItemData_Utility::GetItemsByKeyList(days[next]->ChestReward, false).empty();
 }
 
-bool GetTimeActivityFunRed(std::string_view activityType) { return IsShowRiskVipUIRedPoint(activityType, PassLane::kAll); }
+bool GetTimeActivityFunRed(std::string_view activityType) {
+  return IsShowRiskVipUIRedPoint(activityType, PassLane::kAll);
+}
 
 bool GetTimeActivityTaskRed(std::string_view activityType) {
   return IsTimeActivityTaskChestClaimable(activityType) || HasCompletableTimeActivityTask(activityType);
@@ -129,16 +132,19 @@ bool GetTimeActivitySurpassGiftBagRed(std::string_view activityType) {
 
 bool GetTimeActivityGiftBagRed(std::string_view activityType) {
   const std::string& shopType = ResourcesOf(activityType).GiftPackShopType;
-  return !shopType.empty() && std::ranges::any_of(ShopDataHandler::Instance().GetTypeShopDataList(shopType, -1, true, "daily"), CanTakeFreePack);
+  return !shopType.empty() &&
+         std::ranges::any_of(ShopDataHandler::Instance().GetTypeShopDataList(shopType, -1, true, "daily"),
+                             CanTakeFreePack);
 }
 
 bool GetTimeActivityStoreRed(std::string_view activityType) {
   const HolidayActivityResourceConfig& names = ResourcesOf(activityType);
   if (names.StoreType.empty()) return false;
   const int held = GetItemCount(names.Currency2Type);
-  return std::ranges::any_of(StoreDataHandler::Instance().GetTypeStoreDataList(names.StoreType), [&](Ptr<const StoreData> item) {
-    return held >= ParseInt(AfterFirst(item->Expend, '_')) && CanPurchaseActivityStore(activityType, item->ID);
-  });
+  return std::ranges::any_of(
+      StoreDataHandler::Instance().GetTypeStoreDataList(names.StoreType), [&](Ptr<const StoreData> item) {
+        return held >= ParseInt(AfterFirst(item->Expend, '_')) && CanPurchaseActivityStore(activityType, item->ID);
+      });
 }
 
 bool GetTimeActivityRiskRed(std::string_view activityType) {
@@ -154,7 +160,9 @@ void SetTimeActivitySurpassGiftBagClickRed(std::string_view activityType) { Mark
 void SetTimeActivityGiftBagClickRed(std::string_view activityType) { MarkPressed(activityType, kPackMark); }
 void SetTimeActivityStoreClickRed(std::string_view activityType) { MarkPressed(activityType, kStoreMark); }
 void SetTimeActivityRiskClickRed(std::string_view activityType) { MarkPressed(activityType, kDuelMark); }
-bool GetTimeActivitySurpassGiftBagClickRed(std::string_view activityType) { return IsUnpressed(activityType, kSuperPackMark); }
+bool GetTimeActivitySurpassGiftBagClickRed(std::string_view activityType) {
+  return IsUnpressed(activityType, kSuperPackMark);
+}
 bool GetTimeActivityGiftBagClickRed(std::string_view activityType) { return IsUnpressed(activityType, kPackMark); }
 bool GetTimeActivityStoreClickRed(std::string_view activityType) { return IsUnpressed(activityType, kStoreMark); }
 bool GetTimeActivityRiskClickRed(std::string_view activityType) { return IsUnpressed(activityType, kDuelMark); }

@@ -51,7 +51,9 @@ std::string GetTimeActivityTypeByGiftPackShopType(std::string_view shopType);
 const HolidayActivityResourceConfig& ResourcesOf(std::string_view type);
 
 inline std::string GetTimeActivityAdventureRuleKey(std::string_view type) { return ResourcesOf(type).AdventureRuleKey; }
-inline std::string GetTimeActivityAdventureConditionKey(std::string_view type) { return ResourcesOf(type).AdventureConditionKey; }
+inline std::string GetTimeActivityAdventureConditionKey(std::string_view type) {
+  return ResourcesOf(type).AdventureConditionKey;
+}
 inline std::string GetTimeActivityFundRuleKey(std::string_view type) { return ResourcesOf(type).FundRuleKey; }
 inline std::string GetTimeActivityItemExchangeKey(std::string_view type) { return ResourcesOf(type).ItemExchangeKey; }
 inline std::string GetTimeActivityCurrency1Type(std::string_view type) { return ResourcesOf(type).Currency1Type; }
@@ -63,12 +65,16 @@ inline std::string GetTimeActivitySignInTaskType(std::string_view type) { return
 inline std::string GetTimeActivityTaskType(std::string_view type) { return ResourcesOf(type).TaskType; }
 inline std::string GetTimeActivityTaskIdPrefix(std::string_view type) { return ResourcesOf(type).TaskIdPrefix; }
 inline std::string GetTimeActivityTaskChestPrefix(std::string_view type) { return ResourcesOf(type).TaskChestPrefix; }
-inline std::string GetTimeActivityLotteryMilestonePrefix(std::string_view type) { return ResourcesOf(type).LotteryMilestonePrefix; }
+inline std::string GetTimeActivityLotteryMilestonePrefix(std::string_view type) {
+  return ResourcesOf(type).LotteryMilestonePrefix;
+}
 inline std::string GetTimeActivityGiftPackShopType(std::string_view type) { return ResourcesOf(type).GiftPackShopType; }
 inline std::string GetTimeActivityStoreType(std::string_view type) { return ResourcesOf(type).StoreType; }
 inline std::string GetTimeActivityLotteryType(std::string_view type) { return ResourcesOf(type).LotteryType; }
 inline std::string GetTimeActivityLotteryRuleKey(std::string_view type) { return ResourcesOf(type).LotteryRuleKey; }
-inline std::string GetTimeActivityLotteryTaskTrackingID(std::string_view type) { return ResourcesOf(type).LotteryRuleKey; }
+inline std::string GetTimeActivityLotteryTaskTrackingID(std::string_view type) {
+  return ResourcesOf(type).LotteryRuleKey;
+}
 /// The events share one counter.
 std::string GetTimeActivityLotteryResetCounterKey(std::string_view type);
 
@@ -77,6 +83,8 @@ void ShowAndInitTimeActivityMainUI(std::string_view type);
 /// The event's look: 1 for the second generation, else 0. An empty type means the preferred event.
 int GetTimeActivityCoverBtnVisualIndex(std::string_view type);
 std::string GetTimeActivityCoverBtnTitleKey(std::string_view type);
-inline std::string GetTimeActivityDisplayTitleKey(std::string_view type) { return GetTimeActivityCoverBtnTitleKey(type); }
+inline std::string GetTimeActivityDisplayTitleKey(std::string_view type) {
+  return GetTimeActivityCoverBtnTitleKey(type);
+}
 
 }  // namespace UserActivity_Utility

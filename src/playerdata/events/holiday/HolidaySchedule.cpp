@@ -2,6 +2,7 @@
 
 #include "config/tables/rules/GameRuleData.h"
 #include "kernel/MyTime.h"
+#include "kernel/ui/UIModule.h"
 #include "playerdata/events/UserTimeActivityData_Utility.h"
 #include "playerdata/events/holiday/HolidayRegistry.h"
 #include "playerdata/offers/ActivityPacks.h"
@@ -10,7 +11,6 @@
 #include "playerdata/tasks/UserOnoData_Utility.h"
 #include "playerdata/time/Timestamp_Utility.h"
 #include "ui/screens/shop/packs/RecyclePopUI.h"
-#include "kernel/ui/UIModule.h"
 
 namespace UserActivity_Utility {
 namespace {
@@ -96,7 +96,8 @@ void OpenTimeActivityType(std::string_view type) {
 void OpenTimeActivity(std::string_view type) { SetTimeActivityOpenState(type, isTimeActivityTaskOpen(type)); }
 
 void OpenUITimeActivity(std::string_view type) {
-  SetTimeActivityUIOpenState(type, IsTimeActivityUnlock(type) && IsNowBetweenStartAnd(GetTimeActivityUIEndTime(type), type));
+  SetTimeActivityUIOpenState(type,
+                             IsTimeActivityUnlock(type) && IsNowBetweenStartAnd(GetTimeActivityUIEndTime(type), type));
 }
 
 void SetTimeActivityOpenState(std::string_view type, bool isOpen) { SetState(kPlayStatesKey, type, isOpen); }

@@ -60,11 +60,14 @@ bool IsTimeActivityTaskChestClaimable(std::string_view activityType) {
   if (activityType.empty()) return false;
   const int points = UserItemData_Utility::GetItemCount(GetTimeActivityApType(activityType));
   const int claimed = GetTimeActivityTaskChestGetIndex(activityType);
-  return std::ranges::any_of(TaskDataHandler::Instance().GetChestForType({}, activityType),
-                             [&](Ptr<const TaskData> chest) { return EventRecords::IsChestDue(chest, points, claimed); });
+  return std::ranges::any_of(
+      TaskDataHandler::Instance().GetChestForType({}, activityType),
+      [&](Ptr<const TaskData> chest) { return EventRecords::IsChestDue(chest, points, claimed); });
 }
 
-std::string GetTimeActivityTaskChestGetKey(std::string_view activityType) { return KeyOfEvent(activityType, "_TaskChestGet"); }
+std::string GetTimeActivityTaskChestGetKey(std::string_view activityType) {
+  return KeyOfEvent(activityType, "_TaskChestGet");
+}
 
 int GetTimeActivityTaskChestGetIndex(std::string_view activityType) {
   return activityType.empty() ? 0 : EventRecords::GetNumber(GetTimeActivityTaskChestGetKey(activityType));

@@ -7,8 +7,12 @@
 namespace UserTimeActivityData_Utility {
 
 using UserActivity_Utility::GetTimeActivityTaskIdPrefix;
-inline std::string GetTimeActivityTaskTableType(std::string_view activityType) { return UserActivity_Utility::GetTimeActivityTaskType(activityType); }
-inline std::string GetTimeActivityApType(std::string_view activityType) { return UserActivity_Utility::GetTimeActivityTaskApItemType(activityType); }
+inline std::string GetTimeActivityTaskTableType(std::string_view activityType) {
+  return UserActivity_Utility::GetTimeActivityTaskType(activityType);
+}
+inline std::string GetTimeActivityApType(std::string_view activityType) {
+  return UserActivity_Utility::GetTimeActivityTaskApItemType(activityType);
+}
 
 /// The tasks by day: within a day the claimable ones first and the claimed ones last.
 TaskGroups GetTimeActivityTaskTable(std::string_view activityType);

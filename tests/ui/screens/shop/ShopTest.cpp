@@ -149,4 +149,47 @@ TEST_F(ShopTest, ThePackPopUpFollowsItsCarouselAndClosesWithTheLastOffer) {
   EXPECT_FALSE(IsShown("SpecialPacksUI"));
 }
 
+TEST_F(ShopTest, EveryRowOfTheShopTableGivesSomething) {
+  for (const Ptr<const ShopData> pack : ShopDataHandler::Instance().GetDatas()) {
+    if (pack->Price == 0) continue;
+    const float spent = UserVipData_Utility::GetCumRecharge();
+    Queue(pack->ID);
+    EXPECT_GT(UserVipData_Utility::GetCumRecharge(), spent) << pack->ID;
+  }
+  EXPECT_TRUE(UserDoc().fund.vip1 && UserDoc().fund.riskVip2 && UserDoc().fund.endVip1);
+}
+
+TEST_F(ShopTest, LeftOversStayInTheSaveUntilTheyAreClaimed) {
+  using namespace UserCycleActivityData_Utility;
+  AppendExplorationRecycleRewardCache(UserItemData_Utility::GetItemsByKeyList({"Gem_40"}, true));
+  ShowUI<RecyclePopUI>()->Init(CycleActivityType::ExplorationOpen);
+  ShowUI<RecyclePopUI>()->Init(CycleActivityType::ExplorationOpen);
+  Drive("wait 0.5\naudit\ntap RecyclePopUI.m_btn_Get");
+  EXPECT_EQ(GetItemCount("Gem"), 40);
+  ShowUI<RecyclePopUI>()->Init(CycleActivityType::ExplorationOpen);
+  EXPECT_FALSE(IsShown("RecyclePopUI"));
+}
+
+TEST_F(ShopTest, HolidayCurrenciesAreRoundedUpOneByOne) {
+  PatchRows<GameRuleDataHandler>(R"([{"Setting": "Holiday1ItemExchange", "F1": 0.1, "F2": 1.2, "F3": 0.01}])");
+  GrantRewardKeys({"Holiday1Currency1_30", "Holiday1Currency2_1", "Holiday1Currency3_1"});
+  ShowUI<RecyclePopUI>()->Init("Holiday1OpenRule");
+  Drive("wait 0.5\ntap RecyclePopUI.m_btn_Get");
+  EXPECT_EQ(GetItemCount("Coin"), 3 + 2 + 1);
+  EXPECT_EQ(GetItemCount("Holiday1Currency1"), 0);
+}
+
+TEST_F(ShopTest, ABulkBuyStopsAtWhatTheStockPaysFor) {
+  PatchRows<StoreDataHandler>(
+      R"([{"ID": "8001_1", "Reward": "Gem_3", "Expend": "Holiday1Currency2_10", "BuyLimit": 30}])");
+  GrantRewardKeys({"Holiday1Currency2_125"});
+  ShowUI<WholesalePopUI>()->Init("Holiday1OpenRule", "8001_1");
+  Drive("wait 0.5\ntap WholesalePopUI.m_obj_Panel.m_txt_BuyNumber\ntype x");
+  Drive("expect WholesalePopUI.m_obj_Panel.m_txt_BuyNumber 1\ntype 999999999");
+  Drive("tap WholesalePopUI.m_obj_Panel.m_btn_Reduce\naudit\ntap WholesalePopUI.m_obj_Panel.m_btn_Buy");
+  EXPECT_EQ(GetItemCount("Gem"), 33);
+  EXPECT_EQ(GetItemCount("Holiday1Currency2"), 15);
+  EXPECT_EQ(UserTimeActivityData_Utility::GetActivityStorePurchaseCount("Holiday1OpenRule", "8001_1"), 11);
+}
+
 }  // namespace
