@@ -27,6 +27,7 @@ void StartMode(Driver& driver, const Words& words) {
   if (mode == std::end(kBattleModes)) throw DriveError("the modes are main, endless and duel");
   AwaitStartUp(driver);
   UIModule::Instance()->HideUI("DialogUI");  // The offer to resume a battle.
+  for (const char* result : {"GameOverUI", "GameInftOverUI", "InGameOnoOverUI"}) UIModule::Instance()->HideUI(result);
   CloseLobbyPopUps();
   mode->start();
   if (!driver.WaitUntil([mode] { return GameKnowledgeData::escGameLocate == mode->location; }, kLongestLoad))
