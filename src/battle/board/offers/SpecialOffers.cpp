@@ -44,7 +44,7 @@ int DrawOpeningTier() {
   }
   const int tier = pool.IsEmpty() ? 1 : pool.GetRandom();
   Console::Debug("当前关卡{} 当前波数{} 参数1:{} 参数2:{} 参数3:{} 权重1：{} 权重2：{} 权重3：{} 最终阶级：{}", stage,
-                   wave, growth[0], growth[1], growth[2], weights[0], weights[1], weights[2], tier);
+                 wave, growth[0], growth[1], growth[2], weights[0], weights[1], weights[2], tier);
   return tier;
 }
 

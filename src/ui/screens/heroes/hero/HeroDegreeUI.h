@@ -1,4 +1,4 @@
-// A hero's forms.
+// Shows how merging turns a hero's normal form into its ultimate one.
 #pragma once
 
 #include "kernel/ui/GameScreen.h"
@@ -10,4 +10,7 @@ class HeroDegreeUI : public GameScreen<UI_HeroDegreeUI> {
   static constexpr std::string_view UIName = "HeroDegreeUI";
 
   void ShowHeroDegreeInfo(std::string_view heroID);
+
+ private:
+  void OnLoad() override;
 };

@@ -1,0 +1,33 @@
+#include "ui/screens/heroes/king/KingLvUpUI.h"
+
+#include "config/tables/upgrades/RogueData.h"
+#include "playerdata/progression/UserDailyBuffData_Utility.h"
+#include "ui/screens/heroes/king/KingGrowth.h"
+#include "ui/screens/heroes/king/KingPanel.h"
+#include "views/UI_KingLvUpUI.h"
+
+REGISTER_SCREEN(KingLvUpUI);
+
+void KingLvUpUI::OnLoad() { SetUp("KingLvUpUI_001"); }
+
+void KingLvUpUI::refreshHeroLv(std::string_view id, bool isLevelUpShow) {
+  const KingRareDataHandler& rarities = KingRareDataHandler::Instance();
+  const ItemPtr king = UserItemData_Utility::GetItem(id);
+  if (!king) return Hide();
+  const Ptr<const KingRareData> next = rarities.GetRareDataByRare(king->rare + 1, /*showLog=*/false);
+  ShowStep(*king, *rarities.GetRareDataByRare(king->rare), next, KingPanel::CardsNeeded(*king), isLevelUpShow);
+  view->m_heroCard->m_icon->SetUrl(UnitLooks::KingPicture(king->tableID));
+  if (next) {
+    const int describedRarity = isLevelUpShow ? king->rare : king->rare + 1;
+    view->m_effectText->SetText(UserKingData_Utility::GetKingEntryInfo(
+        RogueDataHandler::Instance().GetKingRareUpRogue(king->tableID, describedRarity)));
+  }
+  UserDailyBuffData_Utility::SetKingBuffHeroData();
+}
+
+void KingLvUpUI::RaiseRarity(const ItemPtr& king) {
+  if (king->count < KingPanel::CardsNeeded(*king)) return GetHeroUI::ShowForLackOf(king->tableID);
+  RaiseKingRarity(*king, combat);
+  refreshHeroLv(king->uuid, /*isLevelUpShow=*/true);
+  Celebrate();
+}
