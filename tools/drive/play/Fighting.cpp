@@ -3,6 +3,7 @@
 #include "battle/board/pieces/BoardScene.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/FormationUIComponent.h"
+#include "ecs/components/LevelComponent.h"
 #include "ecs/components/UnitComponent.h"
 #include "ecs/core/EcsWorld.h"
 #include "ecs/game/GameCore.h"
@@ -25,6 +26,12 @@ using namespace GuidedBattle;
 bool IsShown(std::string_view screen) { return UIModule::Instance()->IsShown(screen); }
 
 bool IsResultShown() { return IsShown("GameOverUI") || IsShown("GameInftOverUI") || IsShown("InGameOnoOverUI"); }
+
+/// The last wave that has begun. The battle counts one only when all its enemies are out.
+int LatestWave() {
+  const Ptr<LevelComponent> level = GameCore::World()->GetSingleCompoent<LevelComponent>();
+  return Wave() + (level && IsFighting() && !level->roundIsOver);
+}
 
 /// False if it is not there, or covered.
 bool TryTap(Driver& driver, std::string_view path) {
@@ -97,16 +104,16 @@ void Fight(Driver& driver, std::optional<int> untilWave) {
   if (!driver.WaitUntil(isBattleOn, kLongestStartUp)) throw DriveError("no battle is running");
 
   BoardPlayer player(driver);
-  int wavesWon = -1;
+  int wave = -1;
   double waveStart = 0;
-  while (!IsResultShown() && !(untilWave && IsFighting() && wavesWon + 1 >= *untilWave)) {
+  while (!IsResultShown() && !(untilWave && IsFighting() && wave >= *untilWave)) {
     if (!FollowOneStep(driver) && !AnswerPopUp(driver)) IsShown("InGameOnoMainUI") ? PlayDuel(driver) : player.Act();
     driver.Wait(kGlance);
 
-    const int nowWave = Wave();
-    if (std::exchange(wavesWon, nowWave) != nowWave) waveStart = Time::RealTime();
+    const int nowWave = LatestWave();
+    if (std::exchange(wave, nowWave) != nowWave) waveStart = Time::RealTime();
     if (Time::RealTime() - waveStart > kLongestWave) {
-      throw DriveError(fmt::format("the battle does not get past wave {}, with {} on top", wavesWon + 1,
+      throw DriveError(fmt::format("the battle does not get past wave {}, with {} on top", wave,
                                    UIModule::Instance()->GetNowTopUIName()));
     }
   }

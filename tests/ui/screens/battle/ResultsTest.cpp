@@ -34,9 +34,7 @@ TEST_F(ResultsTest, TheDoubleGrantsTheOriginalAmountsOnce) {
   GrantRewardKeys({"NoAdCoupon_2"});
   const int coupons = GetItemCount("NoAdCoupon");
   Settle(true, "20004", 1, {"Pickaxe_10", "Hero_10017_1", "Exp_20", "Coin_120"}, {"CastleStone_3"});
-  Drive(
-      "wait 1\naudit\ntap GameOverUI.m_DoubleBtn\nwait 1\nexpect-hidden GameOverUI.m_DoubleBtn\nshot "
-      "/tmp/results-s/b2.png");
+  Drive("wait 1\naudit\ntap GameOverUI.m_DoubleBtn\nwait 1\nexpect-hidden GameOverUI.m_DoubleBtn");
   GetUI<GameOverUI>()->view->m_DoubleBtn->FireClick();
 
   Drive("expect-item Pickaxe 20\nexpect-item CastleStone 6\nexpect-item 10017 1");

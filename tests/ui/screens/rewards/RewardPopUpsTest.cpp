@@ -23,9 +23,7 @@ class RewardPopUpsTest : public GameTest {
 TEST_F(RewardPopUpsTest, ACellDescribesItselfAndATapBesideItClosesBoth) {
   UICommon_Utility::ShowReward(
       Items({"Coin_1200", "Gem_50", "Energy_5", "WallStone_8", "HeroSplinter_2_10", "Hero_10002_1"}));
-  Drive(
-      "wait 1\naudit\ntap ShowRewardUI.m_List[0]\nwait 0.1\ntap ShowRewardUI.m_List[3]\nwait 0.3\nshot "
-      "/tmp/results-s/a2.png");
+  Drive("wait 1\naudit\ntap ShowRewardUI.m_List[0]\nwait 0.1\ntap ShowRewardUI.m_List[3]\nwait 0.3");
   EXPECT_TRUE(IsShown("ShowRewardUI"));
   EXPECT_TRUE(IsShown("ShowRewardInfoUI"));
 
