@@ -1,0 +1,45 @@
+#include "lobby/tutorials/battle/GuidedBattle.h"
+#include "playerdata/features/FeatureGates.h"
+#include "playerdata/progression/UserHeroData_Utility.h"
+#include "playerdata/save/UserData.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+/// These lessons need pieces in the battle's seats, which is the lobby's work.
+class TutorialLevelTest : public GameTest {
+ protected:
+  void StartWith(std::string_view stage, std::string_view secondHero, std::vector<std::string> gears = {}) {
+    UserHeroData_Utility::UnlockEmptySeats("10001", 5);
+    Drive(fmt::format("grant Hero_{}_1\ngrant FunGear_60001_1\nreach {}", secondHero, stage));
+    UserDoc().funGear.battleFunGears = std::move(gears);
+    Drive("start main");
+  }
+};
+
+TEST_F(TutorialLevelTest, TheThirdLessonEndsWithItsFirstWaveAndGivesThePauseBack) {
+  StartWith("10003", "10003", {"60001"});
+  Drive("until GuideUI\nfollow");
+  EXPECT_TRUE(GuidedBattle::IsFighting());
+  EXPECT_TRUE(UserData_Utility::IsEndGuide("InGameGuide3"));
+  Drive("tap InGameTopUI.m_StopBtn\nuntil GamePausedUI 1");
+}
+
+TEST_F(TutorialLevelTest, ALessonWithoutItsPieceLeavesTheBoardFree) {
+  StartWith("10003", "10003");
+  Drive("wait 2");
+  EXPECT_FALSE(IsShown("GuideUI"));
+  Drive("fight 1");
+  EXPECT_TRUE(GuidedBattle::IsFighting());
+}
+
+TEST_F(TutorialLevelTest, TheFourthLessonEndsWithAFreeChangeOfSpeed) {
+  StartWith("10004", "10007");
+  Drive("until GuideUI\nfollow");
+  EXPECT_FALSE(UserData_Utility::IsEndGuide("InGameGuide4"));
+  Drive("until GuideUI 120\nfollow");
+  EXPECT_GT(GuidedBattle::Speed(), 1);
+  EXPECT_TRUE(UserData_Utility::IsEndGuide("InGameGuide4"));
+}
+
+}  // namespace
