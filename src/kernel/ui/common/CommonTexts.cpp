@@ -52,6 +52,11 @@ void CurrencyComText(Ptr<UI_CurrencyCom> com, std::string_view text, bool isNoIc
   (isNoIcon ? com->m_countText_red_One : com->m_countText_red)->SetText(text);
 }
 
+std::string GetGearRareName(int rare) {
+  constexpr int kFirstRarityText = 19;
+  return Lz().GetText(fmt::format("Common_0{}", kFirstRarityText + rare - 1));
+}
+
 std::string GetRareName(int rare) {
   constexpr std::array kNameKeys{"Common_019", "Common_033", "Common_020", "Common_021", "Common_022"};
   return HasIndex(kNameKeys, rare - 1) ? Lz().GetText(kNameKeys[rare - 1]) : "";

@@ -21,6 +21,8 @@ void CurrencyComText(Ptr<UI_CurrencyCom> com, std::string_view text, bool isNoIc
 
 /// Rarities count from 1; any other has no name.
 std::string GetRareName(int rare);
+/// Gears have rarity names of their own.
+std::string GetGearRareName(int rare);
 /// Colour indexes count from 0; a bad one warns and gives the first colour.
 std::string TextRareColor(int colorInd);
 void UITextColorByRare(Ptr<ui::TextField> text, int selectColorInd);

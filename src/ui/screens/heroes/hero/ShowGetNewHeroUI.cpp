@@ -65,9 +65,8 @@ void ShowGetNewHeroUI::ShowRarity(int rare, std::string_view name) {
 }
 
 void ShowGetNewHeroUI::ShowGear(const UserItemData& card) {
-  constexpr int kFirstRarityText = 19;
   const Ptr<const FunGearData> gear = FunGearDataHandler::Instance().Get(card.tableID);
-  ShowRarity(gear->rare, Lz().GetText(fmt::format("Common_0{}", kFirstRarityText + gear->rare - 1)));
+  ShowRarity(gear->rare, UICommon_Utility::GetGearRareName(gear->rare));
   UICommon_Utility::FreshBattleGearDetailBtn(view->m_BattleGearBtn, &card);
   view->m_name2Text->SetText(Lz().GetText_FunGear_Name(gear->ID));
   view->m_info2Text->SetText(UserFunGearData_Utility::GetFunGearsInfo(gear->ID, /*isShowLvUpInfo=*/false));

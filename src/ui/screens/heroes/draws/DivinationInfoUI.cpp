@@ -1,0 +1,122 @@
+#include "ui/screens/heroes/draws/DivinationInfoUI.h"
+
+#include "engine/core/List.h"
+#include "config/tables/gears/FunGearData.h"
+#include "config/tables/lottery/LotteryData.h"
+#include "config/tables/text/LocalizationData.h"
+#include "kernel/ui/common/CommonTexts.h"
+#include "kernel/ui/common/RewardCells.h"
+#include "playerdata/inventory/RewardKeys.h"
+#include "ui/screens/heroes/draws/DivinationUI.h"
+#include "ui/screens/heroes/draws/UnitDraws.h"
+#include "views/UI_DivinationInfoUI.h"
+#include "views/UI_ProDisCube.h"
+#include "views/UI_ProDisplayItem.h"
+
+REGISTER_SCREEN(DivinationInfoUI);
+
+namespace {
+
+struct PrizeOdds {
+  std::string rewardKey;
+  double percent;
+};
+
+/// By rarity, the highest first.
+using OddsBlocks = std::map<int, std::vector<PrizeOdds>, std::greater<>>;
+
+OddsBlocks UnitOdds(std::initializer_list<const char*> pools, int tab, double toPercent) {
+  OddsBlocks blocks;
+  for (const char* pool : pools) {
+    for (const Ptr<const LotteryData> row : LotteryDataHandler::Instance().GetLotteryDatasById(pool)) {
+      const int rarity = UnitDraws::RarityOfBonus(row->Bonus);
+      const float odds = row->Probability.at(tab);
+      if (rarity > 0 && odds > 0) blocks[rarity].push_back({row->Bonus, odds * toPercent});
+    }
+  }
+  return blocks;
+}
+
+/// The gears of a rarity share its odds evenly.
+OddsBlocks GearOdds(int level) {
+  OddsBlocks blocks;
+  for (const Ptr<const LotteryData> row : LotteryDataHandler::Instance().GetLotteryDatasById(UnitDraws::GearPoolOf(level))) {
+    if (row->Probability.at(0) <= 0) continue;
+    const int rarity = ParseInt(AfterFirst(row->LotteryID, '_'));
+    const auto gears = FunGearDataHandler::Instance().GetAllFunGearByRare(rarity);
+    for (const auto& gear : gears) blocks[rarity].push_back({"FunGear_" + gear->ID, double{row->Probability[0]} / gears.size()});
+  }
+  return blocks;
+}
+
+void FillBlock(UI_ProDisCube& block, int rarity, const std::vector<PrizeOdds>& prizes, bool isGears) {
+  constexpr int kPrizesPerRow = 4;
+  constexpr float kRowHeight = 204;
+  double total = 0;
+  for (const PrizeOdds& prize : prizes) total += prize.percent;
+
+  block.m_quality->SetIndex(rarity);
+  block.m_InfoF1->SetText(isGears ? UICommon_Utility::GetGearRareName(rarity) : UICommon_Utility::GetRareName(rarity));
+  block.m_InfoF3->SetText((isGears ? ToFixed(total, 2) : ToDecimals(total, 4)) + "%");
+  block.m_List->SetHeight(static_cast<float>((Count(prizes) + kPrizesPerRow - 1) / kPrizesPerRow) * kRowHeight);
+  block.m_List->SetRenderer<UI_ProDisplayItem>([prizes](int index, Ptr<UI_ProDisplayItem> cell) {
+    const PrizeOdds& prize = prizes.at(index);
+    UICommon_Utility::FreshRewardItemAll(cell->m_ItemBtn, UserItemData_Utility::CreatUserItemDataByKey(prize.rewardKey + "_1"),
+                                         {.isShowName = true, .isShowNumber = false});
+    cell->m_proText->SetText(ToFixed(prize.percent, 4) + "%");
+  });
+  block.m_List->SetItemCount(Count(prizes));
+}
+
+/// The draw count of the guarantee that a tab after the first shows.
+std::string GuaranteeOf(int mainPage, int tab) { return mainPage == DivinationUI::kHeroDraw && tab == 1 ? "10" : "100"; }
+
+}  // namespace
+
+void DivinationInfoUI::ToInit(int page, int level) {
+  mainPage = page;
+  funGearLevel = level;
+}
+
+void DivinationInfoUI::OnLoad() {
+  PopIn();
+  HideOnClick(view->m_CloseBtn);
+  HideOnClick(view->m_closeBtn2);
+  cMode = 0;
+  int tab = 0;
+  for (const Ptr<UI_DivinatTabBtn> button : {view->m_tabList->m_t1, view->m_tabList->m_t2, view->m_tabList->m_t3}) {
+    button->m_name->SetText(tab == 0 ? Lz().GetText("DivinationInfoUI_006")
+                                     : Lz().GetTextByParam("DivinationInfoUI_007", {GuaranteeOf(mainPage, tab)}));
+    OnClick(button, [this, chosen = tab++] {
+      cMode = chosen;
+      RefreshRenderer();
+    });
+  }
+  view->m_tabList->m_t3->SetVisible(mainPage == DivinationUI::kHeroDraw);
+  RefreshRenderer();
+}
+
+void DivinationInfoUI::ShowTabs() {
+  const bool isGears = mainPage == DivinationUI::kGearDraw;
+  view->m_cisDiv->SetIndex(isGears);
+  view->m_tabList->m_t1->m_choose->SetIndex(cMode == 0);
+  view->m_tabList->m_t2->m_choose->SetIndex(cMode == 1);
+  view->m_tabList->m_t3->m_choose->SetIndex(cMode == 2);
+  view->m_title->SetText(isGears      ? Lz().GetTextByParam("DivinationInfoUI_008", {ToText(funGearLevel)})
+                         : cMode == 0 ? Lz().GetText("DivinationInfoUI_001")
+                                      : Lz().GetTextByParam("DivinationInfoUI_004", {GuaranteeOf(mainPage, cMode)}));
+}
+
+void DivinationInfoUI::RefreshRenderer() {
+  using namespace UnitDraws;
+  ShowTabs();
+  const bool isGears = mainPage == DivinationUI::kGearDraw;
+  const OddsBlocks blocks = isGears                               ? GearOdds(funGearLevel)
+                            : mainPage == DivinationUI::kKingDraw ? UnitOdds({kKingPool}, cMode, 100)
+                                                                  : UnitOdds({kHeroPool, kSplinterPool}, cMode, 1);
+  view->m_List->SetRenderer<UI_ProDisCube>([blocks, isGears](int index, Ptr<UI_ProDisCube> block) {
+    const auto& [rarity, prizes] = *std::next(blocks.begin(), index);
+    FillBlock(*block, rarity, prizes, isGears);
+  });
+  view->m_List->SetItemCount(Count(blocks));
+}
