@@ -2,6 +2,4 @@
 #include "pending/Pending.h"
 #include "ui/screens/profile/funds/AllFundUI.h"
 
-
-
 PENDING void AllFundUI::Init(int) { NotBuiltYet(); }

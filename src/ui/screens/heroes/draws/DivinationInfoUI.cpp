@@ -1,9 +1,9 @@
 #include "ui/screens/heroes/draws/DivinationInfoUI.h"
 
-#include "engine/core/List.h"
 #include "config/tables/gears/FunGearData.h"
 #include "config/tables/lottery/LotteryData.h"
 #include "config/tables/text/LocalizationData.h"
+#include "engine/core/List.h"
 #include "kernel/ui/common/CommonTexts.h"
 #include "kernel/ui/common/RewardCells.h"
 #include "playerdata/inventory/RewardKeys.h"
@@ -40,11 +40,13 @@ OddsBlocks UnitOdds(std::initializer_list<const char*> pools, int tab, double to
 /// The gears of a rarity share its odds evenly.
 OddsBlocks GearOdds(int level) {
   OddsBlocks blocks;
-  for (const Ptr<const LotteryData> row : LotteryDataHandler::Instance().GetLotteryDatasById(UnitDraws::GearPoolOf(level))) {
+  for (const Ptr<const LotteryData> row :
+       LotteryDataHandler::Instance().GetLotteryDatasById(UnitDraws::GearPoolOf(level))) {
     if (row->Probability.at(0) <= 0) continue;
     const int rarity = ParseInt(AfterFirst(row->LotteryID, '_'));
     const auto gears = FunGearDataHandler::Instance().GetAllFunGearByRare(rarity);
-    for (const auto& gear : gears) blocks[rarity].push_back({"FunGear_" + gear->ID, double{row->Probability[0]} / gears.size()});
+    for (const auto& gear : gears)
+      blocks[rarity].push_back({"FunGear_" + gear->ID, double{row->Probability[0]} / gears.size()});
   }
   return blocks;
 }
@@ -61,7 +63,8 @@ void FillBlock(UI_ProDisCube& block, int rarity, const std::vector<PrizeOdds>& p
   block.m_List->SetHeight(static_cast<float>((Count(prizes) + kPrizesPerRow - 1) / kPrizesPerRow) * kRowHeight);
   block.m_List->SetRenderer<UI_ProDisplayItem>([prizes](int index, Ptr<UI_ProDisplayItem> cell) {
     const PrizeOdds& prize = prizes.at(index);
-    UICommon_Utility::FreshRewardItemAll(cell->m_ItemBtn, UserItemData_Utility::CreatUserItemDataByKey(prize.rewardKey + "_1"),
+    UICommon_Utility::FreshRewardItemAll(cell->m_ItemBtn,
+                                         UserItemData_Utility::CreatUserItemDataByKey(prize.rewardKey + "_1"),
                                          {.isShowName = true, .isShowNumber = false});
     cell->m_proText->SetText(ToFixed(prize.percent, 4) + "%");
   });
@@ -69,7 +72,9 @@ void FillBlock(UI_ProDisCube& block, int rarity, const std::vector<PrizeOdds>& p
 }
 
 /// The draw count of the guarantee that a tab after the first shows.
-std::string GuaranteeOf(int mainPage, int tab) { return mainPage == DivinationUI::kHeroDraw && tab == 1 ? "10" : "100"; }
+std::string GuaranteeOf(int mainPage, int tab) {
+  return mainPage == DivinationUI::kHeroDraw && tab == 1 ? "10" : "100";
+}
 
 }  // namespace
 

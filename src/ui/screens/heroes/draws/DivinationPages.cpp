@@ -58,14 +58,18 @@ void ShowOdds(DivinationUI::DrawPage page) {
 
 VideoDraw HeroVideoDraw() {
   using namespace UserDivinationData_Utility;
-  return {"Divination", ToInt(GameRule("LotteryPrice").F1), ToInt(GameRule("LotteryDailyAdLimit").F1), GetDayLottery(),
-          GetDivinationByVideTime(), SetDivinationByVideTime};
+  return {"Divination",    ToInt(GameRule("LotteryPrice").F1), ToInt(GameRule("LotteryDailyAdLimit").F1),
+          GetDayLottery(), GetDivinationByVideTime(),          SetDivinationByVideTime};
 }
 
 VideoDraw GearVideoDraw() {
   using namespace UserFunGearData_Utility;
-  return {"FunGearVideoLottery", ToInt(GameRule("LotteryPrice").F4), ToInt(GameRule("LotteryDailyAdLimit").F2),
-          GetDayLottery(), GetFunGearByVideTime(), SetFunGearByVideTime};
+  return {"FunGearVideoLottery",
+          ToInt(GameRule("LotteryPrice").F4),
+          ToInt(GameRule("LotteryDailyAdLimit").F2),
+          GetDayLottery(),
+          GetFunGearByVideTime(),
+          SetFunGearByVideTime};
 }
 
 }  // namespace
@@ -101,7 +105,9 @@ void DivinationSonKing::lotteryClick(int count) {
 }
 
 DivinationSonHero::DivinationSonHero(DivinationUI& ui)
-    : chests("AstDailyAdChest", UserDivinationData_Utility::GetDivinationData, UserDivinationData_Utility::SetDivinationChestGet), ui(ui) {}
+    : chests("AstDailyAdChest", UserDivinationData_Utility::GetDivinationData,
+             UserDivinationData_Utility::SetDivinationChestGet),
+      ui(ui) {}
 
 void DivinationSonHero::Load() {
   UI_DivHeroCom& page = *ui.view->m_heroCom;
@@ -125,8 +131,8 @@ void DivinationSonHero::RefreshRenderer() {
   UI_DivHeroCom& page = *ui.view->m_heroCom;
   page.m_lotteryInfo1->SetText(
       Lz().GetTextByParam("DivinationUI_003", {ToText(ToInt(GameRule("LotteryFloorsN").F1) - GetDivinationNData())}));
-  page.m_lotteryInfo2->SetText(
-      Lz().GetTextByParam("DivinationUI_004", {ToText(ToInt(GameRule("LotteryFloorsRareN").F2) - GetDivinationMData())}));
+  page.m_lotteryInfo2->SetText(Lz().GetTextByParam(
+      "DivinationUI_004", {ToText(ToInt(GameRule("LotteryFloorsRareN").F2) - GetDivinationMData())}));
   ShowGemCost(*page.m_lottery1, ToInt(GameRule("LotteryPrice").F2));
   ShowGemCost(*page.m_lottery10, ToInt(GameRule("LotteryPrice").F3));
   HeroVideoDraw().Show(*page.m_videoLottery);
@@ -143,7 +149,9 @@ void DivinationSonHero::LotteryFun(int count, int price) {
 }
 
 DivinationSonFunGear::DivinationSonFunGear(DivinationUI& ui)
-    : chests("GearDailyAdChest", UserFunGearData_Utility::GetFunGearGetData, UserFunGearData_Utility::SetFunGearChestGet), ui(ui) {}
+    : chests("GearDailyAdChest", UserFunGearData_Utility::GetFunGearGetData,
+             UserFunGearData_Utility::SetFunGearChestGet),
+      ui(ui) {}
 
 void DivinationSonFunGear::Load() {
   UI_DivFunGearCom& page = *ui.view->m_funGearCom;

@@ -1,10 +1,10 @@
 #include "ui/screens/heroes/draws/DivinationUI.h"
 
-#include "engine/core/List.h"
 #include "config/tables/gears/FunGearData.h"
 #include "config/tables/lottery/LotteryData.h"
 #include "config/vocabulary/GoTargetUIType.h"
 #include "config/vocabulary/UserItemType.h"
+#include "engine/core/List.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -44,19 +44,22 @@ struct PageNews {
 PageNews NewsOf(int page) {
   using namespace UserDivinationData_Utility;
   if (page == DivinationUI::kKingDraw) {
-    return {GetLotteryKingTen(), false, GetIsShowDivinationUIKingBtnRedPoin(), "BottomUITenKing", "BottomComLotteryKing"};
+    return {GetLotteryKingTen(), false, GetIsShowDivinationUIKingBtnRedPoin(), "BottomUITenKing",
+            "BottomComLotteryKing"};
   }
   if (page == DivinationUI::kHeroDraw) {
-    return {GetLotteryHeroTen(), GetRedBoxHeroShow(), GetIsShowDivinationUIHeroBtnRedPoin(), "BottomUITenHero", "BottomComLotteryHero"};
+    return {GetLotteryHeroTen(), GetRedBoxHeroShow(), GetIsShowDivinationUIHeroBtnRedPoin(), "BottomUITenHero",
+            "BottomComLotteryHero"};
   }
-  return {GetLotteryFunGearTen(), GetRedBoxGearShow(), UserFunGearData_Utility::GetLotteryIsShowRedPoint(), "BottomUITenGear",
-          "BottomComLotteryGear"};
+  return {GetLotteryFunGearTen(), GetRedBoxGearShow(), UserFunGearData_Utility::GetLotteryIsShowRedPoint(),
+          "BottomUITenGear", "BottomComLotteryGear"};
 }
 
 void AddUniqueBonusFromLotteryId(std::string_view pool, std::vector<std::string>& keys) {
   for (const Ptr<const LotteryData> row : LotteryDataHandler::Instance().GetLotteryDatasById(pool)) {
     const std::string_view type = BeforeFirst(row->Bonus, '_');
-    const bool isScrap = type == UserItemType::HeroSplinter || type == UserItemType::KingSplinter || type == UserItemType::Kingfragment;
+    const bool isScrap =
+        type == UserItemType::HeroSplinter || type == UserItemType::KingSplinter || type == UserItemType::Kingfragment;
     if (!isScrap && !row->Bonus.empty()) AddUnique(keys, row->Bonus);
   }
 }
@@ -68,12 +71,14 @@ std::vector<std::string> GetLotteryRewardKeysByType(DivinationUI::DrawPage page)
   if (page == DivinationUI::kKingDraw) {
     AddUniqueBonusFromLotteryId(UnitDraws::kKingPool, keys);
   } else if (page == DivinationUI::kHeroDraw) {
-    for (const auto& pool : pools.GetLotteryDatasById(UnitDraws::kHeroPools)) AddUniqueBonusFromLotteryId(pool->Bonus, keys);
+    for (const auto& pool : pools.GetLotteryDatasById(UnitDraws::kHeroPools))
+      AddUniqueBonusFromLotteryId(pool->Bonus, keys);
     AddUniqueBonusFromLotteryId(UnitDraws::kHeroPool, keys);
   } else {
     for (const auto& row : pools.GetLotteryDatasById(UnitDraws::GearPoolOf(FunGearLotteryInfoUI::ReachedLevel()))) {
       if (row->Weight <= 0) continue;
-      for (const auto& gear : FunGearDataHandler::Instance().GetAllFunGearByRare(ParseInt(AfterFirst(row->LotteryID, '_')))) {
+      for (const auto& gear :
+           FunGearDataHandler::Instance().GetAllFunGearByRare(ParseInt(AfterFirst(row->LotteryID, '_')))) {
         keys.push_back("FunGear_" + gear->ID);
       }
     }
@@ -85,6 +90,7 @@ std::vector<std::string> GetLotteryRewardKeysByType(DivinationUI::DrawPage page)
 
 void DivinationUI::OnLoad() {
   HideUI<TopUI>();
+  SetPresenting(false);
   AllClick();
   KingCs.Load();
   HeroCs.Load();
@@ -164,7 +170,8 @@ void DivinationUI::FlipPreviewCard() {
   const std::vector<std::string> keys = GetLotteryRewardKeysByType(pageMode);
   view->m_divCardAnim->SetVisible(!keys.empty());
   if (keys.empty()) return;
-  UICommon_Utility::FreshRewardItemAll(view->m_divCardAnim->m_reItem, UserItemData_Utility::CreatUserItemDataByKey(Random::Pick(keys) + "_1"),
+  UICommon_Utility::FreshRewardItemAll(view->m_divCardAnim->m_reItem,
+                                       UserItemData_Utility::CreatUserItemDataByKey(Random::Pick(keys) + "_1"),
                                        {.isAddOnClickInfo = false, .isShowNumber = false});
   view->m_divCardAnim->m_t0->Play();
 }
@@ -199,8 +206,9 @@ void DivinationUI::Present(const ItemList& rewardList, const ItemList& newList) 
 
 void DivinationUI::RevealCards(const ItemList& rewardList) {
   constexpr size_t kManyCards = 4;
-  const std::pair<Ptr<ui::Graph>, const char*> bursts[] = {
-      {view->m_effectKingpoint, "UI_Draw3"}, {view->m_effectHeropoint, "UI_Draw1"}, {view->m_effectGearpoint, "UI_Draw2"}};
+  const std::pair<Ptr<ui::Graph>, const char*> bursts[] = {{view->m_effectKingpoint, "UI_Draw3"},
+                                                           {view->m_effectHeropoint, "UI_Draw1"},
+                                                           {view->m_effectGearpoint, "UI_Draw2"}};
   UnitLooks::ShowEffect(*bursts[pageMode].first, bursts[pageMode].second);
   PlaySound(SoundAssetsEnum::MergeNew);
 

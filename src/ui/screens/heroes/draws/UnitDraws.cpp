@@ -53,14 +53,15 @@ ItemList Lottery(std::string_view pool) {
 }
 
 ItemList DrawOneHero() {
-  const LotteryData& pool =
-      PickRow(LotteryDataHandler::Instance().GetLotteryDatasById(kHeroPools), [](const auto& row) { return row.Weight; });
+  const LotteryData& pool = PickRow(LotteryDataHandler::Instance().GetLotteryDatasById(kHeroPools),
+                                    [](const auto& row) { return row.Weight; });
   const bool isHeroDue = GetDivinationNData() >= ToInt(GameRule("LotteryFloorsN").F1) - 1;
   const ItemList items = Lottery(isHeroDue ? kHeroPool : pool.Bonus);
 
   int bestRarity = 0;
   for (const ItemPtr& item : items) {
-    if (item->type == UserItemType::Hero) bestRarity = std::max(bestRarity, HeroDataHandler::Instance().Get(item->tableID)->rare);
+    if (item->type == UserItemType::Hero)
+      bestRarity = std::max(bestRarity, HeroDataHandler::Instance().Get(item->tableID)->rare);
   }
   SetDivinationNGet(bestRarity > 0 ? 0 : GetDivinationNData() + 1);
   SetDivinationMGet(bestRarity >= ToInt(GameRule("LotteryFloorsRareN").F1) ? 0 : GetDivinationMData() + 1);

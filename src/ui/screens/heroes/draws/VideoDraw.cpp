@@ -30,9 +30,10 @@ void VideoDraw::Show(UI_DivLotYellowBtn& button) const {
   button.m_c2->SetIndex(isUsedUp);
   button.m_redPoint->SetVisible(!isUsedUp && cooldownEnd < Timestamp_Utility::GetNowTp());
   button.m_CyrrencyCom->m_c1_CurrencyType->SetIndex(paysCoupons ? kCouponPage : kVideoPage);
-  UICommon_Utility::CurrencyComText(
-      button.m_CyrrencyCom,
-      paysCoupons ? ToText(held) : isUsedUp ? taken : Timestamp_Utility::GetRemainingTimeString(cooldownEnd, taken));
+  UICommon_Utility::CurrencyComText(button.m_CyrrencyCom,
+                                    paysCoupons ? ToText(held)
+                                    : isUsedUp  ? taken
+                                                : Timestamp_Utility::GetRemainingTimeString(cooldownEnd, taken));
 }
 
 void VideoDraw::Offer(Action draw) const {
@@ -91,7 +92,8 @@ float VideoChests::CalculateFillAmount(int current, const std::vector<int>& thre
   float parts = 0;
   int previous = 0;
   for (const int threshold : thresholds) {
-    parts += InverseLerp(static_cast<float>(std::exchange(previous, threshold)), static_cast<float>(threshold), static_cast<float>(current));
+    parts += InverseLerp(static_cast<float>(std::exchange(previous, threshold)), static_cast<float>(threshold),
+                         static_cast<float>(current));
   }
   return parts / static_cast<float>(thresholds.size());
 }

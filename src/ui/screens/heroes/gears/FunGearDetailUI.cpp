@@ -1,11 +1,11 @@
 #include "ui/screens/heroes/gears/FunGearDetailUI.h"
 
-#include "engine/core/List.h"
 #include "config/tables/gears/FunGearData.h"
 #include "config/tables/gears/FunGearLvData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "ecs/components/LobbyUIComponent.h"
 #include "ecs/game/SingleComponent.h"
+#include "engine/core/List.h"
 #include "kernel/audio/AudioModule.h"
 #include "kernel/ui/UI_Utility.h"
 #include "kernel/ui/common/CommonTexts.h"

@@ -10,7 +10,9 @@
 
 REGISTER_SCREEN(FunGearLotteryInfoUI);
 
-int FunGearLotteryInfoUI::ReachedLevel() { return Clamp(UserFunGearData_Utility::GetLotteryLevelInfo().index + 1, 1, kTopLevel); }
+int FunGearLotteryInfoUI::ReachedLevel() {
+  return Clamp(UserFunGearData_Utility::GetLotteryLevelInfo().index + 1, 1, kTopLevel);
+}
 
 void FunGearLotteryInfoUI::OnLoad() {
   PopIn();

@@ -1,11 +1,11 @@
 #include "ui/screens/heroes/gears/FunGearUI.h"
 
-#include "engine/core/List.h"
 #include "config/tables/gears/FunGearData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/UserItemType.h"
 #include "ecs/components/LobbyUIComponent.h"
 #include "ecs/game/SingleComponent.h"
+#include "engine/core/List.h"
 #include "kernel/audio/AudioModule.h"
 #include "kernel/ui/UI_Utility.h"
 #include "kernel/ui/common/RewardedVideo.h"
@@ -43,10 +43,12 @@ void FunGearUI::OnLoad() {
   OnClick(view->m_closeBtn2, [this] { BeginSwap(""); });
   for (int slot = 0; slot < kGearSlotCount; ++slot) {
     OnClick(Slot(slot)->m_BattleGearBtn, [this, slot] { TapSlot(slot); });
-    OnClick(Slot(slot)->m_unlockBtn, [this] { UI_Utility::GetRewardBtnFun([this] { UnlockSlot(); }, UIName, /*needNoAdCoupon=*/1); });
+    OnClick(Slot(slot)->m_unlockBtn,
+            [this] { UI_Utility::GetRewardBtnFun([this] { UnlockSlot(); }, UIName, /*needNoAdCoupon=*/1); });
   }
-  view->m_FunGearList->SetRenderer<UI_BattleGearBtn>(
-      [this](int index, Ptr<UI_BattleGearBtn> card) { UICommon_Utility::FreshBattleGearBtn(card, funGearItemList.at(index)); });
+  view->m_FunGearList->SetRenderer<UI_BattleGearBtn>([this](int index, Ptr<UI_BattleGearBtn> card) {
+    UICommon_Utility::FreshBattleGearBtn(card, funGearItemList.at(index));
+  });
   view->m_FunGearList->onClickItem.Set(whileLoaded, [this](const ui::TouchEvent& tap) {
     PlaySound(SoundAssetsEnum::Click);
     OpenGear(ItemPtr(funGearItemList.at(view->m_FunGearList->IndexOf(tap.item))));  // A copy: opening redraws the list.
@@ -71,12 +73,16 @@ void FunGearUI::RefreshFunGearList() {
   for (const Ptr<const FunGearData> gear : gears) {
     if (Contains(SlotEntries(), gear->ID)) continue;
     const ItemPtr owned = GetItem(gear->ID);
-    funGearItemList.push_back(owned ? owned : UserItemData_Utility::CreatUserItemDataByKey(fmt::format("FunGear_{}_1", gear->ID)));
+    funGearItemList.push_back(
+        owned ? owned : UserItemData_Utility::CreatUserItemDataByKey(fmt::format("FunGear_{}_1", gear->ID)));
   }
-  std::ranges::stable_sort(funGearItemList, {}, [](const ItemPtr& gear) { return std::tuple(!GetItem(gear->uuid), -gear->rare, gear->uuid); });
+  std::ranges::stable_sort(funGearItemList, {}, [](const ItemPtr& gear) {
+    return std::tuple(!GetItem(gear->uuid), -gear->rare, gear->uuid);
+  });
 
   view->m_FunGearList->SetItemCount(Count(funGearItemList));
-  view->m_CountText->SetText(fmt::format("{}/{}", UserItemData_Utility::GetItemsByType(UserItemType::FunGear).size(), gears.size()));
+  view->m_CountText->SetText(
+      fmt::format("{}/{}", UserItemData_Utility::GetItemsByType(UserItemType::FunGear).size(), gears.size()));
 }
 
 void FunGearUI::RefreshBattleFunGears() {

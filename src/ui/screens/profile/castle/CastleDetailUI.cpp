@@ -1,14 +1,13 @@
 #include "ui/screens/profile/castle/CastleDetailUI.h"
 
-#include "engine/core/List.h"
-#include "kernel/ResPath.h"
-#include "playerdata/save/UserData.h"
 #include "config/tables/castle/CastleHpLvData.h"
 #include "config/tables/castle/CastleLvUpData.h"
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/UserItemType.h"
 #include "ecs/progress/GameKnowledgeData.h"
+#include "engine/core/List.h"
+#include "kernel/ResPath.h"
 #include "kernel/audio/AudioModule.h"
 #include "kernel/ui/UI_Utility.h"
 #include "kernel/ui/common/PopUps.h"
@@ -16,6 +15,7 @@
 #include "playerdata/progression/CombatValue.h"
 #include "playerdata/progression/HeroGrowth.h"
 #include "playerdata/progression/UserCastleData_Utility.h"
+#include "playerdata/save/UserData.h"
 #include "playerdata/tasks/TaskProgress.h"
 #include "services/analytics/LobbyEvents.h"
 #include "ui/screens/heroes/growth/UnitLooks.h"
@@ -31,7 +31,9 @@ namespace {
 
 using namespace UserCastleData_Utility;
 
-const CastleLvUpData& CastleRow(int level = CastleLevel()) { return *CastleLvUpDataHandler::Instance().GetByLevel(level); }
+const CastleLvUpData& CastleRow(int level = CastleLevel()) {
+  return *CastleLvUpDataHandler::Instance().GetByLevel(level);
+}
 bool IsWallAtCap() { return CastleHpLevel() >= CastleRow().HpLevelMax; }
 bool IsWallAtTop() { return CastleHpLevel() >= CastleLvUpDataHandler::Instance().GetMaxLevel(); }
 int WallPrice() { return CastleHpLvDataHandler::Instance().GetByLevel(CastleHpLevel())->BreakOutNeedCard; }
@@ -53,7 +55,8 @@ void ListGains(ui::List& list, const CastleLvUpData& row, bool isReached) {
   for (const CastleGain& gain : kCastleGains) {
     const int increase = CastleRow(row.Level + 1).*gain.value - row.*gain.value;
     if (increase <= 0) continue;
-    lines.emplace_back(gain.page, fmt::format("{} [color=#8BE04E]+{}{}[/color]", Lz().GetText(gain.nameKey), increase, gain.unit));
+    lines.emplace_back(gain.page,
+                       fmt::format("{} [color=#8BE04E]+{}{}[/color]", Lz().GetText(gain.nameKey), increase, gain.unit));
   }
   list.SetRenderer<UI_CastleDUnitU>([lines, isReached](int index, Ptr<UI_CastleDUnitU> line) {
     line->m_cMode->SetPage(lines.at(index).first);
@@ -73,7 +76,8 @@ void FillCastleMilestone(int index, Ptr<UI_CastleDUnit> cell) {
 
   const int form = IndexOf(Split(GameRule("WallForm").F5, ','), ToText(row.Level));
   cell->m_cWallForm->SetIndex(form > 0 ? form + 1 : 0);
-  if (form > 0) cell->m_wallIcon->SetUrl(ResPath::GetItem_Wall(GetCastleSkinWallIconName(UserDoc().castle.useSkinID, form, false)));
+  if (form > 0)
+    cell->m_wallIcon->SetUrl(ResPath::GetItem_Wall(GetCastleSkinWallIconName(UserDoc().castle.useSkinID, form, false)));
   ListGains(*cell->m_minList, row, isReached);
 }
 
@@ -92,9 +96,12 @@ void CastleDetailUI::OnLoad() {
   oldCombatAll = GameKnowledgeData::allCombatValue;
   OnClick(view->m_lvUpBtn, [this] { RaiseWall(); });
   OnClick(view->m_rareUpBtn, [this] { RaiseCastle(); });
-  for (const auto& [icon, stones] : {std::pair<Ptr<ui::Loader>, const char*>(view->m_castleMIcon, UserItemType::CastleStone),
-                                     std::pair<Ptr<ui::Loader>, const char*>(view->m_wallMIcon, UserItemType::WallStone)}) {
-    OnClick(icon, [icon, stones] { UICommon_Utility::ShowBubbleInfo(UnitLooks::BubblePoint(*icon), Lz().GetText_Item_Info(stones)); });
+  for (const auto& [icon, stones] :
+       {std::pair<Ptr<ui::Loader>, const char*>(view->m_castleMIcon, UserItemType::CastleStone),
+        std::pair<Ptr<ui::Loader>, const char*>(view->m_wallMIcon, UserItemType::WallStone)}) {
+    OnClick(icon, [icon, stones] {
+      UICommon_Utility::ShowBubbleInfo(UnitLooks::BubblePoint(*icon), Lz().GetText_Item_Info(stones));
+    });
   }
   view->m_unitList->SetRenderer<UI_CastleDUnit>(FillCastleMilestone);
   RendererFresh();
@@ -138,8 +145,10 @@ void CastleDetailUI::ShowGains() {
 }
 
 void CastleDetailUI::ShowPrice() {
-  const int held = UserItemData_Utility::GetItemCount(IsWallAtCap() ? UserItemType::CastleStone : UserItemType::WallStone);
-  view->m_materialText->SetText(UnitLooks::HeldOfNeeded(held, IsWallAtCap() ? CastleRow().BreakOutNeedCard : WallPrice(), "#FFFFFF"));
+  const int held =
+      UserItemData_Utility::GetItemCount(IsWallAtCap() ? UserItemType::CastleStone : UserItemType::WallStone);
+  view->m_materialText->SetText(
+      UnitLooks::HeldOfNeeded(held, IsWallAtCap() ? CastleRow().BreakOutNeedCard : WallPrice(), "#FFFFFF"));
 
   const bool canRaiseWall = UserHeroData_Utility::IsShowCastleUpHpBtnRedPoin();
   const bool canRaiseCastle = UserHeroData_Utility::IsShowCastleLvUpBtnRedPoin();
@@ -162,15 +171,16 @@ void CastleDetailUI::ShowCombatValue() {
 
   const int all = GameKnowledgeData::allCombatValue;
   const float y = view->m_midLan->Y();
-  UICommon_Utility::ShowCombatEffectUI(uiName, value, std::exchange(oldCombatValue, value), all, std::exchange(oldCombatAll, all),
-                                       y + kHalfGap, y - kHalfGap);
+  UICommon_Utility::ShowCombatEffectUI(uiName, value, std::exchange(oldCombatValue, value), all,
+                                       std::exchange(oldCombatAll, all), y + kHalfGap, y - kHalfGap);
 }
 
 void CastleDetailUI::RaiseWall() {
   if (view->m_banBtns->Index() == 1) return;
   if (IsWallAtCap()) return UI_Utility::ShowTip(Lz().GetText("Tip_020"));
   const int price = WallPrice();
-  if (UserItemData_Utility::GetItemCount(UserItemType::WallStone) < price) return UI_Utility::ShowTip(Lz().GetText("Tip_010"));
+  if (UserItemData_Utility::GetItemCount(UserItemType::WallStone) < price)
+    return UI_Utility::ShowTip(Lz().GetText("Tip_010"));
 
   UpCastleHpLv();
   BookUpgrade(UserItemType::WallStone, price, "UpCastleHP");
@@ -186,7 +196,8 @@ void CastleDetailUI::RaiseCastle() {
   if (view->m_banBtns->Index() == 1 || IsWallAtTop()) return;
   if (!IsWallAtCap()) return UI_Utility::ShowTip(Lz().GetText("Tip_029"));
   const int price = CastleRow().BreakOutNeedCard;
-  if (UserItemData_Utility::GetItemCount(UserItemType::CastleStone) < price) return UI_Utility::ShowTip(Lz().GetText("Tip_011"));
+  if (UserItemData_Utility::GetItemCount(UserItemType::CastleStone) < price)
+    return UI_Utility::ShowTip(Lz().GetText("Tip_011"));
 
   UpCastleLv();
   BookUpgrade(UserItemType::CastleStone, price, "UpCastleLevel");

@@ -17,7 +17,8 @@ void CastleTabBgUI::RendererFresh(std::string_view previewSkinID, int previewSki
   view->m_castleStoneM->m_numText->SetText(ToText(UserItemData_Utility::GetItemCount(UserItemType::CastleStone)));
   view->m_wallStoneM->m_numText->SetText(ToText(UserItemData_Utility::GetItemCount(UserItemType::WallStone)));
   view->m_castleIcon->SetUrl(ResPath::GetItem_Wall(
-      previewSkinID.empty() ? GetUseCastleSkinWallIcon() : GetCastleSkinWallIconName(previewSkinID, previewSkinIndex, /*isBreak=*/false)));
+      previewSkinID.empty() ? GetUseCastleSkinWallIcon()
+                            : GetCastleSkinWallIconName(previewSkinID, previewSkinIndex, /*isBreak=*/false)));
 
   const std::string_view skinId = previewSkinID.empty() ? UserDoc().castle.useSkinID : previewSkinID;
   view->m_text_title->SetText(skinId.empty() ? "" : Lz().GetText_CastleSkin_Name(skinId));

@@ -1,12 +1,12 @@
 #include "ui/screens/profile/castle/SkinCastleSkillUI.h"
 
-#include "engine/core/List.h"
-#include "kernel/ResPath.h"
-#include "playerdata/save/UserData.h"
 #include "config/tables/castle/CastleSkinData.h"
 #include "config/tables/text/LocalizationData.h"
+#include "engine/core/List.h"
+#include "kernel/ResPath.h"
 #include "playerdata/progression/RedDotData_Utility.h"
 #include "playerdata/progression/UserCastleData_Utility.h"
+#include "playerdata/save/UserData.h"
 #include "ui/screens/profile/castle/CastleTabUI.h"
 #include "views/UI_SkinCastleSkillUI.h"
 #include "views/UI_SkinCastleUI_Btn_skillItem.h"
@@ -20,8 +20,12 @@ using namespace UserCastleData_Utility;
 enum SkillSlotPage { kSlotLocked, kSlotEmpty, kSlotFilled };
 
 const std::string& SkinInSlot(int slot) { return UserDoc().castle.skillSkinList.at(slot); }
-std::string SkillIconOf(std::string_view skinId) { return skinId.empty() ? "" : GetCastleSkinIcon(CastleSkinDataHandler::Instance().Get(skinId)); }
-std::string SlotUnlockText(int slot) { return Lz().GetTextByParam("Common_032", {ToText(GetCastleSkillUnlockLevel(slot))}); }
+std::string SkillIconOf(std::string_view skinId) {
+  return skinId.empty() ? "" : GetCastleSkinIcon(CastleSkinDataHandler::Instance().Get(skinId));
+}
+std::string SlotUnlockText(int slot) {
+  return Lz().GetTextByParam("Common_032", {ToText(GetCastleSkillUnlockLevel(slot))});
+}
 
 SkillSlotPage PageOfSlot(int slot) {
   if (!IsCastleSkillSlotUnlock(slot)) return kSlotLocked;
@@ -70,9 +74,10 @@ void SkinCastleSkillUI::RendererFresh() {
   }
 
   const std::vector<std::string> skins = SkinsForSlot(selectSlot);
-  view->m_list->SetRenderer<UI_SkinCastleUI_Btn_skillItem>([this, skins](int index, Ptr<UI_SkinCastleUI_Btn_skillItem> cell) {
-    selectSlot == kNoSlot ? RenderSlotStateItem(*cell, index) : RenderSkillItem(*cell, skins.at(index));
-  });
+  view->m_list->SetRenderer<UI_SkinCastleUI_Btn_skillItem>(
+      [this, skins](int index, Ptr<UI_SkinCastleUI_Btn_skillItem> cell) {
+        selectSlot == kNoSlot ? RenderSlotStateItem(*cell, index) : RenderSkillItem(*cell, skins.at(index));
+      });
   view->m_list->SetItemCount(selectSlot == kNoSlot ? kSkillSlotCount : Count(skins));
   view->m_c_isNull->SetIndex(selectSlot != kNoSlot && skins.empty());
 }

@@ -1,15 +1,15 @@
 #include "ui/screens/profile/castle/SkinCastleUI.h"
 
-#include "engine/core/List.h"
-#include "kernel/ResPath.h"
-#include "playerdata/save/UserData.h"
 #include "config/tables/castle/CastleSkinData.h"
 #include "config/tables/text/LocalizationData.h"
+#include "engine/core/List.h"
+#include "kernel/ResPath.h"
 #include "kernel/audio/AudioModule.h"
 #include "kernel/ui/UI_Utility.h"
 #include "playerdata/progression/CombatValue.h"
 #include "playerdata/progression/RedDotData_Utility.h"
 #include "playerdata/progression/UserCastleData_Utility.h"
+#include "playerdata/save/UserData.h"
 #include "ui/screens/heroes/growth/UnitLooks.h"
 #include "ui/screens/profile/castle/CastleTabBgUI.h"
 #include "ui/screens/profile/castle/CastleTabUI.h"
@@ -101,7 +101,8 @@ void SkinCastleUI::RenderSkinItem(UI_SkinCastleUI_com1& cell, const CastleSkinDa
 void SkinCastleUI::ShowButtons() {
   const CastleSkinData& skin = SkinRow(selectedId);
   const int star = GetCastleSkinStar(skin.ID);
-  const std::string price = UnitLooks::HeldOfNeeded(GetCastleSkinCount(skin.ID), GetCastleSkinNeed(&skin, star + 1), {}, "#FF7B6B");
+  const std::string price =
+      UnitLooks::HeldOfNeeded(GetCastleSkinCount(skin.ID), GetCastleSkinNeed(&skin, star + 1), {}, "#FF7B6B");
   view->m_c_btnType->SetIndex(star < 0 ? 0 : IsWorn(skin.ID) ? 2 : 1);
   view->m_btn_active->m_text_count->SetText(price);
   view->m_btn_active->m_redCom->SetVisible(CanActiveCastleSkin(&skin));
@@ -111,7 +112,8 @@ void SkinCastleUI::ShowButtons() {
 
 void SkinCastleUI::ShowForm() {
   const bool isLocked = showSkinIndex > GetCastleSkinFormMaxIndex();
-  const std::string unlockLevel = Lz().GetTextByParam("Common_032", {ToText(GetCastleSkinFormUnlockLevel(showSkinIndex))});
+  const std::string unlockLevel =
+      Lz().GetTextByParam("Common_032", {ToText(GetCastleSkinFormUnlockLevel(showSkinIndex))});
   view->m_text_tagIndex->SetText(fmt::format("{}/{}", showSkinIndex + 1, kLastWallForm + 1));
   view->m_text_lv->SetText(Lz().GetTextByParam("HolidayAdventureUI_12", {unlockLevel}));
   view->m_text_lv->SetVisible(isLocked);
@@ -122,12 +124,14 @@ void SkinCastleUI::ShowForm() {
 
 void SkinCastleUI::Improve(bool (*spend)(std::string_view)) {
   const bool wasActive = IsCastleSkinActive(selectedId);
-  if (!spend(selectedId)) return UI_Utility::ShowTip(Lz().GetTextByParam("CastleSkinUI_009", {Lz().GetText_CastleSkin_Name(selectedId)}));
+  if (!spend(selectedId))
+    return UI_Utility::ShowTip(Lz().GetTextByParam("CastleSkinUI_009", {Lz().GetText_CastleSkin_Name(selectedId)}));
 
   PlaySound(SoundAssetsEnum::LevelUp);
   UserKingData_Utility::UpdateAllCombatValue();
   wasActive ? RendererFresh() : Select(selectedId);
-  if (const Ptr<CastleTabBgUI> backdrop = ShownUI<CastleTabBgUI>()) (wasActive ? backdrop->view->m_y_upLv : backdrop->view->m_t_active)->Play();
+  if (const Ptr<CastleTabBgUI> backdrop = ShownUI<CastleTabBgUI>())
+    (wasActive ? backdrop->view->m_y_upLv : backdrop->view->m_t_active)->Play();
 }
 
 void SkinCastleUI::Use() {

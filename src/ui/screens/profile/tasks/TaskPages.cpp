@@ -50,7 +50,8 @@ OnReply<Answer> Paying(Owner page, Action redraw, std::function<void(const Answe
 }
 
 void ShowCountdown(ui::TextField& line, int64_t end) {
-  line.SetText(Lz().GetText("TaskUI_008") + ":" + Timestamp_Utility::TimeTransitionLeftTime(end - Timestamp_Utility::GetNowTp()));
+  line.SetText(Lz().GetText("TaskUI_008") + ":" +
+               Timestamp_Utility::TimeTransitionLeftTime(end - Timestamp_Utility::GetNowTp()));
 }
 
 /// Claimable first, finished last.
@@ -81,7 +82,8 @@ void FillTaskRow(Row& row, const TaskData& task, int target, Action claim) {
 ItemList PrizesWorthShowing(const TaskData& chest) {
   ItemList prizes = UserItemData_Utility::CreatUserItemListByKey(chest.ChestReward);
   std::erase_if(prizes, [](const ItemPtr& item) {
-    return item->type != UserItemType::Hero && item->type != UserItemType::FunGear && item->type != UserItemType::CastleStone;
+    return item->type != UserItemType::Hero && item->type != UserItemType::FunGear &&
+           item->type != UserItemType::CastleStone;
   });
   return prizes;
 }
@@ -96,13 +98,15 @@ struct ChestStrip {
 
 void FillChest(UI_TaskChest& cell, const ChestStrip& strip, int index) {
   const auto isTeaser = [&strip](Ptr<const TaskData> chest) {
-    return GetChestState(chest, strip.claimedIndex, strip.points) != TaskState::kClaimed && !PrizesWorthShowing(*chest).empty();
+    return GetChestState(chest, strip.claimedIndex, strip.points) != TaskState::kClaimed &&
+           !PrizesWorthShowing(*chest).empty();
   };
   const Ptr<const TaskData> chest = strip.chests.at(index);
   const int state = GetChestState(chest, strip.claimedIndex, strip.points);
   const bool showsPrize = std::ranges::find_if(strip.chests, isTeaser) - strip.chests.begin() == index;
   cell.m_state->SetIndex(state);
-  cell.m_count->SetText(strip.captionKey ? Lz().GetTextByParam(strip.captionKey, {ToText(chest->Ap)}) : ToText(chest->Ap));
+  cell.m_count->SetText(strip.captionKey ? Lz().GetTextByParam(strip.captionKey, {ToText(chest->Ap)})
+                                         : ToText(chest->Ap));
   cell.m_showSp->SetIndex(showsPrize);
   if (showsPrize) UI_Utility::InitUIBoxRewardList(cell.m_boxList, PrizesWorthShowing(*chest));
 
@@ -110,7 +114,8 @@ void FillChest(UI_TaskChest& cell, const ChestStrip& strip, int index) {
   cell.onClick.Clear();
   UI_Utility::OnClick(&cell, cell, [&cell, state, id = chest->ID, claim = strip.claim] {
     if (state == TaskState::kClaimable) claim();
-    if (state == TaskState::kInProgress) UICommon_Utility::ShowRewardListBar(cell.LocalToRoot({cell.Width() / 2, 0}), GetTaskRewerdByTaskID(id));
+    if (state == TaskState::kInProgress)
+      UICommon_Utility::ShowRewardListBar(cell.LocalToRoot({cell.Width() / 2, 0}), GetTaskRewerdByTaskID(id));
   });
 }
 
@@ -151,27 +156,32 @@ void TaskUISignInView::FreshDay7SingIn() {
   });
   view.m_List->SetItemCount(Count(days) - 1);
   UICommon_Utility::FreshRewardItemList(view.m_SignInBigBtn->m_list, fillDay(*view.m_SignInBigBtn, Count(days) - 1));
-  view.m_leftTime->SetVisible(std::ranges::none_of(days, [](auto day) { return GetTaskState(day->ID) == TaskState::kClaimable; }));
+  view.m_leftTime->SetVisible(
+      std::ranges::none_of(days, [](auto day) { return GetTaskState(day->ID) == TaskState::kClaimable; }));
 }
 
 void TaskUISignInView::FreshDay7Chest() {
   constexpr int kDaysPerChest = 2;
   ChestStrip strip{{}, GetSignDayCount(), Get7DayGetData(), "TaskUI_012", [this] {
-                     Game_SignInChest::Call(Paying<ChestClaim_ResponeData>(this, [this] { FreshDay7Chest(); }), {}, true);
+                     Game_SignInChest::Call(Paying<ChestClaim_ResponeData>(this, [this] { FreshDay7Chest(); }), {},
+                                            true);
                    }};
   for (const std::string& id : GetDay7ChestTask()) strip.chests.push_back(TaskDataHandler::Instance().Get(id));
   ShowChests(*view.m_chestList, strip);
 
   const int barStart = strip.chests.at(0)->Ap - kDaysPerChest;
   view.m_leftDay->SetText(ToText(strip.points));
-  view.m_chestBar->SetFillAmount(static_cast<float>(strip.points - barStart) / static_cast<float>(kDaysPerChest * Count(strip.chests)));
+  view.m_chestBar->SetFillAmount(static_cast<float>(strip.points - barStart) /
+                                 static_cast<float>(kDaysPerChest * Count(strip.chests)));
 }
 
 void TaskUISignInView::ClickSignIn(int index) {
   const TaskRows days = GetCurrentWeekSignInTasks();
   if (!HasIndex(days, index) || GetTaskState(days[index]->ID) != TaskState::kClaimable) return;
   const auto finishDay = [](const SignIn_ResponeData& answer) { AddTaskGetIndex(answer.taskID, 1); };
-  Game_SignIn::Call(Paying<SignIn_ResponeData>(this, [this] { Show(); }, finishDay), {}, /*showWait=*/true);
+  Game_SignIn::Call(Paying<SignIn_ResponeData>(
+                        this, [this] { Show(); }, finishDay),
+                    {}, /*showWait=*/true);
 }
 
 TaskUIDailyTaskView::TaskUIDailyTaskView(UI_DailyTaskView& view, const PeriodBoard& board) : view(view), board(board) {}
@@ -184,10 +194,13 @@ void TaskUIDailyTaskView::Show() {
 
 void TaskUIDailyTaskView::Update() {
   CountPointsUp();
-  ShowCountdown(*view.m_leftTime, Timestamp_Utility::GetTargetAddDayTimestamp(GetChestStartTime(board.taskType), board.days));
+  ShowCountdown(*view.m_leftTime,
+                Timestamp_Utility::GetTargetAddDayTimestamp(GetChestStartTime(board.taskType), board.days));
 }
 
-int TaskUIDailyTaskView::PointsHeld() const { return UserItemData_Utility::GetItemCount(GetTaskApItemType(board.taskType)); }
+int TaskUIDailyTaskView::PointsHeld() const {
+  return UserItemData_Utility::GetItemCount(GetTaskApItemType(board.taskType));
+}
 
 void TaskUIDailyTaskView::FreshTask() {
   const TaskRows tasks = InShowingOrder(board.taskType);
@@ -197,7 +210,8 @@ void TaskUIDailyTaskView::FreshTask() {
       if (GetTaskState(tasks[above]->ID) == TaskState::kClaimable) pendingAbove += tasks[above]->Ap;
     }
     const TaskData& task = *tasks.at(index);
-    const bool paysCoins = GetTaskState(task.ID) != TaskState::kClaimed && IsMaxTaskChestAp(board.taskType, pendingAbove) >= 0;
+    const bool paysCoins =
+        GetTaskState(task.ID) != TaskState::kClaimed && IsMaxTaskChestAp(board.taskType, pendingAbove) >= 0;
     row->m_cCoin->SetIndex(paysCoins);
     row->m_apCount->SetText(ToText(static_cast<float>(task.Ap) * (paysCoins ? board.coinsPerSparePoint : 1)));
     FillTaskRow(*row, task, task.Target.at(0), [this, id = task.ID] { Claim(id); });
@@ -219,7 +233,9 @@ void TaskUIDailyTaskView::Claim(const std::string& taskId) {
 
 void TaskUIDailyTaskView::FreshChest() {
   ShowPoints(PointsHeld());
-  const auto claim = [this] { board.claimChests(Paying<ChestClaim_ResponeData>(this, [this] { FreshChest(); }), {}, true); };
+  const auto claim = [this] {
+    board.claimChests(Paying<ChestClaim_ResponeData>(this, [this] { FreshChest(); }), {}, true);
+  };
   ShowChests(*view.m_chestList, {TaskDataHandler::Instance().GetChestForType(board.taskType), nowAp,
                                  GetChestGetIndex(board.taskType), nullptr, claim});
 }
@@ -244,12 +260,14 @@ void TaskUIAchievementsTaskView::Show() {
   view.m_List->SetRenderer<UI_GetAchievementsBar>([this, tasks](int index, Ptr<UI_GetAchievementsBar> row) {
     const TaskData& task = *tasks.at(index);
     const int step = Clamp(GetUserTaskData(task.ID)->getIndex, 0, Count(task.Target) - 1);
-    UICommon_Utility::FreshRewardItemAll(row->m_item, UserItemData_Utility::CreatUserItemDataByKey("Gem_" + ToText(task.Diamond.at(step))));
+    UICommon_Utility::FreshRewardItemAll(
+        row->m_item, UserItemData_Utility::CreatUserItemDataByKey("Gem_" + ToText(task.Diamond.at(step))));
     FillTaskRow(*row, task, task.Target.at(step), [this, id = task.ID] { Claim(id); });
   });
   view.m_List->SetItemCount(Count(tasks));
 }
 
 void TaskUIAchievementsTaskView::Claim(const std::string& taskId) {
-  Game_GetAchievementsTask::Call(taskId, Paying<TaskClaim_ResponeData>(this, [this] { Show(); }), {}, /*showWait=*/true);
+  Game_GetAchievementsTask::Call(taskId, Paying<TaskClaim_ResponeData>(this, [this] { Show(); }), {},
+                                 /*showWait=*/true);
 }

@@ -23,9 +23,11 @@ void TaskUI::OnLoad() {
   const GameRuleData& spareRates = GameRule("DailyWeeklyAward");
   pages[kSignInTab] = std::make_unique<TaskUISignInView>(*view->m_SignInView);
   pages[kDailyTab] = std::make_unique<TaskUIDailyTaskView>(
-      *view->m_DailyTaskView, PeriodBoard{TaskType::Daily, 1, spareRates.F1, Game_GetDailyTask::Call, Game_DailyTaskChest::Call});
+      *view->m_DailyTaskView,
+      PeriodBoard{TaskType::Daily, 1, spareRates.F1, Game_GetDailyTask::Call, Game_DailyTaskChest::Call});
   pages[kWeeklyTab] = std::make_unique<TaskUIDailyTaskView>(
-      *view->m_WeekTaskView, PeriodBoard{TaskType::Weekly, 7, spareRates.F2, Game_GetWeekTask::Call, Game_WeekTaskChest::Call});
+      *view->m_WeekTaskView,
+      PeriodBoard{TaskType::Weekly, 7, spareRates.F2, Game_GetWeekTask::Call, Game_WeekTaskChest::Call});
   pages[kAchievementTab] = std::make_unique<TaskUIAchievementsTaskView>(*view->m_AchievementsTaskView);
 
   for (int tab = 0; tab < kTabCount; ++tab) OnClick(TabButton(tab), [this, tab] { ChooseTab(tab); });
@@ -43,7 +45,8 @@ void TaskUI::OnUnLoad() {
 void TaskUI::ChooseTab(int index) {
   if (!view || index == nowTabIndex) return;
   nowTabIndex = index;
-  const Ptr<ui::Widget> pageViews[] = {view->m_SignInView, view->m_DailyTaskView, view->m_WeekTaskView, view->m_AchievementsTaskView};
+  const Ptr<ui::Widget> pageViews[] = {view->m_SignInView, view->m_DailyTaskView, view->m_WeekTaskView,
+                                       view->m_AchievementsTaskView};
   for (int tab = 0; tab < kTabCount; ++tab) {
     TabButton(tab)->m_choose->SetIndex(tab == index);
     pageViews[tab]->SetVisible(tab == index);
@@ -62,7 +65,8 @@ void TaskUI::Update() {
 void TaskUI::RedPointUpDate() {
   constexpr const char* tabNames[] = {TaskType::SignIn, TaskType::Daily, TaskType::Weekly, TaskType::Achievement};
   flashRedPointTime = 0;
-  for (int tab = 0; tab < kTabCount; ++tab) TabButton(tab)->m_RedPoint->SetVisible(UserTaskData_Utility::RedPointTask(tabNames[tab]));
+  for (int tab = 0; tab < kTabCount; ++tab)
+    TabButton(tab)->m_RedPoint->SetVisible(UserTaskData_Utility::RedPointTask(tabNames[tab]));
 }
 
 Ptr<UI_TaskTabBtn> TaskUI::TabButton(int index) const {
