@@ -1,4 +1,4 @@
-"""The album's pictures: each sticker is a die-cut glyph, and a series' cover fans out three of them."""
+"""The album's pictures: each sticker is a glyph on a disc, and a series' cover shows its rarest."""
 
 from art.draw import *
 
@@ -13,7 +13,7 @@ SERIES = {
     "S21": "acorn:wood spotted-mushroom:red oak-leaf:green fox:orange deer:wood holy-oak:green",
     "S22": "cactus:green scorpion:red camel:wood oasis:green gold-scarab:blue egyptian-pyramids:gold",
     "S23": "snowflake-2:blue pine-tree:green snowman:steel wolf-howl:steel crystal-cluster:blue mammoth:wood",
-    "S24": "campfire:orange bat:violet salamander:red volcano:orange dinosaur-egg:green condor-emblem:red",
+    "S24": "campfire:orange bat:violet salamander:red smoking-volcano:orange dinosaur-egg:green condor-emblem:red",
     "S31": "quill-ink:blue candle-holder:gold tied-scroll:wood spell-book:red hourglass:gold crystal-ball:violet",
     "S32": "herbs-bundle:green pestle-mortar:steel round-bottom-flask:blue cauldron:violet heart-bottle:red rune-stone:orange",
     "S33": "moon:gold compass:red telescope:steel ringed-planet:orange comet-spark:blue eclipse:gold",
@@ -25,15 +25,20 @@ SERIES = {
 }
 
 
-def die_cut(name, colour):
-    return group(circle(0, 4, 66, "ink", opacity=0.3), circle(0, 0, 66, "white"), circle(0, 0, 58, "paper"),
-                 glyph(name, 96, fill=f"down({colour}.light {colour})", outline=4))
+def emblem(sticker, size):
+    name, colour = sticker.split(":")
+    return glyph(name, size, fill=f"down({colour}.light {colour})", outline=4)
+
+
+def cover(sticker):
+    leaves = [rect(-48, -58, 96, 116, fill, 12, ink=3, turn=turn) for fill, turn in (("steel.light", -14), ("white", 12), ("paper", 0))]
+    return group(leaves, emblem(sticker, 80))
 
 
 def pictures(sheet):
-    for series, stickers in SERIES.items():
-        drawings = [die_cut(*sticker.split(":")) for sticker in stickers.split()]
-        for place, drawing in enumerate(drawings, 1):
-            sheet.add(f"{series}{place:02}", group(drawing, turn=6 if place % 2 else -6), box=BOX)
-        sheet.add(f"{series}00", group(drawings[0], at=(-36, -28), scale=0.5, turn=-18),
-                  group(drawings[3], at=(36, -28), scale=0.5, turn=18), group(drawings[5], at=(0, 16), scale=0.78), box=BOX)
+    for series, names in SERIES.items():
+        stickers = names.split()
+        for place, sticker in enumerate(stickers, 1):
+            disc = [circle(0, 4, 66, "ink", opacity=0.3), circle(0, 0, 66, "white"), circle(0, 0, 58, "paper")]
+            sheet.add(f"{series}{place:02}", disc, group(emblem(sticker, 96), turn=6 if place % 2 else -6), box=BOX)
+        sheet.add(f"{series}00", cover(stickers[-1]), box=BOX)

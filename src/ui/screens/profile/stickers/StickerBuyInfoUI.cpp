@@ -14,7 +14,8 @@ namespace {
 
 void ShowThemeOdds(UI_Sticker_com_sticker& block, const StickerLotteryThemeProbabilityInfo& theme) {
   block.m_m_title->SetText(Lz().GetText_Sticker_Name(theme.ThemeId));
-  block.m_text_PR->SetText(Lz().GetTextByParam("StickerUI_012", {StickerBuyInfoUI::FormatProbability(theme.Probability)}));
+  block.m_text_PR->SetText(
+      Lz().GetTextByParam("StickerUI_012", {StickerBuyInfoUI::FormatProbability(theme.Probability)}));
   block.m_list_sticker->SetRenderer<UI_Sticker_com_stickerInfo>(
       [stickers = theme.StickerList](int index, Ptr<UI_Sticker_com_stickerInfo> cell) {
         StickerCards::RefreshUI_Sticker_com(*cell->m_com, stickers[index].StickerId, /*showNew=*/false);
@@ -56,7 +57,8 @@ void StickerBuyInfoUI::RefreshShowInfo() {
   if (!view) return;
   for (int kind = 1; kind <= StickerPack::kKinds; ++kind) Tab(kind)->m_c_ing->SetIndex(kind == nowPackIndex);
   view->m_c_ingPos->SetIndex(nowPackIndex);
-  const auto themes = LotteryDataHandler::Instance().GetStickerProbabilityInfoList(StickerPack::OfKind(nowPackIndex).pool);
+  const auto themes =
+      LotteryDataHandler::Instance().GetStickerProbabilityInfoList(StickerPack::OfKind(nowPackIndex).pool);
   view->m_list->SetRenderer<UI_Sticker_com_sticker>(
       [themes](int index, Ptr<UI_Sticker_com_sticker> block) { ShowThemeOdds(*block, themes[index]); });
   view->m_list->SetItemCount(std::ssize(themes));

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "kernel/ui/GameScreen.h"
 
 class UI_StickerInfoUI_Btn_1;

@@ -131,8 +131,9 @@ void StickerBuyUI::OpenByGem(int count) {
 
 void StickerBuyUI::OpenByVideo() {
   const auto open = [this, kind = nowIndex] {
-    GetStickerLotteryRewardId(StickerPack::OfKind(kind), 1, "Ad",
-                              [](int opened) { UserTaskData_Utility::AddSingleTaskCount(StickerVideoOpenCountKey, opened); });
+    GetStickerLotteryRewardId(StickerPack::OfKind(kind), 1, "Ad", [](int opened) {
+      UserTaskData_Utility::AddSingleTaskCount(StickerVideoOpenCountKey, opened);
+    });
   };
   UI_Utility::GetRewardBtnFun(open, StickerVideoPos);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "kernel/ui/GameScreen.h"
 
 struct StickerPack;

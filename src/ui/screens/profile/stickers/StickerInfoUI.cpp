@@ -39,8 +39,9 @@ void StickerInfoUI::RefreshShowInfo() {
   StickerCards::ShowProgress(*view->m_bar3, *view->m_bar3->m_text_bar, album.GetSeriesUnlockedStickerCount(nowSeriesId),
                              std::ssize(stickers));
   RefreshReward();
-  view->m_list->SetRenderer<UI_Sticker_com_reward>(
-      [stickers](int index, Ptr<UI_Sticker_com_reward> cell) { StickerCards::ShowTappable(cell, stickers[index]->ID); });
+  view->m_list->SetRenderer<UI_Sticker_com_reward>([stickers](int index, Ptr<UI_Sticker_com_reward> cell) {
+    StickerCards::ShowTappable(cell, stickers[index]->ID);
+  });
   view->m_list->SetItemCount(std::ssize(stickers));
   ClearSeriesNewState();
 }

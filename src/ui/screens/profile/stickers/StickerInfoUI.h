@@ -1,8 +1,6 @@
 #pragma once
 
-
 #include "kernel/ui/GameScreen.h"
-
 
 class UI_StickerInfoUI;
 

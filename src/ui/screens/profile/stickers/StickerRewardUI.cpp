@@ -19,10 +19,11 @@ constexpr float kFlipTime = ConvertPrepareDelay + ConvertFlipInTime + ConvertFli
 Routine MorphCard(Ptr<ui::Widget> card, Vec2 scale, float brightness, float contrast, float seconds) {
   const Vec2 fromScale = card->Scale();
   const ui::ColorFilter from = card->Filter();
-  const Tween morph = Tween::Start(card, seconds, [=](float share) {
-                        card->SetScale(Lerp(fromScale, scale, share));
-                        card->SetFilter({Lerp(from.brightness, brightness, share), Lerp(from.contrast, contrast, share)});
-                      }).Easing(Ease::Linear);
+  const Tween morph =
+      Tween::Start(card, seconds, [=](float share) {
+        card->SetScale(Lerp(fromScale, scale, share));
+        card->SetFilter({Lerp(from.brightness, brightness, share), Lerp(from.contrast, contrast, share)});
+      }).Easing(Ease::Linear);
   co_await Until([&] { return !morph.IsActive(); });
 }
 
@@ -75,7 +76,8 @@ StickerRewardUI::Cells StickerRewardUI::MakeCells(int count) {
 }
 
 Routine StickerRewardUI::CoPlayShowAnim(Cells cells, std::vector<std::string> rewardId, std::vector<bool> convertList) {
-  static constexpr StickerCards::ScaleStep kPop[] = {{{1.05f, 1.05f}, 0.08f, Ease::QuadOut}, {{1, 1}, 0.08f, Ease::BackOut}};
+  static constexpr StickerCards::ScaleStep kPop[] = {{{1.05f, 1.05f}, 0.08f, Ease::QuadOut},
+                                                     {{1, 1}, 0.08f, Ease::BackOut}};
   view->m_btn_close->SetTouchable(false);
   view->m_t0->Play();
   co_await NextFrame{};

@@ -1,9 +1,9 @@
 #include "ui/screens/profile/stickers/StickerUI.h"
 
-#include "config/vocabulary/GoTargetUIType.h"
 #include "config/tables/lottery/StickerData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/tables/upgrades/RogueData.h"
+#include "config/vocabulary/GoTargetUIType.h"
 #include "config/vocabulary/UserItemType.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -39,8 +39,10 @@ void PlaceSparkle(ui::Widget& sparkle, int zone) {
   struct Zone {
     float left, right, top, bottom;
   };
-  constexpr Zone kZones[] = {
-      {0.2f, 0.42f, 0.16f, 0.48f}, {0.58f, 0.8f, 0.14f, 0.46f}, {0.28f, 0.48f, 0.48f, 0.74f}, {0.52f, 0.72f, 0.46f, 0.72f}};
+  constexpr Zone kZones[] = {{0.2f, 0.42f, 0.16f, 0.48f},
+                             {0.58f, 0.8f, 0.14f, 0.46f},
+                             {0.28f, 0.48f, 0.48f, 0.74f},
+                             {0.52f, 0.72f, 0.46f, 0.72f}};
   const Zone& area = kZones[zone % std::size(kZones)];
   const float size = Random::Value() > 0.8f ? Random::Range(0.95f, 1.08f) : Random::Range(0.5f, 1.0f);
   sparkle.SetScale(size * Vec2{Random::Range(0.95f, 1.05f), Random::Range(0.95f, 1.05f)});
