@@ -1,4 +1,5 @@
-// The developers' panel: commands for the running battle. Without one, or with a text that does not parse, they do nothing.
+// The developers' panel: commands for the running battle. Without one, or with a text that does not parse, they do
+// nothing.
 #pragma once
 
 #include <optional>

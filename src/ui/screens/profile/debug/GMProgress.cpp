@@ -33,7 +33,8 @@ std::vector<std::string> KeysFor(const std::string& type, const Rows& rows, int 
 }
 
 HeroDataHandler::Rows UnitHeroes() {
-  return HeroDataHandler::Instance().Where([](const HeroData& row) { return row.isHero && row.Type == HeroType::Unit; });
+  return HeroDataHandler::Instance().Where(
+      [](const HeroData& row) { return row.isHero && row.Type == HeroType::Unit; });
 }
 
 void UnlockStagesUpTo(int difficulty, int lastStage) {
@@ -118,7 +119,8 @@ void Test_ArchiveUI() {
   for (const auto& entry : MonsterBookDataHandler::Instance().GetDatas()) {
     const Ptr<const TaskData> unlock = tasks.GetMonsterBookUnlockTask(entry->ID);
     unlocks += SetTaskCount(unlock, unlock && !unlock->Target.empty() ? unlock->Target.front() : 1);
-    for (int level = 1; level <= kKillLevels; ++level) kills += SetTaskCount(tasks.GetMonsterBookKillTask(entry->ID, level), 1);
+    for (int level = 1; level <= kKillLevels; ++level)
+      kills += SetTaskCount(tasks.GetMonsterBookKillTask(entry->ID, level), 1);
   }
   SaveData();
   if (const Ptr<UIModule> screens = UIModule::Instance(); screens->IsShown("ArchiveUI")) {
@@ -131,7 +133,8 @@ void Test_ArchiveUI() {
 void MasterOneMonster() {
   constexpr std::string_view kMonster = "30402";
   UserTaskData_Utility::UnlockMonsterBookByHeroID(kMonster);
-  for (int level = 1; level <= kKillLevels; ++level) UserTaskData_Utility::AddMonsterBookKillCount(kMonster, level, 100);
+  for (int level = 1; level <= kKillLevels; ++level)
+    UserTaskData_Utility::AddMonsterBookKillCount(kMonster, level, 100);
 }
 
 }  // namespace GMProgress

@@ -24,8 +24,8 @@ struct GMLanguage {
   std::string_view code, name;
 };
 constexpr GMLanguage kGMLanguages[] = {
-    {"ZH_CN", "中文"}, {"ZH_TW", "繁体中文"}, {"EN", "英文"},     {"JP", "日文"},     {"KR", "韩文"}, {"DE", "德文"},
-    {"FR", "法文"},    {"ES", "西班牙文"},    {"PT", "葡萄牙文"}, {"RU", "俄文"},     {"IT", "意大利文"}, {"ID", "印尼文"},
+    {"ZH_CN", "中文"}, {"ZH_TW", "繁体中文"}, {"EN", "英文"},     {"JP", "日文"},  {"KR", "韩文"},     {"DE", "德文"},
+    {"FR", "法文"},    {"ES", "西班牙文"},    {"PT", "葡萄牙文"}, {"RU", "俄文"},  {"IT", "意大利文"}, {"ID", "印尼文"},
     {"VN", "越南语"},  {"TH", "泰语"},        {"HI", "印地语"},   {"MS", "马来语"}};
 
 /// Swaps a stored "a" (or nothing) and "b", and says whether it is "b" now. Any other value stays.
@@ -36,7 +36,9 @@ std::optional<bool> FlipStored(std::string_view key) {
   return stored != "b";
 }
 
-std::string HudCaption(std::string_view name, bool isOn) { return "UI:" + std::string(name) + (isOn ? "(开)" : "(关)"); }
+std::string HudCaption(std::string_view name, bool isOn) {
+  return "UI:" + std::string(name) + (isOn ? "(开)" : "(关)");
+}
 
 Ptr<ui::Widget> PageOf(std::string_view screen) { return UIModule::Instance()->GetUI(screen)->Page(); }
 
@@ -60,7 +62,8 @@ void GMUI::BindToggle(Ptr<ui::Widget> button, std::function<std::string()> capti
 
 void GMUI::BindSwitches() {
   const auto bindTest = [this](Ptr<ui::Widget> button, std::string name, std::string key, bool* isB) {
-    BindToggle(button, [=] { return name + (*isB ? "AB:B" : "AB:A"); }, [=] { *isB = FlipStored(key).value_or(*isB); });
+    BindToggle(
+        button, [=] { return name + (*isB ? "AB:B" : "AB:A"); }, [=] { *isB = FlipStored(key).value_or(*isB); });
   };
   bindTest(view->m_AbText1Btn, "人口", KVkeyType::Abtest1, &MyGameConfig::abtest1_b);
   bindTest(view->m_AbText2Btn, "加速", KVkeyType::Abtest2, &MyGameConfig::abtest2_b);
@@ -97,7 +100,8 @@ void GMUI::BindHudToggles() {
   bind(view->m_UI5Btn, "克制", hiding, [] { return PageOf("InGameRestraintInfoUI"); });
   bind(view->m_UI7Btn, "暂停", fading, [] { return PageOf("InGameTopUI"); });
 
-  BindToggle(view->m_UI3Btn, [] { return HudCaption("血条", !HudSystem::banAll); }, [] { HudSystem::banAll ^= true; });
+  BindToggle(
+      view->m_UI3Btn, [] { return HudCaption("血条", !HudSystem::banAll); }, [] { HudSystem::banAll ^= true; });
   const auto coins = [] { return GMBattle::InfoPlate()->coinText->GetNode(); };
   BindToggle(
       view->m_UI8Btn, [=] { return GMBattle::InfoPlate() ? HudCaption("银币", coins()->IsActive()) : ""; },

@@ -3,8 +3,8 @@
 #include "config/ConfigModule.h"
 #include "ecs/modes/EcsGameStarter.h"
 #include "engine/core/Date.h"
-#include "engine/core/Time.h"
 #include "engine/core/List.h"
+#include "engine/core/Time.h"
 #include "kernel/KernelContr.h"
 #include "kernel/MyTime.h"
 #include "kernel/ui/UI_Utility.h"
@@ -42,8 +42,9 @@ void GMUI::BindGrants() {
   Bind(view->m_AddGearCouponBtn, [] { GrantAndShow({"GearCoupon_50"}); });
   Bind(view->m_AddCBBtn, [] { GrantAndShow({"CastleStone_10000"}); });
   Bind(view->m_AddWallStoneBtn, [] { GrantAndShow({"WallStone_10000"}); });
-  Bind(view->m_btn_gmSticker,
-       [] { GrantAndShow({"StickerPack0_1", "StickerPack1_1", "StickerPack2_1", "StickerPack3_1"}); });
+  Bind(view->m_btn_gmSticker, [] {
+    GrantAndShow({"StickerPack0_1", "StickerPack1_1", "StickerPack2_1", "StickerPack3_1"});
+  });
   Bind(view->m_rwBtn, [this] { GrantAndShow(SplitNonEmpty(view->m_rwText->Text(), ',')); });
 }
 
@@ -121,7 +122,8 @@ void GMUI::BindTools() {
   });
   Bind(view->m_test2, [] {
     const auto local = [](int64_t utc) { return Date::Format(Date::UtcToLocal(utc), "%Y-%m-%d %H:%M:%S"); };
-    UI_Utility::ShowTip("获取时间本地时间:" + local(Time::WallClock()) + " \n 游戏时间：" + local(MyTime::SystemTime()));
+    UI_Utility::ShowTip("获取时间本地时间:" + local(Time::WallClock()) + " \n 游戏时间：" +
+                        local(MyTime::SystemTime()));
   });
   Bind(view->m_test3, [] {
     const auto now = static_cast<int64_t>(Time::WallClock());
