@@ -20,7 +20,14 @@ namespace {
 struct PrizeOdds {
   std::string rewardKey;
   double percent;
+  bool isCutOff = true;  ///< Whether decimals beyond the fourth are dropped rather than rounded.
 };
+
+std::string PercentText(const PrizeOdds& prize) {
+  constexpr float kFourDecimals = 10000;
+  const double cutOff = std::floor(static_cast<float>(prize.percent) * kFourDecimals) / double{kFourDecimals};
+  return ToFixed(prize.isCutOff ? cutOff : prize.percent, 4) + "%";
+}
 
 /// By rarity, the highest first.
 using OddsBlocks = std::map<int, std::vector<PrizeOdds>, std::greater<>>;
@@ -31,7 +38,7 @@ OddsBlocks UnitOdds(std::initializer_list<const char*> pools, int tab, double to
     for (const Ptr<const LotteryData> row : LotteryDataHandler::Instance().GetLotteryDatasById(pool)) {
       const int rarity = UnitDraws::RarityOfBonus(row->Bonus);
       const float odds = row->Probability.at(tab);
-      if (rarity > 0 && odds > 0) blocks[rarity].push_back({row->Bonus, odds * toPercent});
+      if (rarity > 0 && odds > 0) blocks[rarity].push_back({row->Bonus, odds * toPercent, /*isCutOff=*/toPercent == 1});
     }
   }
   return blocks;
@@ -66,7 +73,7 @@ void FillBlock(UI_ProDisCube& block, int rarity, const std::vector<PrizeOdds>& p
     UICommon_Utility::FreshRewardItemAll(cell->m_ItemBtn,
                                          UserItemData_Utility::CreatUserItemDataByKey(prize.rewardKey + "_1"),
                                          {.isShowName = true, .isShowNumber = false});
-    cell->m_proText->SetText(ToFixed(prize.percent, 4) + "%");
+    cell->m_proText->SetText(PercentText(prize));
   });
   block.m_List->SetItemCount(Count(prizes));
 }

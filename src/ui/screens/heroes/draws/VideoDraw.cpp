@@ -6,6 +6,7 @@
 #include "config/vocabulary/UserItemType.h"
 #include "engine/core/List.h"
 #include "engine/core/Time.h"
+#include "kernel/MyTime.h"
 #include "kernel/ui/UIModule.h"
 #include "kernel/ui/common/CommonTexts.h"
 #include "kernel/ui/common/PopUps.h"
@@ -28,7 +29,7 @@ void VideoDraw::Show(UI_DivLotYellowBtn& button) const {
   const std::string taken = fmt::format("{}/{}", takenToday, dailyLimit);
 
   button.m_c2->SetIndex(isUsedUp);
-  button.m_redPoint->SetVisible(!isUsedUp && cooldownEnd < Timestamp_Utility::GetNowTp());
+  button.m_redPoint->SetVisible(!isUsedUp && cooldownEnd < MyTime::SystemTime());
   button.m_CyrrencyCom->m_c1_CurrencyType->SetIndex(paysCoupons ? kCouponPage : kVideoPage);
   UICommon_Utility::CurrencyComText(button.m_CyrrencyCom,
                                     paysCoupons ? ToText(held)
@@ -39,7 +40,7 @@ void VideoDraw::Show(UI_DivLotYellowBtn& button) const {
 void VideoDraw::Offer(Action draw) const {
   const auto onPaid = [*this, draw] {
     const bool hasCouponsLeft = coupons > 0 && UserItemData_Utility::GetItemCount(UserItemType::NoAdCoupon) >= coupons;
-    if (Timestamp_Utility::GetNowTp() >= cooldownEnd && !hasCouponsLeft) startCooldown();
+    if (MyTime::SystemTime() >= cooldownEnd && !hasCouponsLeft) startCooldown();
     draw();
   };
   UI_Utility::GetRewardBtnFun(onPaid, position, coupons, dailyLimit - takenToday, {}, cooldownEnd);
@@ -58,7 +59,7 @@ void VideoChests::Show(UI_ProgressReward& bar) const {
 
   using namespace Timestamp_Utility;
   const int64_t nextReset = GetTargetAddDayTimestamp(UserTaskData_Utility::GetChestStartTime(TaskType::Daily), 1);
-  bar.m_txtTime->SetText(TimeTransitionLeftTime(nextReset - GetNowTp()));
+  bar.m_txtTime->SetText(TimeTransitionLeftTime(nextReset - MyTime::SystemTime()));
 }
 
 void VideoChests::ClickChest(UI_ProgressReward& bar, int index) const {

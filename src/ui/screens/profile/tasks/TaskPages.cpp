@@ -6,6 +6,7 @@
 #include "config/vocabulary/UserItemType.h"
 #include "engine/core/List.h"
 #include "engine/core/Time.h"
+#include "kernel/MyTime.h"
 #include "kernel/audio/AudioModule.h"
 #include "kernel/ui/UIModule.h"
 #include "kernel/ui/UI_Utility.h"
@@ -51,7 +52,7 @@ OnReply<Answer> Paying(Owner page, Action redraw, std::function<void(const Answe
 
 void ShowCountdown(ui::TextField& line, int64_t end) {
   line.SetText(Lz().GetText("TaskUI_008") + ":" +
-               Timestamp_Utility::TimeTransitionLeftTime(end - Timestamp_Utility::GetNowTp()));
+               Timestamp_Utility::TimeTransitionLeftTime(end - MyTime::SystemTime()));
 }
 
 /// Claimable first, finished last.
@@ -140,7 +141,7 @@ void TaskUISignInView::Show() {
 }
 
 void TaskUISignInView::Update() {
-  ShowCountdown(*view.m_leftTime, Timestamp_Utility::GetTargetAddDayTimestamp(Timestamp_Utility::GetNowTp(), 1));
+  ShowCountdown(*view.m_leftTime, Timestamp_Utility::GetTargetAddDayTimestamp(MyTime::SystemTime(), 1));
 }
 
 void TaskUISignInView::FreshDay7SingIn() {
