@@ -8,6 +8,7 @@
 #include "kernel/Debuger.h"
 #include "kernel/MyMath.h"
 #include "kernel/MyTime.h"
+#include "playerdata/events/EventRecords.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "views/UI_CurrencyCom.h"
 
@@ -25,15 +26,6 @@ std::string TwoLargestUnits(std::int64_t seconds) {
   if (seconds >= kSecondsPerHour) return hours() + " " + minutes();
   const std::string rest = unit(seconds % kSecondsPerMinute, "Common_026");
   return seconds >= kSecondsPerMinute ? minutes() + " " + rest : rest;
-}
-
-/// From "year|month|day".
-std::optional<std::int64_t> ParseStartDate(std::string_view text) {
-  const std::vector<std::string> fields = Split(text, '|');
-  if (fields.size() != 3) return std::nullopt;
-  const auto field = [&](int index) { return TryParseInt(fields[index]).value_or(0); };
-  const DateTime date{field(0), field(1), field(2)};
-  return date.IsValid() ? std::optional(date.ToSeconds()) : std::nullopt;
 }
 
 }  // namespace
@@ -85,7 +77,7 @@ int GetTimeActivityOpenDays(std::string_view timeActivityType) {
   const Ptr<const GameRuleData> rule = key.empty() ? nullptr : GameRuleDataHandler::Instance().GetByKey(key);
   if (!rule || !UserActivity_Utility::IsTimeActivityUnlock(timeActivityType)) return 0;
 
-  const std::optional<std::int64_t> start = ParseStartDate(rule->F5);
+  const std::optional<std::int64_t> start = EventRecords::ParseRuleDate(rule->F5);
   const std::int64_t now = MyTime::SystemTime();
   return start && now >= *start ? Saturate((now - *start) / kSecondsPerDay + 1) : 0;
 }

@@ -120,8 +120,7 @@ void TimeActivityDataClear(std::string_view type) {
   ClearTimeActivityUIUpNumber(type);
 
   SetTimeActivityRecyleUpState(type);
-  if (!GetTimeActivityRecyleState(type) || !UIModule::Instance()->GetUI(RecyclePopUI::UIName)) return;
-  ShowUI<RecyclePopUI>()->Init(type);
+  if (GetTimeActivityRecyleState(type)) ShowUI<RecyclePopUI>()->Init(type);
 }
 
 bool IsTimeActivityOpen(std::string_view type) { return GetState(kPlayStatesKey, type); }
