@@ -25,8 +25,8 @@ STAGES = 100
 EXPECTED_LEVELS = ((1, 30), (8, 40), (16, 50))
 LEVEL_CURVE = 0.85
 UPGRADE_GAIN_PER_LEVEL = 0.028  # What stars, skills and army bonuses add, compounded.
-PRESSURE = 1.0  # Enemy strength against that of the expected heroes.
-OPENING_PRESSURE = (0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9, 0.95)  # In its place on the first normal stages.
+PRESSURE = 1.8  # Enemy strength against that of the expected heroes.
+OPENING_PRESSURE = (0.6, 0.7, 0.8, 0.9, 1.1, 1.3, 1.5, 1.65)  # In its place on the first normal stages.
 
 # The waves of one stage.
 FIRST_WAVE_ENEMIES = 4

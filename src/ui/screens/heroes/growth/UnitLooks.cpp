@@ -15,6 +15,7 @@
 #include "toolkit/Graph.h"
 #include "toolkit/TextField.h"
 #include "views/UI_HeroOccSign.h"
+#include "views/UI_RestraintCom.h"
 
 namespace UnitLooks {
 
@@ -62,6 +63,14 @@ void ShowOccupation(UI_HeroOccSign& sign, std::string_view occupation, int table
 bool CountersAClass(const HeroData& hero) { return !hero.Restraint.empty() && hero.Restraint != "CritImmune"; }
 
 std::string CounteredIcon(const HeroData& hero) { return ResPath::GetUIKit_Icon("ZW_" + hero.Restraint); }
+
+void ShowCounter(UI_RestraintCom& block, const HeroData& hero) {
+  block.m_cOcc->SetIndex(!CountersAClass(hero));
+  if (!CountersAClass(hero)) return;
+  block.m_kzText->SetText(Lz().GetText("HeroDetailUI_008"));
+  block.m_kzzyText->SetText(OccupationName(hero.Restraint));
+  block.m_kzzyiicon->SetUrl(CounteredIcon(hero));
+}
 
 std::string HeldOfNeeded(int held, int needed, std::string_view enoughColor, std::string_view shortColor) {
   const std::string_view color = held < needed ? shortColor : enoughColor;

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 
 class UI_HeroOccSign;
+class UI_RestraintCom;
 struct HeroData;
 namespace ui {
 class Graph;
@@ -35,6 +36,7 @@ std::string OccupationName(std::string_view occupation);
 void ShowOccupation(UI_HeroOccSign& sign, std::string_view occupation, int tableRarity);
 bool CountersAClass(const HeroData& hero);
 std::string CounteredIcon(const HeroData& hero);
+void ShowCounter(UI_RestraintCom& block, const HeroData& hero);
 
 /// As in "3/20", with the first number in colour. An empty colour leaves it plain.
 std::string HeldOfNeeded(int held, int needed, std::string_view enoughColor = {},

@@ -45,14 +45,6 @@ std::string CardCountOf(const UserItemData& hero, int quality) {
   return fmt::format("{}/{}", hero.count, RareDataHandler::Instance().NeedCard(hero.rare, quality));
 }
 
-void ShowCounter(UI_RestraintCom& block, const HeroData& hero) {
-  block.m_cOcc->SetIndex(!UnitLooks::CountersAClass(hero));
-  if (!UnitLooks::CountersAClass(hero)) return;
-  block.m_kzText->SetText(Lz().GetText("HeroDetailUI_008"));
-  block.m_kzzyText->SetText(UnitLooks::OccupationName(hero.Restraint));
-  block.m_kzzyiicon->SetUrl(UnitLooks::CounteredIcon(hero));
-}
-
 }  // namespace
 
 void HeroDetailUI::Open(std::string_view id) {
@@ -150,7 +142,7 @@ void HeroDetailUI::ShowIdentity() {
       fmt::format("Lv  {}/{}", showHero->level, RareDataHandler::Instance().GetRareDataByRare(star)->LevelMax));
   UnitLooks::ShowOccupation(*view->m_zyiicon, row.Occupation, row.rare);
   UICommon_Utility::RefreshUI_HeroItemIcon(view->m_HeroItemIconTop, UserItemType::Hero, row.rare, row.IconRes, row.ID);
-  ShowCounter(*view->m_restraintCom, row);
+  UnitLooks::ShowCounter(*view->m_restraintCom, row);
   HeroUI::refresh_UI_HeroAddBuffInfo(*view->m_buffAdd, ArmyBonusOf(*showHero), /*isAllBuff=*/false, star > 1, star - 1);
 }
 
