@@ -2,8 +2,6 @@
 #include "pending/Pending.h"
 #include "ui/screens/events/holiday/TimeActivityMainUI.h"
 #include "ui/screens/events/holiday/TimeActivityTwoMainUI.h"
-#include "ui/screens/shop/packs/RecyclePopUI.h"
 
 PENDING void TimeActivityMainUI::Init(std::string_view) { NotBuiltYet(); }
 PENDING void TimeActivityTwoMainUI::Init(std::string_view) { NotBuiltYet(); }
-PENDING void RecyclePopUI::Init(std::string_view) { NotBuiltYet(); }

@@ -1,10 +1,10 @@
 #include "ui/screens/profile/archive/ArchiveInfoUI.h"
 
-#include "engine/core/List.h"
 #include "config/tables/profile/MonsterBookData.h"
 #include "config/tables/tasks/TaskData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/tables/units/HeroData.h"
+#include "engine/core/List.h"
 #include "kernel/ResPath.h"
 #include "kernel/ui/common/PopUps.h"
 #include "kernel/ui/common/RewardCells.h"
@@ -68,12 +68,13 @@ void ArchiveInfoUI::RefreshRewardList() {
   if (!unlock) return view->m_list_reward->SetItemCount(0);
 
   const ItemList rewards = UserItemData_Utility::GetItemsByKeyList(unlock->ChestReward, /*getFnialReward=*/false);
-  view->m_list_reward->SetRenderer<UI_ArchiveUI_btn_reward>([this, rewards, id = unlock->ID](int index, Ptr<UI_ArchiveUI_btn_reward> cell) {
-    const bool isClaimable = GetTaskState(id) == TaskState::kClaimable;
-    UICommon_Utility::FreshRewardItemAll(cell->m_com, rewards.at(index), {.isAddOnClickInfo = !isClaimable});
-    cell->m_c_rewardIng->SetIndex(isClaimable);
-    cell->onClick.Set(whileLoaded, [this, id] { Claim(id, "Unlock"); });
-  });
+  view->m_list_reward->SetRenderer<UI_ArchiveUI_btn_reward>(
+      [this, rewards, id = unlock->ID](int index, Ptr<UI_ArchiveUI_btn_reward> cell) {
+        const bool isClaimable = GetTaskState(id) == TaskState::kClaimable;
+        UICommon_Utility::FreshRewardItemAll(cell->m_com, rewards.at(index), {.isAddOnClickInfo = !isClaimable});
+        cell->m_c_rewardIng->SetIndex(isClaimable);
+        cell->onClick.Set(whileLoaded, [this, id] { Claim(id, "Unlock"); });
+      });
   view->m_list_reward->SetItemCount(Count(rewards));
 }
 
@@ -90,10 +91,11 @@ void ArchiveInfoUI::RefreshKillBar(UI_ArchiveUI_bar1& bar, int killLevel) {
   bar.m_btn_box->onClick.Clear();
   if (!task) return;
 
-  bar.m_btn_box->onClick.Set(whileLoaded, [this, box = bar.m_btn_box, id = task->ID, type = kRewardTypes[killLevel - 1]] {
-    if (GetTaskState(id) == TaskState::kClaimable) return Claim(id, type);
-    UICommon_Utility::ShowRewardListBar(UnitLooks::BubblePoint(*box), GetTaskRewerdByTaskID(id));
-  });
+  bar.m_btn_box->onClick.Set(
+      whileLoaded, [this, box = bar.m_btn_box, id = task->ID, type = kRewardTypes[killLevel - 1]] {
+        if (GetTaskState(id) == TaskState::kClaimable) return Claim(id, type);
+        UICommon_Utility::ShowRewardListBar(UnitLooks::BubblePoint(*box), GetTaskRewerdByTaskID(id));
+      });
 }
 
 void ArchiveInfoUI::Claim(const std::string& taskId, std::string_view rewardType) {

@@ -1,11 +1,11 @@
 #include "ui/screens/profile/archive/ArchiveUI.h"
 
-#include "engine/core/List.h"
 #include "config/tables/profile/MonsterBookData.h"
 #include "config/tables/tasks/TaskData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/tables/units/HeroData.h"
 #include "config/vocabulary/UserItemType.h"
+#include "engine/core/List.h"
 #include "engine/core/Time.h"
 #include "kernel/ResPath.h"
 #include "kernel/ui/common/ChestSparkle.h"
@@ -93,8 +93,9 @@ void ArchiveUI::RefreshChest() {
   view->m_bar_chest->m_text_bar->SetText(fmt::format("{}/{}", points, needed));
   view->m_btn_chest->m_c_reward->SetIndex(chest ? GetMonsterBookChestState(chest) : TaskState::kClaimed);
   if (!chest) return;
-  UICommon_Utility::FreshRewardItemList(view->m_btn_chest->m_boxList->m_list,
-                                        UserItemData_Utility::GetItemsByKeyList(chest->ChestReward, /*getFnialReward=*/false));
+  UICommon_Utility::FreshRewardItemList(
+      view->m_btn_chest->m_boxList->m_list,
+      UserItemData_Utility::GetItemsByKeyList(chest->ChestReward, /*getFnialReward=*/false));
 }
 
 void ArchiveUI::RefreshList() {
@@ -102,7 +103,8 @@ void ArchiveUI::RefreshList() {
   view->m_list->SetRenderer<UI_ArchiveUI_btn1>([this, entries](int index, Ptr<UI_ArchiveUI_btn1> cell) {
     RenderMonsterItem(*cell->m_com, *entries.at(index));
     cell->onClick.Clear();
-    OnClick(cell, [this, id = entries[index]->ID] { ShowUI<ArchiveInfoUI>()->SetShowInfo(id, [this] { RefreshAll(); }); });
+    OnClick(cell,
+            [this, id = entries[index]->ID] { ShowUI<ArchiveInfoUI>()->SetShowInfo(id, [this] { RefreshAll(); }); });
   });
   view->m_list->SetItemCount(Count(entries));
 }

@@ -18,6 +18,7 @@
 #include "playerdata/tasks/MonsterBook.h"
 #include "playerdata/tasks/TaskProgress.h"
 #include "ui/screens/lobby/home/CoverUI.h"
+#include "ui/screens/profile/archive/ArchiveUI.h"
 
 namespace GMProgress {
 namespace {
@@ -123,10 +124,7 @@ void Test_ArchiveUI() {
       kills += SetTaskCount(tasks.GetMonsterBookKillTask(entry->ID, level), 1);
   }
   SaveData();
-  if (const Ptr<UIModule> screens = UIModule::Instance(); screens->IsShown("ArchiveUI")) {
-    screens->HideUI("ArchiveUI");
-    screens->ShowUI("ArchiveUI");
-  }
+  if (UIModule::Instance()->IsShown(ArchiveUI::UIName)) GetUI<ArchiveUI>()->RefreshAll();
   Debuger::Log("Test_ArchiveUI unlock:" + ToText(unlocks) + " killTask:" + ToText(kills));
 }
 

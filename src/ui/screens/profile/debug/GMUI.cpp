@@ -38,7 +38,7 @@ void GMUI::BindGrants() {
   using namespace GMProgress;
   Bind(view->m_AddCoinBtn, [] { Grant({"Coin_10000"}); });
   Bind(view->m_AddGemBtn, [] { Grant({"Gem_5000"}); });
-  Bind(view->m_AddTLBtn, [] { Grant({"Energy_100"}); });
+  Bind(view->m_AddTLBtn, [] { Grant({"Energy_" + ToText(100)}); });
   Bind(view->m_AddGearCouponBtn, [] { GrantAndShow({"GearCoupon_50"}); });
   Bind(view->m_AddCBBtn, [] { GrantAndShow({"CastleStone_10000"}); });
   Bind(view->m_AddWallStoneBtn, [] { GrantAndShow({"WallStone_10000"}); });

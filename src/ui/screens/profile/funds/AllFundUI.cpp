@@ -4,6 +4,7 @@
 #include "config/tables/shop/ShopData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/FunName.h"
+#include "engine/core/List.h"
 #include "kernel/ui/UI_Utility.h"
 #include "kernel/ui/common/CommonTexts.h"
 #include "kernel/ui/common/PopUps.h"
@@ -11,7 +12,6 @@
 #include "playerdata/endless/EndlessSeason.h"
 #include "playerdata/features/FeatureGates.h"
 #include "playerdata/inventory/RewardKeys.h"
-#include "engine/core/List.h"
 #include "ui/screens/shop/granting/Goods.h"
 #include "ui/screens/shop/granting/Purchases.h"
 #include "views/UI_AllFundUI.h"
@@ -41,7 +41,8 @@ int OpenFundCount() {
 void AllFundUI::OnLoad() {
   HideOnClick(view->m_btn_Return);
   for (int type = 0; type < Fund::kTypeCount; ++type) OnClick(TabOf(type), [this, type] { Init(type); });
-  view->m_FundCom->m_List0->SetRenderer<UI_FundTeam>([this](int index, Ptr<UI_FundTeam> row) { FillRung(*row, index); });
+  view->m_FundCom->m_List0->SetRenderer<UI_FundTeam>(
+      [this](int index, Ptr<UI_FundTeam> row) { FillRung(*row, index); });
   view->m_FundCom->m_List0->SetVirtual(true);
   Init(kLevelFund);
 }
@@ -62,7 +63,8 @@ void AllFundUI::RefreshCurrentView() {
 
 void AllFundUI::Update() {
   if (entranceType != Fund::kEndless) return;
-  const std::string left = UICommon_Utility::GetTimeActivityColorRemainingTimeString(UserEndlessData_Utility::GetEndlessSeasonEndTime().ToSeconds(), 1, "#ffffff", "#FE3351");
+  const std::string left = UICommon_Utility::GetTimeActivityColorRemainingTimeString(
+      UserEndlessData_Utility::GetEndlessSeasonEndTime().ToSeconds(), 1, "#ffffff", "#FE3351");
   view->m_obj_Time->m_txt_GiftBagTime->SetText(Lz().GetTextByParam("AlIFunUI_003", {left.empty() ? "-" : left}));
 }
 
@@ -103,7 +105,8 @@ void AllFundUI::FillRung(UI_FundTeam& row, int index) {
   const std::array tapped{row.m_btn_Reward1, row.m_btn_Reward2, row.m_btn_Reward3};
   const std::array buttons{row.m_lv->m_Btn_vip0, row.m_lv->m_Btn_vip1, row.m_lv->m_Btn_vip2};
   for (int track = 0; track < Fund::kTrackCount; ++track) {
-    const ItemPtr item = UserItemData_Utility::GetItemsByKeyList({rung.rewardKeys[track]}, /*getFnialReward=*/false).at(0);
+    const ItemPtr item =
+        UserItemData_Utility::GetItemsByKeyList({rung.rewardKeys[track]}, /*getFnialReward=*/false).at(0);
     const bool isClaimable = fund.StateOf(index, track) == Fund::kClaimable;
     shown[track]->m_state->SetIndex(fund.StateOf(index, track));
     shown[track]->m_type_bonus->SetIndex(track);
@@ -145,9 +148,12 @@ void AllFundUI::TapTrack(int track) {
 }
 
 void AllFundUI::GetFundReward() {
-  const ItemList items = UserItemData_Utility::GetItemsByKeyList(Fund(entranceType).ClaimAll(), /*getFnialReward=*/true);
+  const ItemList items =
+      UserItemData_Utility::GetItemsByKeyList(Fund(entranceType).ClaimAll(), /*getFnialReward=*/true);
   if (!items.empty()) Goods::AddRewardToUser(items);
   RefreshCurrentView();
 }
 
-Ptr<UI_FundTypeBtn> AllFundUI::TabOf(int type) const { return std::array{view->m_btn_Three, view->m_btn_Two, view->m_btn_One}.at(type); }
+Ptr<UI_FundTypeBtn> AllFundUI::TabOf(int type) const {
+  return std::array{view->m_btn_Three, view->m_btn_Two, view->m_btn_One}.at(type);
+}

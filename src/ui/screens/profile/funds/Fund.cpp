@@ -9,7 +9,9 @@ Fund::Fund(Type type) {
   UserFundData& save = UserDoc().fund;
   if (type == kLevel) {
     for (const Ptr<const FundData> row : FundDataHandler::Instance().GetDatas()) {
-      AddRung(UserFundData_Utility::GetIsNewPlayer() ? FundStep{row->ID, row->GemFundBonus, row->GemVipBonus2, row->GemVipBonus3} : FundStep(*row));
+      AddRung(UserFundData_Utility::GetIsNewPlayer()
+                  ? FundStep{row->ID, row->GemFundBonus, row->GemVipBonus2, row->GemVipBonus3}
+                  : FundStep(*row));
     }
     progress = UserDoc().userExpLevel.level;
     claimed = {&save.indexList1, &save.indexList2, &save.indexList3};
@@ -35,7 +37,9 @@ void Fund::AddRung(const FundStep& row) {
 }
 
 int Fund::LastReached() const {
-  return static_cast<int>(std::ranges::count_if(rungs, [this](const Rung& rung) { return rung.threshold <= progress; })) - 1;
+  return static_cast<int>(
+             std::ranges::count_if(rungs, [this](const Rung& rung) { return rung.threshold <= progress; })) -
+         1;
 }
 
 Fund::CellState Fund::StateOf(int rung, int track) const {
