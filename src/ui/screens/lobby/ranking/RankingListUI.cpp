@@ -1,6 +1,5 @@
 #include "ui/screens/lobby/ranking/RankingListUI.h"
 
-#include "config/tables/profile/HeadData.h"
 #include "config/tables/stages/StageRewardData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "engine/core/List.h"
@@ -10,6 +9,7 @@
 #include "playerdata/stages/UserStageData_Utility.h"
 #include "playerdata/time/Timestamp_Utility.h"
 #include "services/analytics/LobbyEvents.h"
+#include "ui/screens/lobby/ranking/Portraits.h"
 #include "views/UI_RankingListUI.h"
 
 REGISTER_SCREEN(RankingListUI);
@@ -19,17 +19,6 @@ namespace {
 constexpr int kPodiumPlaces = 3;
 constexpr int kListedPlaces = 100;
 constexpr char kNoValue[] = "-";
-
-std::string WornPicture(std::string_view id, const ResPath::IconFolder& folder) {
-  const Ptr<const HeadData> row = id.empty() ? nullptr : HeadDataHandler::Instance().Get(id);
-  return row ? folder(row->Icon) : "";
-}
-
-/// `iconKey` is folder_number.
-std::string RivalPicture(std::string_view iconKey) {
-  const std::optional<int> number = TryParseInt(AfterFirst(iconKey, '_'));
-  return number ? ResPath::GetItem_KingHead(BeforeFirst(iconKey, '_'), *number) : "";
-}
 
 std::string BestStageText(int stageId) {
   if (stageId == 0) return kNoValue;

@@ -1,0 +1,88 @@
+#include "config/tables/tasks/TaskData.h"
+#include "kernel/ui/UIModule.h"
+#include "playerdata/events/UserActivity_Utility.h"
+#include "playerdata/events/UserCycleActivityData_Utility.h"
+#include "playerdata/offers/LimitTimePacks.h"
+#include "playerdata/tasks/TaskProgress.h"
+#include "tests/support/PlayerTest.h"
+
+namespace cycle_screens_test {
+
+using namespace UserCycleActivityData_Utility;
+
+class CycleScreensTest : public PlayerTest {
+ protected:
+  void SetUpTables() override {
+    for (const char* type : {"LimitTimeGiftPack", "ThemeChallenge", "LimitTimeSprint", "ExplorationOpen"}) {
+      SetRules(fmt::format(R"([{{"Setting": "{}", "F1": 0, "F2": 72, "F3": 4, "F5": "2027|1|4"}}])", type));
+    }
+  }
+
+  static void GoTo(std::string_view time) {
+    SetNow(At(time));
+    UserActivity_Utility::ActivityOpen();
+  }
+  void Open(const std::string& screen, std::string_view time = "2027-01-04 10:00:00") {
+    GoTo(time);
+    Drive("show " + screen + "\nwait 1\naudit");
+  }
+  static void Complete(Ptr<const TaskData> task) {
+    UserTaskData_Utility::AddTaskTrackingID(task->TaskTrackingID, task->Target.front());
+  }
+  static void CloseReward() { UIModule::Instance()->HideUI("ShowRewardUI"); }
+};
+
+TEST_F(CycleScreensTest, AThemeGroupIsClaimedAndOpensAChest) {
+  Open("CycleActivityChallengerUI");
+  for (const Ptr<const TaskData> task : GetThemeChallengeTaskTable().ValueOr(1)) Complete(task);
+  Drive("wait 1.1\naudit");
+  Drive("tap CycleActivityChallengerUI.m_obj_Panel.m_obj_TaskList[0].m_btn_Get\nuntil ShowRewardUI");
+  CloseReward();
+  Drive("wait 3\nexpect CycleActivityChallengerUI.m_obj_Panel.m_txt_Ap 40");
+  Drive("expect CycleActivityChallengerUI.m_obj_Panel.m_txt_TurnNumber Round 2/3");
+  Drive("tap CycleActivityChallengerUI.m_obj_Panel.m_obj_MinBox\nuntil ShowRewardUI");
+  EXPECT_EQ(GetThemeChallengeChestGetIndex(), 1);
+
+  GoTo("2027-01-08");
+  Drive("wait 1.1");
+  EXPECT_FALSE(IsShown("CycleActivityChallengerUI"));
+  EXPECT_FALSE(ShouldShowThemeChallengeRecyclePop());
+}
+
+TEST_F(CycleScreensTest, ASprintIsWonAndPaidOnce) {
+  Open("CycleActivitySprintUI");
+  Drive("tap CycleActivitySprintUI.m_obj_Paenl.m_btn_Start");
+  GoTo("2027-01-04 10:20:00");
+  Complete(GetLimitTimeSprintTaskData());
+  const char* lanes[] = {"One", "Two", "Three", "Four", "Five"};
+  const std::string tapBox = fmt::format("tap CycleActivitySprintUI.m_obj_Paenl.m_obj_{}.m_obj_Box",
+                                         lanes[GetLimitTimeSprintPlayerData()->index]);
+  const int gems = Owned("Gem");
+  Drive("wait 1.1\naudit");
+  Drive(tapBox + "\nuntil ShowRewardUI");
+  CloseReward();
+  Drive("wait 2\n" + tapBox + "\nuntil SprintRankRewardUI\nwait 0.5\naudit");
+  EXPECT_EQ(Owned("Gem") - gems, GetLimitTimeSprintRankReward(1).front()->count);
+}
+
+TEST_F(CycleScreensTest, GiftPacksAreTakenInOrderInBothLayouts) {
+  using namespace UserGiftBagData_Utility;
+  const auto takeTwo = [this](const std::string& first, const std::string& second) {
+    const auto press = [this](const std::string& cell) {
+      Drive("tap CycleActivityGiftBagUI.m_obj_Panel." + cell + ".m_btn_Buy\nwait 0.5");
+      CloseReward();
+      Drive("wait 2");
+      return GetLimitTimeGiftPackPurchaseCount(GetLimitTimeGiftPackIDList().at(1));
+    };
+    EXPECT_EQ(press(second), 0);
+    EXPECT_EQ(press(first), 0);
+    EXPECT_EQ(press(second), 1);
+    UIModule::Instance()->HideAllUI();
+  };
+  Open("CycleActivityGiftBagUI");
+  takeTwo("m_list_GiftOne[0].m_obj_One", "m_list_GiftOne[0].m_obj_Two");
+  Open("CycleActivityGiftBagUI", "2027-01-11 10:00:00");
+  takeTwo("m_list_GiftTwo[0]", "m_list_GiftTwo[1]");
+}
+
+}  // namespace cycle_screens_test
