@@ -85,4 +85,35 @@ TEST_F(CycleScreensTest, GiftPacksAreTakenInOrderInBothLayouts) {
   takeTwo("m_list_GiftTwo[0]", "m_list_GiftTwo[1]");
 }
 
+TEST_F(CycleScreensTest, AFloorIsDugThroughAndClosingMidSwingLosesNothing) {
+  const auto tapCell = [this](int cell) {
+    Drive(fmt::format("tap CycleActivityExplorationUI.m_obj_ListPanel.m_list_Call[{}]", cell));
+  };
+  Open("CycleActivityExplorationPopUI");
+  Drive("tap CycleActivityExplorationPopUI.m_obj_Panel.m_btn_Go\nwait 1\naudit");
+  tapCell(0);
+  Drive("wait 1\ntap CycleActivityExplorationAwardUI.m_obj_Panel.m_list_BigAward[1]\naudit");
+  Drive("tap CycleActivityExplorationAwardUI.m_obj_Panel.m_btn_Confirm\nwait 0.2");
+  const ItemPtr prize = UserItemData_Utility::CreatUserItemDataByKey(GetExplorationSelectedBigPrize());
+  const int before = Owned(prize->uuid);
+  int cell = -1;
+  while (!HasExplorationBigPrizeDugCurrentFloor() && cell < 15) tapCell(++cell);
+  Drive("tap CycleActivityExplorationUI.m_btn_Exit");
+
+  Open("CycleActivityExplorationUI");
+  tapCell(cell);
+  Drive("until ShowRewardUI");
+  CloseReward();
+  Drive("wait 2\naudit");
+  tapCell(cell);
+  Drive("wait 1.2");
+  EXPECT_EQ(GetExplorationCurrentFloorIndex(), 2);
+  EXPECT_EQ(Owned(prize->uuid) - before, prize->count);
+
+  const int pickaxes = Owned("Pickaxe");
+  Drive("tap CycleActivityExplorationUI.m_btn_Shop\nwait 1\naudit");
+  Drive("tap CycleActivityExplorationShopUI.m_obj_Panel.m_list_Shop[1].m_btn_Buy\nuntil ShowRewardUI");
+  EXPECT_GT(Owned("Pickaxe"), pickaxes);
+}
+
 }  // namespace cycle_screens_test
