@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "config/ConfigModule.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Text.h"
 
 namespace ResPath {
@@ -25,7 +26,11 @@ std::string IconFolder::operator()(std::string_view name, std::string_view type)
 }
 
 std::string GetText_Icon(std::string_view name, std::string_view type) {
-  return GetIcon(fmt::format("PictureText/{}/{}{}", Settings().language, name, type));
+  const auto inLanguage = [&](std::string_view language) {
+    return GetIcon(fmt::format("PictureText/{}/{}{}", language, name, type));
+  };
+  const std::string own = inLanguage(Settings().language);
+  return Assets::Exists(own) ? own : inLanguage("EN");  // As a text without a translation does.
 }
 
 std::string GetItem_HeroUnit(std::string_view name, int level, std::string_view type) {

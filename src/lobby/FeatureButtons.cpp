@@ -2,7 +2,6 @@
 
 #include "config/vocabulary/FunName.h"
 #include "lobby/UnlockAnnouncements.h"
-#include "pending/EventEntries.h"
 #include "playerdata/features/FeatureGates.h"
 #include "playerdata/stages/StageProgress.h"
 #include "views/UI_CoverUI.h"
@@ -27,7 +26,7 @@ void CompactFunBtn(std::initializer_list<Entry> column, float top, ui::Widget& b
                    const UnlockAnnouncements& announcements) {
   float height = 0;
   for (const auto& [button, feature] : column) {
-    const bool isOpen = UserData_Utility::IsUnUnlock(feature) && IsFeatureBuilt(feature);
+    const bool isOpen = UserData_Utility::IsUnUnlock(feature);
     button->SetVisible(isOpen && !announcements.IsPending(feature));
     if (!isOpen) continue;
     button->SetY(top + height);

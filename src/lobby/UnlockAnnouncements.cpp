@@ -5,7 +5,6 @@
 #include "config/vocabulary/FunName.h"
 #include "engine/core/List.h"
 #include "engine/core/Resettable.h"
-#include "pending/EventEntries.h"
 #include "playerdata/features/FeatureGates.h"
 #include "ui/screens/profile/announcements/UnlockNewBtnUI.h"
 
@@ -48,7 +47,7 @@ void UnlockAnnouncements::UnlockNewFunRealTimeDeal() {
   for (const AnnouncedFeature& feature : kAnnouncedFeatures) {
     if (!UserData_Utility::IsUnUnlock(feature.id)) {
       funLockSave->insert(feature.id);
-    } else if (funLockSave->erase(feature.id) > 0 && IsFeatureBuilt(feature.id)) {
+    } else if (funLockSave->erase(feature.id) > 0) {
       showUnlockFunBtn.emplace_back(feature.id);
       if (!feature.companion.empty()) showUnlockFunBtn.emplace_back(feature.companion);
     }

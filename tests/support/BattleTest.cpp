@@ -40,7 +40,7 @@ void BattleRig::StartBattle(const std::vector<std::string_view>& systems) {
 void BattleRig::StartBattleOf(SystemOrder::Modes mode, const std::vector<std::string_view>& without) {
   std::vector<std::string_view> systems;
   for (const auto& [name, modes] : SystemOrder::kBattle) {
-    if ((modes & mode) && !Contains(without, name) && SystemRegistry::Has(name)) systems.push_back(name);
+    if ((modes & mode) && !Contains(without, name)) systems.push_back(name);
   }
   StartBattle(systems);
 }

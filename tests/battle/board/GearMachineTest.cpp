@@ -215,9 +215,6 @@ TEST_F(GearMachineTest, MoraleGearsAddUpOnNewUnits) {
 }
 
 TEST_F(GearMachineTest, GearsHandOutTheirBuffs) {
-  for (const char* buff : {"Heal", "CopyDoorGo", "Buff_Shield", "UnitPowerUp"}) {
-    if (!BuffFactory::Has(buff)) GTEST_SKIP() << "There is no buff " << buff;
-  }
   BuildCastle();
   const Ptr<EcsEntity> wall = World()->GetEntityByID(board->WallID), gate = World()->GetEntityByID(board->doorsID[0]);
   for (const Ptr<EcsEntity> part : {wall, gate}) part->Add<BuffComponent>();

@@ -6,7 +6,6 @@
 #include "engine/core/List.h"
 #include "kernel/ui/UI_Utility.h"
 #include "kernel/ui/common/LobbyHandOver.h"
-#include "pending/EventEntries.h"
 #include "playerdata/events/UserCycleActivityData_Utility.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/tasks/TaskProgress.h"
@@ -63,7 +62,6 @@ CycleTaskPrompt CycleTaskPrompt::SettleBattle() {
   InGameTaskStatisUtility::ClearData();
 
   CycleTaskPrompt prompt;
-  if (!IsFeatureBuilt(FunName::CycleChallenger)) return prompt;
   for (const CycleTaskSnapshot& task : before) prompt.type = std::max(prompt.type, PromptFor(task));
   return prompt;
 }
