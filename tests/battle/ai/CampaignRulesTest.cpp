@@ -5,6 +5,7 @@
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/stages/LevelEvoData.h"
 #include "config/tables/stages/StageData.h"
+#include "ecs/components/AIComponent.h"
 #include "ecs/progress/BattleSnapshots.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "engine/core/Random.h"
@@ -134,6 +135,33 @@ TEST_F(CampaignRulesTest, TheSameSeedGivesTheSameBattle) {
   };
   const std::string first = play();
   EXPECT_EQ(play(), first);
+}
+
+}  // namespace
+
+namespace {
+
+using TrainingTest = RulesTest;
+
+TEST_F(TrainingTest, WhatWasTrainedIsStrongerInTheNextBattle) {
+  const auto strengthAt = [this](int level) {
+    Drive(fmt::format("reach 10006\ntrain {}\nstart main\nwait 1.5\nfight 1", level));
+    std::pair<float, float> heroAndWall{0, Wall().maxHp};
+    WaitUntil(
+        [&] {
+          for (const Ptr<EcsEntity> entity : GameCore::World()->GetEntitys<UnitComponent, AIComponent>()) {
+            if (TeamOf(entity) != TeamComponent::kEnemy) heroAndWall.first = entity->Get<UnitComponent>()->maxHp;
+          }
+          return heroAndWall.first > 0;
+        },
+        30);
+    LoseWave();
+    return heroAndWall;
+  };
+  const auto [rawHero, rawWall] = strengthAt(1);
+  const auto [trainedHero, trainedWall] = strengthAt(30);
+  EXPECT_GT(trainedHero, 2 * rawHero);
+  EXPECT_GT(trainedWall, 2 * rawWall);
 }
 
 }  // namespace

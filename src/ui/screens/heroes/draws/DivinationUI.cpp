@@ -206,6 +206,7 @@ void DivinationUI::Present(const ItemList& rewardList, const ItemList& newList) 
 
 void DivinationUI::RevealCards(const ItemList& rewardList) {
   constexpr size_t kManyCards = 4;
+  constexpr float kFirstFlip = 1, kFlipStagger = 0.05f;
   const std::pair<Ptr<ui::Graph>, const char*> bursts[] = {{view->m_effectKingpoint, "UI_Draw3"},
                                                            {view->m_effectHeropoint, "UI_Draw1"},
                                                            {view->m_effectGearpoint, "UI_Draw2"}};
@@ -215,7 +216,7 @@ void DivinationUI::RevealCards(const ItemList& rewardList) {
   view->m_rewardList->SetRenderer<UI_RewardItemAll>([rewardList](int index, Ptr<UI_RewardItemAll> cell) {
     UICommon_Utility::FreshRewardItemAll(cell, rewardList.at(index), {.isShowName = true});
     cell->m_ShowRareEffect->Play();
-    cell->m_ShowCard->Play();
+    if (rewardList.size() > 1) cell->m_ShowCard->Play(1, kFirstFlip + kFlipStagger * static_cast<float>(index));
   });
   view->m_rewardList->SetItemCount(Count(rewardList));
   view->m_rewBg->SetVisible(true);

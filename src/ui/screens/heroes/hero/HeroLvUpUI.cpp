@@ -22,7 +22,8 @@ REGISTER_SCREEN(HeroLvUpUI);
 namespace {
 
 void ShowStatsAtStar(std::string_view id, int star, ui::TextField& attack, ui::TextField& health) {
-  attack.SetText(Lz().GetText("SkillsUI_001") + ToText(RoundToInt(UserHeroData_Utility::GetHeroAtkByRare(id, star))));
+  attack.SetText(Lz().GetText("SkillsUI_001") + " " +
+                 ToText(RoundToInt(UserHeroData_Utility::GetHeroAtkByRare(id, star))));
   health.SetText(Lz().GetText("HeroLvUpUI_009") + ToText(RoundToInt(UserHeroData_Utility::GetHeroHpByRare(id, star))));
 }
 

@@ -6,6 +6,7 @@
 #include "config/tables/units/HeroData.h"
 #include "engine/core/List.h"
 #include "kernel/ResPath.h"
+#include "kernel/ui/common/ChestSparkle.h"
 #include "kernel/ui/common/PopUps.h"
 #include "kernel/ui/common/RewardCells.h"
 #include "playerdata/inventory/RewardKeys.h"
@@ -85,12 +86,13 @@ void ArchiveInfoUI::RefreshKillBar(UI_ArchiveUI_bar1& bar, int killLevel) {
   const int kills = task ? std::min(GetUserTaskData(task->ID)->count, target) : 0;
   bar.m_c_lv->SetIndex(killLevel - 1);
   bar.m_text_lv->SetText(Lz().GetText(fmt::format("DifficultyUI_00{}", killLevel)));
-  bar.m_bar->SetFillAmount(static_cast<float>(kills) / static_cast<float>(target));
+  bar.m_bar->SetFillAmount(static_cast<float>(kills) / static_cast<float>(std::max(target, 1)));
   bar.m_text_bar->SetText(fmt::format("{}/{}", kills, target));
   bar.m_btn_box->m_c_reward->SetIndex(task ? GetTaskState(task->ID) : TaskState::kClaimed);
   bar.m_btn_box->onClick.Clear();
   if (!task) return;
 
+  if (GetTaskState(task->ID) == TaskState::kClaimable) UI_Utility::Effect_Chest1(bar.m_btn_box->m_com2, view);
   bar.m_btn_box->onClick.Set(
       whileLoaded, [this, box = bar.m_btn_box, id = task->ID, type = kRewardTypes[killLevel - 1]] {
         if (GetTaskState(id) == TaskState::kClaimable) return Claim(id, type);

@@ -12,6 +12,7 @@
 #include "playerdata/endless/EndlessSeason.h"
 #include "playerdata/features/FeatureGates.h"
 #include "playerdata/inventory/RewardKeys.h"
+#include "ui/screens/lobby/endless/SeasonBadge.h"
 #include "ui/screens/shop/granting/Goods.h"
 #include "ui/screens/shop/granting/Purchases.h"
 #include "views/UI_AllFundUI.h"
@@ -51,6 +52,7 @@ void AllFundUI::Init(int type) {
   entranceType = static_cast<Fund::Type>(Clamp(type, kLevelFund, kEndlessFund));
   const Fund fund(entranceType);
   view->m_c1_Type->SetIndex(entranceType);
+  view->m_img_S->SetUrl(SeasonBadge(UserEndlessData_Utility::GetEndlessSeasonIndex()));
   ShowTabs();
   ShowTexts(fund);
   view->m_FundCom->m_List0->SetItemCount(Count(fund.rungs));
@@ -62,10 +64,11 @@ void AllFundUI::RefreshCurrentView() {
 }
 
 void AllFundUI::Update() {
-  if (entranceType != Fund::kEndless) return;
   const std::string left = UICommon_Utility::GetTimeActivityColorRemainingTimeString(
       UserEndlessData_Utility::GetEndlessSeasonEndTime().ToSeconds(), 1, "#ffffff", "#FE3351");
-  view->m_obj_Time->m_txt_GiftBagTime->SetText(Lz().GetTextByParam("AlIFunUI_003", {left.empty() ? "-" : left}));
+  const std::string countDown = Lz().GetTextByParam("AlIFunUI_003", {left.empty() ? "-" : left});
+  view->m_obj_Time->m_txt_GiftBagTime->SetText(countDown);
+  TabOf(Fund::kEndless)->m_txt_CountDown->SetText(countDown);
 }
 
 void AllFundUI::ShowTabs() {
