@@ -1,8 +1,10 @@
+#include "ecs/components/FormationComponent.h"
 #include "lobby/tutorials/battle/GuidedBattle.h"
 #include "playerdata/features/FeatureGates.h"
 #include "playerdata/progression/UserHeroData_Utility.h"
 #include "playerdata/save/UserData.h"
 #include "tests/support/GameTest.h"
+#include "ui/screens/battle/board/FormationUI.h"
 
 namespace {
 
@@ -23,6 +25,18 @@ TEST_F(TutorialLevelTest, TheThirdLessonEndsWithItsFirstWaveAndGivesThePauseBack
   EXPECT_TRUE(GuidedBattle::IsFighting());
   EXPECT_TRUE(UserData_Utility::IsEndGuide("InGameGuide3"));
   Drive("tap InGameTopUI.m_StopBtn\nuntil GamePausedUI 1");
+}
+
+TEST_F(TutorialLevelTest, TheBoardsButtonsWaitForTheLessonAfterAWave) {
+  StartWith("10001", "10002");
+  Drive("until GuideUI\nfollow");
+  WaitUntil([] { return GuidedBattle::IsEditing() && ShownUI<FormationUI>(); }, 120);
+  const int coins = GuidedBattle::Board()->coin;
+  Drive("wait 0.4\ntap 360 1220\ntap 590 1220\nwait 0.2");
+  EXPECT_EQ(GuidedBattle::Board()->coin, coins);
+  EXPECT_TRUE(GuidedBattle::IsEditing());
+  Drive("until GuideUI 2\nfollow");
+  EXPECT_TRUE(GuidedBattle::IsFighting());
 }
 
 TEST_F(TutorialLevelTest, ALessonWithoutItsPieceLeavesTheBoardFree) {

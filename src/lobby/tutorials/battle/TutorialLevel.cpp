@@ -63,12 +63,23 @@ void OfferAllButtons(bool offered) {
   if (const auto screen = ShownUI<InGameRestraintInfoUI>()) OfferButton(screen->view->m_TimeLimitedBuff, offered);
 }
 
+/// A re-roll or a wave that slips in before a lesson would take away the piece that it teaches.
+void AllowBoardButtons(bool allowed) {
+  const Ptr<FormationUI> screen = ShownUI<FormationUI>();
+  if (!screen) return;
+  screen->view->m_ReAdRollBtn->SetTouchable(allowed);
+  screen->view->m_ReRollBtn->SetTouchable(allowed);
+  screen->view->m_FightBtn->SetTouchable(allowed);
+}
+
 void LockBoard() {
+  AllowBoardButtons(false);
   if (const Ptr<FormationUIComponent> view = BoardUi()) view->banCtrl = view->banGridContrl = true;
   if (Board()) Board()->banShowInfo = true;
 }
 
 void ReleaseBoard() {
+  AllowBoardButtons(true);
   if (Board()) Board()->banShowInfo = false;
   if (const Ptr<FormationUIComponent> view = BoardUi()) {
     view->banCtrl = view->banGridContrl = false;
@@ -190,7 +201,9 @@ void TutorialLevel::Report(std::string_view event) {
 
 void TutorialLevel::PointAtFight(std::string_view tip) {
   script.Do([tip] {
-    GuideUI::ShowGuideUIMask(GetUI<FormationUI>()->view->m_FightBtn);
+    const auto fight = GetUI<FormationUI>()->view->m_FightBtn;
+    fight->SetTouchable(true);
+    GuideUI::ShowGuideUIMask(fight);
     ShowLessonTip(tip);
     GuideUI::ShowGuideFinger();
     GuideUI::PlayMaskAreaAnimation();
