@@ -30,9 +30,12 @@ TEST_F(TutorialLevelTest, TheThirdLessonEndsWithItsFirstWaveAndGivesThePauseBack
 TEST_F(TutorialLevelTest, TheBoardsButtonsWaitForTheLessonAfterAWave) {
   StartWith("10001", "10002");
   Drive("until GuideUI\nfollow");
+  ASSERT_TRUE(GuidedBattle::IsFighting());
   WaitUntil([] { return GuidedBattle::IsEditing() && ShownUI<FormationUI>(); }, 120);
   const int coins = GuidedBattle::Board()->coin;
-  Drive("wait 0.4\ntap 360 1220\ntap 590 1220\nwait 0.2");
+  int taps = 0;
+  for (Wait(0.1); !IsShown("GuideUI") && taps < 60; ++taps) Drive("tap 360 1220");
+  EXPECT_GT(taps, 0);
   EXPECT_EQ(GuidedBattle::Board()->coin, coins);
   EXPECT_TRUE(GuidedBattle::IsEditing());
   Drive("until GuideUI 2\nfollow");
