@@ -78,23 +78,22 @@ void Fill(const HolidayOddsPanel& panel, const HolidayOddsLook& look, std::strin
 
 }  // namespace HolidayOdds
 
-template <class ViewClass>
-void HolidayOddsScreen<ViewClass>::OnLoad() {
+template <class ViewClass, class Holiday>
+void HolidayOddsScreen<ViewClass, Holiday>::OnLoad() {
   this->PopIn();
   this->HideOnClick(this->view->m_btn_Touch);
   this->HideOnClick(Panel().close);
   HolidayOdds::SetUp(Panel(), Look());
-  if (activityType.empty()) activityType = UserActivity_Utility::GetPreferredOpenTimeActivityTypeOrDefault();
-  HolidayOdds::Fill(Panel(), Look(), activityType);
+  this->Init(this->GetInitialActivityType());
 }
 
-template <class ViewClass>
-void HolidayOddsScreen<ViewClass>::Update() {
-  if (!UserActivity_Utility::IsTimeActivityOpen(activityType)) this->Hide();
+template <class ViewClass, class Holiday>
+void HolidayOddsScreen<ViewClass, Holiday>::Fill() {
+  HolidayOdds::Fill(Panel(), Look(), this->showTimeActivityType);
 }
 
-template class HolidayOddsScreen<NewYearUI::UI_TimeActivityDrawInfoUI>;
-template class HolidayOddsScreen<TimeActivityTwoUI::UI_TimeActivityTwoDrawInfoUI>;
+template class HolidayOddsScreen<NewYearUI::UI_TimeActivityDrawInfoUI, HolidayOne>;
+template class HolidayOddsScreen<TimeActivityTwoUI::UI_TimeActivityTwoDrawInfoUI, HolidayTwo>;
 
 HolidayOddsPanel TimeActivityDrawInfoUI::Panel() const {
   return {view->m_List, view->m_List2, view->m_title, view->m_InfoF1, view->m_InfoF2, view->m_closeBtn};

@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include "kernel/ui/GameScreen.h"
-#include "ui/screens/events/EventScreens.h"
 #include "ui/screens/events/holiday/HolidayLottery.h"
+#include "ui/screens/events/holiday/HolidayScreen.h"
 
 namespace NewYearUI {
 class UI_TimeActivityDrawInfoUI;
@@ -39,40 +38,34 @@ void SetUp(const HolidayOddsPanel& panel, const HolidayOddsLook& look);
 void Fill(const HolidayOddsPanel& panel, const HolidayOddsLook& look, std::string_view activityType);
 }  // namespace HolidayOdds
 
-template <class ViewClass>
-class HolidayOddsScreen : public GameScreen<ViewClass>, public TimeActivityScreen {
- public:
-  void Init(std::string_view showTimeActivityType) override {
-    activityType = showTimeActivityType;
-    if (this->view) HolidayOdds::Fill(Panel(), Look(), activityType);
-  }
-
+template <class ViewClass, class Holiday>
+class HolidayOddsScreen : public HolidayScreen<ViewClass, Holiday> {
  protected:
-  explicit HolidayOddsScreen(std::string_view firstType) : activityType(firstType) {}
+  /// Until an opener names the event, the screen shows its own generation's.
+  explicit HolidayOddsScreen(std::string_view firstType) { this->showTimeActivityType = firstType; }
   virtual HolidayOddsPanel Panel() const = 0;
   virtual HolidayOddsLook Look() const = 0;
 
  private:
   void OnLoad() override;
-  void Update() override;
-
-  std::string activityType;
+  void Fill() override;
 };
 
-class TimeActivityDrawInfoUI : public HolidayOddsScreen<NewYearUI::UI_TimeActivityDrawInfoUI> {
+class TimeActivityDrawInfoUI : public HolidayOddsScreen<NewYearUI::UI_TimeActivityDrawInfoUI, HolidayOne> {
  public:
   static constexpr std::string_view UIName = "TimeActivityDrawInfoUI";
-  TimeActivityDrawInfoUI() : HolidayOddsScreen("Holiday1OpenRule") {}
+  TimeActivityDrawInfoUI() : HolidayOddsScreen(kFirstHoliday) {}
 
  private:
   HolidayOddsPanel Panel() const override;
   HolidayOddsLook Look() const override;
 };
 
-class TimeActivityTwoDrawInfoUI : public HolidayOddsScreen<TimeActivityTwoUI::UI_TimeActivityTwoDrawInfoUI> {
+class TimeActivityTwoDrawInfoUI
+    : public HolidayOddsScreen<TimeActivityTwoUI::UI_TimeActivityTwoDrawInfoUI, HolidayTwo> {
  public:
   static constexpr std::string_view UIName = "TimeActivityTwoDrawInfoUI";
-  TimeActivityTwoDrawInfoUI() : HolidayOddsScreen("Holiday2OpenRule") {}
+  TimeActivityTwoDrawInfoUI() : HolidayOddsScreen(kSecondHoliday) {}
 
  private:
   HolidayOddsPanel Panel() const override;

@@ -24,6 +24,7 @@
 #include "views/NewYearUI/UI_CjDrawItem.h"
 #include "views/NewYearUI/UI_CjRewardBarItem.h"
 #include "views/NewYearUI/UI_TimeActivityDrawUI.h"
+#include "views/TimeActivityTwoUI/UI_TimeActivityTwoDrawUI.h"
 #include "views/UI_RewardItemAll.h"
 
 REGISTER_SCREEN(TimeActivityDrawUI);
@@ -42,101 +43,93 @@ std::string ItemName(std::string_view type) { return Lz().GetText_Item_Name(type
 
 // The frame that both generations share.
 
-std::string HolidayDrawScreen::GetInitialActivityType() const {
-  if (!activityType.empty()) return activityType;
-  return UserActivity_Utility::GetPreferredOpenTimeActivityTypeOrDefault();
-}
-
-void HolidayDrawScreen::OnLoad() {
-  timer = 10;  // The first frame fills the counters.
-  PopIn();
+template <class Holiday>
+void HolidayDrawScreen<Holiday>::OnLoad() {
+  this->PopIn();
   WireButtons();
   LoadLook();
-  view->m_skipText->SetText(Lz().GetText("DivinationUI_006"));
-  Init(GetInitialActivityType());
+  this->view->m_skipText->SetText(Lz().GetText("DivinationUI_006"));
+  this->Init(this->GetInitialActivityType());
   ScrollToMilestoneOfInterest();
+  EverySecond();
 }
 
-void HolidayDrawScreen::OnUnLoad() {
-  ResetAnimation();
+template <class Holiday>
+void HolidayDrawScreen<Holiday>::OnUnLoad() {
+  ResetAnimation();  // Its prizes are granted; their pop-up must not open at the next showing.
   lotteryDatas.clear();
   taskDatas.clear();
-  if (UIModule::Instance()->IsShown(HubScreen())) {
-    if (auto* hub = dynamic_cast<TimeActivityScreen*>(UIModule::Instance()->GetUI(HubScreen()).Get()))
-      hub->Init(activityType);
-  }
 }
 
-void HolidayDrawScreen::WireButtons() {
-  HideOnClick(view->m_CloseBtn);
-  OnClick(view->m_DrawBtn1, [this] { Draw(1); });
-  OnClick(view->m_DrawBtn2, [this] { Draw(10); });
-  OnClick(view->m_SkipBtn, [this] {
-    holiday_data::SetSkipCJAnimation(activityType, holiday_data::IsSkipCJAnimation(activityType));
+template <class Holiday>
+void HolidayDrawScreen<Holiday>::WireButtons() {
+  this->HideOnClick(this->view->m_CloseBtn);
+  this->OnClick(this->view->m_DrawBtn1, [this] { Draw(1); });
+  this->OnClick(this->view->m_DrawBtn2, [this] { Draw(10); });
+  this->OnClick(this->view->m_SkipBtn, [this] {
+    holiday_data::SetSkipCJAnimation(Event(), holiday_data::IsSkipCJAnimation(Event()));
     FreshBtn();
   });
-  OnClick(view->m_DlAddBtn, [this] {
-    if (!UserActivity_Utility::IsTimeActivityUIOpen(activityType))
-      return UI_Utility::ShowTip(Lz().GetText("TimeActivityMainUI_005"));
-    if (auto* packs = ShowEventScreen<TimeActivityGiftBagScreen>(GiftBagScreen())) packs->Init(activityType, "");
+  this->OnClick(this->view->m_DlAddBtn, [this] {
+    if (!this->IsScreenPeriodOpen()) return HolidayScreens::TellPeriodIsOver();
+    HolidayScreens::OpenGiftBags(Holiday::ScreenName("GiftBagUI"), Event());
   });
-  OnClick(view->m_helpBtn, [this] {
-    if (auto* odds = ShowEventScreen<TimeActivityScreen>(InfoScreen())) odds->Init(activityType);
-  });
-  view->m_rewardList->onClickItem.Set(whileLoaded, [this](ui::TouchEvent& tap) {
-    const int index = view->m_rewardList->IndexOf(tap.item);
+  this->OnClick(this->view->m_helpBtn, [this] { HolidayScreens::Open(Holiday::ScreenName("DrawInfoUI"), Event()); });
+  this->view->m_rewardList->onClickItem.Set(this->whileLoaded, [this](ui::TouchEvent& tap) {
+    const int index = this->view->m_rewardList->IndexOf(tap.item);
     Console::Debug("点击了奖励{}", index);
     GetReward(index);
   });
-  if (const Ptr<ui::ScrollPane> scroll = view->m_rewardList->Scroll())
-    scroll->onScroll.Set(whileLoaded, [this] { RefreshRewardListMeshVisible(); });
+  if (const Ptr<ui::ScrollPane> scroll = this->view->m_rewardList->Scroll())
+    scroll->onScroll.Set(this->whileLoaded, [this] { RefreshRewardListMeshVisible(); });
 }
 
-void HolidayDrawScreen::Init(std::string_view showTimeActivityType) {
-  activityType = showTimeActivityType;
-  if (!view) return;
-  taskDatas = holiday_data::GetTimeActivityLotteryMilestoneDatas(activityType);
+template <class Holiday>
+void HolidayDrawScreen<Holiday>::Fill() {
+  taskDatas = holiday_data::GetTimeActivityLotteryMilestoneDatas(Event());
   FreshItemsBar();
-  lotteryDatas = HolidayLottery::DrawOrder(activityType, FallbackPool());
+  lotteryDatas = HolidayLottery::DrawOrder(Event(), FallbackPool());
   PlacePrizes();
   FreshDrawItems();
   needRefreshRewardListMeshOnNextFrame = true;
   FreshBtn();
 }
 
-void HolidayDrawScreen::OnRewardLanded() { EverySecond(); }
-
-void HolidayDrawScreen::Update() {
-  LayOutFrame();
-  if (std::exchange(needRefreshRewardListMeshOnNextFrame, false)) RefreshRewardListMeshVisible();
-  if (!UserActivity_Utility::IsTimeActivityOpen(activityType)) return Hide();
-  AdvanceAnimation(Time::Delta());
-  if (!view) return;
-  if ((timer += Time::Delta()) >= 1) EverySecond();
+template <class Holiday>
+void HolidayDrawScreen<Holiday>::OnRewardLanded() {
+  if (this->view) EverySecond();
 }
 
-void HolidayDrawScreen::EverySecond() {
-  timer = 0;
-  const std::string currency = UserActivity_Utility::GetTimeActivityCurrency1Type(activityType);
-  view->m_dlCount->SetText(ToText(UserItemData_Utility::GetItemCount(currency)));
-  view->m_leftTimeText->SetText(UICommon_Utility::GetTimeActivityColorRemainingTimeString(
-      UserActivity_Utility::GetTimeActivityEndTime(activityType), 1, "#ffffff", "#FF5579"));
+template <class Holiday>
+void HolidayDrawScreen<Holiday>::Update() {
+  LayOutFrame();
+  if (std::exchange(needRefreshRewardListMeshOnNextFrame, false)) RefreshRewardListMeshVisible();
+  HolidayScreen<NewYearUI::UI_TimeActivityDrawUI, Holiday>::Update();  // Closes at the end of play, ticks.
+  if (this->view) AdvanceAnimation(Time::Delta());
+}
+
+template <class Holiday>
+void HolidayDrawScreen<Holiday>::EverySecond() {
+  const std::string currency = UserActivity_Utility::GetTimeActivityCurrency1Type(Event());
+  HolidayScreens::ShowCount(*this->view->m_dlCount, currency);
+  this->view->m_leftTimeText->SetText(HolidayScreens::TimeLeft(UserActivity_Utility::GetTimeActivityEndTime(Event())));
   FreshBtn();
 }
 
 // Drawing.
 
-void HolidayDrawScreen::Draw(int draws) {
+template <class Holiday>
+void HolidayDrawScreen<Holiday>::Draw(int draws) {
   if (IsAnimating()) return;  // The running show would land on the old prize, and its pop-up list would be emptied.
-  const std::string currency = UserActivity_Utility::GetTimeActivityCurrency1Type(activityType);
-  const int price = HolidayLottery::PriceOf(activityType, draws);
+  const std::string currency = UserActivity_Utility::GetTimeActivityCurrency1Type(Event());
+  const int price = HolidayLottery::PriceOf(Event(), draws);
   if (UserItemData_Utility::GetItemCount(currency) < price) return UI_Utility::ShowTip(Lz().GetText("Tip_022"));
-  if (!HolidayLottery::CanDraw(activityType, lotteryDatas)) return UI_Utility::ShowTip(Lz().GetText("ShopUI_039"));
+  if (!HolidayLottery::CanDraw(Event(), lotteryDatas)) return UI_Utility::ShowTip(Lz().GetText("ShopUI_039"));
 
   UserItemData_Utility::ReduceUserItemCount(currency, price, "");
-  UserTaskData_Utility::AddTaskTrackingID(UserActivity_Utility::GetTimeActivityLotteryTaskTrackingID(activityType),
-                                          draws, false);
-  UserTaskData_Utility::AddSingleTaskCount(UserActivity_Utility::GetTimeActivityLotteryResetCounterKey(activityType),
+  UserTaskData_Utility::AddTaskTrackingID(UserActivity_Utility::GetTimeActivityLotteryTaskTrackingID(Event()), draws,
+                                          false);
+  UserTaskData_Utility::AddSingleTaskCount(UserActivity_Utility::GetTimeActivityLotteryResetCounterKey(Event()),
                                            static_cast<float>(draws));
   if (!DrawAll(draws)) return;
 
@@ -145,7 +138,7 @@ void HolidayDrawScreen::Draw(int draws) {
   TrackSdkUtility::holiday1_lottery(rewardItems);
   FreshBtn();
   FreshItemsBar();
-  if (holiday_data::IsSkipCJAnimation(activityType)) {
+  if (holiday_data::IsSkipCJAnimation(Event())) {
     OpenRewardPopup();
     ResetAnimation();
     FreshDrawItems();
@@ -154,12 +147,13 @@ void HolidayDrawScreen::Draw(int draws) {
   }
 }
 
-bool HolidayDrawScreen::DrawAll(int draws) {
+template <class Holiday>
+bool HolidayDrawScreen<Holiday>::DrawAll(int draws) {
   rewardItems.clear();
   showRewardItems.clear();
   drawResultLotteryIndices.clear();
   for (int draw = 0; draw < draws; ++draw) {
-    const std::optional<HolidayLottery::Drawn> drawn = HolidayLottery::DrawOne(activityType, lotteryDatas, inGuideOneRw);
+    const std::optional<HolidayLottery::Drawn> drawn = HolidayLottery::DrawOne(Event(), lotteryDatas, inGuideOneRw);
     if (!drawn) break;  // Every prize ran out on the way.
     inGuideOneRw = false;
     const ItemPtr item = UserItemData_Utility::CreatUserItemDataByKey(drawn->rewardKey);
@@ -172,7 +166,8 @@ bool HolidayDrawScreen::DrawAll(int draws) {
   return !rewardItems.empty();
 }
 
-void HolidayDrawScreen::RecalNew() {
+template <class Holiday>
+void HolidayDrawScreen<Holiday>::RecalNew() {
   using namespace UserItemType;
   newHeroList.clear();
   for (const ItemPtr& item : rewardItems) {
@@ -181,46 +176,52 @@ void HolidayDrawScreen::RecalNew() {
   }
 }
 
-void HolidayDrawScreen::OpenRewardPopup() {
+template <class Holiday>
+void HolidayDrawScreen<Holiday>::OpenRewardPopup() {
   UICommon_Utility::ShowReward(showRewardItems, true, newHeroList, false, true, -1, -1, true);
 }
 
-void HolidayDrawScreen::SetAnimationing(bool isOn) {
-  if (view) view->m_isAnimationing->SetIndex(isOn ? 1 : 0);
+template <class Holiday>
+void HolidayDrawScreen<Holiday>::SetAnimationing(bool isOn) {
+  if (this->view) this->view->m_isAnimationing->SetIndex(isOn ? 1 : 0);
 }
 
-void HolidayDrawScreen::FreshBtn() {
-  const std::string currency = UserActivity_Utility::GetTimeActivityCurrency1Type(activityType);
+template <class Holiday>
+void HolidayDrawScreen<Holiday>::FreshBtn() {
+  const std::string currency = UserActivity_Utility::GetTimeActivityCurrency1Type(Event());
   const int held = UserItemData_Utility::GetItemCount(currency);
-  const bool canDraw = !holiday_data::IsAllDrawOver(activityType) && HolidayLottery::CanDraw(activityType, lotteryDatas);
-  view->m_DrawBtn1->SetVisible(canDraw);
-  view->m_DrawBtn2->SetVisible(canDraw);
-  const int price1 = HolidayLottery::PriceOf(activityType, 1), price10 = HolidayLottery::PriceOf(activityType, 10);
-  view->m_DrawBtn1->m_needCount->SetText(ToText(price1));
-  view->m_DrawBtn1->m_title->SetText(Lz().GetTextByParam("FunGearUI_005", {"1"}));
-  view->m_DrawBtn1->m_isNoEnough->SetIndex(held < price1 ? 1 : 0);
-  view->m_DrawBtn2->m_needCount->SetText(ToText(price10));
-  view->m_DrawBtn2->m_title->SetText(Lz().GetTextByParam("FunGearUI_005", {"10"}));
-  view->m_DrawBtn2->m_isNoEnough->SetIndex(held < price10 ? 1 : 0);
-  view->m_skipCheck->SetVisible(holiday_data::IsSkipCJAnimation(activityType));
-  view->m_havedrawTimeTxt->SetText(
-      Lz().GetTextByParam("TimeActivityDrawUI_004", {ToText(holiday_draw::Lifetime(activityType))}));
+  const bool canDraw = !holiday_data::IsAllDrawOver(Event()) && HolidayLottery::CanDraw(Event(), lotteryDatas);
+  this->view->m_DrawBtn1->SetVisible(canDraw);
+  this->view->m_DrawBtn2->SetVisible(canDraw);
+  const int price1 = HolidayLottery::PriceOf(Event(), 1), price10 = HolidayLottery::PriceOf(Event(), 10);
+  this->view->m_DrawBtn1->m_needCount->SetText(ToText(price1));
+  this->view->m_DrawBtn1->m_title->SetText(Lz().GetTextByParam("FunGearUI_005", {"1"}));
+  this->view->m_DrawBtn1->m_isNoEnough->SetIndex(held < price1 ? 1 : 0);
+  this->view->m_DrawBtn2->m_needCount->SetText(ToText(price10));
+  this->view->m_DrawBtn2->m_title->SetText(Lz().GetTextByParam("FunGearUI_005", {"10"}));
+  this->view->m_DrawBtn2->m_isNoEnough->SetIndex(held < price10 ? 1 : 0);
+  this->view->m_skipCheck->SetVisible(holiday_data::IsSkipCJAnimation(Event()));
+  this->view->m_havedrawTimeTxt->SetText(
+      Lz().GetTextByParam("TimeActivityDrawUI_004", {ToText(holiday_draw::Lifetime(Event()))}));
 }
 
 // Milestones.
 
-void HolidayDrawScreen::FreshItemsBar() {
-  view->m_rewardList->SetRenderer<NewYearUI::UI_CjRewardBarItem>(
+template <class Holiday>
+void HolidayDrawScreen<Holiday>::FreshItemsBar() {
+  const Ptr<ui::List> list = this->view->m_rewardList;
+  list->SetRenderer<NewYearUI::UI_CjRewardBarItem>(
       [this](int index, Ptr<NewYearUI::UI_CjRewardBarItem> cell) { FreshBarCell(index, *cell); });
-  view->m_rewardList->SetItemCount(Count(taskDatas));
+  list->SetItemCount(Count(taskDatas));
   RefreshRewardListMeshVisible();
   needRefreshRewardListMeshOnNextFrame = true;
 }
 
-void HolidayDrawScreen::FreshBarCell(int index, NewYearUI::UI_CjRewardBarItem& cell) {
+template <class Holiday>
+void HolidayDrawScreen<Holiday>::FreshBarCell(int index, NewYearUI::UI_CjRewardBarItem& cell) {
   enum { kNotReached, kClaimable, kClaimed };
-  const int draws = holiday_draw::Lifetime(activityType);
-  const int claimed = holiday_data::CjDrawUIGetRewardIndex(activityType);
+  const int draws = holiday_draw::Lifetime(Event());
+  const int claimed = holiday_data::CjDrawUIGetRewardIndex(Event());
   const TaskData& milestone = *taskDatas.at(index);
   const bool isLast = index == Count(taskDatas) - 1;
   cell.m_c1_Index->SetIndex(isLast ? 1 : 0);
@@ -239,17 +240,20 @@ void HolidayDrawScreen::FreshBarCell(int index, NewYearUI::UI_CjRewardBarItem& c
   if (!milestone.ChestReward.empty()) {
     const ItemPtr item = UserItemData_Utility::CreatUserItemDataByKey(milestone.ChestReward.front());
     // A claimable step takes the tap for itself.
-    if (item) UICommon_Utility::FreshRewardItemAll(Cast<UI_RewardItemAll>(cell.m_item.Get()), item, {.isAddOnClickInfo = state != kClaimable});
+    if (item)
+      UICommon_Utility::FreshRewardItemAll(Cast<UI_RewardItemAll>(cell.m_item.Get()), item,
+                                           {.isAddOnClickInfo = state != kClaimable});
   }
 }
 
-void HolidayDrawScreen::GetReward(int index) {
+template <class Holiday>
+void HolidayDrawScreen<Holiday>::GetReward(int index) {
   const Ptr<NewYearUI::UI_CjRewardBarItem> cell =
-      Cast<NewYearUI::UI_CjRewardBarItem>(view->m_rewardList->CellOf(index));
+      Cast<NewYearUI::UI_CjRewardBarItem>(this->view->m_rewardList->CellOf(index));
   if (!cell || cell->m_state->Index() != 1) return;
 
-  const int draws = holiday_draw::Lifetime(activityType);
-  const int claimed = holiday_data::CjDrawUIGetRewardIndex(activityType);
+  const int draws = holiday_draw::Lifetime(Event());
+  const int claimed = holiday_data::CjDrawUIGetRewardIndex(Event());
   std::vector<std::string> keys;
   int reached = claimed;
   for (int step = 0; step < Count(taskDatas); ++step) {
@@ -258,7 +262,7 @@ void HolidayDrawScreen::GetReward(int index) {
     if (step >= claimed) Append(keys, taskDatas[step]->ChestReward);
   }
   if (keys.empty()) return;
-  holiday_data::CjDrawUISetRewardIndex(activityType, reached);
+  holiday_data::CjDrawUISetRewardIndex(Event(), reached);
   // Random rewards are drawn now, so that the pop-up shows what is granted.
   const ItemList rewards = UserItemData_Utility::MergeItem(UserItemData_Utility::GetItemsByKeyList(keys, true));
   const ItemList shown = UserItemData_Utility::CopyItemList(rewards);
@@ -267,14 +271,16 @@ void HolidayDrawScreen::GetReward(int index) {
   FreshItemsBar();
 }
 
-void HolidayDrawScreen::RefreshRewardListMeshVisible() {
-  const int cells = view->m_rewardList->ItemCount();
-  view->m_obj_MeshLeft->SetVisible(cells > 0 && !IsRewardListItemFullyVisible(0));
-  view->m_obj_MeshRight->SetVisible(cells > 0 && !IsRewardListItemFullyVisible(cells - 1));
+template <class Holiday>
+void HolidayDrawScreen<Holiday>::RefreshRewardListMeshVisible() {
+  const int cells = this->view->m_rewardList->ItemCount();
+  this->view->m_obj_MeshLeft->SetVisible(cells > 0 && !IsRewardListItemFullyVisible(0));
+  this->view->m_obj_MeshRight->SetVisible(cells > 0 && !IsRewardListItemFullyVisible(cells - 1));
 }
 
-bool HolidayDrawScreen::IsRewardListItemFullyVisible(int index) const {
-  const Ptr<ui::List> list = view->m_rewardList;
+template <class Holiday>
+bool HolidayDrawScreen<Holiday>::IsRewardListItemFullyVisible(int index) const {
+  const Ptr<ui::List> list = this->view->m_rewardList;
   const Ptr<ui::ScrollPane> scroll = list ? list->Scroll() : nullptr;
   if (!scroll || index < 0 || index >= list->ItemCount()) return true;
   const Ptr<ui::Widget> cell = list->CellOf(index);
@@ -285,12 +291,13 @@ bool HolidayDrawScreen::IsRewardListItemFullyVisible(int index) const {
   return cell->X() >= start - kEdgeTolerance && cell->X() + cell->Width() <= end + kEdgeTolerance;
 }
 
-void HolidayDrawScreen::ScrollToMilestoneOfInterest() {
-  const Ptr<ui::List> list = view->m_rewardList;
+template <class Holiday>
+void HolidayDrawScreen<Holiday>::ScrollToMilestoneOfInterest() {
+  const Ptr<ui::List> list = this->view->m_rewardList;
   const Ptr<ui::ScrollPane> scroll = list->Scroll();
   if (taskDatas.empty() || !scroll) return;
-  const int draws = holiday_draw::Lifetime(activityType);
-  const int claimed = holiday_data::CjDrawUIGetRewardIndex(activityType);
+  const int draws = holiday_draw::Lifetime(Event());
+  const int claimed = holiday_data::CjDrawUIGetRewardIndex(Event());
   int wanted = -1;
   for (int step = claimed; step < Count(taskDatas) && wanted < 0; ++step) {
     if (draws >= taskDatas[step]->Ap) wanted = step;
@@ -305,11 +312,14 @@ void HolidayDrawScreen::ScrollToMilestoneOfInterest() {
   RefreshRewardListMeshVisible();
 }
 
+template class HolidayDrawScreen<HolidayOne>;
+template class HolidayDrawScreen<HolidayTwo>;
+
 // The wheel of the first generation.
 
 void TimeActivityDrawUI::LoadLook() {
-  view->m_Bg->SetUrl(ResPath::GetItem_UIBG("bg_cjcj_d"));
-  view->m_title->SetText(Lz().GetText("TimeActivityDrawUI_001"));
+  HolidayScreens::ShowArt(*view->m_Bg, Holiday::Art("bg_cjcj_d"));
+  view->m_title->SetText(Lz().GetText(Holiday::Words("TimeActivityDrawUI_001")));
   wheel = {};
   drawItems.clear();
   for (const auto& card : {view->m_wheel->m_item0, view->m_wheel->m_item1, view->m_wheel->m_item2,
@@ -339,10 +349,10 @@ void TimeActivityDrawUI::FreshOnDraw(NewYearUI::UI_CjDrawItem& card, int index) 
   const Ptr<const HeroData> king =
       type == King || type == Kingfragment ? HeroDataHandler::Instance().Get(unitId, true) : nullptr;
 
-  if (type == UserActivity_Utility::GetTimeActivityCurrency2Type(activityType)) {
+  if (type == UserActivity_Utility::GetTimeActivityCurrency2Type(Event())) {
     card.m_icon->SetUrl(ResPath::GetUIKit_Icon("bianpp"));
     card.m_itemName->SetText(holiday_draw::ItemName(type));
-  } else if (type == UserActivity_Utility::GetTimeActivityCurrency3Type(activityType)) {
+  } else if (type == UserActivity_Utility::GetTimeActivityCurrency3Type(Event())) {
     card.m_icon->SetUrl(ResPath::GetUIKit_Icon("hongbao"));
     card.m_itemName->SetText(holiday_draw::ItemName(type));
   } else if (type == KingSplinter) {
@@ -355,7 +365,7 @@ void TimeActivityDrawUI::FreshOnDraw(NewYearUI::UI_CjDrawItem& card, int index) 
     card.m_isBig->SetIndex(1);
     card.m_itemName->SetText(Lz().GetText_Hero_Name(king->ID));
     if (HolidayLottery::IsGuaranteed(prize)) {
-      const int toGo = HolidayLottery::DrawsToGuarantee(activityType, prize);
+      const int toGo = HolidayLottery::DrawsToGuarantee(Event(), prize);
       card.m_leftt1->SetText(Lz().GetTextByParam("TimeActivityDrawUI_002", {ToText(toGo)}));
       card.m_leftt2->SetText(Lz().GetText("TimeActivityDrawUI_003"));
     }
@@ -368,7 +378,7 @@ void TimeActivityDrawUI::FreshOnDraw(NewYearUI::UI_CjDrawItem& card, int index) 
     card.m_itemName->SetText(holiday_draw::ItemName(type));
   }
 
-  const int left = HolidayLottery::LeftOf(activityType, lotteryDatas, index);
+  const int left = HolidayLottery::LeftOf(Event(), lotteryDatas, index);
   if (animaState == kIdle) card.m_leftTime->SetText(ToText(std::max(left, 0)) + "/" + ToText(prize.MaxDraw));
   card.m_left3->SetText(card.m_leftTime->Text());
   card.m_isallOver->SetIndex(left <= 0 ? 1 : 0);

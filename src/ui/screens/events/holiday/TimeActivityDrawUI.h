@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "config/tables/tasks/TaskData.h"
-#include "kernel/ui/GameScreen.h"
 #include "playerdata/save/UserItemData.h"
-#include "ui/screens/events/EventScreens.h"
 #include "ui/screens/events/holiday/FerrisWheelLottery.h"
 #include "ui/screens/events/holiday/HolidayLottery.h"
-#include "ui/screens/rewards/RewardReceiver.h"
+#include "ui/screens/events/holiday/HolidayScreen.h"
 
 namespace NewYearUI {
 class UI_TimeActivityDrawUI;
@@ -20,19 +18,18 @@ class UI_CjDrawItem;
 class UI_CjRewardBarItem;
 }  // namespace NewYearUI
 
-class HolidayDrawScreen : public GameScreen<NewYearUI::UI_TimeActivityDrawUI>,
-                          public TimeActivityScreen,
-                          public RewardReceiver {
+/// Both generations' views derive from the first's, which is all that this part touches.
+template <class Holiday>
+class HolidayDrawScreen : public HolidayScreen<NewYearUI::UI_TimeActivityDrawUI, Holiday> {
  public:
-  void Init(std::string_view showTimeActivityType) override;
   void OnRewardLanded() override;
-  std::string GetInitialActivityType() const;
 
   /// Set by the lobby's tutorial: the next draw gives its prize.
   bool inGuideOneRw = false;
 
  protected:
-  explicit HolidayDrawScreen(std::string_view firstType) : activityType(firstType) {}
+  /// Until an opener names the event, the screen shows its own generation's.
+  explicit HolidayDrawScreen(std::string_view firstType) { this->showTimeActivityType = firstType; }
 
   // What each generation shows in its own way.
   virtual std::string_view FallbackPool() const { return {}; }
@@ -46,14 +43,11 @@ class HolidayDrawScreen : public GameScreen<NewYearUI::UI_TimeActivityDrawUI>,
   /// Forgets a running animation; what it shows is granted already.
   virtual void ResetAnimation() = 0;
   virtual void LayOutFrame() {}
-  virtual std::string_view GiftBagScreen() const = 0;
-  virtual std::string_view InfoScreen() const = 0;
-  virtual std::string_view HubScreen() const = 0;
 
   void OpenRewardPopup();
   void SetAnimationing(bool isOn);
+  const std::string& Event() const { return this->showTimeActivityType; }
 
-  std::string activityType;
   HolidayLottery::PrizeRows lotteryDatas;  ///< In draw order; kept only while the view is there.
   TaskRows taskDatas;
   ItemList rewardItems, showRewardItems, newHeroList;
@@ -63,7 +57,9 @@ class HolidayDrawScreen : public GameScreen<NewYearUI::UI_TimeActivityDrawUI>,
  private:
   void OnLoad() override;
   void OnUnLoad() override;
+  void Fill() override;
   void Update() override;
+  void EverySecond() override;
   void WireButtons();
   void Draw(int draws);
   bool DrawAll(int draws);
@@ -75,14 +71,12 @@ class HolidayDrawScreen : public GameScreen<NewYearUI::UI_TimeActivityDrawUI>,
   void RefreshRewardListMeshVisible();
   bool IsRewardListItemFullyVisible(int index) const;
   void ScrollToMilestoneOfInterest();
-  void EverySecond();
 
-  float timer = 0;
   bool needRefreshRewardListMeshOnNextFrame = false;
 };
 
 /// The first generation, whose five prizes ride a wheel.
-class TimeActivityDrawUI : public HolidayDrawScreen {
+class TimeActivityDrawUI : public HolidayDrawScreen<HolidayOne> {
  public:
   static constexpr std::string_view UIName = "TimeActivityDrawUI";
   enum AnimaState { kIdle = 0, kSingleSpin = 1, kTenSpin = 2, kAwaitingPopup = 100 };
@@ -98,9 +92,6 @@ class TimeActivityDrawUI : public HolidayDrawScreen {
   void AdvanceAnimation(float deltaTime) override;
   bool IsAnimating() const override { return animaState == kSingleSpin || animaState == kTenSpin; }
   void ResetAnimation() override;
-  std::string_view GiftBagScreen() const override { return "TimeActivityGiftBagUI"; }
-  std::string_view InfoScreen() const override { return "TimeActivityDrawInfoUI"; }
-  std::string_view HubScreen() const override { return "TimeActivityMainUI"; }
   void EndSpin();
 
   std::vector<Ref<NewYearUI::UI_CjDrawItem>> drawItems;

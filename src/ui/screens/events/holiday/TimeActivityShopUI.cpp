@@ -37,7 +37,6 @@ namespace holiday_store {
 using namespace UserTimeActivityData_Utility;
 
 constexpr int kBulkPieces = 10;  // The pop-up is offered only while at least this many can still be bought.
-constexpr std::string_view kSecondHoliday = "Holiday2OpenRule";
 
 /// The screens that may stand over the store without hiding it.
 bool LetsStoreShow(std::string_view top) {
@@ -52,20 +51,21 @@ std::string_view PriceText(const StoreData& row) {
 }
 
 std::string FirecrackerTrackingID() {
-  return UserActivity_Utility::GetPreferredOpenTimeActivityTypeOrDefault() == kSecondHoliday
-             ? "Holiday2UseFirecracker"
-             : "Holiday1UseFirecracker";
+  return UserActivity_Utility::GetPreferredOpenTimeActivityTypeOrDefault() == kSecondHoliday ? "Holiday2UseFirecracker"
+                                                                                             : "Holiday1UseFirecracker";
 }
 
 }  // namespace holiday_store
 
-std::optional<int> HolidayStoreScreen::CostOf(const StoreData& row) {
+namespace HolidayStore {
+
+std::optional<int> CostOf(const StoreData& row) {
   const std::optional<int> cost = TryParseInt(holiday_store::PriceText(row));
   if (!cost || *cost < 1) return std::nullopt;
   return cost;
 }
 
-std::string HolidayStoreScreen::NameOfGoods(const UserItemData& item) {
+std::string NameOfGoods(const UserItemData& item) {
   using namespace UserItemType;
   if (item.type == Hero || item.type == King) {
     const Ptr<const HeroData> unit = HeroDataHandler::Instance().Get(item.tableID, true);
@@ -75,90 +75,73 @@ std::string HolidayStoreScreen::NameOfGoods(const UserItemData& item) {
     const Ptr<const FunGearData> gear = FunGearDataHandler::Instance().Get(item.tableID, true);
     return gear ? Lz().GetText_FunGear_Name(gear->ID) : "";
   }
+  if (item.type == CastleSkin) return Lz().GetText_CastleSkin_Name(item.tableID);
   if (item.type == HeroRank) return Lz().GetText_Item_Name(item.tableID + "_" + ToText(item.rare));
   const std::string name = Lz().GetText_Item_Name(item.tableID);
   if (item.type != VIPCard && item.type != SVIPCard) return name;
   return ReplaceAll(name, "[F1]", ToText(GameRuleDataHandler::Instance().VIPCardDay(item.rare)));
 }
 
-void HolidayStoreScreen::TrackHoliday1Store(std::string_view timeActivityType, Ptr<const StoreData> storeData,
-                                            int purchaseNum, int totalCost, int remainingCurrency) {
-  if (timeActivityType != "Holiday1OpenRule" || !storeData || storeData->Reward.empty()) return;
+}  // namespace HolidayStore
+
+template <class Holiday>
+void HolidayStoreScreen<Holiday>::TrackHoliday1Store(std::string_view timeActivityType, Ptr<const StoreData> storeData,
+                                                     int purchaseNum, int totalCost, int remainingCurrency) {
+  if (timeActivityType != kFirstHoliday || !storeData || storeData->Reward.empty()) return;
   TrackSdkUtility::holiday1_Store(storeData->ID, storeData->Reward, purchaseNum, totalCost,
                                   std::max(remainingCurrency, 0));
 }
 
-std::string HolidayStoreScreen::GetInitialActivityType() const {
-  if (!showTimeActivityType.empty()) return showTimeActivityType;
-  if (std::string type = UserActivity_Utility::GetFirstOpenTimeActivityUIType(); !type.empty()) return type;
-  if (std::string type = UserActivity_Utility::GetFirstOpenTimeActivityType(); !type.empty()) return type;
-  return "Holiday1OpenRule";
+template <class Holiday>
+std::string HolidayStoreScreen<Holiday>::Currency2Type() const {
+  return UserActivity_Utility::GetTimeActivityCurrency2Type(Event());
 }
 
-std::string HolidayStoreScreen::Currency2Type() const {
-  return UserActivity_Utility::GetTimeActivityCurrency2Type(showTimeActivityType);
-}
-
-bool HolidayStoreScreen::IsServed(std::string_view type) const {
-  return type == "Holiday1OpenRule" || (LookOf().servesSecondHoliday && type == holiday_store::kSecondHoliday);
-}
-
-void HolidayStoreScreen::OnLoad() {
-  PopIn();
-  HideOnClick(view->m_btn_Touch);
-  const NewYearUI::UI_TImeActivityShopPanel& panel = *view->m_obj_Panel;
-  OnClick(panel.m_btn_Add, [this] {
-    if (!UserActivity_Utility::IsTimeActivityOpen(showTimeActivityType))
-      return UI_Utility::ShowTip(Lz().GetText("TimeActivityMainUI_005"));
-    if (auto* packs = ShowEventScreen<TimeActivityGiftBagScreen>(LookOf().giftBagScreen))
-      packs->Init(showTimeActivityType, "");
+template <class Holiday>
+void HolidayStoreScreen<Holiday>::OnLoad() {
+  this->PopIn();
+  const auto& page = *this->view;
+  this->HideOnClick(page.m_btn_Touch);
+  const NewYearUI::UI_TImeActivityShopPanel& panel = *page.m_obj_Panel;
+  this->OnClick(panel.m_btn_Add, [this] {
+    if (!this->IsPlayPeriodOpen()) return HolidayScreens::TellPeriodIsOver();
+    HolidayScreens::OpenGiftBags(Holiday::ScreenName("GiftBagUI"), Event());
   });
-  view->m_txt_Exit->SetText(Lz().GetText("EndlessUI_007"));
+  page.m_txt_Exit->SetText(Lz().GetText("EndlessUI_007"));
   panel.m_txt_Title->SetText(Lz().GetText("TimeActivityStoreUI_001"));
-  panel.m_n6->SetUrl(ResPath::GetItem_UIBG(LookOf().panelArt));
-  panel.m_n21->SetUrl(ResPath::GetItem_UIBG(LookOf().badgeArt));
-  Init(GetInitialActivityType());
+  HolidayScreens::ShowArt(*panel.m_n6, Holiday::Art("cj_wjtz04"));
+  HolidayScreens::ShowArt(*panel.m_n21, Holiday::Art("gw_hdsd"));
+  this->Init(this->GetInitialActivityType());
   UpdataUIText();
 }
 
-void HolidayStoreScreen::OnUnLoad() {
-  const std::string_view hub = LookOf().hubScreen;
-  if (!UIModule::Instance()->IsShown(hub)) return;
-  if (auto* screen = dynamic_cast<TimeActivityScreen*>(UIModule::Instance()->GetUI(hub).Get()))
-    screen->Init(showTimeActivityType);
+template <class Holiday>
+void HolidayStoreScreen<Holiday>::InitPanelNumber() {
+  if (this->view) HolidayScreens::ShowCount(*this->view->m_obj_Panel->m_txt_ItemNumber, Currency2Type());
 }
 
-void HolidayStoreScreen::Init(std::string_view showTimeActivityType) {
-  this->showTimeActivityType = showTimeActivityType;
-  if (view && IsServed(showTimeActivityType)) InitNewYearUI();
+template <class Holiday>
+void HolidayStoreScreen<Holiday>::UpdataUIText() {
+  this->view->m_obj_Panel->m_txt_Time->SetText(
+      HolidayScreens::TimeLeft(UserActivity_Utility::GetTimeActivityUIEndTime(Event())));
 }
 
-void HolidayStoreScreen::InitPanelNumber() {
-  if (view) view->m_obj_Panel->m_txt_ItemNumber->SetText(ToText(UserItemData_Utility::GetItemCount(Currency2Type())));
-}
-
-void HolidayStoreScreen::UpdataUIText() {
-  view->m_obj_Panel->m_txt_Time->SetText(UICommon_Utility::GetTimeActivityColorRemainingTimeString(
-      UserActivity_Utility::GetTimeActivityUIEndTime(showTimeActivityType), 1, "#ffffff", "#FF5579"));
-}
-
-void HolidayStoreScreen::Update() {
-  if (!UserActivity_Utility::IsTimeActivityUIOpen(showTimeActivityType)) return Hide();
-  if ((timer += Time::Delta()) >= 1) {
-    timer = 0;
-    UpdataUIText();
-  }
+template <class Holiday>
+void HolidayStoreScreen<Holiday>::Update() {
+  HolidayScreen<NewYearUI::UI_TimeActivityShopUI, Holiday>::Update();
+  if (!this->view) return;
   const std::string top = UIModule::Instance()->GetNowTopUIName();
-  view->SetVisible(top == uiName || holiday_store::LetsStoreShow(top));
+  this->view->SetVisible(top == this->uiName || holiday_store::LetsStoreShow(top));
 }
 
-void HolidayStoreScreen::InitNewYearUI() {
+template <class Holiday>
+void HolidayStoreScreen<Holiday>::InitNewYearUI() {
   InitPanelNumber();
-  const auto rows = StoreDataHandler::Instance().GetTypeStoreDataList(
-      UserActivity_Utility::GetTimeActivityStoreType(showTimeActivityType));
+  const auto rows =
+      StoreDataHandler::Instance().GetTypeStoreDataList(UserActivity_Utility::GetTimeActivityStoreType(Event()));
   std::vector<Ptr<const StoreData>> buyable, soldOut;
   for (const Ptr<const StoreData> row : rows)
-    (holiday_store::CanPurchaseActivityStore(showTimeActivityType, row->ID) ? buyable : soldOut).push_back(row);
+    (holiday_store::CanPurchaseActivityStore(Event(), row->ID) ? buyable : soldOut).push_back(row);
   const auto byArray = [](Ptr<const StoreData> row) { return row->Array; };
   std::ranges::stable_sort(buyable, {}, byArray);
   std::ranges::stable_sort(soldOut, {}, byArray);
@@ -167,26 +150,27 @@ void HolidayStoreScreen::InitNewYearUI() {
   for (const auto& group : {buyable, soldOut}) {
     for (const Ptr<const StoreData> row : group) storeIDs.push_back(row->ID);
   }
-  const Ptr<ui::List> list = view->m_obj_Panel->m_list_ShopItem;
+  const Ptr<ui::List> list = this->view->m_obj_Panel->m_list_ShopItem;
   list->SetRenderer<NewYearUI::UI_ShopItem>(
       [this](int index, Ptr<NewYearUI::UI_ShopItem> row) { Render_List0_Item(index, *row); });
   list->SetItemCount(Count(storeIDs));
 }
 
-void HolidayStoreScreen::Render_List0_Item(int index, NewYearUI::UI_ShopItem& cell) {
+template <class Holiday>
+void HolidayStoreScreen<Holiday>::Render_List0_Item(int index, NewYearUI::UI_ShopItem& cell) {
   const std::string& id = storeIDs.at(index);
   const Ptr<const StoreData> row = StoreDataHandler::Instance().Get(id);
   if (!row) return;
-  const int bought = holiday_store::GetActivityStorePurchaseCount(showTimeActivityType, id);
+  const int bought = holiday_store::GetActivityStorePurchaseCount(Event(), id);
   cell.m_c1_BuyNumbrt->SetIndex(row->BuyLimit == 0 ? 1 : 0);
   cell.m_txt_PurchaseLimitation->SetText(Lz().GetTextByParam("ShopUI_043", {ToText(row->BuyLimit), ToText(bought)}));
   const NewYearUI::UI_obj_Price& price = *cell.m_btn_Buy->m_img_Item;
   price.m_txt_Number->SetText(holiday_store::PriceText(*row));
-  if (price.m_c1_ActivityType) price.m_c1_ActivityType->SetIndex(showTimeActivityType == holiday_store::kSecondHoliday);
-  cell.m_c1_BuyState->SetIndex(holiday_store::CanPurchaseActivityStore(showTimeActivityType, id) ? 0 : 1);
+  if (price.m_c1_ActivityType) price.m_c1_ActivityType->SetIndex(Event() == kSecondHoliday ? 1 : 0);
+  cell.m_c1_BuyState->SetIndex(holiday_store::CanPurchaseActivityStore(Event(), id) ? 0 : 1);
 
   if (const ItemPtr item = UserItemData_Utility::CreatUserItemDataByKey(row->Reward)) {
-    cell.m_txt_ItemName->SetText(NameOfGoods(*item));
+    cell.m_txt_ItemName->SetText(HolidayStore::NameOfGoods(*item));
     UICommon_Utility::FreshRewardItemAll(Cast<UI_RewardItemAll>(cell.m_obj_ItemAward.Get()), item);
   }
   cell.m_txt_outOfStock->SetText(Lz().GetText("ShopUI_039"));
@@ -194,15 +178,16 @@ void HolidayStoreScreen::Render_List0_Item(int index, NewYearUI::UI_ShopItem& ce
   // Cells are reused for other rows: one press runs exactly this row's handler.
   cell.onClick.Clear();
   cell.m_btn_Buy->onClick.Clear();
-  UI_Utility::OnClick(cell.m_btn_Buy, whileLoaded, [this, id] { Buy(id); });
+  UI_Utility::OnClick(cell.m_btn_Buy, this->whileLoaded, [this, id] { Buy(id); });
 }
 
-void HolidayStoreScreen::Buy(const std::string& storeID) {
-  const std::string type = showTimeActivityType;  // The handler's own list is rebuilt below.
+template <class Holiday>
+void HolidayStoreScreen<Holiday>::Buy(const std::string& storeID) {
+  const std::string type = Event();  // The handler's own list is rebuilt below.
   const Ptr<const StoreData> row = StoreDataHandler::Instance().Get(storeID);
   if (!row || !holiday_store::CanPurchaseActivityStore(type, storeID))
     return UI_Utility::ShowTip(Lz().GetText("ShopUI_039"));
-  const std::optional<int> cost = CostOf(*row);
+  const std::optional<int> cost = HolidayStore::CostOf(*row);
   if (!cost) {
     Console::Warning("The price {} of store item {} cannot be read", row->Expend, storeID);
     return UI_Utility::ShowTip(Lz().GetText("ShopUI_039"));
@@ -221,12 +206,16 @@ void HolidayStoreScreen::Buy(const std::string& storeID) {
   const int remaining = UserItemData_Utility::ReduceUserItemCount(Currency2Type(), *cost, "");
   TrackHoliday1Store(type, row, 1, *cost, remaining);
   UserTaskData_Utility::AddTaskTrackingID(holiday_store::FirecrackerTrackingID(), *cost, false);
-  Init(type);
+  this->Init(type);
 }
 
-void HolidayStoreScreen::AddRewardToUser(const ItemList& rewardList) {
+template <class Holiday>
+void HolidayStoreScreen<Holiday>::AddRewardToUser(const ItemList& rewardList) {
   const ItemList shown = UserItemData_Utility::CopyItemList(rewardList);  // Granting changes the records.
   UICommon_Utility::ShowReward(shown, true, UserItemData_Utility::GetNewListFromItemList(shown), false, true, -1, -1,
                                true);
   UserItemData_Utility::AddUserItemData(rewardList);
 }
+
+template class HolidayStoreScreen<HolidayOne>;
+template class HolidayStoreScreen<HolidayTwo>;

@@ -52,8 +52,8 @@ void TimeActivityTwoDrawUI::SetControllerIndexSafe(Ptr<ui::Controller> controlle
 }
 
 void TimeActivityTwoDrawUI::LoadLook() {
-  view->m_Bg->SetUrl(ResPath::GetItem_UIBG("Abattoir/bg_cjcj_d_Abattoir"));
-  view->m_title->SetText(Lz().GetText("TimeActivityDrawUI_001_Abattoir"));
+  HolidayScreens::ShowArt(*view->m_Bg, Holiday::Art("bg_cjcj_d"));
+  view->m_title->SetText(Lz().GetText(Holiday::Words("TimeActivityDrawUI_001")));
   closeAnchorTop = closeAnchorBottom = -1;
   ResetAnimation();
 }
@@ -105,7 +105,7 @@ int TimeActivityTwoDrawUI::GetSlotIndexByLotteryIndex(int lotteryIndex) const {
 bool TimeActivityTwoDrawUI::IsPrizeWheelSlotDrawable(int slotIndex) const {
   if (slotIndex < 0 || slotIndex >= Count(slotLotteryIndices) || slotIndex >= kSlots) return false;
   const int lotteryIndex = slotLotteryIndices[slotIndex];
-  return HasIndex(lotteryDatas, lotteryIndex) && HolidayLottery::LeftOf(activityType, lotteryDatas, lotteryIndex) > 0;
+  return HasIndex(lotteryDatas, lotteryIndex) && HolidayLottery::LeftOf(Event(), lotteryDatas, lotteryIndex) > 0;
 }
 
 int TimeActivityTwoDrawUI::GetNextDrawableSlotIndex(int fromSlotIndex) const {
@@ -154,14 +154,14 @@ void TimeActivityTwoDrawUI::RefreshDrawAwardItem(TimeActivityTwoUI::UI_DrawRewar
   holiday_board::ShowPrize(drawItem.m_BigRewardItem, item, prize.RareC, true);
   drawItem.m_c1_IsBigAward->SetIndex(isGuaranteed ? 1 : 0);
   Cast<UI_RewardItemAll>(drawItem.m_RewardItem.Get())->m_ItemBtn->m_c1_NoIcon->SetIndex(isGuaranteed ? 1 : 0);
-  drawItem.m_c1_isNull->SetIndex(HolidayLottery::LeftOf(activityType, lotteryDatas, lotteryIndex) < 1 ? 1 : 0);
+  drawItem.m_c1_isNull->SetIndex(HolidayLottery::LeftOf(Event(), lotteryDatas, lotteryIndex) < 1 ? 1 : 0);
 
   TimeActivityTwoUI::UI_DrawAwardPanel& board = *TwoView()->m_obj_DrawAward;
   if (isGuaranteed) {
     holiday_board::ShowPrize(board.m_BigRewardItem, item, prize.RareC, true);
     board.m_txt_Rare->SetText(UICommon_Utility::GetRareName(prize.RareC));
-    board.m_txt_GetNumberInfo->SetText(Lz().GetTextByParam(
-        "TimeActivityDrawUI_002", {ToText(HolidayLottery::DrawsToGuarantee(activityType, prize))}));
+    board.m_txt_GetNumberInfo->SetText(
+        Lz().GetTextByParam("TimeActivityDrawUI_002", {ToText(HolidayLottery::DrawsToGuarantee(Event(), prize))}));
     board.m_txt_BigAwardInfo->SetText(Lz().GetText("TimeActivityDrawUI_003"));
   }
   if (slot == kBigSlot) SetControllerIndexSafe(board.m_c1_Rare, prize.RareC, 0);
@@ -224,8 +224,9 @@ float TimeActivityTwoDrawUI::GetCurrentHitStepInterval() const {
   const int target = prizeWheelTargetCursor, results = Count(drawResultLotteryIndices);
   if (results >= 10 && target <= 5) return 0.055f - 0.037f * Clamp01(static_cast<float>(target) / 5);
   if (results >= 10) return 0.02f + 0.04f * Clamp01(static_cast<float>(target - 6) / 3);
-  const float angle = results >= 2 ? static_cast<float>(target) / static_cast<float>(results - 1) * std::numbers::pi_v<float>
-                                   : std::numbers::pi_v<float>;
+  const float angle = results >= 2
+                          ? static_cast<float>(target) / static_cast<float>(results - 1) * std::numbers::pi_v<float>
+                          : std::numbers::pi_v<float>;
   const float sine = std::sin(angle);
   return sine < 0 ? 0.09f : 0.09f - 0.07f * std::min(sine, 1.0f);
 }
@@ -276,7 +277,7 @@ void TimeActivityTwoDrawUI::AdvancePrizeWheelAnimation(float deltaTime) {
   if (!isLast) {
     constexpr float kFastStep = 0.03f;
     PlaySlotMachineSfx(GetCurrentHitStepInterval() > kFastStep ? SlotMachineSfxCue::HitNormal
-                                                                : SlotMachineSfxCue::HitFast);
+                                                               : SlotMachineSfxCue::HitFast);
     ++prizeWheelTargetCursor;
     PrepareNextPrizeWheelTargetPlan();
     RefreshHighlight();

@@ -14,7 +14,7 @@ namespace ui {
 class Controller;
 }
 
-class TimeActivityTwoDrawUI : public HolidayDrawScreen {
+class TimeActivityTwoDrawUI : public HolidayDrawScreen<HolidayTwo> {
  public:
   static constexpr std::string_view UIName = "TimeActivityTwoDrawUI";
   using View = TimeActivityTwoUI::UI_TimeActivityTwoDrawUI;
@@ -47,9 +47,6 @@ class TimeActivityTwoDrawUI : public HolidayDrawScreen {
   bool IsAnimating() const override { return isPrizeWheelAnimating || isWaitingShowRewardAfterAnimation; }
   void ResetAnimation() override;
   void LayOutFrame() override;
-  std::string_view GiftBagScreen() const override { return "TimeActivityTwoGiftBagUI"; }
-  std::string_view InfoScreen() const override { return "TimeActivityTwoDrawInfoUI"; }
-  std::string_view HubScreen() const override { return "TimeActivityTwoMainUI"; }
 
   Ptr<View> TwoView() const;
   std::array<Ptr<TimeActivityTwoUI::UI_DrawRewardItem>, kSlots> GetDrawAwardSlots() const;
