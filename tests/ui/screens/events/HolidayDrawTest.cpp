@@ -12,6 +12,7 @@
 #include "tests/support/PlayerTest.h"
 #include "ui/screens/events/holiday/FerrisWheelLottery.h"
 #include "ui/screens/events/holiday/HolidayLottery.h"
+#include "ui/screens/events/holiday/TimeActivityDrawInfoUI.h"
 #include "ui/screens/events/holiday/TimeActivityDrawUI.h"
 #include "ui/screens/events/holiday/TimeActivityShopUI.h"
 #include "ui/screens/events/holiday/TimeActivityTwoDrawUI.h"
@@ -165,6 +166,17 @@ TEST_F(HolidayDrawTest, TheWheelTurnsBackwardsAtLeastTheAskedTurnsAndBringsTheCa
   EXPECT_NEAR(cards[3]->m_Bg->Alpha(), 1, 0.001);
   for (const auto& card : cards) EXPECT_LE(card->SortingOrder(), cards[3]->SortingOrder());
   for (const auto& card : cards) card->Dispose();
+}
+
+TEST_F(HolidayDrawTest, TheArenasOddsScreenMakesOneRewardOfAPrizeRow) {
+  const struct { int amount1, amount2, count; } cases[] = {{3, 9, 3}, {0, 5, 5}, {0, 0, 1}, {-2, -1, 1}};
+  for (const auto& sample : cases) {
+    LotteryData row{.Bonus = "Gem", .Amount1 = sample.amount1, .Amount2 = sample.amount2, .RareC = 4};
+    const ItemPtr item = TimeActivityTwoDrawInfoUI::CreateLotteryRewardItemData(row);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->count, sample.count) << sample.amount1 << " " << sample.amount2;
+    EXPECT_EQ(item->rare, 4);
+  }
 }
 
 class HolidayDrawScreenTest : public HolidayDrawTest {

@@ -111,3 +111,11 @@ HolidayOddsPanel TimeActivityTwoDrawInfoUI::Panel() const {
 HolidayOddsLook TimeActivityTwoDrawInfoUI::Look() const {
   return {"TimeActivityDrawInfoUI_001_Abattoir", "Holiday2Lottery", HolidayLottery::Weights::kFractional, true};
 }
+
+ItemPtr TimeActivityTwoDrawInfoUI::CreateLotteryRewardItemData(const LotteryData& lotteryData) {
+  const ItemPtr item = UserItemData_Utility::CreatUserItemDataByKey(lotteryData.Bonus + "_1");
+  if (!item) return nullptr;
+  item->rare = lotteryData.RareC;
+  item->count = std::max(lotteryData.Amount1 < 1 ? lotteryData.Amount2 : lotteryData.Amount1, 1);
+  return item;
+}

@@ -2,11 +2,14 @@
 // draw. The first generation holds its lists itself, the second in a panel.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "ui/screens/events/holiday/HolidayLottery.h"
 #include "ui/screens/events/holiday/HolidayScreen.h"
 
+struct LotteryData;
+struct UserItemData;
 namespace NewYearUI {
 class UI_TimeActivityDrawInfoUI;
 }
@@ -66,6 +69,9 @@ class TimeActivityTwoDrawInfoUI
  public:
   static constexpr std::string_view UIName = "TimeActivityTwoDrawInfoUI";
   TimeActivityTwoDrawInfoUI() : HolidayOddsScreen(kSecondHoliday) {}
+
+  /// The prize of a row as a reward: one of its kind unless the row says how many, in its frame's rarity.
+  static std::shared_ptr<UserItemData> CreateLotteryRewardItemData(const LotteryData& lotteryData);
 
  private:
   HolidayOddsPanel Panel() const override;

@@ -59,6 +59,7 @@ void HolidayDrawScreen<Holiday>::OnUnLoad() {
   ResetAnimation();  // Its prizes are granted; their pop-up must not open at the next showing.
   lotteryDatas.clear();
   taskDatas.clear();
+  ReleaseView();
 }
 
 template <class Holiday>
@@ -446,4 +447,9 @@ void TimeActivityDrawUI::ResetAnimation() {
   waitTime = 0;
   wheel.isSpinning = false;
   SetAnimationing(false);
+}
+
+void TimeActivityDrawUI::ReleaseView() {
+  drawItems.clear();
+  wheel = {};
 }

@@ -43,6 +43,8 @@ class HolidayDrawScreen : public HolidayScreen<NewYearUI::UI_TimeActivityDrawUI,
   /// Forgets a running animation; what it shows is granted already.
   virtual void ResetAnimation() = 0;
   virtual void LayOutFrame() {}
+  /// Lets go of what pointed into the view that is going.
+  virtual void ReleaseView() {}
 
   void OpenRewardPopup();
   void SetAnimationing(bool isOn);
@@ -92,6 +94,7 @@ class TimeActivityDrawUI : public HolidayDrawScreen<HolidayOne> {
   void AdvanceAnimation(float deltaTime) override;
   bool IsAnimating() const override { return animaState == kSingleSpin || animaState == kTenSpin; }
   void ResetAnimation() override;
+  void ReleaseView() override;
   void EndSpin();
 
   std::vector<Ref<NewYearUI::UI_CjDrawItem>> drawItems;
