@@ -39,6 +39,15 @@ int Lifetime(std::string_view type) { return holiday_data::TotalDrawTimeNoReset(
 
 std::string ItemName(std::string_view type) { return Lz().GetText_Item_Name(type); }
 
+/// The arena's bubble points at the middle of the reward rather than at its corner.
+void BindRewardInfoToItemCenter(UI_RewardItemAll& reward, const ItemPtr& item) {
+  reward.m_ItemBtn->onClick.Clear();
+  reward.m_ItemBtn->onClick.Add(&reward, [&reward, item] {
+    reward.m_ItemBtn->data = std::string(UICommon_Utility::kCellClickMark);
+    UICommon_Utility::ShowRewardInfo(reward.LocalToRoot(reward.Size() / 2.0f), item);
+  });
+}
+
 }  // namespace holiday_draw
 
 // The frame that both generations share.
@@ -241,9 +250,9 @@ void HolidayDrawScreen<Holiday>::FreshBarCell(int index, NewYearUI::UI_CjRewardB
   if (!milestone.ChestReward.empty()) {
     const ItemPtr item = UserItemData_Utility::CreatUserItemDataByKey(milestone.ChestReward.front());
     // A claimable step takes the tap for itself.
-    if (item)
-      UICommon_Utility::FreshRewardItemAll(Cast<UI_RewardItemAll>(cell.m_item.Get()), item,
-                                           {.isAddOnClickInfo = state != kClaimable});
+    const Ptr<UI_RewardItemAll> reward = Cast<UI_RewardItemAll>(cell.m_item.Get());
+    if (item) UICommon_Utility::FreshRewardItemAll(reward, item, {.isAddOnClickInfo = state != kClaimable});
+    if (item && state != kClaimable && Holiday::kNumber == 2) holiday_draw::BindRewardInfoToItemCenter(*reward, item);
   }
 }
 
