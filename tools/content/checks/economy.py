@@ -230,6 +230,8 @@ def holiday_draw(demand, holiday):
         kinds = sorted(first_part(row.Bonus) for row in prizes)
         wheel = sorted(["King", "KingSplinter", "Kingfragment", f"{holiday}Currency2", f"{holiday}Currency3"])
         demand.expect(kinds == wheel, "LotteryData", f"the wheel of {holiday} has a card for each of {', '.join(wheel)}")
+    else:
+        demand.expect(all(1 <= row.RareC <= 5 for row in prizes), "LotteryData", f"every slot of {holiday}'s board needs a RareC of 1 to 5")
     chest_track(demand, rf"{holiday}LotteryMilestone\d+")
 
 
