@@ -10,6 +10,8 @@
 #include "config/tables/gears/FunGearData.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/FormationUIComponent.h"
+#include "ecs/components/Render3DComponent.h"
+#include "ecs/components/TeamComponent.h"
 #include "ecs/components/UnitComponent.h"
 #include "ecs/core/EcsWorld.h"
 #include "ecs/game/GameCore.h"
@@ -28,8 +30,10 @@ namespace {
 
 using namespace GuidedBattle;
 
+constexpr char kWall[] = "Wall";  // What every wall's unit is called.
+
 /// What has been in a running battle since `census`, as lines such as "hero 10005 3", "gear 60003", "king 11002",
-/// "enemy 30001"; and the warnings logged meanwhile.
+/// "enemy 30001" and "wall <template>"; and the warnings logged meanwhile.
 class Census : public Object {
  public:
   void Start() {
@@ -59,9 +63,13 @@ class Census : public Object {
   void Count(const FormationComponent& board) {
     for (const Ptr<EcsEntity> entity : GameCore::World()->GetEntitys<UnitComponent>()) {
       const UnitComponent& unit = *entity->Get<UnitComponent>();
+      const Ptr<TeamComponent> team = entity->Get<TeamComponent>();
       if (entity->id == board.KingPrefabId) {
         CountKing(unit);
-      } else if (unit.parent == -1) {
+      } else if (team && team->teamId == TeamComponent::kEnemy && unit.heroId == kWall) {
+        const Ptr<Render3DComponent> look = entity->Get<Render3DComponent>();
+        seen.insert("wall " + (look ? look->prefabName : ""));
+      } else if (team && team->teamId == TeamComponent::kEnemy) {
         seen.insert("enemy " + unit.heroId);
       } else if (unit.heroId.starts_with('1')) {
         seen.insert(fmt::format("hero {} {}", ReplaceAll(unit.heroId, kTopFormSuffix, ""), unit.star));
@@ -69,7 +77,8 @@ class Census : public Object {
     }
     for (const CellPtr& cell : board.gridList) {
       const PiecePtr piece = FormatioUtility::PieceOn(board, *cell);
-      if (piece && piece->isFunGear && piece->isDynamic) seen.insert("gear " + piece->creatID);
+      const bool works = piece && piece->isFunGear && (piece->isDynamic || piece->creatTargetType == kPreGearType);
+      if (works) seen.insert("gear " + piece->creatID);
     }
   }
 
@@ -120,19 +129,29 @@ void ClearRoom(FormationComponent& board) {
   }
 }
 
-/// The first free cell beside a gear that turns; -1 if there is none.
+/// The first free cell beside a gear that turns, away from slow gears if it can be; -1 if there is none.
 int FreeDrivenCell(const FormationComponent& board) {
   const auto isDriven = [&board](Vec2 at) {
     const CellPtr cell = FormatioUtility::GetGrid(board, at);
     const PiecePtr piece = cell ? FormatioUtility::PieceOn(board, *cell) : nullptr;
     return piece && (IsPowerSource(*piece) || (piece->isDynamic && !piece->isFunGear));
   };
+  const auto isSlow = [&board](Vec2 at) {
+    const CellPtr cell = FormatioUtility::GetGrid(board, at);
+    const PiecePtr piece = cell ? FormatioUtility::PieceOn(board, *cell) : nullptr;
+    return piece && piece->creatTargetType == kPreGearType && piece->creatTargetF1 < 0;
+  };
+  int best = -1;
   for (int index = 0; index < ::Count(board.gridList); ++index) {
     const FormationGridData& cell = *board.gridList[index];
-    if (FormatioUtility::PieceOn(board, cell)) continue;
-    if (std::ranges::any_of(kFourSides, [&](Vec2 side) { return isDriven(PositionOf(cell) + side); })) return index;
+    const auto beside = [&cell](auto test) {
+      return std::ranges::any_of(kFourSides, [&](Vec2 side) { return test(PositionOf(cell) + side); });
+    };
+    if (FormatioUtility::PieceOn(board, cell) || !beside(isDriven)) continue;
+    if (!beside(isSlow)) return index;
+    if (best < 0) best = index;
   }
-  return -1;
+  return best;
 }
 
 /// The first placing of a hero or gear brings a card up over the board.
@@ -194,15 +213,16 @@ void Muster(Driver& driver, const Words& words) {
   constexpr size_t kRowLength = 3;  // More would stand off the row's panel.
   if (!driver.WaitUntil(CanMuster, kLongestWait)) throw DriveError("the board does not open for buying");
   driver.Wait(1);
-  ClearRoom(*Board());
+  const std::vector<std::string> entries =
+      words.Has(0) ? SplitNonEmpty(words.Text(0), ',') : std::vector<std::string>();
+  if (!entries.empty()) ClearRoom(*Board());
   driver.Wait(0.5);
-
-  const std::vector<std::string> entries = SplitNonEmpty(words.Text(0), ',');
   for (size_t first = 0; first < entries.size(); first += kRowLength) {
     const auto begin = entries.begin() + static_cast<std::ptrdiff_t>(first);
     PlaceRow(driver, {begin, begin + static_cast<std::ptrdiff_t>(std::min(kRowLength, entries.size() - first))});
   }
   // Before anything can merge them away.
+  CloseCards(driver);
   TapWidget(driver, FindWidget("FormationUI.m_FightBtn"));
   if (!driver.WaitUntil(IsFighting, kLongestWait)) throw DriveError("the wave does not begin");
 }
@@ -213,8 +233,9 @@ const DriveCommand kSeen("seen [THINGS...]",
                          "prints what took part, or fails unless each of these did (hero:10005:3,gear:60003,"
                          "king:11002,enemy:30001); fails on a warning too",
                          PrintSeen);
-const DriveCommand kMuster(
-    "muster PIECES",
-    "in the next buying phase, places these pieces beside turning gears (10005_3,60003), and begins the wave", Muster);
+const DriveCommand kMuster("muster [PIECES]",
+                           "in the next buying phase, puts these pieces in place of the player's, beside turning gears "
+                           "(10005_3,60003), and begins the wave",
+                           Muster);
 
 }  // namespace
