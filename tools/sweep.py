@@ -16,10 +16,11 @@ STARTER = "10002"  # Every player has it.
 HEROES_A_BATTLE = 3  # Beside the starter: four seats in all.
 GEARS_A_ROW = 3
 LEVEL = 40
-PREFABS = {}
 FULL_SEATS = 6
 MUSTERS = 4
-LEAST_WAVES = 2 * MUSTERS + 1  # The first stage that seats four heroes.
+LEAST_WAVES = 2 * MUSTERS + 1
+HARDEST_MUSTER = 45
+TRIES = 3  # A short wave can end before a slow piece has made its unit; another seed gives other waves.  # The first stage that seats four heroes.
 
 
 def rows(assets, table):
@@ -47,59 +48,88 @@ def battle_script(stage, heroes, king, gears, mode="main"):
 
 def plan(assets):
     """The battles, each with what it must show."""
-    PREFABS.update({row["ID"]: row.get("Prefab", "") for row in rows(assets, "HeroData")})
-    heroes = sorted(row["ID"] for row in rows(assets, "HeroData") if row.get("Type") == "Unit" and row["ID"][:2] == "10"
-                    and "-" not in row["ID"])
-    kings = sorted(row["ID"] for row in rows(assets, "HeroData") if row.get("Type") == "King")
-    gears = sorted(row["ID"] for row in rows(assets, "FunGearData"))
+    hero_rows = rows(assets, "HeroData")
+    prefabs = {row["ID"]: row.get("Prefab", "") for row in hero_rows}
+    heroes = sorted(row["ID"] for row in hero_rows if row.get("Type") == "Unit" and row["ID"][:2] == "10" and "-" not in row["ID"])
+    kings = sorted(row["ID"] for row in hero_rows if row.get("Type") == "King")
+    # The gears that stages place are seen where they place them; a bomb mustered beside heroes would blow them away.
+    gear_rows = rows(assets, "FunGearData")
+    gears = sorted(row["ID"] for row in gear_rows if row.get("Type") == "FunGear")
+    placed = {row["ID"] for row in gear_rows if row.get("Type") != "FunGear"}
     waves = rows(assets, "LevelEvoData")
-    stage_ids = sorted({row["ID"] for row in rows(assets, "StageData")})
+    stages = rows(assets, "StageData")
 
-    enemies_of = {}
+    # Function gears that a stage places may stay locked, and are mustered anyway.
+    shows = {stage["ID"]: {f"gear:{entry.split('_')[0]}" for entry in stage.get("FunGear") or [] if entry.split("_")[0] in placed}
+             for stage in stages}
     for wave in waves:
         for group in wave.get("Group", []):
-            enemies_of.setdefault(wave["ID"][:5], set()).add(group.split("_")[0])
-    battles = []
+            enemy = group.split("_")[0]
+            shows[wave["ID"][:5]].add(f"wall:{prefabs[enemy]}" if enemy.startswith("8") else f"enemy:{enemy}")
+    wave_count = {stage: sum(wave["ID"][:5] == stage for wave in waves) for stage in shows}
+    normal = [stage for stage in sorted(shows) if stage.startswith("1")]
+    # Mustered boards are weaker than a player's, so the heroes fight where they can last.
+    seated = [stage for stage in normal
+              if FULL_SEATS <= int(stage[1:]) <= HARDEST_MUSTER and wave_count[stage] >= LEAST_WAVES]
+
     others = [hero for hero in heroes if hero != STARTER]
     batches = [others[start:start + HEROES_A_BATTLE] for start in range(0, len(others), HEROES_A_BATTLE)]
     batches[0] = [STARTER] + batches[0]
-    unshown = set().union(*enemies_of.values())
     gear_share = -(-len(gears) // len(batches))
-    wave_count = {stage: sum(wave["ID"][:5] == stage for wave in waves) for stage in stage_ids}
-    seated = [stage for stage in stage_ids if int(stage[1:]) >= FULL_SEATS and wave_count[stage] >= LEAST_WAVES]
+    unshown = set().union(*(shows[stage] for stage in normal))
+    battles = []
     for index, batch in enumerate(batches):
-        stage = best_stage(enemies_of, unshown, seated)
-        unshown -= enemies_of.get(stage, set())
+        stage = best_stage(shows, unshown, seated)
+        unshown -= shows[stage]
         king = kings[index % len(kings)]
         share = gears[index * gear_share:(index + 1) * gear_share]
         wanted = [f"hero:{hero}:{star}" for hero in batch for star in STARS] + [f"king:{king}"]
         wanted += [f"gear:{gear}" for gear in share]
-        battles.append((battle_script(stage, batch, king, share), wanted + enemies(enemies_of, stage)))
+        battles.append((battle_script(stage, batch, king, share), wanted + sorted(shows[stage])))
     while unshown:
-        stage = best_stage(enemies_of, unshown, stage_ids)
-        unshown -= enemies_of[stage]
-        battles.append((battle_script(stage, [], None, []), enemies(enemies_of, stage)))
+        stage = best_stage(shows, unshown, normal)
+        unshown -= shows[stage]
+        battles.append((battle_script(stage, [], None, []), sorted(shows[stage])))
+    for harder in ("20050", "30050"):
+        battles.append((battle_script(harder, [], None, []), sorted(shows[harder])))
+    # What these show depends on the day's offers, so they need only heroes and enemies on both sides.
     for mode in ("endless", "duel"):
-        battles.append((battle_script(None, [], None, [], mode), []))
+        battles.append((battle_script(None, [], None, [], mode), [f"any:{mode}"]))
+    missing = everything(hero_rows, gear_rows, shows) - {thing for _, wanted in battles for thing in wanted}
+    if missing:
+        raise SystemExit(f"no battle shows {', '.join(sorted(missing))}")
     return battles
 
 
-def best_stage(enemies_of, unshown, stage_ids):
+def everything(hero_rows, gear_rows, shows):
+    """All that must be seen: the heroes at each star, the kings, the gears, and each enemy of any stage's waves."""
+    heroes = {row["ID"] for row in hero_rows if row.get("Type") == "Unit" and row["ID"][:2] == "10" and "-" not in row["ID"]}
+    things = {f"hero:{hero}:{star}" for hero in heroes for star in STARS}
+    things |= {f"king:{row['ID']}" for row in hero_rows if row.get("Type") == "King"}
+    things |= {f"gear:{row['ID']}" for row in gear_rows}
+    return things | {thing for stage, shown in shows.items() if stage.startswith("1") for thing in shown if "gear:" not in thing}
+
+
+def best_stage(shows, unshown, stages):
     """The stage that shows most of what has not been seen; among equals, the first."""
-    return max((stage for stage in stage_ids if stage in enemies_of), key=lambda stage: len(enemies_of[stage] & unshown))
-
-
-def enemies(enemies_of, stage):
-    """A wall is known by its template."""
-    return [f"wall:{PREFABS[enemy]}" if enemy.startswith("8") else f"enemy:{enemy}"
-            for enemy in sorted(enemies_of.get(stage, ()))]
+    return max(stages, key=lambda stage: len(shows[stage] & unshown))
 
 
 def run(driver, script, wanted, seed):
-    lines = script + ([f"seen {','.join(wanted)}"] if wanted else [])
-    done = subprocess.run([driver, "--seed", str(seed), "--set", "IsGuidance=false", "-"], input="\n".join(lines),
-                          capture_output=True, text=True)
-    return done.returncode == 0, done.stdout, done.stderr
+    """Tries again with other seeds only when something was not seen; a warning or an error fails at once."""
+    named = [thing for thing in wanted if not thing.startswith("any:")]
+    lines = script + ([f"seen {','.join(named)}"] if named else [])
+    for attempt in range(TRIES):
+        done = subprocess.run([driver, "--seed", str(seed + attempt), "--set", "IsGuidance=false", "-"],
+                              input="\n".join(lines), capture_output=True, text=True)
+        errors = done.stderr
+        if done.returncode == 0 and named != wanted:
+            kinds = {line.split()[0] for line in done.stdout.splitlines() if line.strip()}
+            if not {"hero", "enemy"} <= kinds:
+                errors = f"not seen in battle: a hero and an enemy (only {sorted(kinds)})"
+        if not errors and done.returncode == 0 or "not seen in battle" not in errors:
+            break
+    return done.returncode == 0 and not errors, done.stdout, errors
 
 
 def main():
@@ -119,7 +149,9 @@ def main():
         results = list(pool.map(lambda battle: run(options.driver, *battle, options.seed), battles))
     failures = 0
     for (script, wanted), (passed, printed, errors) in zip(battles, results):
-        print(f"{'ok  ' if passed else 'FAIL'} {script[0]}: {len(wanted)} things to see")
+        start = next(line for line in script if line.startswith("start"))
+        print(f"{'ok  ' if passed else 'FAIL'} {script[0] if script[0].startswith('reach') else start}: "
+              f"{len(wanted)} things to see")
         if not passed:
             failures += 1
             print("     " + errors.strip().replace("\n", "\n     "))

@@ -56,15 +56,17 @@ class Census : public Object {
   Routine Watch() {
     isOn = true;
     for (;; co_await NextFrame()) {
-      if (IsFighting() && Board()) Count(*Board());
+      if (GameCore::World()) CountUnits(Board() ? Board()->KingPrefabId : -1);
+      if (IsFighting() && Board()) CountGears(*Board());
     }
   }
 
-  void Count(const FormationComponent& board) {
+  /// A duel has no king, and its heroes fight on both sides.
+  void CountUnits(int kingId) {
     for (const Ptr<EcsEntity> entity : GameCore::World()->GetEntitys<UnitComponent>()) {
       const UnitComponent& unit = *entity->Get<UnitComponent>();
       const Ptr<TeamComponent> team = entity->Get<TeamComponent>();
-      if (entity->id == board.KingPrefabId) {
+      if (entity->id == kingId) {
         CountKing(unit);
       } else if (team && team->teamId == TeamComponent::kEnemy && unit.heroId == kWall) {
         const Ptr<Render3DComponent> look = entity->Get<Render3DComponent>();
@@ -75,6 +77,9 @@ class Census : public Object {
         seen.insert(fmt::format("hero {} {}", ReplaceAll(unit.heroId, kTopFormSuffix, ""), unit.star));
       }
     }
+  }
+
+  void CountGears(const FormationComponent& board) {
     for (const CellPtr& cell : board.gridList) {
       const PiecePtr piece = FormatioUtility::PieceOn(board, *cell);
       const bool works = piece && piece->isFunGear && (piece->isDynamic || piece->creatTargetType == kPreGearType);
@@ -102,6 +107,8 @@ Census& TheCensus() {
 void PrintSeen(Driver& driver, const Words& words) {
   const Census& census = TheCensus();
   if (!census.IsOn()) throw DriveError("no census is being taken");
+  if (!census.Warnings().empty())
+    throw DriveError(fmt::format("{} warnings, the first: {}", census.Warnings().size(), census.Warnings().front()));
   if (!words.Has(0)) {
     for (const std::string& line : census.Seen()) driver.Print(line);
   } else {
@@ -112,8 +119,6 @@ void PrintSeen(Driver& driver, const Words& words) {
     }
     if (!missing.empty()) throw DriveError("not seen in battle: " + Join(missing, ", "));
   }
-  if (!census.Warnings().empty())
-    throw DriveError(fmt::format("{} warnings, the first: {}", census.Warnings().size(), census.Warnings().front()));
 }
 
 // Mustering: the row of offers is made of the pieces asked for, and each is dragged next to a driven gear.
