@@ -1,11 +1,12 @@
 """Films each king's figure going through its clips, for the looping portraits of the king screens."""
 
+import functools
 import os
 import subprocess
 import sys
 import tempfile
 
-from project import ContentError
+from project import TOOLS, ContentError
 
 INPUTS = ["art", "clips/figures.json", "fonts.json"]
 SCENE = ["Idle", "Act2", "Idle", "Attack"]  # Starts and ends at rest, so that it loops.
@@ -21,13 +22,14 @@ def build(context):
     if not context.files("art/Figure/_cast.py"):
         return
     sys.path.append(str(context.source / "art"))
-    from art import library, poses, raster
+    from art import draw, library, poses, raster
     from cache import cached
     from Figure._cast import UNITS
     from Figure._kings import SKILLS
     from Figure._shapes import placed
 
-    art = library.Library(context.source / "art")
+    art = functools.cache(lambda: library.Library(context.source / "art"))  # Only when a video is not in the cache.
+    drawing_code = "".join(file.read_text() for file in sorted((TOOLS / "art").glob("*.py")))
     for king in sorted(SKILLS):
         looks = UNITS[king]
         clips = poses.clips(context.source / "clips/figures.json", looks[0].clips, SCENE)
@@ -35,10 +37,15 @@ def build(context):
         # One framing for both looks, so that the grander one does not shrink the king.
         frame = _framing([shape for film in films for moment in film for shape, _ in moment], placed)
         for number, film in enumerate(films, 1):
-            pictures = [art.drawn(f"KingVideo/{king}", _frame(moment, frame), size=f"{SIDE} {SIDE}") for moment in film]
-            recipe = "".join(picture.svg for picture in pictures) + " ".join(ENCODER) + str(FRAMES_A_SECOND)
-            video = cached(recipe, ".mp4", lambda: _encode(raster.render_all(pictures, context.source)))
-            context.link(f"KingVideo/{king}{'' if number == 1 else f'_{number}'}.mp4", video)
+            bodies = [draw.joined(_frame(moment, frame)) for moment in film]
+
+            def make(bodies=bodies):
+                pictures = [art().drawn(f"KingVideo/{king}", body, size=f"{SIDE} {SIDE}") for body in bodies]
+                return _encode(raster.render_all(pictures, context.source))
+
+            # The drawing library's own code is part of the recipe, since it turns the bodies into pictures.
+            recipe = "".join(bodies) + drawing_code + " ".join(ENCODER) + str(FRAMES_A_SECOND)
+            context.link(f"KingVideo/{king}{'' if number == 1 else f'_{number}'}.mp4", cached(recipe, ".mp4", make))
 
 
 def _moments(clips):
@@ -58,6 +65,7 @@ def _framing(shapes, placed):
 
 def _frame(moment, frame):
     from art import draw
+
     figure = [draw.group(frame(shape).svg, opacity=None if alpha >= 1 else round(alpha, 3)) for shape, alpha in moment]
     return [draw.rect(0, 0, SIDE, SIDE, KEY), figure]
 
