@@ -216,7 +216,9 @@ void PlaceRow(Driver& driver, const std::vector<std::string>& entries) {
 void Muster(Driver& driver, const Words& words) {
   constexpr double kLongestWait = 600;
   constexpr size_t kRowLength = 3;  // More would stand off the row's panel.
-  if (!driver.WaitUntil(CanMuster, kLongestWait)) throw DriveError("the board does not open for buying");
+  if (!driver.WaitUntil([] { return CanMuster() || IsOver(); }, kLongestWait))
+    throw DriveError("the board does not open for buying");
+  if (IsOver()) throw DriveError("the battle is over");
   driver.Wait(1);
   const std::vector<std::string> entries =
       words.Has(0) ? SplitNonEmpty(words.Text(0), ',') : std::vector<std::string>();
