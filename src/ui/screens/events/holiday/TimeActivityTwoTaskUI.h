@@ -1,0 +1,14 @@
+// The task board of the second generation of holidays.
+#pragma once
+
+#include "ui/screens/events/holiday/TimeActivityTaskUI.h"
+
+namespace TimeActivityTwoUI {
+class UI_TimeActivityTwoTaskUI;
+}
+
+class TimeActivityTwoTaskUI : public HolidayTaskBoardScreen<TimeActivityTwoUI::UI_TimeActivityTwoTaskUI> {
+ public:
+  static constexpr std::string_view UIName = "TimeActivityTwoTaskUI";
+  TimeActivityTwoTaskUI();
+};
