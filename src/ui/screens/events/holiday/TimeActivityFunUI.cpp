@@ -40,8 +40,8 @@ enum MarkerPage { kHighestReached = 1, kReached, kAhead };
 enum LanePage { kForSale, kHasRewards, kNothingLeft };
 
 /// Item types whose cells show a backdrop behind their picture.
-constexpr std::string_view kBackedTypes[] = {"Hero",       "King",          "HeroSplinter",       "KingSplinter",
-                                             "RandomHero", "RandomKing",    "RandomHeroSplinter", "RandomKingSplinter",
+constexpr std::string_view kBackedTypes[] = {"Hero",       "King",         "HeroSplinter",       "KingSplinter",
+                                             "RandomHero", "RandomKing",   "RandomHeroSplinter", "RandomKingSplinter",
                                              "FunGear",    "RandomFunGear"};
 
 /// What a pass is for the player now: good for this frame.
@@ -85,10 +85,7 @@ void ShowRewardCell(UI_RewardItemAll& cell, const ItemPtr& item, bool withInfo, 
 
 using namespace holiday_pass;
 
-TimeActivityFunUI::TimeActivityFunUI()
-    : HolidayPassScreen({.hubName = "TimeActivityMainUI", .banner = "cj_txz01", .backdrop = "gw_txz"}) {}
-
-void HolidayPass::SetUpPass() {
+void HolidayPassLogic::SetUpPass() {
   const NewYearUI::UI_TimeActivityFunUI& pass = *Pass();
   const NewYearUI::UI_TimeActivityFunPanel& panel = *pass.m_obj_Panel;
   UI_Utility::OnClick(pass.m_btn_Touch, pass.m_btn_Touch, [this] { Close(); });
@@ -101,25 +98,9 @@ void HolidayPass::SetUpPass() {
   panel.m_n4->SetUrl(ResPath::GetItem_UIBG(look.banner, ".png"));
   panel.m_n24->SetUrl(ResPath::GetItem_UIBG(look.backdrop, ".png"));
   Purchases::OnGranted().Add(panel.m_list_Award, [this](const ShopData&) { FreshRewardList(); });
-  timer = 0;
-  Init(GetInitialActivityType());
-  UpdataUIText();
 }
 
-std::string HolidayPass::GetInitialActivityType() const {
-  using namespace UserActivity_Utility;
-  if (!showTimeActivityType.empty()) return showTimeActivityType;
-  for (const std::string& type : {GetFirstOpenTimeActivityUIType(), GetFirstOpenTimeActivityType()}) {
-    if (!type.empty()) return type;
-  }
-  return TimeActivityType::Holiday1;
-}
-
-void HolidayPass::Init(std::string_view activityType) {
-  showTimeActivityType = activityType;
-  const bool builds = activityType == TimeActivityType::Holiday1 ||
-                      (look.acceptsSecondHoliday && activityType == TimeActivityType::Holiday2);
-  if (!builds || !IsOpen()) return;
+void HolidayPassLogic::InitNewYearUI() {
   ShowPoints();
   ui::List& list = *Pass()->m_obj_Panel->m_list_Award;
   list.SetRenderer<NewYearUI::UI_TimeActivityRewardTeam>(
@@ -128,21 +109,21 @@ void HolidayPass::Init(std::string_view activityType) {
   FreshRewardList();
 }
 
-void HolidayPass::ShowPoints() {
-  LvUnlock = static_cast<float>(UserItemData_Utility::GetItemCount(GetTimeActivityPassPtsType(showTimeActivityType)));
+void HolidayPassLogic::ShowPoints() {
+  LvUnlock = static_cast<float>(UserItemData_Utility::GetItemCount(GetTimeActivityPassPtsType(ActivityType())));
   Pass()->m_obj_Panel->m_txt_Integral->SetText(ToText(ToInt(LvUnlock)));
 }
 
-void HolidayPass::FreshRewardList() {
+void HolidayPassLogic::FreshRewardList() {
   if (!IsOpen()) return;
-  const PassState pass(showTimeActivityType, LvUnlock);
+  const PassState pass(ActivityType(), LvUnlock);
   ui::List& list = *Pass()->m_obj_Panel->m_list_Award;
   list.SetItemCount(Count(pass.rows));
   if (!pass.rows.empty()) list.ScrollToView(std::max(pass.lastReached, 0));
 }
 
-void HolidayPass::RenderRow(int index, NewYearUI::UI_TimeActivityRewardTeam& row) {
-  const PassState pass(showTimeActivityType, LvUnlock);
+void HolidayPassLogic::RenderRow(int index, NewYearUI::UI_TimeActivityRewardTeam& row) {
+  const PassState pass(ActivityType(), LvUnlock);
   const int threshold = pass.Threshold(index);
   const std::array shown{Cast<UI_RewardButton>(row.m_Reward1.Get()), Cast<UI_RewardButton>(row.m_Reward2.Get()),
                          Cast<UI_RewardButton>(row.m_Reward3.Get())};
@@ -156,7 +137,8 @@ void HolidayPass::RenderRow(int index, NewYearUI::UI_TimeActivityRewardTeam& row
   row.m_btn_UnLock->onClick.Set(row.m_btn_UnLock, [this, threshold] { BuyMissingPoints(threshold); });
 
   const FundStep& step = *pass.rows.at(index);
-  const ItemList items = UserItemData_Utility::GetItemsByKeyList({step.FundBonus, step.VipBonus2, step.VipBonus3}, false);
+  const ItemList items =
+      UserItemData_Utility::GetItemsByKeyList({step.FundBonus, step.VipBonus2, step.VipBonus3}, false);
   for (int lane = 0; lane < kLaneCount; ++lane) {
     FillLaneButton(*lanes[lane], lane, pass.isBought[lane]);
     UI_RewardButton& display = *shown[lane];
@@ -175,20 +157,18 @@ void HolidayPass::RenderRow(int index, NewYearUI::UI_TimeActivityRewardTeam& row
   }
 
   const bool isReached = LvUnlock >= threshold;
-  row.m_lv->m_lv->SetIndex(index == pass.lastReached ? kHighestReached
-                           : LvUnlock > threshold    ? kReached
-                                                     : kAhead);
+  row.m_lv->m_lv->SetIndex(index == pass.lastReached ? kHighestReached : LvUnlock > threshold ? kReached : kAhead);
   row.m_c1->SetIndex(isReached ? 0 : 1);
   row.m_c2_Max->SetIndex(index == Count(pass.rows) - 1 ? 1 : 0);
 }
 
-void HolidayPass::FillLaneButton(UI_VipBtn& button, int lane, bool isBought) {
+void HolidayPassLogic::FillLaneButton(UI_VipBtn& button, int lane, bool isBought) {
   button.m_txt_GetAll->SetText(Lz().GetText("ShopUI_050"));
   button.m_txt_free->SetText(Lz().GetText("ShopUI_012"));
   button.m_txt_GetOver->SetText(Lz().GetText("VIPUI_015"));
   button.m_c1_Money->SetIndex(lane);
   button.m_c2_NewPlay->SetIndex(lane == 0 ? 0 : 1);
-  const bool hasRewards = IsShowRiskVipUIRedPoint(showTimeActivityType, kLaneModes[lane]);
+  const bool hasRewards = IsShowRiskVipUIRedPoint(ActivityType(), kLaneModes[lane]);
   button.m_c1->SetIndex(!isBought ? kForSale : hasRewards ? kHasRewards : kNothingLeft);
   button.onClick.Clear();
   UI_Utility::OnClick(&button, &button, [this, lane] { TapLane(lane); });
@@ -202,22 +182,22 @@ void HolidayPass::FillLaneButton(UI_VipBtn& button, int lane, bool isBought) {
   button.m_txt_OnSaleTxt->SetText(Lz().GetText("ShopUI_003"));
 }
 
-void HolidayPass::TapLane(int lane) {
-  const bool isBought = lane == 0 || (lane == 1 ? IsActivateTimeActivityFun(showTimeActivityType)
-                                                : IsActivateTimeActivitySVIPFun(showTimeActivityType));
+void HolidayPassLogic::TapLane(int lane) {
+  const bool isBought = lane == 0 || (lane == 1 ? IsActivateTimeActivityFun(ActivityType())
+                                                : IsActivateTimeActivitySVIPFun(ActivityType()));
   if (!isBought) {
     Purchases::Buy(kLaneShopIds.at(lane));
-  } else if (IsShowRiskVipUIRedPoint(showTimeActivityType, kLaneModes.at(lane))) {
+  } else if (IsShowRiskVipUIRedPoint(ActivityType(), kLaneModes.at(lane))) {
     GetFundReward();
   } else {
     UI_Utility::ShowTip(Lz().GetText("TimeActivityFunUI_003"));
   }
 }
 
-void HolidayPass::GetFundReward() {
-  const PassState pass(showTimeActivityType, LvUnlock);
+void HolidayPassLogic::GetFundReward() {
+  const PassState pass(ActivityType(), LvUnlock);
   if (pass.lastReached < 0) return;
-  const std::vector<std::string> keys = IsShowRiskVipAwardList(showTimeActivityType, PassLane::kAll);
+  const std::vector<std::string> keys = IsShowRiskVipAwardList(ActivityType(), PassLane::kAll);
   if (keys.empty()) return;
 
   // The rows are marked claimed before the rewards are handed over, so that nothing can pay them twice.
@@ -225,17 +205,17 @@ void HolidayPass::GetFundReward() {
     const int claimed = pass.ClaimedOf(lane);
     return pass.isBought[lane] && claimed <= pass.lastReached ? pass.lastReached + 1 : claimed;
   };
-  SetTimeActivityFunIndex(showTimeActivityType, next(0), next(1), next(2));
+  SetTimeActivityFunIndex(ActivityType(), next(0), next(1), next(2));
   Goods::AddRewardKeysToUser(keys);
   TrackSdkUtility::holiday1_fund();
   FreshRewardList();
 }
 
-void HolidayPass::BuyMissingPoints(int threshold) {
-  const std::string pointsType = GetTimeActivityPassPtsType(showTimeActivityType);
+void HolidayPassLogic::BuyMissingPoints(int threshold) {
+  const std::string pointsType = GetTimeActivityPassPtsType(ActivityType());
   const int missing = threshold - UserItemData_Utility::GetItemCount(pointsType);
   if (missing < 1) return;  // A row that is reached already has nothing to sell.
-  const float gemsPerPoint = GameRule(UserActivity_Utility::GetTimeActivityFundRuleKey(showTimeActivityType)).F1;
+  const float gemsPerPoint = GameRule(UserActivity_Utility::GetTimeActivityFundRuleKey(ActivityType())).F1;
   const auto bought = [this] {
     if (!IsOpen()) return;
     ShowPoints();
@@ -245,14 +225,7 @@ void HolidayPass::BuyMissingPoints(int threshold) {
                                               "TimeActivityFunUI");
 }
 
-void HolidayPass::UpdataUIText() {
+void HolidayPassLogic::UpdataUIText() {
   Pass()->m_obj_Panel->m_txt_Time->SetText(UICommon_Utility::GetTimeActivityColorRemainingTimeString(
-      UserActivity_Utility::GetTimeActivityEndTime(showTimeActivityType), 1, "#ffffff", "#FF5579"));
-}
-
-void HolidayPass::Tick() {
-  if (!UserActivity_Utility::IsTimeActivityOpen(showTimeActivityType)) return Close();
-  if ((timer += Time::Delta()) < 1) return;
-  timer = 0;
-  UpdataUIText();
+      UserActivity_Utility::GetTimeActivityEndTime(ActivityType()), 1, "#ffffff", "#FF5579"));
 }

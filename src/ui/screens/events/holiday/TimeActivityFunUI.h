@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kernel/ui/GameScreen.h"
-#include "ui/screens/events/EventScreens.h"
+#include "ui/screens/events/holiday/HolidayScreen.h"
 
 namespace NewYearUI {
 class UI_TimeActivityFunUI;
@@ -15,64 +15,62 @@ class UI_VipBtn;
 
 /// What a generation changes of the pass.
 struct HolidayPassLook {
-  std::string_view hubName;
-  std::string_view banner, backdrop;
-  bool acceptsSecondHoliday = false;
+  std::string banner, backdrop;
 };
 
-class HolidayPass : public TimeActivityScreen {
+/// The part of the pass that does not depend on its view's class.
+class HolidayPassLogic {
  public:
-  /// Fills the shown pass with that holiday's rows.
-  void Init(std::string_view activityType) override;
+  virtual ~HolidayPassLogic() = default;
   /// Draws the rows again, after a lane was bought.
   void FreshRewardList();
   /// Claims everything that can be claimed, on every lane.
   void GetFundReward();
-  const std::string& GetShowTimeActivityType() const { return showTimeActivityType; }
 
  protected:
-  explicit HolidayPass(const HolidayPassLook& look) : look(look) {}
+  explicit HolidayPassLogic(HolidayPassLook look) : look(std::move(look)) {}
 
   virtual Ptr<NewYearUI::UI_TimeActivityFunUI> Pass() const = 0;
   virtual void Close() = 0;
-  virtual bool IsOpen() const = 0;
+  virtual const std::string& ActivityType() const = 0;
+  bool IsOpen() const { return Pass(); }
 
   void SetUpPass();
-  void Tick();
+  void InitNewYearUI();
+  void UpdataUIText();
 
  private:
-  std::string GetInitialActivityType() const;
   void RenderRow(int index, NewYearUI::UI_TimeActivityRewardTeam& row);
   void FillLaneButton(UI_VipBtn& button, int lane, bool isBought);
   void TapLane(int lane);
   void BuyMissingPoints(int threshold);
-  void UpdataUIText();
   void ShowPoints();
 
   HolidayPassLook look;
-  std::string showTimeActivityType;
   float LvUnlock = 0;
-  float timer = 0;
 };
 
-template <class View>
-class HolidayPassScreen : public GameScreen<View>, public HolidayPass {
+template <class View, class Holiday>
+class HolidayPass : public HolidayScreen<View, Holiday>, public HolidayPassLogic {
  protected:
-  using HolidayPass::HolidayPass;
+  HolidayPass() : HolidayPassLogic({.banner = Holiday::Art("cj_txz01"), .backdrop = Holiday::Art("gw_txz")}) {}
 
  private:
   Ptr<NewYearUI::UI_TimeActivityFunUI> Pass() const override { return this->view.Get(); }
   void Close() override { this->Hide(); }
-  bool IsOpen() const override { return this->isShow && this->view; }
+  const std::string& ActivityType() const override { return this->showTimeActivityType; }
+
   void OnLoad() override {
     this->PopIn();
     SetUpPass();
+    this->Init(this->GetInitialActivityType());
+    if (this->view) UpdataUIText();
   }
-  void Update() override { Tick(); }
+  void Fill() override { InitNewYearUI(); }
+  void EverySecond() override { UpdataUIText(); }
 };
 
-class TimeActivityFunUI : public HolidayPassScreen<NewYearUI::UI_TimeActivityFunUI> {
+class TimeActivityFunUI : public HolidayPass<NewYearUI::UI_TimeActivityFunUI, HolidayOne> {
  public:
   static constexpr std::string_view UIName = "TimeActivityFunUI";
-  TimeActivityFunUI();
 };

@@ -72,7 +72,8 @@ std::vector<std::string> BuildTimeGiftList(std::string_view shopType) {
   for (const std::string_view cycle : {"daily", "unlimited"}) {
     Append(packs, ShopDataHandler::Instance().GetTypeShopDataList(shopType, -1, true, cycle));
   }
-  std::ranges::stable_sort(packs, {}, [](Ptr<const ShopData> pack) { return std::pair(IsSoldOut(*pack), pack->Array); });
+  std::ranges::stable_sort(packs, {},
+                           [](Ptr<const ShopData> pack) { return std::pair(IsSoldOut(*pack), pack->Array); });
   std::vector<std::string> ids;
   for (const Ptr<const ShopData> pack : packs) ids.push_back(pack->ID);
   return ids;
@@ -153,7 +154,8 @@ void HolidayPackList::Press(const std::string& shopID) {
   } else if (std::exchange(inGuideOne, false)) {
     InGuideFreeGet(*pack);
   } else {
-    const int64_t end = HolidayPacks::AdCooldownSeconds() > 0 ? HolidayPacks::AdCooldownEnd(*pack) : UI_Utility::kNoCooldown;
+    const int64_t end =
+        HolidayPacks::AdCooldownSeconds() > 0 ? HolidayPacks::AdCooldownEnd(*pack) : UI_Utility::kNoCooldown;
     UI_Utility::GetRewardBtnFun([shopID] { Purchases::Buy(shopID); }, kAdPlace, 1, 1, {}, end);
   }
 }
@@ -197,8 +199,8 @@ bool HolidayPaidPage::Draw(NewYearUI::UI_TimeActivityPacksInfoUI& info, NewYearU
   const int shownFrom = withSequenceEntry ? 0 : 1;
   selector->SetVisible(visibleCount > shownFrom);
   const auto select = [this, info = Ref<NewYearUI::UI_TimeActivityPacksInfoUI>(&info),
-                       list = Ref<NewYearUI::UI_Obj_GiftBagList>(selector),
-                       type = std::string(activityType), visibleCount](int index) {
+                       list = Ref<NewYearUI::UI_Obj_GiftBagList>(selector), type = std::string(activityType),
+                       visibleCount](int index) {
     if (index < 0) return hooks.showSequence ? hooks.showSequence() : void();
     if (index >= visibleCount || !info) return;
     currentHolidayPaidGiftBagIndex = index;
@@ -215,9 +217,9 @@ void HolidayPaidPage::DrawDetail(NewYearUI::UI_TimeActivityPacksInfoUI& info, co
   info.m_txt_Info->SetText(Lz().GetText("TimeActivityGiftBagUI_03"));
   info.m_txt_Discount->SetText(ToText(pack.Discount_UI) + "%");
   info.m_txt_Price->SetText(Lz().GetText("Gift_UI_001"));
-  info.m_txt_BuyNumber->SetText(Lz().GetTextByParam(
-      "TimeActivityGiftBagUI_01",
-      {"[color=#FFE657]" + ToText(pack.BuyLimit - remaining), ToText(pack.BuyLimit) + "[/color]"}));
+  info.m_txt_BuyNumber->SetText(
+      Lz().GetTextByParam("TimeActivityGiftBagUI_01",
+                          {"[color=#FFE657]" + ToText(pack.BuyLimit - remaining), ToText(pack.BuyLimit) + "[/color]"}));
   NewYearUI::UI_GetNoDiscountPacksBtn& buy = *info.m_btn_GetPacksBtn;
   buy.m_txt_Price->SetText(ShopDataHandler::Instance().GetShopItemPrice(pack.ID));
   buy.m_txt_Info->SetText(Lz().GetText(isSoldOut ? "ShopUI_039" : "ShopUI_013"));
@@ -230,6 +232,7 @@ void HolidayPaidPage::DrawDetail(NewYearUI::UI_TimeActivityPacksInfoUI& info, co
     if (!row || HolidayPacks::IsSoldOut(*row)) return UI_Utility::ShowTip(Lz().GetText("ShopUI_039"));
     if (hooks.beforeBuy) hooks.beforeBuy();
     Purchases::Buy(id);
+    if (hooks.afterBuy) hooks.afterBuy();
   });
 }
 
@@ -242,40 +245,40 @@ void HolidayPaidPage::DrawSelector(NewYearUI::UI_Obj_GiftBagList& block, const P
   std::vector<std::string> ids;
   for (int index = 0; index < visibleCount; ++index) ids.push_back(packs.at(index)->ID);
 
-  selector.SetRenderer<NewYearUI::UI_GiftBagSelectItem>([this, ids, lead, current, select, &selector](int index,
-                                                                                                       auto item) {
-    if (holidaySelectBaseItemWidth <= 0) holidaySelectBaseItemWidth = item->Width();
-    const int pack = index - lead;
-    const bool isSpacer = index == 0 || index == Count(ids) + lead;
-    const bool isSequence = withSequenceEntry && index == 1;
-    item->SetTouchable(!isSpacer);
-    item->SetAlpha(isSpacer ? 0 : 1);
-    const float spacerWidth = std::max(0.0f, (selector.Width() - holidaySelectBaseItemWidth) * 0.5f);
-    item->SetSize({isSpacer ? spacerWidth : holidaySelectBaseItemWidth, item->Height()});
-    item->onClick.Clear();
-    if (isSpacer) {
-      item->m_c1_Select->SetIndex(0);
-      item->m_c1_BuyState->SetIndex(0);
-      item->m_txt_GiftBagTitle->SetText("");
-      item->m_txt_GiftBagTime->SetText("");
-      return;
-    }
-    if (isSequence) {
-      item->m_c1_Select->SetIndex(current == -1);
-      item->m_c1_BuyState->SetIndex(1);
-      item->m_txt_GiftBagTitle->SetText(Lz().GetText("TimeActivityGiftBagUI_005_Abattoir"));
-      item->m_txt_GiftBagTime->SetText(Lz().GetText("ShopUI_039"));
-      UI_Utility::OnClick(item, item, [select] { select(-1); });
-      return;
-    }
-    const ShopData& row = *ShopDataHandler::Instance().Get(ids.at(pack));
-    const bool isSoldOut = HolidayPacks::IsSoldOut(row);
-    item->m_c1_Select->SetIndex(pack == current);
-    item->m_c1_BuyState->SetIndex(isSoldOut);
-    item->m_txt_GiftBagTitle->SetText(Lz().GetText_Shop_Info(row.ID));
-    item->m_txt_GiftBagTime->SetText(Lz().GetText(isSoldOut ? "ShopUI_039" : "TimeActivityGiftBagUI_04"));
-    UI_Utility::OnClick(item, item, [select, pack] { select(pack); });
-  });
+  selector.SetRenderer<NewYearUI::UI_GiftBagSelectItem>(
+      [this, ids, lead, current, select, &selector](int index, auto item) {
+        if (holidaySelectBaseItemWidth <= 0) holidaySelectBaseItemWidth = item->Width();
+        const int pack = index - lead;
+        const bool isSpacer = index == 0 || index == Count(ids) + lead;
+        const bool isSequence = withSequenceEntry && index == 1;
+        item->SetTouchable(!isSpacer);
+        item->SetAlpha(isSpacer ? 0 : 1);
+        const float spacerWidth = std::max(0.0f, (selector.Width() - holidaySelectBaseItemWidth) * 0.5f);
+        item->SetSize({isSpacer ? spacerWidth : holidaySelectBaseItemWidth, item->Height()});
+        item->onClick.Clear();
+        if (isSpacer) {
+          item->m_c1_Select->SetIndex(0);
+          item->m_c1_BuyState->SetIndex(0);
+          item->m_txt_GiftBagTitle->SetText("");
+          item->m_txt_GiftBagTime->SetText("");
+          return;
+        }
+        if (isSequence) {
+          item->m_c1_Select->SetIndex(current == -1);
+          item->m_c1_BuyState->SetIndex(1);
+          item->m_txt_GiftBagTitle->SetText(Lz().GetText("TimeActivityGiftBagUI_005_Abattoir"));
+          item->m_txt_GiftBagTime->SetText(Lz().GetText("ShopUI_039"));
+          UI_Utility::OnClick(item, item, [select] { select(-1); });
+          return;
+        }
+        const ShopData& row = *ShopDataHandler::Instance().Get(ids.at(pack));
+        const bool isSoldOut = HolidayPacks::IsSoldOut(row);
+        item->m_c1_Select->SetIndex(pack == current);
+        item->m_c1_BuyState->SetIndex(isSoldOut);
+        item->m_txt_GiftBagTitle->SetText(Lz().GetText_Shop_Info(row.ID));
+        item->m_txt_GiftBagTime->SetText(Lz().GetText(isSoldOut ? "ShopUI_039" : "TimeActivityGiftBagUI_04"));
+        UI_Utility::OnClick(item, item, [select, pack] { select(pack); });
+      });
   selector.SetItemCount(visibleCount + lead + 1);
   CenterSelectListItem(selector, current + lead);
 
@@ -304,17 +307,32 @@ void HolidayPaidPage::CenterSelectListItem(ui::List& selectList, int virtualInde
 TimeActivityGiftBagUI::TimeActivityGiftBagUI()
     : list("6002_1",
            [this] {
-             if (view && isShow) InitNewYearGiftBagUI();
+             if (view) InitNewYearGiftBagUI();
+             if (HolidayHubScreen* hub = HolidayScreens::ShownHub(Holiday::HubName)) {
+               hub->UpdateBtnRedPoint();
+               hub->UpdateGiftBagButtonState();
+             }
            }),
-      paid({.close = [this] { Hide(); }}) {
+      paid({.close = [this] { Hide(); },
+            .afterBuy =
+                [] {
+                  if (HolidayHubScreen* hub = HolidayScreens::ShownHub(Holiday::HubName)) {
+                    hub->UpdateBtnRedPoint();
+                    hub->UpdateGiftBagButtonState();
+                  }
+                }}) {
   Purchases::OnGranted().Add(this, [this](const ShopData& pack) {
     if (pack.Type == GiftPackShopType()) SetBuyAct(pack.ID);
   });
 }
 
+/// Grants are booked for the first holiday even before the screen was ever opened.
+std::string TimeActivityGiftBagUI::ActivityTypeOrFirst() const {
+  return showTimeActivityType.empty() ? std::string(kFirstHoliday) : showTimeActivityType;
+}
+
 std::string TimeActivityGiftBagUI::GiftPackShopType() const {
-  return UserActivity_Utility::GetTimeActivityGiftPackShopType(showTimeActivityType.empty() ? TimeActivityType::Holiday1
-                                                                                            : showTimeActivityType);
+  return UserActivity_Utility::GetTimeActivityGiftPackShopType(ActivityTypeOrFirst());
 }
 
 void TimeActivityGiftBagUI::OnLoad() {
@@ -323,26 +341,28 @@ void TimeActivityGiftBagUI::OnLoad() {
   HideOnClick(view->m_obj_One->m_obj_Info->m_btn_Close);
   view->m_txt_Exit->SetText(Lz().GetText("EndlessUI_007"));
   const NewYearUI::UI_TimeActivityPacksInfoUI& info = *view->m_obj_One->m_obj_Info;
-  info.m_n36->SetUrl(ResPath::GetItem_UIBG("bg_cj_01", ".png"));
-  info.m_n35->SetUrl(ResPath::GetItem_UIBG("bg_vip_big02", ".png"));
-  info.m_n39->SetUrl(ResPath::GetItem_UIBG("bg_top_js02(1)", ".png"));
-  info.m_img_Hero->SetUrl(ResPath::GetItem_UIBG("hd_01", ".png"));
-  view->m_obj_More->m_n6->SetUrl(ResPath::GetItem_UIBG("cj_wjtz03", ".png"));
-  view->m_obj_More->m_n19->SetUrl(ResPath::GetItem_UIBG("gw_hdlb", ".png"));
-  timer = 0;
+  HolidayScreens::ShowArt(*info.m_n36, "bg_cj_01");
+  HolidayScreens::ShowArt(*info.m_n35, "bg_vip_big02");
+  HolidayScreens::ShowArt(*info.m_n39, "bg_top_js02(1)");
+  HolidayScreens::ShowArt(*info.m_img_Hero, "hd_01");
+  HolidayScreens::ShowArt(*view->m_obj_More->m_n6, "cj_wjtz03");
+  HolidayScreens::ShowArt(*view->m_obj_More->m_n19, "gw_hdlb");
+  // The opener names the event and the page next; until then the list of the holiday shown last.
+  Init(GetInitialActivityType(), {});
 }
 
 void TimeActivityGiftBagUI::Init(std::string_view activityType, std::string_view giftBagID) {
-  showTimeActivityType = activityType;
+  const std::string type(activityType);
   paid.bagID = giftBagID;
   isShowBagNumber = !paid.bagID.empty();
-  if (!view) return;  // It closed itself while opening.
-  view->m_c1_ShowBag->SetIndex(isShowBagNumber ? kPaidPage : kListPage);
-  if (showTimeActivityType == TimeActivityType::Holiday1) {
-    view->m_c1_TimActivityType->SetIndex(0);
-    InitNewYearGiftBagUI();
-  }
+  if (view) view->m_c1_ShowBag->SetIndex(isShowBagNumber ? kPaidPage : kListPage);
+  Init(type);
   if (view) UpdateTimeActivityGiftBagText();
+}
+
+void TimeActivityGiftBagUI::Fill() {
+  view->m_c1_TimActivityType->SetIndex(0);
+  InitNewYearGiftBagUI();
 }
 
 void TimeActivityGiftBagUI::InitNewYearGiftBagUI() {
@@ -354,29 +374,24 @@ void TimeActivityGiftBagUI::InitNewYearGiftBagUI() {
 
 void TimeActivityGiftBagUI::SetBuyAct(std::string_view bagID) {
   using namespace UserTimeActivityData_Utility;
-  const std::string bought(bagID);
-  const std::string type = showTimeActivityType.empty() ? TimeActivityType::Holiday1 : showTimeActivityType;
+  const std::string bought(bagID), type = ActivityTypeOrFirst();
   const Packs packs = GetOrderedHolidayPaidGiftBagList(type);
   const auto found = std::ranges::find(packs, bought, &ShopData::ID);
   const bool isSoldOutInOrder =
-      found != packs.end() && std::all_of(packs.begin(), found + 1, [](Ptr<const ShopData> pack) {
-        return HolidayPacks::IsSoldOut(*pack);
-      });
+      found != packs.end() &&
+      std::all_of(packs.begin(), found + 1, [](Ptr<const ShopData> pack) { return HolidayPacks::IsSoldOut(*pack); });
   SetTimeActivitySurpassGiftBagSessionSoldOut(type, isSoldOutInOrder);
   SetTimeActivitySurpassGiftBagLastBought(type, isSoldOutInOrder ? bought : "");
-  if (!view || !isShow) return;
+  if (!view) return;
   isSoldOutInOrder ? Hide() : InitNewYearGiftBagUI();
 }
 
 void TimeActivityGiftBagUI::UpdateTimeActivityGiftBagText() {
-  view->m_obj_More->m_txt_Time->SetText(UICommon_Utility::GetTimeActivityColorRemainingTimeString(
-      UserActivity_Utility::GetTimeActivityEndTime(showTimeActivityType), 1, "#ffffff", "#FF5579"));
+  view->m_obj_More->m_txt_Time->SetText(
+      HolidayScreens::TimeLeft(UserActivity_Utility::GetTimeActivityEndTime(showTimeActivityType)));
 }
 
-void TimeActivityGiftBagUI::Update() {
-  if (!UserActivity_Utility::IsTimeActivityOpen(showTimeActivityType)) return Hide();
-  if ((timer += Time::Delta()) < 1) return;
-  timer = 0;
+void TimeActivityGiftBagUI::EverySecond() {
   if (isShowBagNumber) return;
   UpdateTimeActivityGiftBagText();
   list.RefreshOrUpdate(*view->m_obj_More, GiftPackShopType());

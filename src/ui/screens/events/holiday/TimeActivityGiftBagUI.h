@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kernel/ui/GameScreen.h"
-#include "ui/screens/events/EventScreens.h"
+#include "ui/screens/events/holiday/HolidayScreen.h"
 
 struct ShopData;
 namespace NewYearUI {
@@ -68,8 +68,8 @@ class HolidayPaidPage {
  public:
   struct Hooks {
     std::function<void()> close;
-    /// Before the buy is queued.
-    std::function<void()> beforeBuy;
+    /// Before and after the buy is queued.
+    std::function<void()> beforeBuy, afterBuy;
     std::function<void()> showSequence;
   };
 
@@ -102,11 +102,13 @@ class HolidayPaidPage {
   float holidaySelectBaseItemWidth = -1;
 };
 
-class TimeActivityGiftBagUI : public GameScreen<NewYearUI::UI_TimeActivityGiftBagUI>, public TimeActivityGiftBagScreen {
+class TimeActivityGiftBagUI : public HolidayScreen<NewYearUI::UI_TimeActivityGiftBagUI, HolidayOne>,
+                              public TimeActivityGiftBagScreen {
  public:
   static constexpr std::string_view UIName = "TimeActivityGiftBagUI";
 
   TimeActivityGiftBagUI();
+  using HolidayScreen::Init;
   /// With a pack id the paid packs, else the list.
   void Init(std::string_view activityType, std::string_view giftBagID) override;
   void InitNewYearGiftBagUI();
@@ -118,12 +120,12 @@ class TimeActivityGiftBagUI : public GameScreen<NewYearUI::UI_TimeActivityGiftBa
 
  private:
   void OnLoad() override;
-  void Update() override;
+  void Fill() override;
+  void EverySecond() override;
   void UpdateTimeActivityGiftBagText();
+  std::string ActivityTypeOrFirst() const;
 
-  std::string showTimeActivityType;
   bool isShowBagNumber = false;
   HolidayPackList list;
   HolidayPaidPage paid;
-  float timer = 0;
 };

@@ -66,10 +66,7 @@ void SetClickOnly(Ptr<ui::Widget> button, Action action) {
 
 using namespace holiday_task_board;
 
-TimeActivityTaskUI::TimeActivityTaskUI()
-    : HolidayTaskBoardScreen({.hubName = "TimeActivityMainUI", .backdrop = "cj_wjtz03", .banner = "gw_hdrw"}) {}
-
-float HolidayTaskBoard::BarFill(int points, const std::vector<int>& thresholds) {
+float HolidayTaskBoardLogic::BarFill(int points, const std::vector<int>& thresholds) {
   const int count = Count(thresholds);
   if (count == 0) return 0;
   if (points >= thresholds.back()) return 1;
@@ -82,7 +79,7 @@ float HolidayTaskBoard::BarFill(int points, const std::vector<int>& thresholds) 
   return Clamp01(fill);
 }
 
-void HolidayTaskBoard::SetUpBoard() {
+void HolidayTaskBoardLogic::SetUpBoard() {
   const NewYearUI::UI_TimeActivityTaskUI& board = *Board();
   const NewYearUI::UI_TimeActivityTaskPanel& panel = *board.m_obj_Panel;
   UI_Utility::OnClick(board.m_btn_Touch, board.m_btn_Touch, [this] { Close(); });
@@ -99,42 +96,19 @@ void HolidayTaskBoard::SetUpBoard() {
   }
   const Ptr<ui::Widget> counter = panel.m_n28;
   UICommon_Utility::SetApPos(counter->LocalToRoot(counter->Size() / 2.0f));
-
-  timer = 0;
-  Init(GetInitialActivityType());
-  if (IsOpen()) UpdateTextInfo();
 }
 
-void HolidayTaskBoard::ForgetBoard() {
+void HolidayTaskBoardLogic::ForgetBoard() {
   taskDatas = {};
   apLerpElapsed.reset();
 }
 
-std::string HolidayTaskBoard::GetInitialActivityType() const {
-  using namespace UserActivity_Utility;
-  if (!showTimeActivityType.empty()) return showTimeActivityType;
-  for (const std::string& type : {GetFirstOpenTimeActivityUIType(), GetFirstOpenTimeActivityType()}) {
-    if (!type.empty()) return type;
-  }
-  return TimeActivityType::Holiday1;
-}
-
-bool HolidayTaskBoard::Builds(std::string_view activityType) const {
-  return activityType == TimeActivityType::Holiday1 ||
-         (look.acceptsSecondHoliday && activityType == TimeActivityType::Holiday2);
-}
-
-void HolidayTaskBoard::Init(std::string_view activityType) {
-  showTimeActivityType = activityType;
-  if (Builds(activityType) && IsOpen()) InitNewYearUI();
-}
-
-void HolidayTaskBoard::InitNewYearUI() {
-  taskDatas = GetTimeActivityTaskTable(showTimeActivityType);
-  timeActivityUnLockDay = UICommon_Utility::GetTimeActivityOpenDays(showTimeActivityType);
+void HolidayTaskBoardLogic::InitNewYearUI() {
+  taskDatas = GetTimeActivityTaskTable(ActivityType());
+  timeActivityUnLockDay = UICommon_Utility::GetTimeActivityOpenDays(ActivityType());
   if (taskDatas.empty() || timeActivityUnLockDay == 0) return Close();
 
-  int day = GetMaxCompletableTimeActivityTaskDay(showTimeActivityType);
+  int day = GetMaxCompletableTimeActivityTaskDay(ActivityType());
   if (day < 1) day = std::max(timeActivityUnLockDay, 1);
   day = std::min({day, Count(taskDatas), timeActivityUnLockDay});
   currentSelectedDayIndex = std::max(day - 1, 0);
@@ -144,21 +118,21 @@ void HolidayTaskBoard::InitNewYearUI() {
   InitTaskDayTaskList(currentSelectedDayIndex + 1);
 }
 
-bool HolidayTaskBoard::IsDayOpen(int index) const {
+bool HolidayTaskBoardLogic::IsDayOpen(int index) const {
   return timeActivityUnLockDay != 0 && timeActivityUnLockDay >= index + 1;
 }
 
-bool HolidayTaskBoard::HasCompletedTaskInDay(int index) const {
+bool HolidayTaskBoardLogic::HasCompletedTaskInDay(int index) const {
   return std::ranges::any_of(TasksOfDay(index + 1), EventRecords::IsClaimable);
 }
 
-const TaskRows& HolidayTaskBoard::TasksOfDay(int day) const {
+const TaskRows& HolidayTaskBoardLogic::TasksOfDay(int day) const {
   static const TaskRows none;
   const TaskRows* tasks = taskDatas.Find(day);
   return tasks ? *tasks : none;
 }
 
-void HolidayTaskBoard::InitTaskDayList() {
+void HolidayTaskBoardLogic::InitTaskDayList() {
   ui::List& days = *Board()->m_obj_Panel->m_list_Day;
   days.RemoveChildrenToPool();
   days.SetRenderer<NewYearUI::UI_TaskDayItem>(
@@ -167,20 +141,18 @@ void HolidayTaskBoard::InitTaskDayList() {
   if (HasIndex(taskDatas, currentSelectedDayIndex)) SetDaySelectedIndex(currentSelectedDayIndex);
 }
 
-void HolidayTaskBoard::RenderDay(int index, NewYearUI::UI_TaskDayItem& tab) {
+void HolidayTaskBoardLogic::RenderDay(int index, NewYearUI::UI_TaskDayItem& tab) {
   tab.data = index;
   tab.m_txt_Day->SetText(Lz().GetTextByParam("TaskUI_005", {ToText(index + 1)}));
   tab.m_obj_Red->SetVisible(HasCompletedTaskInDay(index));
-  tab.m_c1_state->SetIndex(!IsDayOpen(index)                     ? kDayLocked
-                           : index == currentSelectedDayIndex ? kDaySelected
-                                                              : kDayOpen);
+  tab.m_c1_state->SetIndex(!IsDayOpen(index) ? kDayLocked : index == currentSelectedDayIndex ? kDaySelected : kDayOpen);
   SetClickOnly(&tab, [this, index] {
     if (!IsDayOpen(index)) return UI_Utility::ShowTip(Lz().GetText("TimeActivityTaskUI_002"));
     SetDaySelectedIndex(index);
   });
 }
 
-void HolidayTaskBoard::SetDaySelectedIndex(int index) {
+void HolidayTaskBoardLogic::SetDaySelectedIndex(int index) {
   if (!IsOpen()) return;
   ui::List& days = *Board()->m_obj_Panel->m_list_Day;
   if (days.ItemCount() == 0) return;
@@ -190,7 +162,7 @@ void HolidayTaskBoard::SetDaySelectedIndex(int index) {
   InitTaskDayTaskList(currentSelectedDayIndex + 1);
 }
 
-void HolidayTaskBoard::CenterDayInList(int index) {
+void HolidayTaskBoardLogic::CenterDayInList(int index) {
   ui::List& days = *Board()->m_obj_Panel->m_list_Day;
   const Ptr<ui::ScrollPane> pane = days.Scroll();
   if (!pane) return;
@@ -202,7 +174,7 @@ void HolidayTaskBoard::CenterDayInList(int index) {
   pane->SetPosition(Clamp(middle, 0, pane->MaxPosition()), /*animated=*/true);
 }
 
-void HolidayTaskBoard::InitTaskDayTaskList(int day) {
+void HolidayTaskBoardLogic::InitTaskDayTaskList(int day) {
   ui::List& rows = *Board()->m_obj_Panel->m_list_TaskInfo;
   rows.RemoveChildrenToPool();
   rows.SetRenderer<NewYearUI::UI_TaskInfoItem>(
@@ -211,7 +183,7 @@ void HolidayTaskBoard::InitTaskDayTaskList(int day) {
   if (rows.ItemCount() > 0) rows.ScrollToView(0, /*animated=*/true);
 }
 
-void HolidayTaskBoard::RenderTask(int index, NewYearUI::UI_TaskInfoItem& row) {
+void HolidayTaskBoardLogic::RenderTask(int index, NewYearUI::UI_TaskInfoItem& row) {
   const TaskRows& tasks = TasksOfDay(currentSelectedDayIndex + 1);
   row.m_btn_Go->onClick.Clear();
   row.m_btn_Get->onClick.Clear();
@@ -224,8 +196,7 @@ void HolidayTaskBoard::RenderTask(int index, NewYearUI::UI_TaskInfoItem& row) {
   const TaskData& task = *tasks[index];
   const int goal = UserTaskData_Utility::GetTaskTargetValue(&task, 0);
   const int progress = std::min(UserTaskData_Utility::GetUserTaskData(task.ID)->count, goal);
-  row.m_txt_TaskInfo->SetText(
-      ReplaceAll(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), "[F1]", ToText(goal)));
+  row.m_txt_TaskInfo->SetText(ReplaceAll(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), "[F1]", ToText(goal)));
   row.m_btn_Go->SetText(Lz().GetText("FailurePromptUI_Go"));
   row.m_btn_Get->SetText(Lz().GetText("Common_018"));
   row.m_txt_Schedule->SetText(fmt::format("{}/{}", progress, goal));
@@ -236,16 +207,17 @@ void HolidayTaskBoard::RenderTask(int index, NewYearUI::UI_TaskInfoItem& row) {
   UI_Utility::OnClick(row.m_btn_Get, row.m_btn_Get, [this, id = task.ID] { ClaimTasks(id); });
 }
 
-void HolidayTaskBoard::GoTo(const std::string& taskID) {
+void HolidayTaskBoardLogic::GoTo(const std::string& taskID) {
   const Ptr<const TaskData> task = TaskDataHandler::Instance().Get(taskID);
   if (!task) return;
-  if (std::ranges::find(kHolidayTargets, std::string_view(task->ToTarget)) == std::end(kHolidayTargets)) UICommon_Utility::AddJumpHideUI(look.hubName);
+  if (std::ranges::find(kHolidayTargets, std::string_view(task->ToTarget)) == std::end(kHolidayTargets))
+    UICommon_Utility::AddJumpHideUI(look.hubName);
   UICommon_Utility::goTargetUI = task->ToTarget;
-  UICommon_Utility::goTargetTimeActivityType = showTimeActivityType;
+  UICommon_Utility::goTargetTimeActivityType = ActivityType();
   Close();
 }
 
-void HolidayTaskBoard::ClaimTasks(const std::string& taskID) {
+void HolidayTaskBoardLogic::ClaimTasks(const std::string& taskID) {
   const auto pay = [this](const GetTimeActivityTask_ResponeData& answer) {
     if (answer.code != NetCode::Success) return;
     for (const std::string& id : answer.taskIDs) UserTaskData_Utility::AddTaskGetIndex(id, 1);
@@ -254,28 +226,29 @@ void HolidayTaskBoard::ClaimTasks(const std::string& taskID) {
     TrackSdkUtility::holiday1_task(answer.taskIDs);
     if (IsOpen()) RefreshTaskState();
   };
-  Game_GetTimeActivityTask::Call(taskID, pay, {}, /*showWait=*/true, showTimeActivityType);
+  Game_GetTimeActivityTask::Call(taskID, pay, {}, /*showWait=*/true, ActivityType());
 }
 
-void HolidayTaskBoard::RefreshTaskState() {
-  taskDatas = GetTimeActivityTaskTable(showTimeActivityType);
+void HolidayTaskBoardLogic::RefreshTaskState() {
+  taskDatas = GetTimeActivityTaskTable(ActivityType());
   const int days = Count(taskDatas);
   if (currentSelectedDayIndex < 0) {
-    currentSelectedDayIndex = timeActivityUnLockDay >= 1 && timeActivityUnLockDay <= days ? timeActivityUnLockDay - 1 : 0;
+    currentSelectedDayIndex =
+        timeActivityUnLockDay >= 1 && timeActivityUnLockDay <= days ? timeActivityUnLockDay - 1 : 0;
   }
   if (currentSelectedDayIndex >= days) currentSelectedDayIndex = days - 1;
   InitTaskDayList();
   if (days > 0 && currentSelectedDayIndex >= 0) InitTaskDayTaskList(currentSelectedDayIndex + 1);
 }
 
-int HolidayTaskBoard::Points() const {
-  const std::string type = GetTimeActivityApType(showTimeActivityType);
+int HolidayTaskBoardLogic::Points() const {
+  const std::string type = GetTimeActivityApType(ActivityType());
   return type.empty() ? 0 : UserItemData_Utility::GetItemCount(type);
 }
 
-void HolidayTaskBoard::InitTaskChest() {
-  const TaskRows chests = ChestsOf(showTimeActivityType);
-  const int points = Points(), claimed = GetTimeActivityTaskChestGetIndex(showTimeActivityType);
+void HolidayTaskBoardLogic::InitTaskChest() {
+  const TaskRows chests = ChestsOf(ActivityType());
+  const int points = Points(), claimed = GetTimeActivityTaskChestGetIndex(ActivityType());
   const auto boxes = BoxesOf(*Board()->m_obj_Panel);
   for (int index = 0; index < Count(boxes) && index < Count(chests); ++index) {
     boxes[index]->m_txt_Gears->SetText(ToText(chests[index]->Ap));
@@ -284,16 +257,15 @@ void HolidayTaskBoard::InitTaskChest() {
   RefreshApDisplay(false);
 }
 
-void HolidayTaskBoard::PressChest(int index) {
-  const TaskRows chests = ChestsOf(showTimeActivityType);
+void HolidayTaskBoardLogic::PressChest(int index) {
+  const TaskRows chests = ChestsOf(ActivityType());
   if (!HasIndex(chests, index)) return;
   const Ptr<const TaskData> chest = chests[index];
-  const int claimed = GetTimeActivityTaskChestGetIndex(showTimeActivityType);
+  const int claimed = GetTimeActivityTaskChestGetIndex(ActivityType());
   if (UserTaskData_Utility::GetChestState(chest, claimed, Points()) != TaskState::kClaimable) {
     const Ptr<NewYearUI::UI_TimeActivityTaskBox> box = BoxesOf(*Board()->m_obj_Panel).at(index);
     return UICommon_Utility::ShowRewardListBar(box->m_n34->LocalToRoot(box->m_n34->Size() / 2.0f),
-                                               UserTaskData_Utility::GetTaskRewerdByTaskID(chest->ID,
-                                                                                          showTimeActivityType));
+                                               UserTaskData_Utility::GetTaskRewerdByTaskID(chest->ID, ActivityType()));
   }
   const auto pay = [this](const TimeActivityTaskChest_ResponeData& answer) {
     if (answer.code != NetCode::Success || answer.reward.empty()) return;
@@ -303,10 +275,10 @@ void HolidayTaskBoard::PressChest(int index) {
     InitTaskChest();
     RefreshApDisplay(true);
   };
-  Game_TimeActivityTaskChest::Call(pay, {}, /*showWait=*/true, showTimeActivityType);
+  Game_TimeActivityTaskChest::Call(pay, {}, /*showWait=*/true, ActivityType());
 }
 
-void HolidayTaskBoard::RefreshApDisplay(bool animate) {
+void HolidayTaskBoardLogic::RefreshApDisplay(bool animate) {
   if (!IsOpen()) return;
   apStartValue = displayedApValue;
   apTargetValue = Points();
@@ -317,21 +289,21 @@ void HolidayTaskBoard::RefreshApDisplay(bool animate) {
   }
 }
 
-void HolidayTaskBoard::OnRewardLanded() {
+void HolidayTaskBoardLogic::LandPoints() {
   if (look.countsUpOnClaim) return;
   RefreshApDisplay(true);
   if (IsOpen()) Board()->m_obj_Panel->m_FlashAdAnim->Play();
 }
 
-void HolidayTaskBoard::UpdateProgressVisual(int points) {
+void HolidayTaskBoardLogic::UpdateProgressVisual(int points) {
   const NewYearUI::UI_TimeActivityTaskPanel& panel = *Board()->m_obj_Panel;
   panel.m_txt_ProgressValue->SetText(ToText(points));
-  const TaskRows chests = ChestsByPoints(showTimeActivityType);
+  const TaskRows chests = ChestsByPoints(ActivityType());
   std::vector<int> thresholds;
   for (const Ptr<const TaskData> chest : chests) thresholds.push_back(chest->Ap);
   panel.m_img_Schedule->SetFillAmount(BarFill(points, thresholds));
 
-  const int held = Points(), claimed = GetTimeActivityTaskChestGetIndex(showTimeActivityType);
+  const int held = Points(), claimed = GetTimeActivityTaskChestGetIndex(ActivityType());
   const auto boxes = BoxesOf(panel);
   for (int index = 0; index < Count(boxes) && index < Count(chests); ++index) {
     const int state = UserTaskData_Utility::GetChestState(chests[index], claimed, held);
@@ -340,17 +312,12 @@ void HolidayTaskBoard::UpdateProgressVisual(int points) {
   }
 }
 
-void HolidayTaskBoard::UpdateTextInfo() {
+void HolidayTaskBoardLogic::UpdateTextInfo() {
   Board()->m_obj_Panel->m_txt_Time->SetText(UICommon_Utility::GetTimeActivityColorRemainingTimeString(
-      UserActivity_Utility::GetTimeActivityEndTime(showTimeActivityType), 1, "#ffffff", "#FF5579"));
+      UserActivity_Utility::GetTimeActivityEndTime(ActivityType()), 1, "#ffffff", "#FF5579"));
 }
 
-void HolidayTaskBoard::Tick() {
-  if (!UserActivity_Utility::IsTimeActivityOpen(showTimeActivityType)) return Close();
-  if ((timer += Time::Delta()) >= 1) {
-    timer = 0;
-    UpdateTextInfo();
-  }
+void HolidayTaskBoardLogic::CountUp() {
   if (!apLerpElapsed) return;
   const float t = Clamp01((*apLerpElapsed += Time::Delta()) / kCountUpSeconds);
   const float eased = 1 - (1 - t) * (1 - t) * (1 - t);

@@ -7,8 +7,7 @@
 #include "config/tables/tasks/TaskData.h"
 #include "kernel/ui/GameScreen.h"
 #include "playerdata/events/EventRecords.h"
-#include "ui/screens/events/EventScreens.h"
-#include "ui/screens/rewards/RewardReceiver.h"
+#include "ui/screens/events/holiday/HolidayScreen.h"
 
 namespace NewYearUI {
 class UI_TimeActivityTaskUI;
@@ -19,40 +18,39 @@ class UI_TaskInfoItem;
 
 /// What a generation changes of the board.
 struct HolidayTaskBoardLook {
-  std::string_view hubName;
-  std::string_view backdrop, banner;
-  bool acceptsSecondHoliday = false;
+  std::string hubName;
+  std::string backdrop, banner;
   /// The first generation counts its points up when they land; the second at once after a claim.
   bool countsUpOnClaim = false;
 };
 
-class HolidayTaskBoard : public TimeActivityScreen, public RewardReceiver {
+/// The part of the board that does not depend on its view's class.
+class HolidayTaskBoardLogic {
  public:
-  /// Fills the board with that holiday's tasks. The board may have closed itself meanwhile: then it only remembers.
-  void Init(std::string_view activityType) override;
+  virtual ~HolidayTaskBoardLogic() = default;
   /// Selects the first day, for the tutorial.
   void SetTaskPanelOneDay() { SetDaySelectedIndex(0); }
   void RefreshApDisplay(bool animate);
-  void OnRewardLanded() override;
 
   /// The fill of the bar for so many points, given the chests' thresholds in ascending order.
   static float BarFill(int points, const std::vector<int>& thresholds);
 
  protected:
-  explicit HolidayTaskBoard(const HolidayTaskBoardLook& look) : look(look) {}
+  explicit HolidayTaskBoardLogic(HolidayTaskBoardLook look) : look(std::move(look)) {}
 
   virtual Ptr<NewYearUI::UI_TimeActivityTaskUI> Board() const = 0;
   virtual void Close() = 0;
-  virtual bool IsOpen() const = 0;
+  virtual const std::string& ActivityType() const = 0;
+  bool IsOpen() const { return Board(); }
 
   void SetUpBoard();
+  void InitNewYearUI();
   void ForgetBoard();
-  void Tick();
+  void UpdateTextInfo();
+  void CountUp();
+  void LandPoints();
 
  private:
-  std::string GetInitialActivityType() const;
-  bool Builds(std::string_view activityType) const;
-  void InitNewYearUI();
   void InitTaskChest();
   void InitTaskDayList();
   void RenderDay(int index, NewYearUI::UI_TaskDayItem& tab);
@@ -64,7 +62,6 @@ class HolidayTaskBoard : public TimeActivityScreen, public RewardReceiver {
   void RenderTask(int index, NewYearUI::UI_TaskInfoItem& row);
   void RefreshTaskState();
   void UpdateProgressVisual(int points);
-  void UpdateTextInfo();
   void ClaimTasks(const std::string& taskID);
   void GoTo(const std::string& taskID);
   void PressChest(int index);
@@ -72,7 +69,6 @@ class HolidayTaskBoard : public TimeActivityScreen, public RewardReceiver {
   int Points() const;
 
   HolidayTaskBoardLook look;
-  std::string showTimeActivityType;
   int timeActivityUnLockDay = 0;
   int currentSelectedDayIndex = -1;
   /// Rows of the table: only while the view lives.
@@ -80,28 +76,39 @@ class HolidayTaskBoard : public TimeActivityScreen, public RewardReceiver {
   int displayedApValue = 0, apStartValue = 0, apTargetValue = 0;
   /// While the points count up: for how long they have.
   std::optional<float> apLerpElapsed;
-  float timer = 0;
 };
 
-template <class View>
-class HolidayTaskBoardScreen : public GameScreen<View>, public HolidayTaskBoard {
+template <class View, class Holiday>
+class HolidayTaskBoard : public HolidayScreen<View, Holiday>, public HolidayTaskBoardLogic {
  protected:
-  using HolidayTaskBoard::HolidayTaskBoard;
+  HolidayTaskBoard()
+      : HolidayTaskBoardLogic({.hubName = std::string(Holiday::HubName),
+                               .backdrop = Holiday::Art("cj_wjtz03"),
+                               .banner = Holiday::Art("gw_hdrw"),
+                               .countsUpOnClaim = Holiday::kNumber == 2}) {}
 
  private:
   Ptr<NewYearUI::UI_TimeActivityTaskUI> Board() const override { return this->view.Get(); }
   void Close() override { this->Hide(); }
-  bool IsOpen() const override { return this->isShow && this->view; }
+  const std::string& ActivityType() const override { return this->showTimeActivityType; }
+
   void OnLoad() override {
     this->PopIn();
     SetUpBoard();
+    this->Init(this->GetInitialActivityType());
+    if (this->view) UpdateTextInfo();
   }
   void OnUnLoad() override { ForgetBoard(); }
-  void Update() override { Tick(); }
+  void Fill() override { InitNewYearUI(); }
+  void EverySecond() override { UpdateTextInfo(); }
+  void OnRewardLanded() override { LandPoints(); }
+  void Update() override {
+    HolidayScreen<View, Holiday>::Update();
+    if (this->view) CountUp();
+  }
 };
 
-class TimeActivityTaskUI : public HolidayTaskBoardScreen<NewYearUI::UI_TimeActivityTaskUI> {
+class TimeActivityTaskUI : public HolidayTaskBoard<NewYearUI::UI_TimeActivityTaskUI, HolidayOne> {
  public:
   static constexpr std::string_view UIName = "TimeActivityTaskUI";
-  TimeActivityTaskUI();
 };

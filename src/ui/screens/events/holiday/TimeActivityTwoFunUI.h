@@ -7,8 +7,7 @@ namespace TimeActivityTwoUI {
 class UI_TimeActivityTwoFunUI;
 }
 
-class TimeActivityTwoFunUI : public HolidayPassScreen<TimeActivityTwoUI::UI_TimeActivityTwoFunUI> {
+class TimeActivityTwoFunUI : public HolidayPass<TimeActivityTwoUI::UI_TimeActivityTwoFunUI, HolidayTwo> {
  public:
   static constexpr std::string_view UIName = "TimeActivityTwoFunUI";
-  TimeActivityTwoFunUI();
 };

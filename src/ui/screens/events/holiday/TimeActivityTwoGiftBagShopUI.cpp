@@ -14,7 +14,11 @@ REGISTER_SCREEN(TimeActivityTwoGiftBagShopUI);
 
 TimeActivityTwoGiftBagShopUI::TimeActivityTwoGiftBagShopUI()
     : list("6004_1", [this] {
-        if (view && isShow) InitNewYearGiftBagUI();
+        InitNewYearGiftBagUI();
+        if (HolidayHubScreen* hub = HolidayScreens::ShownHub(Holiday::HubName)) {
+          hub->UpdateBtnRedPoint();
+          hub->Refresh();
+        }
       }) {}
 
 std::string TimeActivityTwoGiftBagShopUI::GiftPackShopType() const {
@@ -31,11 +35,10 @@ void TimeActivityTwoGiftBagShopUI::OnLoad() {
   Purchases::OnGranted().Add(whileLoaded, [this](const ShopData& pack) {
     if (view && pack.Type == GiftPackShopType()) list.RefreshOrUpdate(*view->m_obj_Panel, GiftPackShopType());
   });
-  timer = 0;
+  Init(GetInitialActivityType());  // The opener's own follows.
 }
 
-void TimeActivityTwoGiftBagShopUI::Init(std::string_view activityType) {
-  showTimeActivityType = activityType;
+void TimeActivityTwoGiftBagShopUI::OnBind() {
   InitNewYearGiftBagUI();
   if (view) UpdateTimeText();
 }
@@ -45,14 +48,11 @@ void TimeActivityTwoGiftBagShopUI::InitNewYearGiftBagUI() {
 }
 
 void TimeActivityTwoGiftBagShopUI::UpdateTimeText() {
-  view->m_obj_Panel->m_txt_Time->SetText(UICommon_Utility::GetTimeActivityColorRemainingTimeString(
-      UserActivity_Utility::GetTimeActivityEndTime(showTimeActivityType), 1, "#ffffff", "#FF5579"));
+  view->m_obj_Panel->m_txt_Time->SetText(
+      HolidayScreens::TimeLeft(UserActivity_Utility::GetTimeActivityEndTime(showTimeActivityType)));
 }
 
-void TimeActivityTwoGiftBagShopUI::Update() {
-  if (!UserActivity_Utility::IsTimeActivityOpen(showTimeActivityType)) return Hide();
-  if ((timer += Time::Delta()) < 1) return;
-  timer = 0;
+void TimeActivityTwoGiftBagShopUI::EverySecond() {
   UpdateTimeText();
   list.RefreshOrUpdate(*view->m_obj_Panel, GiftPackShopType());
 }

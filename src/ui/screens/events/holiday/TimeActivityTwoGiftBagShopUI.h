@@ -7,13 +7,12 @@ namespace TimeActivityTwoUI {
 class UI_TimeActivityTwoGiftBagShopUI;
 }
 
-class TimeActivityTwoGiftBagShopUI : public GameScreen<TimeActivityTwoUI::UI_TimeActivityTwoGiftBagShopUI>,
-                                     public TimeActivityScreen {
+class TimeActivityTwoGiftBagShopUI
+    : public HolidayScreen<TimeActivityTwoUI::UI_TimeActivityTwoGiftBagShopUI, HolidayTwo> {
  public:
   static constexpr std::string_view UIName = "TimeActivityTwoGiftBagShopUI";
 
   TimeActivityTwoGiftBagShopUI();
-  void Init(std::string_view activityType) override;
   void InitNewYearGiftBagUI();
   void InGuideFreeGet(const ShopData& shopData) { list.InGuideFreeGet(shopData); }
   void SetInGuideOne(bool value) { list.inGuideOne = value; }
@@ -21,10 +20,10 @@ class TimeActivityTwoGiftBagShopUI : public GameScreen<TimeActivityTwoUI::UI_Tim
 
  private:
   void OnLoad() override;
-  void Update() override;
+  /// Whatever the holiday: the packs are those of its shop type.
+  void OnBind() override;
+  void EverySecond() override;
   void UpdateTimeText();
 
-  std::string showTimeActivityType;
   HolidayPackList list;
-  float timer = 0;
 };

@@ -58,6 +58,13 @@ using namespace holiday_two_gift_bags;
 TimeActivityTwoGiftBagUI::TimeActivityTwoGiftBagUI()
     : paid({.close = [this] { Hide(); },
             .beforeBuy = [this] { pendingCloseOnCurrentHolidayPaidGiftBagSoldOut = true; },
+            .afterBuy =
+                [] {
+                  if (HolidayHubScreen* hub = HolidayScreens::ShownHub(Holiday::HubName)) {
+                    hub->UpdateBtnRedPoint();
+                    hub->UpdateGiftBagButtonState();
+                  }
+                },
             .showSequence = [this] { ShowSequencePage(); }}) {
   paid.withSequenceEntry = true;
   Purchases::OnGranted().Add(this, [this](const ShopData& pack) {
@@ -93,18 +100,18 @@ void TimeActivityTwoGiftBagUI::OnLoad() {
   info.m_n71->SetUrl(ResPath::GetItem_UIBG("Abattoir/bg_cj_01_1_Abattoir", ".png"));
   info.m_n39->SetUrl(ResPath::GetItem_UIBG("Abattoir/bg_top_js02_Abattoir", ".png"));
   info.m_img_Hero->SetUrl(ResPath::GetItem_UIBG("Abattoir/hd_01_Abattoir", ".png"));
-  timer = 0;
+  Init(GetInitialActivityType(), {});  // The opener's own follows.
 }
 
 void TimeActivityTwoGiftBagUI::Hide() {
   pendingCloseOnCurrentHolidayPaidGiftBagSoldOut = false;
-  GameScreen::Hide();
+  HolidayScreen::Hide();
 }
 
 void TimeActivityTwoGiftBagUI::Init(std::string_view activityType, std::string_view giftBagID) {
   const std::string type(activityType), given(giftBagID);  // Either may be one of the fields written below.
-  const bool keepsSelection = isShow && !showTimeActivityType.empty() && showTimeActivityType == type &&
-                              !paid.bagID.empty() && given.empty();
+  const bool keepsSelection =
+      isShow && !showTimeActivityType.empty() && showTimeActivityType == type && !paid.bagID.empty() && given.empty();
   showTimeActivityType = type;
   if (!given.empty()) paid.bagID = given;
   if (!view) return;  // It closed itself while opening.
@@ -124,7 +131,8 @@ void TimeActivityTwoGiftBagUI::RefreshGiftBagView() {
   const Packs packs = UserTimeActivityData_Utility::GetOrderedHolidayPaidGiftBagList(showTimeActivityType);
   const TimeActivityTwoUI::UI_TimeActivityPacksUI_Two& panel = *view->m_obj_Panel;
   if (AreAllListGiftPurchased() && !packs.empty()) {
-    paid.currentHolidayPaidGiftBagIndex = std::max(std::min(HolidayPaidPage::FirstUnbought(packs), Count(packs) - 1), 0);
+    paid.currentHolidayPaidGiftBagIndex =
+        std::max(std::min(HolidayPaidPage::FirstUnbought(packs), Count(packs) - 1), 0);
     panel.m_c1_list->SetIndex(kPaidPanel);
     panel.m_obj_List->SetVisible(true);
     RefreshHolidayPaidGiftBagView(HolidayPaidPage::VisibleCount(packs));
@@ -261,7 +269,8 @@ void TimeActivityTwoGiftBagUI::BindGiftBagCell(UI_GiftBagOne& card, const ShopDa
   } else if (IsForVideo(pack)) {
     buy.m_c1_Currency->SetIndex(0);
     const int coupons = UserItemData_Utility::GetItemCount(UserItemType::NoAdCoupon);
-    buy.m_obj_CurrencyType->m_c1_CurrencyType->SetIndex(coupons < 1 ? HolidayPacks::kVideoPage : HolidayPacks::kCouponPage);
+    buy.m_obj_CurrencyType->m_c1_CurrencyType->SetIndex(coupons < 1 ? HolidayPacks::kVideoPage
+                                                                    : HolidayPacks::kCouponPage);
     std::string caption = ToText(coupons);
     if (coupons < 1) {
       const int64_t end = HolidayPacks::AdCooldownEnd(pack);
@@ -275,7 +284,8 @@ void TimeActivityTwoGiftBagUI::BindGiftBagCell(UI_GiftBagOne& card, const ShopDa
     buy.m_txt_Txt->SetText(free);
   }
   buy.onClick.Set(&buy, [this, id = pack.ID] { PressCard(id); });
-  UICommon_Utility::FreshRewardItemList(card.m_list_Reward, UserItemData_Utility::GetItemsByKeyList(pack.Reward, false));
+  UICommon_Utility::FreshRewardItemList(card.m_list_Reward,
+                                        UserItemData_Utility::GetItemsByKeyList(pack.Reward, false));
 }
 
 void TimeActivityTwoGiftBagUI::PressCard(const std::string& shopID) {
@@ -317,6 +327,7 @@ void TimeActivityTwoGiftBagUI::SetBuyAct(std::string_view purchasedBagID) {
     const Packs sequence = GetHolidayOncePaidGiftBagList();
     if (std::ranges::find(sequence, bought, &ShopData::ID) != sequence.end() && AreAllListGiftPurchased()) {
       mark(true);
+      if (HolidayHubScreen* hub = HolidayScreens::ShownHub(Holiday::HubName)) hub->UpdateGiftBagButtonState();
       return Hide();
     }
     mark(false);
@@ -331,6 +342,7 @@ void TimeActivityTwoGiftBagUI::SetBuyAct(std::string_view purchasedBagID) {
       std::all_of(packs.begin(), found + 1, [](Ptr<const ShopData> pack) { return HolidayPacks::IsSoldOut(*pack); });
   if (isSoldOutInOrder) {
     mark(true);
+    if (HolidayHubScreen* hub = HolidayScreens::ShownHub(Holiday::HubName)) hub->UpdateGiftBagButtonState();
     if (std::exchange(pendingCloseOnCurrentHolidayPaidGiftBagSoldOut, false)) return Hide();
   } else {
     pendingCloseOnCurrentHolidayPaidGiftBagSoldOut = false;
@@ -352,9 +364,7 @@ void TimeActivityTwoGiftBagUI::RefreshGiftBagCountdownIfNeeded() {
   skipAutoScrollToUnpurchased = false;
 }
 
-void TimeActivityTwoGiftBagUI::Update() {
-  if ((timer += Time::Delta()) < 1) return;
-  timer = 0;
+void TimeActivityTwoGiftBagUI::EverySecond() {
   if (ShouldAutoCloseByActivityState()) {
     UI_Utility::ShowTip(Lz().GetText("Tip_042"));
     return Hide();

@@ -11,13 +11,14 @@ class UI_GiftBagBuyBtn;
 class UI_GiftBagOne;
 class UI_GiftBagTwoItem;
 
-class TimeActivityTwoGiftBagUI : public GameScreen<TimeActivityTwoUI::UI_TimeActivityTwoGiftBagUI>,
+class TimeActivityTwoGiftBagUI : public HolidayScreen<TimeActivityTwoUI::UI_TimeActivityTwoGiftBagUI, HolidayTwo>,
                                  public TimeActivityGiftBagScreen {
  public:
   static constexpr std::string_view UIName = "TimeActivityTwoGiftBagUI";
   enum PackState { kLocked, kUnlocked, kBought };
 
   TimeActivityTwoGiftBagUI();
+  using HolidayScreen::Init;
   void Init(std::string_view activityType, std::string_view giftBagID) override;
   /// After a pack of this holiday was granted.
   void SetBuyAct(std::string_view purchasedBagID);
@@ -32,7 +33,10 @@ class TimeActivityTwoGiftBagUI : public GameScreen<TimeActivityTwoUI::UI_TimeAct
 
  private:
   void OnLoad() override;
-  void Update() override;
+  void Fill() override { RefreshGiftBagView(); }
+  /// It closes a second late, with a word.
+  bool IsOver() const override { return false; }
+  void EverySecond() override;
   void Hide() override;
 
   void RefreshGiftBagOne();
@@ -48,11 +52,9 @@ class TimeActivityTwoGiftBagUI : public GameScreen<TimeActivityTwoUI::UI_TimeAct
   void RefreshGiftBagCountdownIfNeeded();
   bool ShouldAutoCloseByActivityState() const;
 
-  std::string showTimeActivityType;
   HolidayPaidPage paid;
   bool needRefreshAdCooldownText = false;
   bool skipAutoScrollToUnpurchased = false;
   /// A buy started on the paid page: once that pack is gone the screen closes.
   bool pendingCloseOnCurrentHolidayPaidGiftBagSoldOut = false;
-  float timer = 0;
 };

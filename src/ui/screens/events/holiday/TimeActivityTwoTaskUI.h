@@ -7,8 +7,7 @@ namespace TimeActivityTwoUI {
 class UI_TimeActivityTwoTaskUI;
 }
 
-class TimeActivityTwoTaskUI : public HolidayTaskBoardScreen<TimeActivityTwoUI::UI_TimeActivityTwoTaskUI> {
+class TimeActivityTwoTaskUI : public HolidayTaskBoard<TimeActivityTwoUI::UI_TimeActivityTwoTaskUI, HolidayTwo> {
  public:
   static constexpr std::string_view UIName = "TimeActivityTwoTaskUI";
-  TimeActivityTwoTaskUI();
 };
