@@ -19,6 +19,9 @@ class UI_Obj_GiftBagList;
 class UI_TimeMoreActivityPacksUI;
 class UI_TimeGiftBagItem;
 }  // namespace NewYearUI
+namespace ui {
+class List;
+}
 
 namespace HolidayPacks {
 
