@@ -290,9 +290,8 @@ void HolidayTaskBoardLogic::RefreshApDisplay(bool animate) {
 }
 
 void HolidayTaskBoardLogic::LandPoints() {
-  if (look.countsUpOnClaim) return;
-  RefreshApDisplay(true);
-  if (IsOpen()) Board()->m_obj_Panel->m_FlashAdAnim->Play();
+  // The flight that landed also flashes the counter.
+  if (!look.countsUpOnClaim) RefreshApDisplay(true);
 }
 
 void HolidayTaskBoardLogic::UpdateProgressVisual(int points) {
