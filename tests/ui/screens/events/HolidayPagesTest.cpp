@@ -4,15 +4,18 @@
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/events/UserTimeActivityData_Utility.h"
 #include "playerdata/offers/ActivityPacks.h"
+#include "playerdata/tasks/TaskProgress.h"
 #include "tests/support/PlayerTest.h"
 #include "ui/screens/events/holiday/TimeActivityFunUI.h"
 #include "ui/screens/events/holiday/TimeActivityGiftBagUI.h"
 #include "ui/screens/events/holiday/TimeActivityTaskUI.h"
 #include "ui/screens/events/holiday/TimeActivityTwoGiftBagUI.h"
 #include "ui/screens/shop/granting/Purchases.h"
+#include "views/NewYearUI/UI_TaskDayItem.h"
 #include "views/NewYearUI/UI_TimeActivityFunUI.h"
 #include "views/NewYearUI/UI_TimeActivityGiftBagUI.h"
 #include "views/NewYearUI/UI_TimeActivityRewardTeam.h"
+#include "views/NewYearUI/UI_TimeActivityTaskUI.h"
 #include "views/NewYearUI/UI_TimeGiftBagItem.h"
 #include "views/NewYearUI/UI_TimeMoreActivityPacksUI.h"
 #include "views/TimeActivityTwoUI/UI_TimeActivityPacksUI_Two.h"
@@ -46,6 +49,25 @@ TEST_F(HolidayPagesTest, TheBarFillsTowardsEachChestOnItsArt) {
   EXPECT_GT(HolidayTaskBoardLogic::BarFill(31, five), 0.17f);
   EXPECT_FLOAT_EQ(HolidayTaskBoardLogic::BarFill(15, {10, 20, 30, 40}), 0.375f);
   EXPECT_EQ(HolidayTaskBoardLogic::BarFill(15, {}), 0);
+}
+
+TEST_F(HolidayPagesTest, TheBoardOpensAtTheLatestDayWithATaskToClaim) {
+  const auto openedDay = [this](std::string_view time) {
+    Open(time);
+    Drive("show TimeActivityTaskUI\nwait 0.5");
+    const ui::List& days = *GetUI<TimeActivityTaskUI>()->view->m_obj_Panel->m_list_Day;
+    int selected = -1;
+    for (int day = 0; day < days.ItemCount(); ++day) {
+      if (Cast<NewYearUI::UI_TaskDayItem>(days.CellOf(day))->m_c1_state->Index() == 1) selected = day + 1;
+    }
+    UIModule::Instance()->HideAllUI();
+    return selected;
+  };
+  EXPECT_EQ(openedDay("2026-12-22 10:00:00"), 1);           // Only the first day's login can be claimed.
+  UserTaskData_Utility::AddTaskTrackingID("AllKill", 600);  // Day 2 asks for 600 kills, day 3 for 90 energy.
+  EXPECT_EQ(openedDay("2026-12-22 11:00:00"), 2);
+  UserTaskData_Utility::AddTaskTrackingID("ExertsStamina", 90);
+  EXPECT_EQ(openedDay("2026-12-22 12:00:00"), 3);
 }
 
 TEST_F(HolidayPagesTest, APassRowThatIsReachedSellsNoPoints) {

@@ -153,7 +153,9 @@ void HolidayPassLogic::RenderRow(int index, NewYearUI::UI_TimeActivityRewardTeam
     }
     if (!HasIndex(items, lane)) continue;
     ShowRewardCell(*display.m_rewardItemAllBtn, items[lane], /*withInfo=*/false, /*isDisplay=*/true);
-    ShowRewardCell(*tapped[lane]->m_rewardItemAllBtn, items[lane], /*withInfo=*/true, /*isDisplay=*/false);
+    // A tap on a reward that can be claimed claims it, rather than describing it.
+    ShowRewardCell(*tapped[lane]->m_rewardItemAllBtn, items[lane], pass.PageOf(index, lane) != kClaimable,
+                   /*isDisplay=*/false);
   }
 
   const bool isReached = LvUnlock >= threshold;

@@ -204,6 +204,7 @@ bool HolidayPaidPage::Draw(NewYearUI::UI_TimeActivityPacksInfoUI& info, NewYearU
     if (index < 0) return hooks.showSequence ? hooks.showSequence() : void();
     if (index >= visibleCount || !info) return;
     currentHolidayPaidGiftBagIndex = index;
+    if (hooks.showPaid) hooks.showPaid();
     Draw(*info, list.Get(), type, visibleCount);
   };
   DrawSelector(*selector, packs, visibleCount, select);
@@ -240,52 +241,51 @@ void HolidayPaidPage::DrawSelector(NewYearUI::UI_Obj_GiftBagList& block, const P
                                    std::function<void(int)> select) {
   // A spacer at each end lets the first and the last pack come to the middle.
   const int lead = withSequenceEntry ? 2 : 1;
-  const int current = currentHolidayPaidGiftBagIndex;
   ui::List& selector = *block.m_obj_List;
   std::vector<std::string> ids;
   for (int index = 0; index < visibleCount; ++index) ids.push_back(packs.at(index)->ID);
 
-  selector.SetRenderer<NewYearUI::UI_GiftBagSelectItem>(
-      [this, ids, lead, current, select, &selector](int index, auto item) {
-        if (holidaySelectBaseItemWidth <= 0) holidaySelectBaseItemWidth = item->Width();
-        const int pack = index - lead;
-        const bool isSpacer = index == 0 || index == Count(ids) + lead;
-        const bool isSequence = withSequenceEntry && index == 1;
-        item->SetTouchable(!isSpacer);
-        item->SetAlpha(isSpacer ? 0 : 1);
-        const float spacerWidth = std::max(0.0f, (selector.Width() - holidaySelectBaseItemWidth) * 0.5f);
-        item->SetSize({isSpacer ? spacerWidth : holidaySelectBaseItemWidth, item->Height()});
-        item->onClick.Clear();
-        if (isSpacer) {
-          item->m_c1_Select->SetIndex(0);
-          item->m_c1_BuyState->SetIndex(0);
-          item->m_txt_GiftBagTitle->SetText("");
-          item->m_txt_GiftBagTime->SetText("");
-          return;
-        }
-        if (isSequence) {
-          item->m_c1_Select->SetIndex(current == -1);
-          item->m_c1_BuyState->SetIndex(1);
-          item->m_txt_GiftBagTitle->SetText(Lz().GetText("TimeActivityGiftBagUI_005_Abattoir"));
-          item->m_txt_GiftBagTime->SetText(Lz().GetText("ShopUI_039"));
-          UI_Utility::OnClick(item, item, [select] { select(-1); });
-          return;
-        }
-        const ShopData& row = *ShopDataHandler::Instance().Get(ids.at(pack));
-        const bool isSoldOut = HolidayPacks::IsSoldOut(row);
-        item->m_c1_Select->SetIndex(pack == current);
-        item->m_c1_BuyState->SetIndex(isSoldOut);
-        item->m_txt_GiftBagTitle->SetText(Lz().GetText_Shop_Info(row.ID));
-        item->m_txt_GiftBagTime->SetText(Lz().GetText(isSoldOut ? "ShopUI_039" : "TimeActivityGiftBagUI_04"));
-        UI_Utility::OnClick(item, item, [select, pack] { select(pack); });
-      });
+  selector.SetRenderer<NewYearUI::UI_GiftBagSelectItem>([this, ids, lead, select, &selector](int index, auto item) {
+    const int current = currentHolidayPaidGiftBagIndex;
+    if (holidaySelectBaseItemWidth <= 0) holidaySelectBaseItemWidth = item->Width();
+    const int pack = index - lead;
+    const bool isSpacer = index == 0 || index == Count(ids) + lead;
+    const bool isSequence = withSequenceEntry && index == 1;
+    item->SetTouchable(!isSpacer);
+    item->SetAlpha(isSpacer ? 0 : 1);
+    const float spacerWidth = std::max(0.0f, (selector.Width() - holidaySelectBaseItemWidth) * 0.5f);
+    item->SetSize({isSpacer ? spacerWidth : holidaySelectBaseItemWidth, item->Height()});
+    item->onClick.Clear();
+    if (isSpacer) {
+      item->m_c1_Select->SetIndex(0);
+      item->m_c1_BuyState->SetIndex(0);
+      item->m_txt_GiftBagTitle->SetText("");
+      item->m_txt_GiftBagTime->SetText("");
+      return;
+    }
+    if (isSequence) {
+      item->m_c1_Select->SetIndex(current == -1);
+      item->m_c1_BuyState->SetIndex(1);
+      item->m_txt_GiftBagTitle->SetText(Lz().GetText("TimeActivityGiftBagUI_005_Abattoir"));
+      item->m_txt_GiftBagTime->SetText(Lz().GetText("ShopUI_039"));
+      UI_Utility::OnClick(item, item, [select] { select(-1); });
+      return;
+    }
+    const ShopData& row = *ShopDataHandler::Instance().Get(ids.at(pack));
+    const bool isSoldOut = HolidayPacks::IsSoldOut(row);
+    item->m_c1_Select->SetIndex(pack == current);
+    item->m_c1_BuyState->SetIndex(isSoldOut);
+    item->m_txt_GiftBagTitle->SetText(Lz().GetText_Shop_Info(row.ID));
+    item->m_txt_GiftBagTime->SetText(Lz().GetText(isSoldOut ? "ShopUI_039" : "TimeActivityGiftBagUI_04"));
+    UI_Utility::OnClick(item, item, [select, pack] { select(pack); });
+  });
   selector.SetItemCount(visibleCount + lead + 1);
-  CenterSelectListItem(selector, current + lead);
+  CenterSelectListItem(selector, currentHolidayPaidGiftBagIndex + lead);
 
   ui::List& dots = *block.m_obj_BtnList;
   const int dotLead = withSequenceEntry ? 1 : 0;
-  dots.SetRenderer<NewYearUI::UI_btn_GiftBagIndexList>([current, dotLead, select](int index, auto dot) {
-    dot->m_c1_Select->SetIndex(index == current + dotLead);
+  dots.SetRenderer<NewYearUI::UI_btn_GiftBagIndexList>([this, dotLead, select](int index, auto dot) {
+    dot->m_c1_Select->SetIndex(index == currentHolidayPaidGiftBagIndex + dotLead);
     dot->onClick.Clear();
     UI_Utility::OnClick(dot, dot, [select, pack = index - dotLead] { select(pack); });
   });

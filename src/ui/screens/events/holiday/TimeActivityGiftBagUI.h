@@ -73,7 +73,8 @@ class HolidayPaidPage {
     std::function<void()> close;
     /// Before and after the buy is queued.
     std::function<void()> beforeBuy, afterBuy;
-    std::function<void()> showSequence;
+    /// A pack was chosen in the selector, or the entry of the sequence.
+    std::function<void()> showPaid, showSequence;
   };
 
   explicit HolidayPaidPage(Hooks hooks) : hooks(std::move(hooks)) {}

@@ -65,6 +65,11 @@ TimeActivityTwoGiftBagUI::TimeActivityTwoGiftBagUI()
                     hub->UpdateGiftBagButtonState();
                   }
                 },
+            .showPaid =
+                [this] {
+                  view->m_obj_Panel->m_c1_list->SetIndex(kPaidPanel);
+                  view->m_obj_Panel->m_obj_List->SetVisible(true);
+                },
             .showSequence = [this] { ShowSequencePage(); }}) {
   paid.withSequenceEntry = true;
   Purchases::OnGranted().Add(this, [this](const ShopData& pack) {
