@@ -83,8 +83,6 @@ void ShowRewardCell(UI_RewardItemAll& cell, const ItemPtr& item, bool withInfo, 
 
 }  // namespace holiday_pass
 
-using namespace holiday_pass;
-
 void HolidayPassLogic::SetUpPass() {
   const NewYearUI::UI_TimeActivityFunUI& pass = *Pass();
   const NewYearUI::UI_TimeActivityFunPanel& panel = *pass.m_obj_Panel;
@@ -110,20 +108,21 @@ void HolidayPassLogic::InitNewYearUI() {
 }
 
 void HolidayPassLogic::ShowPoints() {
-  LvUnlock = static_cast<float>(UserItemData_Utility::GetItemCount(GetTimeActivityPassPtsType(ActivityType())));
+  LvUnlock = static_cast<float>(
+      UserItemData_Utility::GetItemCount(UserTimeActivityData_Utility::GetTimeActivityPassPtsType(ActivityType())));
   Pass()->m_obj_Panel->m_txt_Integral->SetText(ToText(ToInt(LvUnlock)));
 }
 
 void HolidayPassLogic::FreshRewardList() {
   if (!IsOpen()) return;
-  const PassState pass(ActivityType(), LvUnlock);
+  const holiday_pass::PassState pass(ActivityType(), LvUnlock);
   ui::List& list = *Pass()->m_obj_Panel->m_list_Award;
   list.SetItemCount(Count(pass.rows));
   if (!pass.rows.empty()) list.ScrollToView(std::max(pass.lastReached, 0));
 }
 
 void HolidayPassLogic::RenderRow(int index, NewYearUI::UI_TimeActivityRewardTeam& row) {
-  const PassState pass(ActivityType(), LvUnlock);
+  const holiday_pass::PassState pass(ActivityType(), LvUnlock);
   const int threshold = pass.Threshold(index);
   const std::array shown{Cast<UI_RewardButton>(row.m_Reward1.Get()), Cast<UI_RewardButton>(row.m_Reward2.Get()),
                          Cast<UI_RewardButton>(row.m_Reward3.Get())};
@@ -139,27 +138,30 @@ void HolidayPassLogic::RenderRow(int index, NewYearUI::UI_TimeActivityRewardTeam
   const FundStep& step = *pass.rows.at(index);
   const ItemList items =
       UserItemData_Utility::GetItemsByKeyList({step.FundBonus, step.VipBonus2, step.VipBonus3}, false);
-  for (int lane = 0; lane < kLaneCount; ++lane) {
+  for (int lane = 0; lane < holiday_pass::kLaneCount; ++lane) {
     FillLaneButton(*lanes[lane], lane, pass.isBought[lane]);
     UI_RewardButton& display = *shown[lane];
     display.m_n4->SetText(Lz().GetText("Common_018"));
     display.m_type_bonus->SetIndex(lane == 0 ? 0 : 2);
     display.m_state->SetIndex(pass.PageOf(index, lane));
     tapped[lane]->onClick.Clear();
-    if (pass.PageOf(index, lane) == kClaimable) {
+    if (pass.PageOf(index, lane) == holiday_pass::kClaimable) {
       UI_Utility::OnClick(tapped[lane], tapped[lane], [this, cell = Ref<UI_RewardButton>(shown[lane])] {
-        if (cell && cell->m_state->Index() == kClaimable) GetFundReward();
+        if (cell && cell->m_state->Index() == holiday_pass::kClaimable) GetFundReward();
       });
     }
     if (!HasIndex(items, lane)) continue;
-    ShowRewardCell(*display.m_rewardItemAllBtn, items[lane], /*withInfo=*/false, /*isDisplay=*/true);
+    holiday_pass::ShowRewardCell(*display.m_rewardItemAllBtn, items[lane], /*withInfo=*/false, /*isDisplay=*/true);
     // A tap on a reward that can be claimed claims it, rather than describing it.
-    ShowRewardCell(*tapped[lane]->m_rewardItemAllBtn, items[lane], pass.PageOf(index, lane) != kClaimable,
-                   /*isDisplay=*/false);
+    holiday_pass::ShowRewardCell(*tapped[lane]->m_rewardItemAllBtn, items[lane],
+                                 pass.PageOf(index, lane) != holiday_pass::kClaimable,
+                                 /*isDisplay=*/false);
   }
 
   const bool isReached = LvUnlock >= threshold;
-  row.m_lv->m_lv->SetIndex(index == pass.lastReached ? kHighestReached : LvUnlock > threshold ? kReached : kAhead);
+  row.m_lv->m_lv->SetIndex(index == pass.lastReached ? holiday_pass::kHighestReached
+                           : LvUnlock > threshold    ? holiday_pass::kReached
+                                                     : holiday_pass::kAhead);
   row.m_c1->SetIndex(isReached ? 0 : 1);
   row.m_c2_Max->SetIndex(index == Count(pass.rows) - 1 ? 1 : 0);
 }
@@ -170,26 +172,30 @@ void HolidayPassLogic::FillLaneButton(UI_VipBtn& button, int lane, bool isBought
   button.m_txt_GetOver->SetText(Lz().GetText("VIPUI_015"));
   button.m_c1_Money->SetIndex(lane);
   button.m_c2_NewPlay->SetIndex(lane == 0 ? 0 : 1);
-  const bool hasRewards = IsShowRiskVipUIRedPoint(ActivityType(), kLaneModes[lane]);
-  button.m_c1->SetIndex(!isBought ? kForSale : hasRewards ? kHasRewards : kNothingLeft);
+  const bool hasRewards =
+      UserTimeActivityData_Utility::IsShowRiskVipUIRedPoint(ActivityType(), holiday_pass::kLaneModes[lane]);
+  button.m_c1->SetIndex(!isBought    ? holiday_pass::kForSale
+                        : hasRewards ? holiday_pass::kHasRewards
+                                     : holiday_pass::kNothingLeft);
   button.onClick.Clear();
   UI_Utility::OnClick(&button, &button, [this, lane] { TapLane(lane); });
   if (lane == 0) return;
 
   const ShopDataHandler& shop = ShopDataHandler::Instance();
-  const Ptr<const ShopData> row = shop.Get(kLaneShopIds[lane]);
+  const Ptr<const ShopData> row = shop.Get(holiday_pass::kLaneShopIds[lane]);
   button.m_n200->SetText(Lz().GetText("ShopUI_013"));
-  button.m_title->SetText(shop.GetShopItemPrice(kLaneShopIds[lane]));
+  button.m_title->SetText(shop.GetShopItemPrice(holiday_pass::kLaneShopIds[lane]));
   button.m_txt_OnSale->SetText(ToText(row ? row->Discount_UI : 0) + "% ");
   button.m_txt_OnSaleTxt->SetText(Lz().GetText("ShopUI_003"));
 }
 
 void HolidayPassLogic::TapLane(int lane) {
-  const bool isBought = lane == 0 || (lane == 1 ? IsActivateTimeActivityFun(ActivityType())
-                                                : IsActivateTimeActivitySVIPFun(ActivityType()));
+  const bool isBought =
+      lane == 0 || (lane == 1 ? UserTimeActivityData_Utility::IsActivateTimeActivityFun(ActivityType())
+                              : UserTimeActivityData_Utility::IsActivateTimeActivitySVIPFun(ActivityType()));
   if (!isBought) {
-    Purchases::Buy(kLaneShopIds.at(lane));
-  } else if (IsShowRiskVipUIRedPoint(ActivityType(), kLaneModes.at(lane))) {
+    Purchases::Buy(holiday_pass::kLaneShopIds.at(lane));
+  } else if (UserTimeActivityData_Utility::IsShowRiskVipUIRedPoint(ActivityType(), holiday_pass::kLaneModes.at(lane))) {
     GetFundReward();
   } else {
     UI_Utility::ShowTip(Lz().GetText("TimeActivityFunUI_003"));
@@ -197,9 +203,10 @@ void HolidayPassLogic::TapLane(int lane) {
 }
 
 void HolidayPassLogic::GetFundReward() {
-  const PassState pass(ActivityType(), LvUnlock);
+  const holiday_pass::PassState pass(ActivityType(), LvUnlock);
   if (pass.lastReached < 0) return;
-  const std::vector<std::string> keys = IsShowRiskVipAwardList(ActivityType(), PassLane::kAll);
+  const std::vector<std::string> keys = UserTimeActivityData_Utility::IsShowRiskVipAwardList(
+      ActivityType(), UserTimeActivityData_Utility::PassLane::kAll);
   if (keys.empty()) return;
 
   // The rows are marked claimed before the rewards are handed over, so that nothing can pay them twice.
@@ -207,14 +214,14 @@ void HolidayPassLogic::GetFundReward() {
     const int claimed = pass.ClaimedOf(lane);
     return pass.isBought[lane] && claimed <= pass.lastReached ? pass.lastReached + 1 : claimed;
   };
-  SetTimeActivityFunIndex(ActivityType(), next(0), next(1), next(2));
+  UserTimeActivityData_Utility::SetTimeActivityFunIndex(ActivityType(), next(0), next(1), next(2));
   Goods::AddRewardKeysToUser(keys);
   TrackSdkUtility::holiday1_fund();
   FreshRewardList();
 }
 
 void HolidayPassLogic::BuyMissingPoints(int threshold) {
-  const std::string pointsType = GetTimeActivityPassPtsType(ActivityType());
+  const std::string pointsType = UserTimeActivityData_Utility::GetTimeActivityPassPtsType(ActivityType());
   const int missing = threshold - UserItemData_Utility::GetItemCount(pointsType);
   if (missing < 1) return;  // A row that is reached already has nothing to sell.
   const float gemsPerPoint = GameRule(UserActivity_Utility::GetTimeActivityFundRuleKey(ActivityType())).F1;

@@ -52,8 +52,6 @@ std::string DiscountPicture(int percent) {
 
 }  // namespace holiday_gift_bags
 
-using namespace holiday_gift_bags;
-
 namespace HolidayPacks {
 
 int64_t AdCooldownSeconds() {
@@ -62,13 +60,13 @@ int64_t AdCooldownSeconds() {
 }
 
 int64_t AdCooldownEnd(const ShopData& pack) {
-  return GetActivityGiftLastPurchaseTime(pack.Type, pack.ID) + AdCooldownSeconds();
+  return UserGiftBagData_Utility::GetActivityGiftLastPurchaseTime(pack.Type, pack.ID) + AdCooldownSeconds();
 }
 
-bool IsSoldOut(const ShopData& pack) { return Remaining(pack) < 1; }
+bool IsSoldOut(const ShopData& pack) { return holiday_gift_bags::Remaining(pack) < 1; }
 
 std::vector<std::string> BuildTimeGiftList(std::string_view shopType) {
-  Packs packs;
+  holiday_gift_bags::Packs packs;
   for (const std::string_view cycle : {"daily", "unlimited"}) {
     Append(packs, ShopDataHandler::Instance().GetTypeShopDataList(shopType, -1, true, cycle));
   }
@@ -101,7 +99,8 @@ void HolidayPackList::RefreshOrUpdate(NewYearUI::UI_TimeMoreActivityPacksUI& pag
     const auto cell = As<NewYearUI::UI_TimeGiftBagItem>(cells.CellOf(index));
     if (!cell || !cell->IsVisible() || !HasIndex(allShopDataList, index)) continue;
     const ShopData& pack = *ShopDataHandler::Instance().Get(allShopDataList[index]);
-    cell->m_txt_Number->SetText(Lz().GetTextByParam("ShopUI_043", {ToText(pack.BuyLimit), ToText(Remaining(pack))}));
+    cell->m_txt_Number->SetText(
+        Lz().GetTextByParam("ShopUI_043", {ToText(pack.BuyLimit), ToText(holiday_gift_bags::Remaining(pack))}));
     if (pack.Price == 0) DrawFreePrice(*cell, pack, /*mayReport=*/false);
   }
 }
@@ -109,16 +108,19 @@ void HolidayPackList::RefreshOrUpdate(NewYearUI::UI_TimeMoreActivityPacksUI& pag
 void HolidayPackList::DrawCell(NewYearUI::UI_TimeGiftBagItem& cell, const ShopData& pack, bool mayReport) {
   const bool isPriced = pack.Price != 0;
   const bool hasBadge = isPriced && pack.Discount_UI != 0;
-  cell.m_c1_Type->SetIndex(!isPriced ? kFreeCell : pack.BuyLimit == 0 ? kUnlimitedCell : kLimitedCell);
+  cell.m_c1_Type->SetIndex(!isPriced            ? holiday_gift_bags::kFreeCell
+                           : pack.BuyLimit == 0 ? holiday_gift_bags::kUnlimitedCell
+                                                : holiday_gift_bags::kLimitedCell);
   // A cell is reused for another pack when the list is reordered: it must not keep that pack's badge.
   for (const auto& badge : {cell.m_img_Discount, cell.m_Mesh_Discount}) {
-    badge->SetUrl(hasBadge ? DiscountPicture(pack.Discount_UI) : "");
+    badge->SetUrl(hasBadge ? holiday_gift_bags::DiscountPicture(pack.Discount_UI) : "");
   }
   cell.m_txt_Price->SetText(isPriced ? ShopDataHandler::Instance().GetShopItemPrice(pack.ID) : "");
   cell.m_n16->SetVisible(true);
   cell.m_txt_Title->SetText(Lz().GetText_Shop_Info(pack.ID));
   cell.m_txt_NoBuy->SetText(Lz().GetText("ShopUI_014"));
-  cell.m_txt_Number->SetText(Lz().GetTextByParam("ShopUI_043", {ToText(pack.BuyLimit), ToText(Remaining(pack))}));
+  cell.m_txt_Number->SetText(
+      Lz().GetTextByParam("ShopUI_043", {ToText(pack.BuyLimit), ToText(holiday_gift_bags::Remaining(pack))}));
   cell.m_obj_Red->SetVisible(false);
   if (!isPriced) DrawFreePrice(cell, pack, mayReport);
   UICommon_Utility::FreshRewardItemList(cell.m_rewardList, UserItemData_Utility::GetItemsByKeyList(pack.Reward, false));
@@ -131,7 +133,7 @@ void HolidayPackList::DrawFreePrice(NewYearUI::UI_TimeGiftBagItem& cell, const S
   const int coupons = UserItemData_Utility::GetItemCount(UserItemType::NoAdCoupon);
   std::string caption = ToText(coupons);
   if (coupons < 1) {
-    if (mayReport && !std::exchange(isOneTrack, true)) TrackSdkUtility::ad_show(kAdPlace);
+    if (mayReport && !std::exchange(isOneTrack, true)) TrackSdkUtility::ad_show(holiday_gift_bags::kAdPlace);
     const int64_t end = HolidayPacks::AdCooldownEnd(pack);
     const bool isReady = MyTime::SystemTime() >= end;
     cell.m_obj_Red->SetVisible(isReady && !HolidayPacks::IsSoldOut(pack));
@@ -156,7 +158,7 @@ void HolidayPackList::Press(const std::string& shopID) {
   } else {
     const int64_t end =
         HolidayPacks::AdCooldownSeconds() > 0 ? HolidayPacks::AdCooldownEnd(*pack) : UI_Utility::kNoCooldown;
-    UI_Utility::GetRewardBtnFun([shopID] { Purchases::Buy(shopID); }, kAdPlace, 1, 1, {}, end);
+    UI_Utility::GetRewardBtnFun([shopID] { Purchases::Buy(shopID); }, holiday_gift_bags::kAdPlace, 1, 1, {}, end);
   }
 }
 
@@ -168,18 +170,18 @@ void HolidayPackList::InGuideFreeGet(const ShopData& shopData) {
 
 // The paid packs.
 
-int HolidayPaidPage::FirstUnbought(const Packs& packs) {
+int HolidayPaidPage::FirstUnbought(const holiday_gift_bags::Packs& packs) {
   const auto first = std::ranges::find_if_not(packs, UserTimeActivityData_Utility::IsHolidayPaidGiftBagPurchasedOnce);
   return static_cast<int>(first - packs.begin());
 }
 
-int HolidayPaidPage::VisibleCount(const Packs& packs) {
+int HolidayPaidPage::VisibleCount(const holiday_gift_bags::Packs& packs) {
   return packs.empty() ? 0 : std::min(FirstUnbought(packs) + 1, Count(packs));
 }
 
 bool HolidayPaidPage::DrawFirstUnbought(NewYearUI::UI_TimeActivityPacksInfoUI& info,
                                         NewYearUI::UI_Obj_GiftBagList* selector, std::string_view activityType) {
-  const Packs packs = UserTimeActivityData_Utility::GetOrderedHolidayPaidGiftBagList(activityType);
+  const holiday_gift_bags::Packs packs = UserTimeActivityData_Utility::GetOrderedHolidayPaidGiftBagList(activityType);
   if (packs.empty()) return false;
   currentHolidayPaidGiftBagIndex = std::max(std::min(FirstUnbought(packs), Count(packs) - 1), 0);
   return Draw(info, selector, activityType, VisibleCount(packs));
@@ -187,7 +189,7 @@ bool HolidayPaidPage::DrawFirstUnbought(NewYearUI::UI_TimeActivityPacksInfoUI& i
 
 bool HolidayPaidPage::Draw(NewYearUI::UI_TimeActivityPacksInfoUI& info, NewYearUI::UI_Obj_GiftBagList* selector,
                            std::string_view activityType, int visibleCount) {
-  const Packs packs = UserTimeActivityData_Utility::GetOrderedHolidayPaidGiftBagList(activityType);
+  const holiday_gift_bags::Packs packs = UserTimeActivityData_Utility::GetOrderedHolidayPaidGiftBagList(activityType);
   if (visibleCount < 1 || packs.empty()) return false;
   visibleCount = std::min(visibleCount, Count(packs));
   currentHolidayPaidGiftBagIndex = Clamp(currentHolidayPaidGiftBagIndex, 0, visibleCount - 1);
@@ -212,7 +214,7 @@ bool HolidayPaidPage::Draw(NewYearUI::UI_TimeActivityPacksInfoUI& info, NewYearU
 }
 
 void HolidayPaidPage::DrawDetail(NewYearUI::UI_TimeActivityPacksInfoUI& info, const ShopData& pack) {
-  const int remaining = Remaining(pack);
+  const int remaining = holiday_gift_bags::Remaining(pack);
   const bool isSoldOut = remaining < 1;
   info.m_txt_Title->SetText(Lz().GetText_Shop_Info(pack.ID));
   info.m_txt_Info->SetText(Lz().GetText("TimeActivityGiftBagUI_03"));
@@ -237,8 +239,8 @@ void HolidayPaidPage::DrawDetail(NewYearUI::UI_TimeActivityPacksInfoUI& info, co
   });
 }
 
-void HolidayPaidPage::DrawSelector(NewYearUI::UI_Obj_GiftBagList& block, const Packs& packs, int visibleCount,
-                                   std::function<void(int)> select) {
+void HolidayPaidPage::DrawSelector(NewYearUI::UI_Obj_GiftBagList& block, const holiday_gift_bags::Packs& packs,
+                                   int visibleCount, std::function<void(int)> select) {
   // A spacer at each end lets the first and the last pack come to the middle.
   const int lead = withSequenceEntry ? 2 : 1;
   ui::List& selector = *block.m_obj_List;
@@ -355,7 +357,7 @@ void TimeActivityGiftBagUI::Init(std::string_view activityType, std::string_view
   const std::string type(activityType);
   paid.bagID = giftBagID;
   isShowBagNumber = !paid.bagID.empty();
-  if (view) view->m_c1_ShowBag->SetIndex(isShowBagNumber ? kPaidPage : kListPage);
+  if (view) view->m_c1_ShowBag->SetIndex(isShowBagNumber ? holiday_gift_bags::kPaidPage : holiday_gift_bags::kListPage);
   Init(type);
   if (view) UpdateTimeActivityGiftBagText();
 }
@@ -375,7 +377,7 @@ void TimeActivityGiftBagUI::InitNewYearGiftBagUI() {
 void TimeActivityGiftBagUI::SetBuyAct(std::string_view bagID) {
   using namespace UserTimeActivityData_Utility;
   const std::string bought(bagID), type = ActivityTypeOrFirst();
-  const Packs packs = GetOrderedHolidayPaidGiftBagList(type);
+  const holiday_gift_bags::Packs packs = GetOrderedHolidayPaidGiftBagList(type);
   const auto found = std::ranges::find(packs, bought, &ShopData::ID);
   const bool isSoldOutInOrder =
       found != packs.end() &&

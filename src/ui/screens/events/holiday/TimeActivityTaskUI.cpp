@@ -64,8 +64,6 @@ void SetClickOnly(Ptr<ui::Widget> button, Action action) {
 
 }  // namespace holiday_task_board
 
-using namespace holiday_task_board;
-
 float HolidayTaskBoardLogic::BarFill(int points, const std::vector<int>& thresholds) {
   const int count = Count(thresholds);
   if (count == 0) return 0;
@@ -73,8 +71,10 @@ float HolidayTaskBoardLogic::BarFill(int points, const std::vector<int>& thresho
   const int next = static_cast<int>(std::ranges::lower_bound(thresholds, points) - thresholds.begin());
   const int previous = next == 0 ? 0 : thresholds[next - 1];
   const float part = previous < thresholds[next] ? float(points - previous) / float(thresholds[next] - previous) : 0;
-  const float fill = count == Count(kSegmentStart)
-                         ? (kSegmentStart[next] + part * (kSegmentEnd[next] - kSegmentStart[next])) / 100
+  const float fill = count == Count(holiday_task_board::kSegmentStart)
+                         ? (holiday_task_board::kSegmentStart[next] +
+                            part * (holiday_task_board::kSegmentEnd[next] - holiday_task_board::kSegmentStart[next])) /
+                               100
                          : (next + part) / count;
   return Clamp01(fill);
 }
@@ -89,10 +89,10 @@ void HolidayTaskBoardLogic::SetUpBoard() {
   panel.m_n10->SetUrl(ResPath::GetItem_UIBG(look.banner, ".png"));
   panel.m_list_Day->SetSelectsOnClick(false);
 
-  const auto boxes = BoxesOf(panel);
+  const auto boxes = holiday_task_board::BoxesOf(panel);
   for (int index = 0; index < Count(boxes); ++index) {
     boxes[index]->data = index;
-    SetClickOnly(boxes[index], [this, index] { PressChest(index); });
+    holiday_task_board::SetClickOnly(boxes[index], [this, index] { PressChest(index); });
   }
   const Ptr<ui::Widget> counter = panel.m_n28;
   UICommon_Utility::SetApPos(counter->LocalToRoot(counter->Size() / 2.0f));
@@ -104,11 +104,11 @@ void HolidayTaskBoardLogic::ForgetBoard() {
 }
 
 void HolidayTaskBoardLogic::InitNewYearUI() {
-  taskDatas = GetTimeActivityTaskTable(ActivityType());
+  taskDatas = UserTimeActivityData_Utility::GetTimeActivityTaskTable(ActivityType());
   timeActivityUnLockDay = UICommon_Utility::GetTimeActivityOpenDays(ActivityType());
   if (taskDatas.empty() || timeActivityUnLockDay == 0) return Close();
 
-  int day = GetMaxCompletableTimeActivityTaskDay(ActivityType());
+  int day = UserTimeActivityData_Utility::GetMaxCompletableTimeActivityTaskDay(ActivityType());
   if (day < 1) day = std::max(timeActivityUnLockDay, 1);
   day = std::min({day, Count(taskDatas), timeActivityUnLockDay});
   currentSelectedDayIndex = std::max(day - 1, 0);
@@ -145,8 +145,10 @@ void HolidayTaskBoardLogic::RenderDay(int index, NewYearUI::UI_TaskDayItem& tab)
   tab.data = index;
   tab.m_txt_Day->SetText(Lz().GetTextByParam("TaskUI_005", {ToText(index + 1)}));
   tab.m_obj_Red->SetVisible(HasCompletedTaskInDay(index));
-  tab.m_c1_state->SetIndex(!IsDayOpen(index) ? kDayLocked : index == currentSelectedDayIndex ? kDaySelected : kDayOpen);
-  SetClickOnly(&tab, [this, index] {
+  tab.m_c1_state->SetIndex(!IsDayOpen(index)                  ? holiday_task_board::kDayLocked
+                           : index == currentSelectedDayIndex ? holiday_task_board::kDaySelected
+                                                              : holiday_task_board::kDayOpen);
+  holiday_task_board::SetClickOnly(&tab, [this, index] {
     if (!IsDayOpen(index)) return UI_Utility::ShowTip(Lz().GetText("TimeActivityTaskUI_002"));
     SetDaySelectedIndex(index);
   });
@@ -210,7 +212,8 @@ void HolidayTaskBoardLogic::RenderTask(int index, NewYearUI::UI_TaskInfoItem& ro
 void HolidayTaskBoardLogic::GoTo(const std::string& taskID) {
   const Ptr<const TaskData> task = TaskDataHandler::Instance().Get(taskID);
   if (!task) return;
-  if (std::ranges::find(kHolidayTargets, std::string_view(task->ToTarget)) == std::end(kHolidayTargets))
+  if (std::ranges::find(holiday_task_board::kHolidayTargets, std::string_view(task->ToTarget)) ==
+      std::end(holiday_task_board::kHolidayTargets))
     UICommon_Utility::AddJumpHideUI(look.hubName);
   UICommon_Utility::goTargetUI = task->ToTarget;
   UICommon_Utility::goTargetTimeActivityType = ActivityType();
@@ -230,7 +233,7 @@ void HolidayTaskBoardLogic::ClaimTasks(const std::string& taskID) {
 }
 
 void HolidayTaskBoardLogic::RefreshTaskState() {
-  taskDatas = GetTimeActivityTaskTable(ActivityType());
+  taskDatas = UserTimeActivityData_Utility::GetTimeActivityTaskTable(ActivityType());
   const int days = Count(taskDatas);
   if (currentSelectedDayIndex < 0) {
     currentSelectedDayIndex =
@@ -242,14 +245,14 @@ void HolidayTaskBoardLogic::RefreshTaskState() {
 }
 
 int HolidayTaskBoardLogic::Points() const {
-  const std::string type = GetTimeActivityApType(ActivityType());
+  const std::string type = UserTimeActivityData_Utility::GetTimeActivityApType(ActivityType());
   return type.empty() ? 0 : UserItemData_Utility::GetItemCount(type);
 }
 
 void HolidayTaskBoardLogic::InitTaskChest() {
-  const TaskRows chests = ChestsOf(ActivityType());
-  const int points = Points(), claimed = GetTimeActivityTaskChestGetIndex(ActivityType());
-  const auto boxes = BoxesOf(*Board()->m_obj_Panel);
+  const TaskRows chests = holiday_task_board::ChestsOf(ActivityType());
+  const int points = Points(), claimed = UserTimeActivityData_Utility::GetTimeActivityTaskChestGetIndex(ActivityType());
+  const auto boxes = holiday_task_board::BoxesOf(*Board()->m_obj_Panel);
   for (int index = 0; index < Count(boxes) && index < Count(chests); ++index) {
     boxes[index]->m_txt_Gears->SetText(ToText(chests[index]->Ap));
     boxes[index]->m_c1_State->SetIndex(UserTaskData_Utility::GetChestState(chests[index], claimed, points));
@@ -258,12 +261,12 @@ void HolidayTaskBoardLogic::InitTaskChest() {
 }
 
 void HolidayTaskBoardLogic::PressChest(int index) {
-  const TaskRows chests = ChestsOf(ActivityType());
+  const TaskRows chests = holiday_task_board::ChestsOf(ActivityType());
   if (!HasIndex(chests, index)) return;
   const Ptr<const TaskData> chest = chests[index];
-  const int claimed = GetTimeActivityTaskChestGetIndex(ActivityType());
+  const int claimed = UserTimeActivityData_Utility::GetTimeActivityTaskChestGetIndex(ActivityType());
   if (UserTaskData_Utility::GetChestState(chest, claimed, Points()) != TaskState::kClaimable) {
-    const Ptr<NewYearUI::UI_TimeActivityTaskBox> box = BoxesOf(*Board()->m_obj_Panel).at(index);
+    const Ptr<NewYearUI::UI_TimeActivityTaskBox> box = holiday_task_board::BoxesOf(*Board()->m_obj_Panel).at(index);
     return UICommon_Utility::ShowRewardListBar(box->m_n34->LocalToRoot(box->m_n34->Size() / 2.0f),
                                                UserTaskData_Utility::GetTaskRewerdByTaskID(chest->ID, ActivityType()));
   }
@@ -297,13 +300,13 @@ void HolidayTaskBoardLogic::LandPoints() {
 void HolidayTaskBoardLogic::UpdateProgressVisual(int points) {
   const NewYearUI::UI_TimeActivityTaskPanel& panel = *Board()->m_obj_Panel;
   panel.m_txt_ProgressValue->SetText(ToText(points));
-  const TaskRows chests = ChestsByPoints(ActivityType());
+  const TaskRows chests = holiday_task_board::ChestsByPoints(ActivityType());
   std::vector<int> thresholds;
   for (const Ptr<const TaskData> chest : chests) thresholds.push_back(chest->Ap);
   panel.m_img_Schedule->SetFillAmount(BarFill(points, thresholds));
 
-  const int held = Points(), claimed = GetTimeActivityTaskChestGetIndex(ActivityType());
-  const auto boxes = BoxesOf(panel);
+  const int held = Points(), claimed = UserTimeActivityData_Utility::GetTimeActivityTaskChestGetIndex(ActivityType());
+  const auto boxes = holiday_task_board::BoxesOf(panel);
   for (int index = 0; index < Count(boxes) && index < Count(chests); ++index) {
     const int state = UserTaskData_Utility::GetChestState(chests[index], claimed, held);
     boxes[index]->m_c1_State->SetIndex(state);
@@ -318,7 +321,7 @@ void HolidayTaskBoardLogic::UpdateTextInfo() {
 
 void HolidayTaskBoardLogic::CountUp() {
   if (!apLerpElapsed) return;
-  const float t = Clamp01((*apLerpElapsed += Time::Delta()) / kCountUpSeconds);
+  const float t = Clamp01((*apLerpElapsed += Time::Delta()) / holiday_task_board::kCountUpSeconds);
   const float eased = 1 - (1 - t) * (1 - t) * (1 - t);
   displayedApValue = RoundToInt(apStartValue + (apTargetValue - apStartValue) * eased);
   UpdateProgressVisual(displayedApValue);

@@ -53,8 +53,6 @@ std::string Lowered(std::string_view text) {
 
 }  // namespace holiday_two_gift_bags
 
-using namespace holiday_two_gift_bags;
-
 TimeActivityTwoGiftBagUI::TimeActivityTwoGiftBagUI()
     : paid({.close = [this] { Hide(); },
             .beforeBuy = [this] { pendingCloseOnCurrentHolidayPaidGiftBagSoldOut = true; },
@@ -67,7 +65,7 @@ TimeActivityTwoGiftBagUI::TimeActivityTwoGiftBagUI()
                 },
             .showPaid =
                 [this] {
-                  view->m_obj_Panel->m_c1_list->SetIndex(kPaidPanel);
+                  view->m_obj_Panel->m_c1_list->SetIndex(holiday_two_gift_bags::kPaidPanel);
                   view->m_obj_Panel->m_obj_List->SetVisible(true);
                 },
             .showSequence = [this] { ShowSequencePage(); }}) {
@@ -133,31 +131,33 @@ void TimeActivityTwoGiftBagUI::Init(std::string_view activityType, std::string_v
 void TimeActivityTwoGiftBagUI::RefreshGiftBagView() {
   if (!view) return;
   RefreshGiftBagOne();
-  const Packs packs = UserTimeActivityData_Utility::GetOrderedHolidayPaidGiftBagList(showTimeActivityType);
+  const holiday_two_gift_bags::Packs packs =
+      UserTimeActivityData_Utility::GetOrderedHolidayPaidGiftBagList(showTimeActivityType);
   const TimeActivityTwoUI::UI_TimeActivityPacksUI_Two& panel = *view->m_obj_Panel;
   if (AreAllListGiftPurchased() && !packs.empty()) {
     paid.currentHolidayPaidGiftBagIndex =
         std::max(std::min(HolidayPaidPage::FirstUnbought(packs), Count(packs) - 1), 0);
-    panel.m_c1_list->SetIndex(kPaidPanel);
+    panel.m_c1_list->SetIndex(holiday_two_gift_bags::kPaidPanel);
     panel.m_obj_List->SetVisible(true);
     RefreshHolidayPaidGiftBagView(HolidayPaidPage::VisibleCount(packs));
   } else {
-    panel.m_c1_list->SetIndex(kSequencePanel);
+    panel.m_c1_list->SetIndex(holiday_two_gift_bags::kSequencePanel);
     panel.m_obj_List->SetVisible(false);
   }
 }
 
 void TimeActivityTwoGiftBagUI::RefreshHolidayPaidGiftBagView(int visibleCount) {
   const TimeActivityTwoUI::UI_TimeActivityPacksUI_Two& panel = *view->m_obj_Panel;
-  panel.m_c1_list->SetIndex(kPaidPanel);
+  panel.m_c1_list->SetIndex(holiday_two_gift_bags::kPaidPanel);
   if (!paid.Draw(*panel.m_obj_Info, panel.m_obj_List.Get(), showTimeActivityType, visibleCount)) {
-    panel.m_c1_list->SetIndex(kSequencePanel);
+    panel.m_c1_list->SetIndex(holiday_two_gift_bags::kSequencePanel);
     panel.m_obj_List->SetVisible(false);
   }
 }
 
 void TimeActivityTwoGiftBagUI::RefreshHolidayPaidGiftBagViewKeepCurrent() {
-  const Packs packs = UserTimeActivityData_Utility::GetOrderedHolidayPaidGiftBagList(showTimeActivityType);
+  const holiday_two_gift_bags::Packs packs =
+      UserTimeActivityData_Utility::GetOrderedHolidayPaidGiftBagList(showTimeActivityType);
   const int visibleCount = HolidayPaidPage::VisibleCount(packs);
   if (visibleCount < 1) return RefreshGiftBagView();
   const auto found = std::ranges::find(packs, paid.bagID, &ShopData::ID);
@@ -170,7 +170,7 @@ void TimeActivityTwoGiftBagUI::ShowSequencePage() {
   if (!view) return;
   const TimeActivityTwoUI::UI_TimeActivityPacksUI_Two& panel = *view->m_obj_Panel;
   paid.currentHolidayPaidGiftBagIndex = -1;
-  panel.m_c1_list->SetIndex(kSequencePanel);
+  panel.m_c1_list->SetIndex(holiday_two_gift_bags::kSequencePanel);
   panel.m_obj_List->SetVisible(true);
   RefreshGiftBagOne();
   panel.m_obj_List->m_obj_List->Refresh();
@@ -184,14 +184,14 @@ void TimeActivityTwoGiftBagUI::ShowSequencePage() {
 std::vector<Ptr<const ShopData>> TimeActivityTwoGiftBagUI::GetHolidayOncePaidGiftBagList() const {
   const std::string shopType = GiftPackShopType();
   if (shopType.empty()) return {};
-  Packs packs;
+  holiday_two_gift_bags::Packs packs;
   for (const Ptr<const ShopData> pack : ShopDataHandler::Instance().GetDatas()) {
-    if (pack->ID.empty() || pack->Type.empty() || Lowered(pack->LimitCycle) != "once") continue;
-    if (SequenceNumber(pack->Type, shopType) < 1) continue;
+    if (pack->ID.empty() || pack->Type.empty() || holiday_two_gift_bags::Lowered(pack->LimitCycle) != "once") continue;
+    if (holiday_two_gift_bags::SequenceNumber(pack->Type, shopType) < 1) continue;
     if (std::ranges::find(packs, pack->ID, &ShopData::ID) == packs.end()) packs.push_back(pack);
   }
   std::ranges::stable_sort(packs, {}, [&](Ptr<const ShopData> pack) {
-    return std::tuple(SequenceNumber(pack->Type, shopType), pack->Array, pack->ID);
+    return std::tuple(holiday_two_gift_bags::SequenceNumber(pack->Type, shopType), pack->Array, pack->ID);
   });
   return packs;
 }
@@ -204,7 +204,7 @@ bool TimeActivityTwoGiftBagUI::IsGiftBagPurchasedInTimeActivity(const ShopData& 
 }
 
 bool TimeActivityTwoGiftBagUI::IsGiftBagUnlockedByVisibleTypeSequence(const ShopData& pack) const {
-  const Packs packs = GetHolidayOncePaidGiftBagList();
+  const holiday_two_gift_bags::Packs packs = GetHolidayOncePaidGiftBagList();
   const auto found = std::ranges::find(packs, pack.ID, &ShopData::ID);
   if (pack.Type.empty() || found == packs.end()) return false;
   return found == packs.begin() || IsGiftBagPurchasedInTimeActivity(**(found - 1));
@@ -221,7 +221,7 @@ bool TimeActivityTwoGiftBagUI::AreAllListGiftPurchased() const {
 }
 
 int TimeActivityTwoGiftBagUI::GetFirstUnpurchasedGiftIndex() const {
-  const Packs packs = GetHolidayOncePaidGiftBagList();
+  const holiday_two_gift_bags::Packs packs = GetHolidayOncePaidGiftBagList();
   for (int index = 0; index < Count(packs); ++index) {
     if (GetGiftBagStateIndex(*packs[index]) == kUnlocked) return index;
   }
@@ -230,12 +230,12 @@ int TimeActivityTwoGiftBagUI::GetFirstUnpurchasedGiftIndex() const {
 
 void TimeActivityTwoGiftBagUI::RefreshGiftBagOne() {
   needRefreshAdCooldownText = false;
-  const Packs packs = GetHolidayOncePaidGiftBagList();
+  const holiday_two_gift_bags::Packs packs = GetHolidayOncePaidGiftBagList();
   ui::List& rows = *view->m_obj_Panel->m_obj_ListPack->m_list_GiftOne;
   std::vector<std::string> ids;
   for (const Ptr<const ShopData> pack : packs) ids.push_back(pack->ID);
   rows.SetRenderer<UI_GiftBagTwoItem>([this, ids](int index, Ptr<UI_GiftBagTwoItem> row) {
-    Packs rowsPacks;
+    holiday_two_gift_bags::Packs rowsPacks;
     for (const std::string& id : ids) rowsPacks.push_back(ShopDataHandler::Instance().Get(id));
     RenderGiftBagOneItem(index, *row, rowsPacks);
   });
@@ -245,7 +245,8 @@ void TimeActivityTwoGiftBagUI::RefreshGiftBagOne() {
   ScrollListItemToCenter(rows, next < 0 ? rows.ItemCount() - 1 : next / 2);
 }
 
-void TimeActivityTwoGiftBagUI::RenderGiftBagOneItem(int index, UI_GiftBagTwoItem& row, const Packs& packs) {
+void TimeActivityTwoGiftBagUI::RenderGiftBagOneItem(int index, UI_GiftBagTwoItem& row,
+                                                    const holiday_two_gift_bags::Packs& packs) {
   const int rowCount = (Count(packs) + 1) / 2;
   if (index < 0 || index >= rowCount) return;
   const bool runsLeft = index % 2 == 1;
@@ -253,7 +254,8 @@ void TimeActivityTwoGiftBagUI::RenderGiftBagOneItem(int index, UI_GiftBagTwoItem
     if (!HasIndex(packs, pack)) return;
     const PackState state = GetGiftBagStateIndex(*packs[pack]);
     card.m_c1_Type->SetIndex(state);
-    card.m_c1_Pos->SetIndex(pack + 1 == Count(packs) ? kLastCardPage : pack % kTurnLength);
+    card.m_c1_Pos->SetIndex(pack + 1 == Count(packs) ? holiday_two_gift_bags::kLastCardPage
+                                                     : pack % holiday_two_gift_bags::kTurnLength);
     BindGiftBagCell(card, *packs[pack], state);
   };
   row.m_c1_direction_->SetIndex(runsLeft);
@@ -271,7 +273,7 @@ void TimeActivityTwoGiftBagUI::BindGiftBagCell(UI_GiftBagOne& card, const ShopDa
   if (pack.Price != 0) {
     buy.m_c1_Currency->SetIndex(1);
     buy.m_txt_Txt->SetText(ShopDataHandler::Instance().GetShopItemPrice(pack.ID));
-  } else if (IsForVideo(pack)) {
+  } else if (holiday_two_gift_bags::IsForVideo(pack)) {
     buy.m_c1_Currency->SetIndex(0);
     const int coupons = UserItemData_Utility::GetItemCount(UserItemType::NoAdCoupon);
     buy.m_obj_CurrencyType->m_c1_CurrencyType->SetIndex(coupons < 1 ? HolidayPacks::kVideoPage
@@ -299,7 +301,7 @@ void TimeActivityTwoGiftBagUI::PressCard(const std::string& shopID) {
     return UI_Utility::ShowTip(Lz().GetText("CycleActivityGiftBagUI_007"));
   PlaySound(SoundAssetsEnum::Click);
   const Action buy = [shopID] { Purchases::Buy(shopID); };
-  if (!IsForVideo(*pack)) return buy();
+  if (!holiday_two_gift_bags::IsForVideo(*pack)) return buy();
   const int64_t end =
       HolidayPacks::AdCooldownSeconds() > 0 ? HolidayPacks::AdCooldownEnd(*pack) : UI_Utility::kNoCooldown;
   UI_Utility::GetRewardBtnFun(buy, "CyleActivityGiftBagUI", 1, 1, {}, end);
@@ -327,9 +329,9 @@ void TimeActivityTwoGiftBagUI::SetBuyAct(std::string_view purchasedBagID) {
     SetTimeActivitySurpassGiftBagLastBought(showTimeActivityType, soldOut ? bought : "");
   };
 
-  if (panel.m_c1_list->Index() == kSequencePanel) {
+  if (panel.m_c1_list->Index() == holiday_two_gift_bags::kSequencePanel) {
     RefreshGiftBagOne();
-    const Packs sequence = GetHolidayOncePaidGiftBagList();
+    const holiday_two_gift_bags::Packs sequence = GetHolidayOncePaidGiftBagList();
     if (std::ranges::find(sequence, bought, &ShopData::ID) != sequence.end() && AreAllListGiftPurchased()) {
       mark(true);
       if (HolidayHubScreen* hub = HolidayScreens::ShownHub(Holiday::HubName)) hub->UpdateGiftBagButtonState();
@@ -339,7 +341,7 @@ void TimeActivityTwoGiftBagUI::SetBuyAct(std::string_view purchasedBagID) {
     return RefreshGiftBagView();
   }
 
-  const Packs packs = GetOrderedHolidayPaidGiftBagList(showTimeActivityType);
+  const holiday_two_gift_bags::Packs packs = GetOrderedHolidayPaidGiftBagList(showTimeActivityType);
   if (packs.empty()) return;
   const auto found = std::ranges::find(packs, bought, &ShopData::ID);
   const bool isSoldOutInOrder =
@@ -374,5 +376,5 @@ void TimeActivityTwoGiftBagUI::EverySecond() {
     UI_Utility::ShowTip(Lz().GetText("Tip_042"));
     return Hide();
   }
-  if (view->m_obj_Panel->m_c1_list->Index() == kSequencePanel) RefreshGiftBagCountdownIfNeeded();
+  if (view->m_obj_Panel->m_c1_list->Index() == holiday_two_gift_bags::kSequencePanel) RefreshGiftBagCountdownIfNeeded();
 }
