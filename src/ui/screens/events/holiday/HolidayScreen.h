@@ -116,7 +116,7 @@ class HolidayScreen : public GameScreen<ViewClass>, public HolidayLogic {
   void Init(std::string_view activityType) override {
     showTimeActivityType = activityType;
     OnBind();
-    if (this->view && Holiday::Fills(showTimeActivityType)) Fill();
+    if (this->view && Shows(showTimeActivityType)) Fill();
   }
 
   void Hide() override {
@@ -132,6 +132,8 @@ class HolidayScreen : public GameScreen<ViewClass>, public HolidayLogic {
   virtual void OnBind() {}
   /// Fills the shown view with the event.
   virtual void Fill() {}
+  /// Whether `Init` fills the screen for that event.
+  virtual bool Shows(std::string_view activityType) const { return Holiday::Fills(activityType); }
   /// Whether the screen must close by itself; by default once the event's play period is over.
   virtual bool IsOver() const { return !IsPlayPeriodOpen(); }
   virtual void EverySecond() {}
