@@ -102,10 +102,19 @@ def arena_strip(width, height, emblem):
                                         glyph(emblem, height * 0.5, "orange.light"), at=(width / 2, height / 2))])
 
 
+def plain_strip(width, height, colors, trim):
+    """A quiet plate for text to stand on."""
+    dots = [circle(x, height / 2 + (x % 3 - 1) * height * 0.25, 3, trim, opacity=0.35) for x in range(30, width, 46)]
+    return [rect(0, 0, width, height, f"down({colors})", 24, ink=True), dots,
+            rect(6, 6, width - 12, height - 12, "none", 20, stroke=trim, stroke_width=3, opacity=0.7)]
+
+
 def pictures(sheet):
     sheet.add("bg_cj", festival(), size=(WIDTH, HEIGHT), density=1)
     sheet.add("Abattoir/bg_cj_Abattoir", arena(), size=(WIDTH, HEIGHT), density=1)
-    for name, size, emblem in (("ic_cjcj_mxtop", (560, 200), "crossed-swords"), ("plt_mxzl", (560, 160), "trophy-cup"),
-                               ("zy_wjtz02", (600, 180), "calendar")):
+    sheet.add("plt_mxzl", plain_strip(560, 160, "#8a1c2c #5a1230", "gold.light"), size=(560, 160), density=1)
+    sheet.add("Abattoir/plt_mxzl_Abattoir", plain_strip(560, 160, "#4a2a4e #2a1626", "orange.light"), size=(560, 160),
+              density=1)
+    for name, size, emblem in (("ic_cjcj_mxtop", (560, 200), "crossed-swords"), ("zy_wjtz02", (600, 180), "calendar")):
         sheet.add(name, festival_strip(*size, emblem), size=size, density=1)
         sheet.add(f"Abattoir/{name}_Abattoir", arena_strip(*size, emblem), size=size, density=1)

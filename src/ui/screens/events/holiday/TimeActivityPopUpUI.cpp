@@ -6,6 +6,7 @@
 #include "config/tables/text/LocalizationData.h"
 #include "config/tables/units/HeroData.h"
 #include "config/vocabulary/UserItemType.h"
+#include "engine/core/Text.h"
 #include "kernel/ResPath.h"
 #include "kernel/ui/common/CommonTexts.h"
 #include "kernel/ui/common/PopUps.h"
@@ -30,10 +31,10 @@ using namespace UserTimeActivityData_Utility;
 
 constexpr int kMostPassOpenings = 2;
 
-/// The prize with the smallest weight; the earlier row when two share it.
+/// The reward key of the prize with the smallest weight; the earlier row when two share it.
 std::string RarestBonus(const LotteryDataHandler::Rows& rows) {
   const auto rarest = std::ranges::min_element(rows, {}, [](const Ptr<const LotteryData>& row) { return row->Weight; });
-  return (*rarest)->Bonus;
+  return (*rarest)->Bonus + "_" + ToText((*rarest)->Amount1);
 }
 
 /// The hero or king row of a prize, or null for any other prize.
