@@ -18,6 +18,7 @@
 #include "playerdata/inventory/RewardKeys.h"
 #include "playerdata/tasks/TaskCounters.h"
 #include "playerdata/tasks/UserOnoData_Utility.h"
+#include "ui/screens/shop/granting/Purchases.h"
 #include "views/NewYearUI/UI_TimeActivityRiskUI.h"
 #include "views/TimeActivityTwoUI/UI_TimeActivityTwoRiskUI.h"
 
@@ -57,6 +58,7 @@ void HolidayAdventure<V, G>::OnLoad() {
                 [this] { HolidayScreens::OpenGiftBags(G::ScreenName("GiftBagUI"), this->showTimeActivityType); });
   view.m_obj_Panel->m_btn_Info->onClick.Add(this->whileLoaded, [this] { ShowRewardInfo(); });
   this->OnClick(view.m_obj_Panel->m_btn_Challenge, [this] { Challenge(); });
+  Purchases::OnGranted().Add(this->whileLoaded, [this](const ShopData&) { InitUIPanel(); });
   Init(this->GetInitialActivityType());
   LoadLanguage();
 }
