@@ -34,17 +34,21 @@ def firework(x, y, radius, color):
     return group(circle(0, 0, radius, f"out({color}/0.35 {color}/0)"), rays, sparks, at=(x, y), opacity=0.9)
 
 
+def hall(x, top, width, color, trim):
+    """A hall with upturned eaves, a gold ridge and lit windows."""
+    left, right = x - width / 2, x + width / 2
+    eave = (f"M{left - 44} {top + 34}Q{left} {top + 74} {left + 10} {top + 74}H{right - 10}"
+            f"Q{right} {top + 74} {right + 44} {top + 34}L{right - 50} {top}H{left + 50}Z")
+    windows = [rect(left + 40 + column * 68, top + 120, 40, 56, "out(gold.light orange)", 8, opacity=0.8)
+               for column in range(int((width - 60) / 68))]
+    pillars = [rect(px - 8, top + 74, 16, HEIGHT - top, "#5a1428", ink=True) for px in (left + 14, right - 14)]
+    return [rect(left + 10, top + 70, width - 20, HEIGHT - top, color, ink=True), pillars, windows,
+            path(eave, trim, ink=True), rect(left + 46, top - 10, width - 92, 14, "gold", 6, ink=True),
+            circle(left - 40, top + 32, 7, "gold.light", ink=True), circle(right + 40, top + 32, 7, "gold.light", ink=True)]
+
+
 def roofs(color, trim):
-    """Curved eaves of a row of halls along the bottom."""
-    parts = []
-    for x, top, width in ((90, 1010, 300), (480, 960, 380), (860, 1020, 300)):
-        eave = f"M{x - width / 2 - 30} {top + 60}Q{x - width / 4} {top + 40} {x} {top}Q{x + width / 4} {top + 40} " \
-               f"{x + width / 2 + 30} {top + 60}Z"
-        parts += [rect(x - width / 2 + 20, top + 50, width - 40, HEIGHT - top, color, ink=True),
-                  path(eave, trim, ink=True),
-                  [rect(x - width / 2 + 50 + column * 70, top + 110, 40, 60, "gold.light", 6, opacity=0.55)
-                   for column in range(int((width - 80) / 70))]]
-    return parts
+    return [hall(x, top, width, color, trim) for x, top, width in ((90, 1020, 280), (870, 1030, 280), (480, 950, 400))]
 
 
 def festival():

@@ -114,7 +114,7 @@ class HolidayScreen : public GameScreen<ViewClass>, public HolidayLogic {
 
   /// Binds the screen to an event, and fills it if it is shown and its generation shows that event.
   void Init(std::string_view activityType) override {
-    showTimeActivityType = activityType;
+    showTimeActivityType = std::string(activityType);  // A copy: the caller may pass this very field.
     OnBind();
     if (this->view && Shows(showTimeActivityType)) Fill();
   }
