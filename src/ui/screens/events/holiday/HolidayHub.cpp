@@ -20,10 +20,11 @@
 REGISTER_SCREEN(TimeActivityMainUI);
 REGISTER_SCREEN(TimeActivityTwoMainUI);
 
-namespace holiday_hub {
-
 using namespace UserActivity_Utility;
 using namespace UserTimeActivityData_Utility;
+
+// The folder compiles as one unit, so what is this file's own has a namespace of its own.
+namespace hub {
 
 constexpr int kSoldOutPage = 1;
 constexpr float kHintSeconds = 5;
@@ -64,14 +65,12 @@ bool IsSurpassSoldOut(std::string_view type) {
   });
 }
 
-}  // namespace holiday_hub
-
-using namespace holiday_hub;
+}  // namespace hub
 
 template <class V, class G>
 void HolidayHub<V, G>::OnLoad() {
   this->view->m_obj_Hint->SetVisible(false);
-  animTimer = kHintSeconds;
+  animTimer = hub::kHintSeconds;
   WireButtons();
   LoadLanguage();
   this->Init(this->GetInitialActivityType());
@@ -104,7 +103,7 @@ void HolidayHub<V, G>::LoadLanguage() {
   constexpr std::array<std::string_view, 8> kTitles{
       "TimeActivitySignInUI_001", "TimeActivityMainUI_001",   "TimeActivityMainUI_002", "TimeActivityStoreUI_001",
       "TimeActivityMainUI_003",   "TimeActivityGiftBagUI_02", "TimeActivityMainUI_004", "TimeActivityTaskUI_001"};
-  const auto buttons = FeatureButtons(view);
+  const auto buttons = hub::FeatureButtons(view);
   for (int feature = 0; feature < kFeatureCount; ++feature)
     buttons[feature].title->SetText(Lz().GetText(kTitles[feature]));
   view.m_btn_Risk->m_txt_BtnTitle->SetText(Lz().GetText(G::Words("TimeActivityMainUI_002")));
@@ -165,14 +164,14 @@ void HolidayHub<V, G>::PressSurpassGiftBag() {
   const std::string type = this->showTimeActivityType;
   if constexpr (G::kNumber == 2) {
     UpdateGiftBagButtonState();
-    if (this->view->m_btn_SurpassGiftBag->m_c1_State->Index() == kSoldOutPage) return TellSoldOut();
+    if (this->view->m_btn_SurpassGiftBag->m_c1_State->Index() == hub::kSoldOutPage) return hub::TellSoldOut();
   }
   SetTimeActivitySurpassGiftBagClickRed(type);
   if (!this->IsPlayPeriodOpen()) return HolidayScreens::TellPeriodIsOver();
-  if (GetTimeActivitySurpassGiftBagSessionSoldOut(type)) return TellSoldOut();
+  if (GetTimeActivitySurpassGiftBagSessionSoldOut(type)) return hub::TellSoldOut();
   const auto packs = GetOrderedHolidayPaidGiftBagListPublic(type);
   const bool purchasable = HasPurchasableHolidayPaidGiftBag(type);
-  if (packs.empty() || (G::kNumber == 1 && !purchasable)) return TellSoldOut();
+  if (packs.empty() || (G::kNumber == 1 && !purchasable)) return hub::TellSoldOut();
   // The second generation's paid packs open at their sequence while one of it is left.
   const std::string bagID = G::kNumber == 2 && purchasable ? "" : packs.front()->ID;
   HolidayScreens::OpenGiftBags(G::ScreenName("GiftBagUI"), type, bagID);
@@ -188,8 +187,8 @@ void HolidayHub<V, G>::ToggleHint() {
 template <class V, class G>
 void HolidayHub<V, G>::ShowDot(Feature feature) {
   if (!this->view) return;  // The screen that opened may have closed the hub.
-  const TimeActivityRedDot dot = GetTimeActivityCoverBtnByType(this->showTimeActivityType, kDotKeys[feature]);
-  const Ptr<UI_RedCom> badge = Cast<UI_RedCom>(FeatureButtons(*this->view)[feature].dot);
+  const TimeActivityRedDot dot = GetTimeActivityCoverBtnByType(this->showTimeActivityType, hub::kDotKeys[feature]);
+  const Ptr<UI_RedCom> badge = Cast<UI_RedCom>(hub::FeatureButtons(*this->view)[feature].dot);
   badge->SetVisible(dot.isShown);
   badge->m_c1_hint_->SetIndex(dot.pulses ? 0 : 1);
 }
@@ -203,8 +202,8 @@ void HolidayHub<V, G>::UpdateBtnRedPoint() {
 template <class V, class G>
 void HolidayHub<V, G>::UpdateGiftBagButtonState() {
   if (!this->view) return;
-  this->view->m_btn_SurpassGiftBag->m_c1_State->SetIndex(IsSurpassSoldOut(this->showTimeActivityType) ? kSoldOutPage
-                                                                                                      : 0);
+  this->view->m_btn_SurpassGiftBag->m_c1_State->SetIndex(
+      hub::IsSurpassSoldOut(this->showTimeActivityType) ? hub::kSoldOutPage : 0);
 }
 
 template <class V, class G>
@@ -224,7 +223,7 @@ void HolidayHub<V, G>::UpdataUIText() {
   const auto orOver = [this](std::string text) { return text.empty() ? overText : text; };
   const std::string play = orOver(HolidayScreens::TimeLeft(GetTimeActivityEndTime(this->showTimeActivityType)));
   const std::string screen = orOver(HolidayScreens::TimeLeft(GetTimeActivityUIEndTime(this->showTimeActivityType)));
-  const auto buttons = FeatureButtons(*this->view);
+  const auto buttons = hub::FeatureButtons(*this->view);
   for (int feature = 0; feature < kFeatureCount; ++feature)
     buttons[feature].time->SetText(feature == kStore ? screen : play);
 }
@@ -235,7 +234,7 @@ void HolidayHub<V, G>::InitHint() {
   if (!this->view || !GetTimeActivityOneUIPopUpState(type) || !IsTimeActivityLastDay(type)) return;
   this->view->m_obj_Hint->SetVisible(true);
   isPlayAnim = true;
-  animTimer = kHintSeconds;
+  animTimer = hub::kHintSeconds;
   SetTimeActivityOneUIPopUpState(type);
 }
 

@@ -24,10 +24,11 @@
 REGISTER_SCREEN(TimeActivityPopUpUI);
 REGISTER_SCREEN(TimeActivityTwoPopUpUI);
 
-namespace holiday_pop_up {
-
 using namespace UserActivity_Utility;
 using namespace UserTimeActivityData_Utility;
+
+// The folder compiles as one unit, so what is this file's own has a namespace of its own.
+namespace pop_up {
 
 constexpr int kMostPassOpenings = 2;
 
@@ -49,9 +50,7 @@ void ShowRankName(Panel& panel, const HeroData& unit) {
   }
 }
 
-}  // namespace holiday_pop_up
-
-using namespace holiday_pop_up;
+}  // namespace pop_up
 
 template <class V, class G>
 void HolidayPopUp<V, G>::OnLoad() {
@@ -89,7 +88,7 @@ void HolidayPopUp<V, G>::RefreshLotteryPreview() {
   if (id.empty()) return;
   const LotteryDataHandler::Rows rows = LotteryDataHandler::Instance().GetLotteryDatasById(id);
   if (rows.empty()) return this->Hide();
-  bigPrize = RarestBonus(rows);
+  bigPrize = pop_up::RarestBonus(rows);
 }
 
 template <class V, class G>
@@ -97,7 +96,7 @@ void HolidayPopUp<V, G>::InitUIPanel() {
   auto& panel = *this->view->m_obj_Panel;
   Cast<UI_CheckBtn>(panel.m_obj_Check->m_btn_Check)->m_c1_State->SetIndex(setPopUp ? 1 : 0);
   // A prize that is neither hero nor king has no picture or names to show.
-  const Ptr<const HeroData> unit = UnitOf(UserItemData_Utility::CreatUserItemDataByKey(bigPrize));
+  const Ptr<const HeroData> unit = pop_up::UnitOf(UserItemData_Utility::CreatUserItemDataByKey(bigPrize));
   if (!unit) return;
   panel.m_icon->SetUrl(ResPath::GetItem_KingUnit(unit->IconRes, 1, ".png"));
   panel.m_c1_Rare->SetIndex(unit->rare);
@@ -105,7 +104,7 @@ void HolidayPopUp<V, G>::InitUIPanel() {
     name->SetText(Lz().GetText_Hero_Name(unit->ID));
     UICommon_Utility::HeroRelatedColorText(name, unit->rare);
   }
-  ShowRankName(panel, *unit);
+  pop_up::ShowRankName(panel, *unit);
   panel.m_txt_Info->SetText(Lz().GetText("TimeActivityMainUI_007"));
 }
 
@@ -128,7 +127,7 @@ void HolidayPopUp<V, G>::Leave() {
   const std::string pass = G::ScreenName("FunUI");
   const bool passWanted = IsTimeActivityOpen(type) && UserData_Utility::IsEndGuide("TActivityShop") &&
                           (!IsActivateTimeActivityFun(type) || !IsActivateTimeActivitySVIPFun(type)) &&
-                          GetTimeActivityUIUpNumber(type, pass) <= kMostPassOpenings;
+                          GetTimeActivityUIUpNumber(type, pass) <= pop_up::kMostPassOpenings;
   this->Hide();
   if (passWanted && HolidayScreens::Open(pass, type)) SetTimeActivityUIUpNumber(type, pass);
 }
@@ -157,7 +156,7 @@ void HolidayPopUp<V, G>::ShowPrizeDetails() {
   const ItemPtr item = bigPrize.empty() ? nullptr : UserItemData_Utility::CreatUserItemDataByKey(bigPrize);
   this->Hide();
   if (!item) return;
-  if (G::kNumber == 1 ? UnitOf(item) != nullptr : item->type == UserItemType::King) {
+  if (G::kNumber == 1 ? pop_up::UnitOf(item) != nullptr : item->type == UserItemType::King) {
     UICommon_Utility::ShowKingDetailsUI(item->tableID, nullptr, false);
   } else if (G::kNumber == 2 && item->type == UserItemType::Hero) {
     const bool locked = UserHeroData_Utility::IsHeroLock(item->tableID);

@@ -25,9 +25,10 @@
 REGISTER_SCREEN(TimeActivityRiskUI);
 REGISTER_SCREEN(TimeActivityTwoRiskUI);
 
-namespace holiday_adventure {
-
 using namespace UserActivity_Utility;
+
+// The folder compiles as one unit, so what is this file's own has a namespace of its own.
+namespace adventure {
 
 /// The screens that may cover the adventure without hiding it.
 constexpr std::array<std::string_view, 3> kOverlays{"TopMessageUI", "ShowRewardInfoUI", "ShowRewardUI"};
@@ -45,9 +46,7 @@ Ptr<const GameRuleData> Condition(std::string_view type) {
   return GameRuleDataHandler::Instance().Get(GetTimeActivityAdventureConditionKey(type));
 }
 
-}  // namespace holiday_adventure
-
-using namespace holiday_adventure;
+}  // namespace adventure
 
 template <class V, class G>
 void HolidayAdventure<V, G>::OnLoad() {
@@ -73,14 +72,15 @@ template <class V, class G>
 void HolidayAdventure<V, G>::LoadLanguage() {
   auto& panel = *this->view->m_obj_Panel;
   const std::string& type = this->showTimeActivityType;
-  const Ptr<const GameRuleData> condition = Condition(type);
+  const Ptr<const GameRuleData> condition = adventure::Condition(type);
   panel.m_txt_Title->SetText(Lz().GetText(G::Words("TimeActivityMainUI_002")));
   panel.m_btn_Challenge->m_txt_Title->SetText(Lz().GetText("EndlessUI_005"));
   panel.m_btn_Challenge->m_txt_Number->SetText(condition ? "x" + ToText(condition->F1) : "");
   panel.m_txt_Info->SetText(Lz().GetText(G::Words("TimeActivityRiskUI_003")));
   panel.m_txt_AwardInfo->SetText(Lz().GetText("TimeActivityRiskUI_002"));
   panel.m_txt_AwardName->SetText(Lz().GetText_Item_Name(GetTimeActivityCurrency2Type(type)));
-  panel.m_txt_LevelInfo->SetText(Lz().GetTextByParam(G::Words("TimeActivityRiskUI_004"), {ToText(DuelLevel())}));
+  panel.m_txt_LevelInfo->SetText(
+      Lz().GetTextByParam(G::Words("TimeActivityRiskUI_004"), {ToText(adventure::DuelLevel())}));
   HolidayScreens::ShowArt(*panel.m_n8, G::Art("ic_cjcj_mxtop"));
   HolidayScreens::ShowArt(*panel.m_n16, G::Art("plt_mxzl"));
 }
@@ -109,7 +109,8 @@ template <class V, class G>
 void HolidayAdventure<V, G>::FollowTopScreen() {
   const Ptr<UILogicBase> top = UIModule::Instance()->GetNowTopUI();
   if (!top) return;
-  this->view->SetVisible(top.Get() == this || std::ranges::find(kOverlays, top->uiName) != kOverlays.end());
+  this->view->SetVisible(top.Get() == this ||
+                         std::ranges::find(adventure::kOverlays, top->uiName) != adventure::kOverlays.end());
 }
 
 template <class V, class G>
@@ -123,7 +124,7 @@ void HolidayAdventure<V, G>::ShowRewardInfo() {
 template <class V, class G>
 void HolidayAdventure<V, G>::Challenge() {
   const std::string type = this->showTimeActivityType;
-  const Ptr<const GameRuleData> condition = Condition(type);
+  const Ptr<const GameRuleData> condition = adventure::Condition(type);
   if (!this->IsPlayPeriodOpen() || !condition) return HolidayScreens::TellPeriodIsOver();
   const std::string tickets = GetTimeActivityCurrency3Type(type);
   if (condition->F1 > static_cast<float>(UserItemData_Utility::GetItemCount(tickets)))

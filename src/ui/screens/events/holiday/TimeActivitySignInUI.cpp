@@ -25,9 +25,10 @@
 REGISTER_SCREEN(TimeActivitySignInUI);
 REGISTER_SCREEN(TimeActivityTwoSignInUI);
 
-namespace holiday_sign_in {
-
 using namespace UserTimeActivityData_Utility;
+
+// The folder compiles as one unit, so what is this file's own has a namespace of its own.
+namespace sign_in {
 
 enum DayState { kClaimed, kClaimable, kLocked };
 
@@ -56,9 +57,7 @@ void GrantDay(const TaskData& row) {
   UserItemData_Utility::AddUserItemData(items);
 }
 
-}  // namespace holiday_sign_in
-
-using namespace holiday_sign_in;
+}  // namespace sign_in
 
 template <class V, class G, class D, class R>
 void HolidaySignIn<V, G, D, R>::OnLoad() {
@@ -84,16 +83,16 @@ void HolidaySignIn<V, G, D, R>::InitNewYearUI() {
 template <class V, class G, class D, class R>
 void HolidaySignIn<V, G, D, R>::RenderDay(int index, Ptr<D> cell) {
   const std::string& type = this->showTimeActivityType;
-  const Ptr<const TaskData> row = RowOf(GetSignInTasksData(type), index);
-  cell->m_txt_Daily->SetText(DayText(index));
+  const Ptr<const TaskData> row = sign_in::RowOf(GetSignInTasksData(type), index);
+  cell->m_txt_Daily->SetText(sign_in::DayText(index));
   cell->onClick.Clear();
-  if (!row) return cell->m_c1_State->SetIndex(kLocked);
+  if (!row) return cell->m_c1_State->SetIndex(sign_in::kLocked);
 
   const ItemList items = UserItemData_Utility::GetItemsByKeyList(row->ChestReward, false);
   if (!items.empty()) UICommon_Utility::FreshRewardItemAll(Cast<UI_RewardItemAll>(cell->m_obj_ItemAward), items[0]);
-  cell->m_c1_State->SetIndex(StateOf(type, index));
+  cell->m_c1_State->SetIndex(sign_in::StateOf(type, index));
   UI_Utility::OnClick(cell, *cell, [this, index, state = Ref<ui::Controller>(cell->m_c1_State)] {
-    if (Claim(index) && state) state->SetIndex(kClaimed);
+    if (Claim(index) && state) state->SetIndex(sign_in::kClaimed);
   });
 }
 
@@ -101,12 +100,12 @@ template <class V, class G, class D, class R>
 void HolidaySignIn<V, G, D, R>::InitSevenDay() {
   auto& seventh = *this->view->m_obj_Panel->m_btn_SevenDays;
   const std::string& type = this->showTimeActivityType;
-  const Ptr<const TaskData> row = RowOf(GetSignInTasksData(type), kLastDay);
+  const Ptr<const TaskData> row = sign_in::RowOf(GetSignInTasksData(type), kLastDay);
   seventh.onClick.Clear();
-  if (!row) return seventh.m_c1_State->SetIndex(kLocked);
+  if (!row) return seventh.m_c1_State->SetIndex(sign_in::kLocked);
 
-  const DayState state = StateOf(type, kLastDay);
-  seventh.m_txt_Daily->SetText(DayText(kLastDay));
+  const sign_in::DayState state = sign_in::StateOf(type, kLastDay);
+  seventh.m_txt_Daily->SetText(sign_in::DayText(kLastDay));
   seventh.m_c1_State->SetIndex(state);
   const ItemList items = UserItemData_Utility::GetItemsByKeyList(row->ChestReward, false);
   seventh.m_list_Reward->template SetRenderer<R>([items, state](int index, Ptr<R> cell) {
@@ -116,7 +115,7 @@ void HolidaySignIn<V, G, D, R>::InitSevenDay() {
   seventh.m_list_Reward->SetItemCount(Count(items));
   UI_Utility::OnClick(this->view->m_obj_Panel->m_btn_SevenDays, this->whileLoaded,
                       [this, state = Ref<ui::Controller>(seventh.m_c1_State)] {
-                        if (Claim(kLastDay) && state) state->SetIndex(kClaimed);
+                        if (Claim(kLastDay) && state) state->SetIndex(sign_in::kClaimed);
                       });
 }
 
@@ -124,9 +123,9 @@ template <class V, class G, class D, class R>
 bool HolidaySignIn<V, G, D, R>::Claim(int day) {
   const std::string type = this->showTimeActivityType;
   if (IsSignedInToday(type) || GetSignInCount(type) != day) return false;
-  const Ptr<const TaskData> row = RowOf(GetSignInTasksData(type), day);
+  const Ptr<const TaskData> row = sign_in::RowOf(GetSignInTasksData(type), day);
   if (!row || !SignIn(type)) return false;
-  GrantDay(*row);
+  sign_in::GrantDay(*row);
   DelayedRefreshInit(0.05f);
   return true;
 }
