@@ -101,7 +101,7 @@ TEST_P(HolidayHubTest, ClosingRightAfterAClaimKeepsTheGiftAndTheRefreshFindsNoth
 TEST_P(HolidayHubTest, TheScreensCloseWhenTheirPeriodsEnd) {
   GoToDay(7, "23:00:00");
   Open(G().hub);
-  Drive("tap " + G().hub + ".m_btn_Risk\nwait 1");
+  Open(G().risk);
   ASSERT_TRUE(IsShown(G().risk));
   Open(G().signIn);
 
@@ -113,6 +113,10 @@ TEST_P(HolidayHubTest, TheScreensCloseWhenTheirPeriodsEnd) {
   Drive("wait 1\nexpect " + G().hub + ".m_btn_Risk.m_txt_Time Ended\naudit");
   Tap(G().hub + ".m_btn_SignIn");
   EXPECT_FALSE(IsShown(G().signIn));
+  ASSERT_TRUE(GetTimeActivityRiskClickRed(G().holiday));
+  Tap(G().hub + ".m_btn_Risk");  // Refused, but the press is marked all the same.
+  EXPECT_FALSE(IsShown(G().risk));
+  EXPECT_FALSE(GetTimeActivityRiskClickRed(G().holiday));
 
   GoToDay(10, "00:00:01");
   Drive("wait 0.2");
