@@ -30,6 +30,7 @@
 #include "views/UI_OptForDifficultyUI.h"
 #include "views/UI_PatrolRapidUI.h"
 #include "views/UI_PatrolUI.h"
+#include "views/UI_btnCutDifficulty.h"
 
 namespace LobbyGuides {
 namespace {
@@ -104,9 +105,12 @@ Guide DifficultyGuide(const DifficultyLesson& lesson, std::string_view feature) 
     return Go(2);
   };
   const auto pointAtCard = [lesson](Call&) {
-    MaskOn(*CardOf(*ViewOf<OptForDifficultyUI>(), lesson.card));
+    const UI_btnCutDifficulty& card = *CardOf(*ViewOf<OptForDifficultyUI>(), lesson.card);
+    MaskOn(card);
     GuideUI::ShowGuideInfo(Lz().GetText(lesson.cardTip), OverlayHeight() * lesson.cardTipShare);
-    GuideUI::ShowGuideFinger();
+    // At the card's own button: its middle shows what a reward is.
+    const Vec2 toButton = RestingBox(*card.m_btn_Go).centre - RestingBox(card).centre;
+    GuideUI::ShowGuideFinger(toButton.x, toButton.y);
     GuideUI::SetBgAlpha(lesson.cardDimming);
     return Go(3);
   };
