@@ -55,6 +55,7 @@ void LobbyGuideSystem::Update() {
   if (UIModule::Instance()->GetNowTopUIName() == "UnlockNewBtnUI" || !UICommon_Utility::IsFlyingCanTouch()) return;
 
   OtherUIDeal();
+  LetGoOfParkedFinger();
   for (const Guide& guide : guides) RunGuide(guide);
   for (int generation = 0; generation < 2; ++generation) {
     if (!UserActivity_Utility::IsTimeActivityOpen(kHolidayRules[generation])) continue;
@@ -117,6 +118,13 @@ void LobbyGuideSystem::Apply(Next next, std::string_view key) {
       nowStep = next.step;
       return;
   }
+}
+
+/// A parked guide points at the fight button. Whatever comes up over the main page instead (a dialog, the energy shop)
+/// must not stay masked, or the player could reach neither it nor the fight.
+void LobbyGuideSystem::LetGoOfParkedFinger() {
+  const bool isParked = nowStep != 0 && nowGuiDance.empty();
+  if (isParked && IsOverlayShown() && UIModule::Instance()->GetNowTopUIName() != "CoverUI") GuideUI::CloseGuideUI();
 }
 
 void LobbyGuideSystem::Free() {

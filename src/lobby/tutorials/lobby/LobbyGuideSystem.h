@@ -30,6 +30,7 @@ class LobbyGuideSystem : public EcsSystem {
   bool TryClaim(const LobbyGuides::Guide& guide);
   void Apply(LobbyGuides::Next next, std::string_view key);
   void Free();
+  void LetGoOfParkedFinger();
 
   void OtherUIDeal();
   void HoldBack(HeldBack& held, std::string_view screen);
