@@ -24,8 +24,8 @@ namespace {
 
 /// The guides of every visit, in the order in which they claim.
 constexpr std::string_view kOrder[] = {
-    "GetVideoTimeBuff", "GetLevel1Box", "GetHero",     "HeroUpgrades",  "StartGame",        "GetLevel2Box",
-    "GetFunGear",       "EquitFunGear", "GetLevel3Box", "GetKing",      "Guidance_KingUpgrade", "UpgradeWallHp"};
+    "GetVideoTimeBuff", "GetLevel1Box", "GetHero", "HeroUpgrades",         "StartGame",    "GetLevel2Box", "GetFunGear",
+    "EquitFunGear",     "GetLevel3Box", "GetKing", "Guidance_KingUpgrade", "UpgradeWallHp"};
 
 class LobbyGuideTest : public GameTest {
  protected:

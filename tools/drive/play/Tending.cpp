@@ -31,12 +31,13 @@ constexpr std::string_view kTabPaths[LobbyTab::kCount] = {
 constexpr std::string_view kPageOfTab[LobbyTab::kCount] = {"ShopUI", "DivinationUI", "CoverUI", "HeroUI", "KingUI"};
 
 /// What a player taps to answer a pop-up, in order of preference.
-constexpr std::string_view kAnswers[] = {"m_queRenBtn", "m_winOkBtn", "m_OKBtn", "m_YesBtn", "m_CloseBtn",
+constexpr std::string_view kAnswers[] = {"m_queRenBtn", "m_winOkBtn", "m_OKBtn",     "m_YesBtn",  "m_CloseBtn",
                                          "m_closeBtn2", "m_closeBtn", "m_btn_Close", "m_BtnClose"};
 
 /// Pages whose way out lies on a frame around them.
 constexpr std::pair<std::string_view, std::string_view> kFramedPages[] = {
-    {"CastleDetailUI", "CastleTabUI.m_CloseBtn"}, {"SkinCastleUI", "CastleTabUI.m_CloseBtn"},
+    {"CastleDetailUI", "CastleTabUI.m_CloseBtn"},
+    {"SkinCastleUI", "CastleTabUI.m_CloseBtn"},
     {"SkinCastleSkillUI", "CastleTabUI.m_CloseBtn"}};
 
 /// These close at a tap anywhere, once they have shown what they bring.
@@ -70,7 +71,8 @@ bool AnswerLobbyPopUp(Driver& driver) {
   if (std::ranges::find(kTapAnywhere, top) != std::end(kTapAnywhere)) {
     driver.Wait(1);  // Their show runs first.
     if (!TapIfThere(driver, top)) UIModule::Instance()->HideUI(top);
-  } else if (const auto framed = std::ranges::find(kFramedPages, top, &std::pair<std::string_view, std::string_view>::first);
+  } else if (const auto framed =
+                 std::ranges::find(kFramedPages, top, &std::pair<std::string_view, std::string_view>::first);
              framed != std::end(kFramedPages)) {
     if (!TapIfThere(driver, framed->second)) UIModule::Instance()->HideUI(top);
   } else if (std::ranges::none_of(kAnswers, [&](std::string_view answer) {
@@ -174,7 +176,8 @@ void SeatTheBest() {
   for (const std::string& hero : UserHeroData_Utility::GetUnlockHeroList()) {
     if (!Contains(seats, hero)) idle.push_back(hero);
   }
-  std::ranges::sort(idle, std::greater{}, [](const std::string& hero) { return UserHeroData_Utility::GetHeroLevel(hero); });
+  std::ranges::sort(idle, std::greater{},
+                    [](const std::string& hero) { return UserHeroData_Utility::GetHeroLevel(hero); });
   for (int seat = 1; seat < Count(seats) && !idle.empty(); ++seat) {
     if (!seats[seat].empty()) continue;
     seats[seat] = idle.front();

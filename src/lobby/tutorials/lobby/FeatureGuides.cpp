@@ -137,12 +137,14 @@ void SlideToSpecialStore() {
 Guide Guidance_UpgradeWallHp() {
   return {.key = "UpgradeWallHp",
           // The first stones may fall short of the first wall level, and the overlay allows no other way.
-          .claim = [](const Call&) {
-            if (UserItemData_Utility::GetItemCount(UserItemType::WallStone) < 1) return Claim::kNotYet;
-            const auto price = CastleHpLvDataHandler::Instance().GetByLevel(UserCastleData_Utility::CastleHpLevel());
-            if (!IsWallRaised() && price) TopUp(UserItemType::WallStone, price->BreakOutNeedCard);
-            return Claim::kStart;
-          },
+          .claim =
+              [](const Call&) {
+                if (UserItemData_Utility::GetItemCount(UserItemType::WallStone) < 1) return Claim::kNotYet;
+                const auto price =
+                    CastleHpLvDataHandler::Instance().GetByLevel(UserCastleData_Utility::CastleHpLevel());
+                if (!IsWallRaised() && price) TopUp(UserItemType::WallStone, price->BreakOutNeedCard);
+                return Claim::kStart;
+              },
           .steps = {{1, [](const Call&) { return IsWallRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
                     {1, AtCover,
                      [](Call&) {
@@ -164,10 +166,11 @@ Guide Guidance_UpgradeWallHp() {
 
 Guide Guidance_UpgradeWall() {
   return {.key = "UpgradeWall",
-          .claim = [](const Call&) {
-            return StartIf(UserCastleData_Utility::CastleLevel() == 1 &&
-                           UserItemData_Utility::GetItemCount(UserItemType::CastleStone) >= 1);
-          },
+          .claim =
+              [](const Call&) {
+                return StartIf(UserCastleData_Utility::CastleLevel() == 1 &&
+                               UserItemData_Utility::GetItemCount(UserItemType::CastleStone) >= 1);
+              },
           .steps = {{1, [](const Call&) { return IsCastleRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
                     {1, AtCover,
                      [](Call&) {
@@ -204,45 +207,48 @@ Guide Guidance_GetFun() {
 }
 
 Guide Guidance_RankCommone() {
-  return {.key = "RankCommone",
-          .claim = [](const Call&) { return StartIf(UserData_Utility::IsUnUnlock(FunName::Ranked) && SellsForMoney()); },
-          .steps = {{1, AtCover,
-                     [](Call&) {
-                       GuideUI::CloseGuideUI();
-                       MaskOn(*ViewOf<CoverUI>()->m_midFunCom->m_btnRank);
-                       OfferTapThrough("GuideTip13_001", -150);
-                       return Go(2);
-                     }},
-                    TapThroughEnd("RankingListUI", "排行榜普通_")}};
+  return {
+      .key = "RankCommone",
+      .claim = [](const Call&) { return StartIf(UserData_Utility::IsUnUnlock(FunName::Ranked) && SellsForMoney()); },
+      .steps = {{1, AtCover,
+                 [](Call&) {
+                   GuideUI::CloseGuideUI();
+                   MaskOn(*ViewOf<CoverUI>()->m_midFunCom->m_btnRank);
+                   OfferTapThrough("GuideTip13_001", -150);
+                   return Go(2);
+                 }},
+                TapThroughEnd("RankingListUI", "排行榜普通_")}};
 }
 
 Guide Guidance_GetFreeGift() {
-  return {.key = "GetFreeGift",
-          .claim = [](const Call&) {
+  return {
+      .key = "GetFreeGift",
+      .claim =
+          [](const Call&) {
             return StartIf(Contains(UserDoc().levelProgress.unLockLevels, "10005") && SellsForMoney());
           },
-          .steps = {{1, [](const Call&) { return HasTakenFreePack(); }, [](Call&) { return EndLeavingOverlay(); }},
-                    {1, AtCover,
-                     [](Call&) {
-                       Report("进入商店_");
-                       MaskOnTab(LobbyTab::kShop);
-                       PointerTip("GuideTip5_001", -200);
-                       return Go(2);
-                     }},
-                    {1, [](const Call& call) { return call.IsTop("ShopUI"); }, [](Call&) { return Go(2); }},
-                    {2, [](const Call& call) { return call.IsTop("ShopUI") && GetUI<ShopUI>()->isSetList; },
-                     [](Call&) {
-                       GuideUI::CloseGuideUI();
-                       GetUI<ShopUI>()->isOver = false;
-                       GetUI<ShopUI>()->setShowIndex();
-                       return Go(5);
-                     }},
-                    {5, [](const Call& call) { return call.IsTop("ShopUI") && GetUI<ShopUI>()->isOver; },
-                     PointAtFreePack},
-                    {3, [](const Call&) { return HasTakenFreePack(); }, [](Call&) {
-                       ReleasePacksPage();
-                       return Finish();
-                     }}}};
+      .steps = {{1, [](const Call&) { return HasTakenFreePack(); }, [](Call&) { return EndLeavingOverlay(); }},
+                {1, AtCover,
+                 [](Call&) {
+                   Report("进入商店_");
+                   MaskOnTab(LobbyTab::kShop);
+                   PointerTip("GuideTip5_001", -200);
+                   return Go(2);
+                 }},
+                {1, [](const Call& call) { return call.IsTop("ShopUI"); }, [](Call&) { return Go(2); }},
+                {2, [](const Call& call) { return call.IsTop("ShopUI") && GetUI<ShopUI>()->isSetList; },
+                 [](Call&) {
+                   GuideUI::CloseGuideUI();
+                   GetUI<ShopUI>()->isOver = false;
+                   GetUI<ShopUI>()->setShowIndex();
+                   return Go(5);
+                 }},
+                {5, [](const Call& call) { return call.IsTop("ShopUI") && GetUI<ShopUI>()->isOver; }, PointAtFreePack},
+                {3, [](const Call&) { return HasTakenFreePack(); },
+                 [](Call&) {
+                   ReleasePacksPage();
+                   return Finish();
+                 }}}};
 }
 
 Guide Guidance_GetSpItem() {
@@ -256,7 +262,8 @@ Guide Guidance_GetSpItem() {
                        UserSpStoreData_Utility::DayReSetReward();
                        return Go(2);
                      }},
-                    {2, [](const Call&) { return !IsOverlayShown() || IsShown("ShopUI"); }, [](Call&) {
+                    {2, [](const Call&) { return !IsOverlayShown() || IsShown("ShopUI"); },
+                     [](Call&) {
                        SlideToSpecialStore();
                        Report("特惠商店_");
                        return Finish();

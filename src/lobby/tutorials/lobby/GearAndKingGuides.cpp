@@ -143,8 +143,8 @@ Claim PayForKingLevel() {
     return Claim::kFinish;
   }
   const KingLvUpDataHandler& costs = KingLvUpDataHandler::Instance();
-  const int missing = costs.GetNeedMaterialCount(king->level) -
-                      UserItemData_Utility::GetSplinterKingItemCountById(king->tableID);
+  const int missing =
+      costs.GetNeedMaterialCount(king->level) - UserItemData_Utility::GetSplinterKingItemCountById(king->tableID);
   if (missing > 0) {
     Debuger::Log(fmt::format("Guidance_KingUpgrade 补充国王升级材料 {}", missing));
     const int rarity = HeroDataHandler::Instance().Get(king->tableID)->rare;
@@ -177,10 +177,11 @@ Next PointAtKingLevelUp(Call&) {
 
 Guide Guidance_GetFunGear() {
   return {.key = "GetFunGear",
-          .claim = [](const Call&) {
-            if (!HoldsGearToEquip()) PayForGearDraw();
-            return Claim::kStart;
-          },
+          .claim =
+              [](const Call&) {
+                if (!HoldsGearToEquip()) PayForGearDraw();
+                return Claim::kStart;
+              },
           .steps = {{1, [](const Call&) { return HoldsGearToEquip(); }, [](Call&) { return EndLeavingOverlay(); }},
                     {1, IsOnCover,
                      [](Call&) {
@@ -228,43 +229,43 @@ Guide Guidance_EquitFunGear() {
 }
 
 Guide Guidance_GetKing() {
-  return {.key = "GetKing",
-          .claim = [](const Call&) { return PrepareKingDraw(); },
-          .steps = {{1, IsOnCover,
-                     [](Call&) {
-                       MaskOnTab(LobbyTab::kDivination);
-                       PointerTip("GuideTip24_001", -200);
-                       return Go(2);
-                     }},
-                    {2, IsOnDraws,
-                     [](Call&) {
-                       MaskOn(*ViewOf<DivinationUI>()->m_bottomPage->m_kingBtn);
-                       PointerTip("GuideTip24_002", -200);
-                       return Go(3);
-                     }},
-                    {3, [](const Call&) { return IsDrawPage(DivinationUI::kKingDraw); },
-                     [](Call&) {
-                       MaskOn(*ViewOf<DivinationUI>()->m_kingCom->m_lottery10);
-                       PointerTip("GuideTip24_003", -200);
-                       return Go(4);
-                     }},
-                    {4, [](const Call&) { return IsDrawAnimating(); }, [](Call&) { return CloseThenGo(6); }},
-                    {6, IsRevealing, ExplainNewKing},
-                    {7, IsOnDraws,
-                     [](Call&) {
-                       MaskOnTab(LobbyTab::kMain);
-                       GuideUI::ShowGuideFinger();
-                       GuideUI::SetBgAlpha(0.25f);
-                       return Go(8);
-                     }},
-                    {8, [](const Call& call) { return IsOnCover(call) && IsMainTabChosen(); },
-                     [](Call&) { return Go(9); }},
-                    {9, IsOnCover, [](Call&) {
-                       MaskOn(*ViewOf<CoverUI>()->m_fightBattle);
-                       PointerTip("GuideTip24_005", -200);
-                       Report("获得国王_");
-                       return Park(10);
-                     }}}};
+  return {
+      .key = "GetKing",
+      .claim = [](const Call&) { return PrepareKingDraw(); },
+      .steps = {{1, IsOnCover,
+                 [](Call&) {
+                   MaskOnTab(LobbyTab::kDivination);
+                   PointerTip("GuideTip24_001", -200);
+                   return Go(2);
+                 }},
+                {2, IsOnDraws,
+                 [](Call&) {
+                   MaskOn(*ViewOf<DivinationUI>()->m_bottomPage->m_kingBtn);
+                   PointerTip("GuideTip24_002", -200);
+                   return Go(3);
+                 }},
+                {3, [](const Call&) { return IsDrawPage(DivinationUI::kKingDraw); },
+                 [](Call&) {
+                   MaskOn(*ViewOf<DivinationUI>()->m_kingCom->m_lottery10);
+                   PointerTip("GuideTip24_003", -200);
+                   return Go(4);
+                 }},
+                {4, [](const Call&) { return IsDrawAnimating(); }, [](Call&) { return CloseThenGo(6); }},
+                {6, IsRevealing, ExplainNewKing},
+                {7, IsOnDraws,
+                 [](Call&) {
+                   MaskOnTab(LobbyTab::kMain);
+                   GuideUI::ShowGuideFinger();
+                   GuideUI::SetBgAlpha(0.25f);
+                   return Go(8);
+                 }},
+                {8, [](const Call& call) { return IsOnCover(call) && IsMainTabChosen(); }, [](Call&) { return Go(9); }},
+                {9, IsOnCover, [](Call&) {
+                   MaskOn(*ViewOf<CoverUI>()->m_fightBattle);
+                   PointerTip("GuideTip24_005", -200);
+                   Report("获得国王_");
+                   return Park(10);
+                 }}}};
 }
 
 Guide Guidance_KingUpgrade() {
@@ -279,7 +280,8 @@ Guide Guidance_KingUpgrade() {
                     {2, [](const Call& call) { return call.IsTop("KingUI"); }, ScrollToKing},
                     {3, [](const Call& call) { return call.IsTop("KingUI"); }, PointAtKingCard},
                     {4, [](const Call& call) { return call.IsTop("KingDetailsUI"); }, PointAtKingLevelUp},
-                    {5, [](const Call&) { return KingToGet() && KingToGet()->level > 1; }, [](Call&) {
+                    {5, [](const Call&) { return KingToGet() && KingToGet()->level > 1; },
+                     [](Call&) {
                        Report("获得升级_");
                        return Finish();
                      }}}};

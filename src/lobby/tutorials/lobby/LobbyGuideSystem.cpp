@@ -33,17 +33,28 @@ std::string OpenHolidayOf(bool isTwo) {
 
 LobbyGuideSystem::LobbyGuideSystem() {
   systemName = "LobbyGuideSystem";
-  guides = {Guidance_GetVideoTimeBuff(),  Guidance_GetLevel1Box(),
-            Guidance_GetHero(),           Guidance_HeroUpgrades(),
-            Guidance_StartGame(),         Guidance_GetLevel2Box(),
-            Guidance_GetFunGear(),        Guidance_EquitFunGear(),
-            Guidance_GetLevel3Box(),      Guidance_GetKing(),
-            Guidance_KingUpgrade(),       Guidance_UpgradeWallHp(),
-            Guidance_UpgradeWall(),       Guidance_GetFun(),
-            Guidance_RankCommone(),       Guidance_GetFreeGift(),
-            Guidance_GetSpItem(),         Guidance_PatrolRw(),
-            Guidance_UnlockEliteLevel(),  Guidance_RankElite(),
-            Guidance_UnlockNightmareLevel(), Guidance_KingFragmentCompound()};
+  guides = {Guidance_GetVideoTimeBuff(),
+            Guidance_GetLevel1Box(),
+            Guidance_GetHero(),
+            Guidance_HeroUpgrades(),
+            Guidance_StartGame(),
+            Guidance_GetLevel2Box(),
+            Guidance_GetFunGear(),
+            Guidance_EquitFunGear(),
+            Guidance_GetLevel3Box(),
+            Guidance_GetKing(),
+            Guidance_KingUpgrade(),
+            Guidance_UpgradeWallHp(),
+            Guidance_UpgradeWall(),
+            Guidance_GetFun(),
+            Guidance_RankCommone(),
+            Guidance_GetFreeGift(),
+            Guidance_GetSpItem(),
+            Guidance_PatrolRw(),
+            Guidance_UnlockEliteLevel(),
+            Guidance_RankElite(),
+            Guidance_UnlockNightmareLevel(),
+            Guidance_KingFragmentCompound()};
   holidayGuides[0] = HolidayGuides(1);
   holidayGuides[1] = HolidayGuides(2);
 }
@@ -82,17 +93,13 @@ bool LobbyGuideSystem::TryClaim(const Guide& guide) {
   const std::string top = UIModule::Instance()->GetNowTopUIName();
   const Call call{top, listIndex};
   switch (guide.claim ? guide.claim(call) : Claim::kStart) {
-    case Claim::kNotYet:
-      return false;
-    case Claim::kSkip:
-      UserData_Utility::EndGuide(guide.key);
-      return false;
+    case Claim::kNotYet: return false;
+    case Claim::kSkip: UserData_Utility::EndGuide(guide.key); return false;
     case Claim::kFinish:
       GuideUI::CloseGuideUI();
       UserData_Utility::EndGuide(guide.key);
       return false;
-    case Claim::kStart:
-      break;
+    case Claim::kStart: break;
   }
   nowGuiDance = guide.key;
   nowStep = 1;
@@ -102,16 +109,12 @@ bool LobbyGuideSystem::TryClaim(const Guide& guide) {
 
 void LobbyGuideSystem::Apply(Next next, std::string_view key) {
   switch (next.kind) {
-    case Next::kStep:
-      nowStep = next.step;
-      return;
+    case Next::kStep: nowStep = next.step; return;
     case Next::kFinish:
       UserData_Utility::EndGuide(key);
       GuideUI::CloseGuideUI();
       return Free();
-    case Next::kEnd:
-      UserData_Utility::EndGuide(key);
-      return Free();
+    case Next::kEnd: UserData_Utility::EndGuide(key); return Free();
     case Next::kPark:
       UserData_Utility::EndGuide(key);
       nowGuiDance.clear();

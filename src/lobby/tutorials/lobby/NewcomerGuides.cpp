@@ -95,13 +95,15 @@ Guide ChestGuide(const StageChest& chest) {
   const auto isOpened = [](const Call& call) { return call.IsTop("ShowRewardUI"); };
   return {.key = chest.key,
           // A chest claimed already would hold the slot for good.
-          .claim = [chest](const Call&) {
-            return UserStageData_Utility::GetNowCoverBoxIndex() > chest.claimedBefore ? Claim::kSkip : Claim::kStart;
-          },
+          .claim =
+              [chest](const Call&) {
+                return UserStageData_Utility::GetNowCoverBoxIndex() > chest.claimedBefore ? Claim::kSkip
+                                                                                          : Claim::kStart;
+              },
           .steps = {{1, isDue, pointAtChest}, {2, isOpened, [](Call&) {
-                                                  UICommon_Utility::BanTouchWhenFly();
-                                                  return Finish();
-                                                }}}};
+                                                 UICommon_Utility::BanTouchWhenFly();
+                                                 return Finish();
+                                               }}}};
 }
 
 // The first hero.
@@ -178,9 +180,10 @@ bool IsHeroUpgraded() {
 
 Guide Guidance_GetVideoTimeBuff() {
   return {.key = "GetVideoTimeBuff",
-          .claim = [](const Call&) {
-            return UserData_Utility::IsUnUnlock(FunName::TimeLimitBuff) ? Claim::kStart : Claim::kNotYet;
-          },
+          .claim =
+              [](const Call&) {
+                return UserData_Utility::IsUnUnlock(FunName::TimeLimitBuff) ? Claim::kStart : Claim::kNotYet;
+              },
           .steps = {{1, OnCover, PointAtBoostsButton},
                     {2, [](const Call&) { return IsShown("TimeLimitedBuffUI"); },
                      [](Call&) { return AreBoostsOffered(*ViewOf<TimeLimitedBuffUI>()) ? Go(3) : Go(4); }},
@@ -198,10 +201,11 @@ Guide Guidance_GetLevel3Box() { return ChestGuide({"GetLevel3Box", 2, "10003_7",
 Guide Guidance_GetHero() {
   return {.key = "GetHero",
           // The guided draw must be affordable, or the overlay would hold the player for good.
-          .claim = [](const Call&) {
-            if (!OwnsHeroToUpgrade()) TopUp(UserItemType::Gem, ToInt(GameRule("LotteryPrice").F2));
-            return Claim::kStart;
-          },
+          .claim =
+              [](const Call&) {
+                if (!OwnsHeroToUpgrade()) TopUp(UserItemType::Gem, ToInt(GameRule("LotteryPrice").F2));
+                return Claim::kStart;
+              },
           .steps = {{1, [](const Call&) { return OwnsHeroToUpgrade(); }, [](Call&) { return EndLeavingOverlay(); }},
                     {1, OnCover,
                      [](Call&) {

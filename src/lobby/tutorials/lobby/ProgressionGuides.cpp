@@ -98,8 +98,9 @@ Guide DifficultyGuide(const DifficultyLesson& lesson, std::string_view feature) 
     GuideUI::CloseGuideUI();
     const UI_CoverUI& cover = *ViewOf<CoverUI>();
     // The nightmare's button is as wide as its picture.
-    const Vec2 grow = lesson.card == 1 ? Vec2(20, 20)
-                                       : Vec2(cover.m_btnDifficulty->m_n0->Width() - cover.m_btnDifficulty->Width() + 40, 0);
+    const Vec2 grow = lesson.card == 1
+                          ? Vec2(20, 20)
+                          : Vec2(cover.m_btnDifficulty->m_n0->Width() - cover.m_btnDifficulty->Width() + 40, 0);
     MaskOn(*cover.m_btnDifficulty, {0, 0}, grow);
     PointerTip(lesson.buttonTip, -150);
     return Go(2);
@@ -192,8 +193,7 @@ Guide Guidance_PatrolRw() {
                        PointerTip("GuideTip12_001", -200);
                        return Go(2);
                      }},
-                    {2, isPatrolTop,
-                     [](Call&) { return ViewOf<PatrolUI>()->m_c1->Index() == 0 ? Go(3) : Go(5); }},
+                    {2, isPatrolTop, [](Call&) { return ViewOf<PatrolUI>()->m_c1->Index() == 0 ? Go(3) : Go(5); }},
                     {3, isPatrolTop, PointAtPatrolClaim},
                     {4, isRewardTop,
                      [](Call&) {
@@ -232,31 +232,33 @@ Guide Guidance_RankElite() {
                        GuideUI::SetBgAlpha(0);
                        return Go(2);
                      }},
-                    {2, [](const Call&) { return !IsOverlayShown() || IsShown("RankingListUI"); }, [](Call&) {
+                    {2, [](const Call&) { return !IsOverlayShown() || IsShown("RankingListUI"); },
+                     [](Call&) {
                        Report("排行榜精英_");
                        return Finish();
                      }}}};
 }
 
 Guide Guidance_KingFragmentCompound() {
-  return {.key = "KingFragmentCompound",
-          .claim = ClaimFragmentLesson,
-          .steps = {{1, IsCoverTop,
-                     [](Call&) {
-                       MaskOnTab(LobbyTab::kHero);
-                       PointerTip("GuideTip23_001", -200);
-                       return Go(2);
-                     }},
-                    {1, [](const Call&) { return HasCompoundedKing(); }, [](Call&) { return FinishFragmentLesson(); }},
-                    {2, [](const Call& call) { return call.IsTop("HeroUI"); },
-                     [](Call&) {
-                       MaskOn(*ViewOf<HeroUI>()->m_CollectSwitch->m_selectBtn2);
-                       PointerTip("GuideTip23_002", -200);
-                       return Go(3);
-                     }},
-                    {3, [](const Call& call) { return call.IsTop("HeroUI") && ViewOf<HeroUI>()->m_page->Index() == 1; },
-                     PointAtFragments},
-                    {5, [](const Call&) { return IsShown("DialogUI"); }, [](Call&) { return FinishFragmentLesson(); }}}};
+  return {
+      .key = "KingFragmentCompound",
+      .claim = ClaimFragmentLesson,
+      .steps = {{1, IsCoverTop,
+                 [](Call&) {
+                   MaskOnTab(LobbyTab::kHero);
+                   PointerTip("GuideTip23_001", -200);
+                   return Go(2);
+                 }},
+                {1, [](const Call&) { return HasCompoundedKing(); }, [](Call&) { return FinishFragmentLesson(); }},
+                {2, [](const Call& call) { return call.IsTop("HeroUI"); },
+                 [](Call&) {
+                   MaskOn(*ViewOf<HeroUI>()->m_CollectSwitch->m_selectBtn2);
+                   PointerTip("GuideTip23_002", -200);
+                   return Go(3);
+                 }},
+                {3, [](const Call& call) { return call.IsTop("HeroUI") && ViewOf<HeroUI>()->m_page->Index() == 1; },
+                 PointAtFragments},
+                {5, [](const Call&) { return IsShown("DialogUI"); }, [](Call&) { return FinishFragmentLesson(); }}}};
 }
 
 }  // namespace LobbyGuides
