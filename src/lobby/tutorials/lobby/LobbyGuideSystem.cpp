@@ -10,6 +10,9 @@
 #include "playerdata/events/holiday/HolidaySchedule.h"
 #include "playerdata/features/FeatureGates.h"
 #include "ui/screens/events/EventScreens.h"
+#include "ui/screens/events/holiday/HolidayScreen.h"
+#include "ui/screens/shop/patrol/PatrolRapidUI.h"
+#include "ui/screens/shop/vip/TimeLimitedBuffUI.h"
 
 REGISTER_SYSTEM(LobbyGuideSystem);
 
@@ -57,6 +60,13 @@ LobbyGuideSystem::LobbyGuideSystem() {
             Guidance_KingFragmentCompound()};
   holidayGuides[0] = HolidayGuides(1);
   holidayGuides[1] = HolidayGuides(2);
+  DisarmFreeActions();
+}
+
+/// What a guide made free is free for that guide only: a restart or a battle must not leave it armed.
+void LobbyGuideSystem::DisarmFreeActions() {
+  GetUI<TimeLimitedBuffUI>()->isGuideBuff = false;
+  GetUI<PatrolRapidUI>()->guideVideo = false;
 }
 
 void LobbyGuideSystem::Destroy() { GuideUI::CloseGuideUI(); }
@@ -151,7 +161,9 @@ void LobbyGuideSystem::OtherUIDeal() {
 
 void LobbyGuideSystem::HoldBack(HeldBack& held, std::string_view screen) {
   if (!IsShown(screen)) return;
-  const std::string type = OpenHolidayOf(screen.starts_with("TimeActivityTwo"));
+  const auto* holiday = dynamic_cast<const HolidayLogic*>(UIModule::Instance()->GetUI(screen).Get());
+  const std::string type =
+      holiday ? holiday->GetShowTimeActivityType() : OpenHolidayOf(screen.starts_with("TimeActivityTwo"));
   if (!type.empty() && !Contains(held.types, type)) held.types.push_back(type);
   UIModule::Instance()->HideUI(screen);
 }

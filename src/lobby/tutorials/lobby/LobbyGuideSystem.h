@@ -31,6 +31,7 @@ class LobbyGuideSystem : public EcsSystem {
   void Apply(LobbyGuides::Next next, std::string_view key);
   void Free();
   void LetGoOfParkedFinger();
+  static void DisarmFreeActions();
 
   void OtherUIDeal();
   void HoldBack(HeldBack& held, std::string_view screen);
