@@ -106,6 +106,19 @@ TEST_F(LobbyGuideTest, AGuideThatCannotBePaidForIsPaidForAtItsClaim) {
   }
 }
 
+TEST_F(LobbyGuideTest, TheGearGuideWaitsForTheGearThatItSeats) {
+  for (const bool holdsGear : {false, true}) {
+    SCOPED_TRACE(holdsGear);
+    Drive("reach 10004");
+    EndGuidesBefore("EquitFunGear");
+    SetCount("60001", 0);
+    if (holdsGear) Drive("grant FunGear_60001_1");
+    Drive("lobby");
+    EXPECT_EQ(Guides()->nowGuiDance, holdsGear ? "EquitFunGear" : "GetLevel3Box");
+    Relaunch();
+  }
+}
+
 TEST_F(LobbyGuideTest, TheFightGuideParksTheSlotForTheRestOfTheVisitButLetsOtherScreensBe) {
   Drive("reach 10003");
   EndGuidesBefore("StartGame");
