@@ -1,11 +1,16 @@
 // The lobby's draw tab: a page each for kings, heroes and gears, and the presentation that they share.
 #pragma once
 
+#include <optional>
+
 #include "kernel/ui/GameScreen.h"
 #include "playerdata/save/UserData.h"
 #include "ui/screens/heroes/draws/DivinationPages.h"
 
 class UI_DivinationUI;
+namespace ui {
+class Graph;
+}
 
 class DivinationUI : public GameScreen<UI_DivinationUI> {
  public:
@@ -30,6 +35,9 @@ class DivinationUI : public GameScreen<UI_DivinationUI> {
   void Present(const ItemList& rewardList, const ItemList& newList);
   void RevealCards(const ItemList& rewardList);
   void SetPresenting(bool isOn);
+  Ptr<ui::Graph> AltarPlace(DrawPage page) const;
+  /// Plays a clip of the page's altar: once when it has a length (none at all skips to its end), else for ever.
+  void PlayAltar(std::string_view clip, std::optional<float> length = {});
 
   DivinationSonKing KingCs{*this};
   DivinationSonHero HeroCs{*this};
