@@ -1,3 +1,4 @@
+#include "config/ConfigModule.h"
 #include "config/tables/gears/FunGearLvData.h"
 #include "config/vocabulary/UserItemType.h"
 #include "engine/animation/Skeleton.h"
@@ -7,12 +8,14 @@
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LoopbackServer.h"
 #include "toolkit/Graph.h"
 #include "toolkit/Image.h"
 #include "ui/screens/heroes/draws/DivinationInfoUI.h"
 #include "ui/screens/heroes/draws/DivinationUI.h"
 #include "ui/screens/heroes/gears/FunGearDetailUI.h"
 #include "ui/screens/heroes/gears/FunGearLotteryInfoUI.h"
+#include "ui/screens/heroes/gears/FunGearUI.h"
 #include "views/UI_DivinationInfoUI.h"
 #include "views/UI_DivinationUI.h"
 #include "views/UI_FunGearDetailUI.h"
@@ -138,6 +141,35 @@ TEST_F(DrawScreensTest, AGearAtTheTopLevelIsNotUpgradedFurther) {
   Drive("wait 1");
   EXPECT_EQ(GetItem("60001")->level, top);
   EXPECT_EQ(GetItem("60001")->count, 200);
+}
+
+/// The gear screens with a server that refuses every change of the battle slots.
+class GearSlotRefusalTest : public DrawScreensTest {
+ protected:
+  GearSlotRefusalTest() {
+    Set("useLocalHttp", "true");
+    Set("localHttpPath", server.Url());
+  }
+
+  LoopbackServer server{[](const LoopbackServer::Request&) { return LoopbackServer::Answer{R"({"code":7})"}; }};
+};
+
+TEST_F(GearSlotRefusalTest, ARefusedSwapLeavesTheSlotsAsTheyWere) {
+  GrantRewardKeys({"FunGear_60001_1", "FunGear_60002_1", "FunGear_60003_1", "FunGear_60004_1", "FunGear_60005_1"});
+  const std::vector<std::string> slots = {"60001", "60002", "60003", "60004"};
+  EditUserDoc().funGear.battleFunGears = slots;
+  Drive("tap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1\ntap HeroUI.m_funGearBtn\nwait 1");
+  GetUI<FunGearUI>()->BeginSwap("60005");
+  Settings().alone = false;
+  Drive("tap FunGearUI.m_FunGear2.m_BattleGearBtn");
+  LoopbackServer::AwaitAnswers();
+  Drive("wait 1");
+  EXPECT_EQ(server.LastRequest().path, "/BattleFunGear");
+  EXPECT_EQ(UserDoc().funGear.battleFunGears, slots);
+  Settings().alone = true;
+
+  Relaunch();
+  EXPECT_EQ(UserDoc().funGear.battleFunGears, slots);
 }
 
 }  // namespace

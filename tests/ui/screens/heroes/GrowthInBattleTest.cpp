@@ -26,9 +26,7 @@ class GrowthInBattleTest : public RulesTest {
     return health;
   }
 
-  void OpenTheHero() {
-    Drive("lobby\ntap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1\ntap HeroUI.m_teamHero0\nwait 1");
-  }
+  void OpenTheHero() { Drive("lobby\ntap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1\ntap HeroUI.m_teamHero0\nwait 1"); }
 };
 
 TEST_F(GrowthInBattleTest, WhatTheHeroScreensUpgradedIsStrongerInTheNextBattle) {
