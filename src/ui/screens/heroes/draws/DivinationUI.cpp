@@ -38,6 +38,8 @@ namespace {
 constexpr char kSkipKey[] = "DivinationUI_jump";
 // The altar of each page is a figure with these two clips.
 constexpr char kAltarFigure[] = "Draw", kDrawClip[] = "Draw", kIdleClip[] = "Idle";
+/// By page.
+constexpr std::string_view kAltars[] = {PrefabName::UI_Draw3, PrefabName::UI_Draw1, PrefabName::UI_Draw2};
 
 bool SkipsAnimation() { return GetUserKVData(kSkipKey)->v != 0; }
 
@@ -94,12 +96,16 @@ std::vector<std::string> GetLotteryRewardKeysByType(DivinationUI::DrawPage page)
 
 }  // namespace
 
+void DivinationUI::UpdateHidden() {
+  // Building the altars the first time takes longer than opening the screen may: it is done while the lobby idles.
+  if (std::exchange(areAltarsBuilt, true)) return;
+  for (const std::string_view altar : kAltars) Templates::Find(altar);
+}
+
 void DivinationUI::OnLoad() {
   HideUI<TopUI>();
-  for (const DrawPage page : {kKingDraw, kHeroDraw, kGearDraw}) {
-    static constexpr std::string_view kAltars[] = {PrefabName::UI_Draw3, PrefabName::UI_Draw1, PrefabName::UI_Draw2};
+  for (const DrawPage page : {kKingDraw, kHeroDraw, kGearDraw})
     AltarPlace(page)->Host(Templates::Instantiate(kAltars[page]));
-  }
   SetPresenting(false);
   AllClick();
   KingCs.Load();

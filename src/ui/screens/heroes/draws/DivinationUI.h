@@ -29,6 +29,7 @@ class DivinationUI : public GameScreen<UI_DivinationUI> {
   void OnLoad() override;
   void OnUnLoad() override;
   void Update() override;
+  void UpdateHidden() override;
   void AllClick();
   void ShowPageMarkers();
   void FlipPreviewCard();
@@ -45,4 +46,5 @@ class DivinationUI : public GameScreen<UI_DivinationUI> {
   DrawPage pageMode = kHeroDraw;
   float refreshTime = 0;
   float cardAnimTime = 0;
+  bool areAltarsBuilt = false;
 };
