@@ -6,21 +6,30 @@
 #include "config/vocabulary/UserItemType.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "engine/core/List.h"
+#include "kernel/ui/common/PopUps.h"
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "playerdata/progression/CombatValue.h"
 #include "playerdata/progression/Formation.h"
+#include "playerdata/progression/UserKingData_Utility.h"
 #include "playerdata/save/UserData.h"
 #include "tests/support/GameTest.h"
+#include "toolkit/Loader.h"
 #include "ui/screens/heroes/growth/CombatValueWatch.h"
 #include "ui/screens/heroes/growth/ShowSkinChangeUI.h"
+#include "ui/screens/heroes/growth/UnitLooks.h"
+#include "ui/screens/heroes/hero/HeroDegreeUI.h"
 #include "ui/screens/heroes/hero/HeroDetailUI.h"
 #include "ui/screens/heroes/hero/HeroRestrainedUI.h"
 #include "ui/screens/heroes/hub/HeroUI.h"
+#include "ui/screens/heroes/king/KingDetailsUI.h"
+#include "ui/screens/heroes/king/KingLvUpUI.h"
+#include "views/UI_HeroDegreeUI.h"
 #include "views/UI_HeroDetailUI.h"
 #include "views/UI_HeroOccSign.h"
 #include "views/UI_HeroOccType.h"
 #include "views/UI_HeroRestrainedUI.h"
+#include "views/UI_KingDetailsUI.h"
 #include "views/UI_ShowSkinChangeUI.h"
 
 namespace {
@@ -81,6 +90,24 @@ TEST_F(HeroScreensTest, AHeroThatIsNotOwnedIsNeitherLevelledNorPaidFor) {
   EXPECT_EQ(GetItemCount(UserItemType::Coin), 90000);
   EXPECT_EQ(GetItemCount("HeroSplinter_1"), 900);
   EXPECT_EQ(GetItem("10012"), nullptr);
+}
+
+TEST_F(HeroScreensTest, AKingThatIsNotOwnedIsNeitherGrownNorCrownedWhateverIsTapped) {
+  GrantRewardKeys({"Kingfragment_11003_200", "KingSplinter_3_900", "Coin_900000"});
+  Drive("tap BottomUI.m_BottomCom.m_tKingBtn\nwait 1");
+  UICommon_Utility::ShowKingDetailsUI("11003");
+  Drive("wait 1");
+  const UI_KingDetailsUI& details = *GetUI<KingDetailsUI>()->view;
+  const Ptr<ui::Widget> buttons[] = {details.m_btnGroup->m_lvUpBtn, details.m_btnGroup->m_RareUpBtn,
+                                     details.m_btnGroup->m_HeroUseBtn};
+  for (const Ptr<ui::Widget>& button : buttons) {
+    button->FireClick();
+    Drive("wait 1");
+  }
+  EXPECT_EQ(GetItem("11003"), nullptr);
+  EXPECT_EQ(GetItemCount("Kingfragment_11003"), 200);
+  EXPECT_EQ(GetItemCount("KingSplinter_3"), 900);
+  EXPECT_NE(UserKingData_Utility::GetGroupKing(), "11003");
 }
 
 TEST_F(HeroScreensTest, TheSplinterCostShowsItsPictureAsSoonAsItIsFilled) {
@@ -148,6 +175,26 @@ TEST_F(HeroScreensTest, TheCounterChartDrawsTheCountersOfTheHeroTable) {
   }
   EXPECT_EQ(chart.m_txt_ObjOne->Text(), "Ranged");
   EXPECT_EQ(chart.m_txt_ObjFive->Text(), "Cavalry");
+}
+
+TEST_F(HeroScreensTest, TheFormsOfAHeroNotOwnedAreItsFirstOnes) {
+  ShowUI<HeroDegreeUI>()->ShowHeroDegreeInfo("10012");
+  Drive("wait 1\naudit");
+  const UI_HeroDegreeUI& forms = *GetUI<HeroDegreeUI>()->view;
+  EXPECT_EQ(forms.m_img_FunOne_1->Url(), UnitLooks::HeroPicture("10012", 1));
+  EXPECT_EQ(forms.m_img_FunTwo_4->Url(), UnitLooks::HeroPicture("10012", 1));
+  EXPECT_EQ(forms.m_img_FunThree->Url(), UnitLooks::HeroPicture("10012", 4));
+  Drive("tap HeroDegreeUI.m_btn_Touch\nwait 0.5");
+  EXPECT_FALSE(IsShown("HeroDegreeUI"));
+}
+
+TEST_F(HeroScreensTest, TheKingsRarityPopUpRaisesTheRarityThatItShows) {
+  GrantRewardKeys({"King_11002_9", "Coin_900000"});
+  ShowUI<KingLvUpUI>()->refreshHeroLv("11002", /*isLevelUpShow=*/false);
+  Drive("wait 1\naudit\nexpect KingLvUpUI.m_itemText 8/1");
+  Drive("tap KingLvUpUI.m_HeroUseBtn\nwait 3\naudit");
+  EXPECT_EQ(GetItem("11002")->rare, 2);
+  EXPECT_EQ(GetItem("11002")->count, 7);
 }
 
 }  // namespace
