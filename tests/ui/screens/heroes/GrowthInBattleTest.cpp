@@ -1,3 +1,5 @@
+#include "battle/board/pieces/BroughtRoster.h"
+#include "config/tables/gears/FunGearData.h"
 #include "ecs/components/AIComponent.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "tests/support/RulesTest.h"
@@ -9,22 +11,24 @@ class GrowthInBattleTest : public RulesTest {
  protected:
   GrowthInBattleTest() { startsFirstGame = true; }
 
-  /// The health of the seated hero on the board, in a battle of the chosen stage that is then lost.
-  float HeroHealthInBattle() {
+  /// A unit of the player's on the board, in a battle of the chosen stage that is then lost.
+  UnitComponent UnitInBattle(std::string_view id) {
     Drive("lobby\nstart main\nwait 1.5\nfight 1");
-    float health = 0;
+    UnitComponent found;
     WaitUntil(
         [&] {
           for (const Ptr<EcsEntity> entity : GameCore::World()->GetEntitys<UnitComponent, AIComponent>()) {
-            if (TeamOf(entity) != TeamComponent::kEnemy) health = entity->Get<UnitComponent>()->maxHp;
+            const UnitComponent& unit = *entity->Get<UnitComponent>();
+            if (TeamOf(entity) != TeamComponent::kEnemy && unit.heroId == id) found = unit;
           }
-          return health > 0;
+          return !found.heroId.empty();
         },
         30);
     LoseWave();
     Drive("lobby");
-    return health;
+    return found;
   }
+  float HeroHealthInBattle() { return UnitInBattle("10002").maxHp; }
 
   void OpenTheHero() { Drive("lobby\ntap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1\ntap HeroUI.m_teamHero0\nwait 1"); }
 };
@@ -44,6 +48,38 @@ TEST_F(GrowthInBattleTest, WhatTheHeroScreensUpgradedIsStrongerInTheNextBattle) 
   Drive("tap HeroDetailUI.m_btnGroup.m_StartUpBtn\nwait 1\ntap HeroLvUpUI.m_HeroUseBtn\nwait 8\ntap 360 640\nwait 1");
   EXPECT_EQ(UserItemData_Utility::GetItem("10002")->rare, 2);
   EXPECT_GT(HeroHealthInBattle(), levelled);
+}
+
+TEST_F(GrowthInBattleTest, AGearUpgradedOnItsScreenComesToTheNextBattleAtItsNewLevel) {
+  Drive("reach 10020\nlobby");
+  UserItemData_Utility::GrantRewardKeys({"FunGear_60001_40"});
+  const auto levelInBattle = [this] {
+    Drive("lobby\nstart main\nwait 1.5");
+    const int level = FormatioUtility::GetPlayerFunGearLevel(Battle::Board(), "60001");
+    Drive("fight 1");
+    LoseWave();
+    return level;
+  };
+  Drive("tap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1\ntap HeroUI.m_funGearBtn\nwait 1\ntap FunGearUI.m_FunGearList[0]");
+  Drive("wait 1\ntap FunGearDetailUI.m_HeroUseBtn\nwait 1");
+  ASSERT_EQ(levelInBattle(), 1);
+
+  Drive("lobby\ntap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1\ntap HeroUI.m_funGearBtn\nwait 1");
+  Drive("tap FunGearUI.m_FunGear1.m_BattleGearBtn\nwait 1\ntap FunGearDetailUI.m_lvUpBtn\nwait 1");
+  EXPECT_EQ(levelInBattle(), 2);
+  const FunGearData& row = *FunGearDataHandler::Instance().Get("60001");
+  EXPECT_GT(row.F1Up, 0) << "Its boost grows with its level";
+}
+
+TEST_F(GrowthInBattleTest, AKingLevelledOnItsScreenIsStrongerInTheNextBattle) {
+  Drive("reach 10020\nlobby");
+  UserItemData_Utility::GrantRewardKeys({"King_11002_2", "Kingfragment_11002_200", "KingSplinter_2_900"});
+  const float raw = UnitInBattle("11002").atk;
+  Drive("lobby\ntap BottomUI.m_BottomCom.m_tKingBtn\nwait 1\ntap KingUI.m_kingList[0]\nwait 1");
+  for (int level = 1; level < 5; ++level)
+    Drive("tap KingDetailsUI.m_btnGroup.m_lvUpBtn\nwait 1\ntap 360 640\nwait 0.5");
+  EXPECT_EQ(UserItemData_Utility::GetItem("11002")->level, 5);
+  EXPECT_GT(UnitInBattle("11002").atk, raw);
 }
 
 }  // namespace
