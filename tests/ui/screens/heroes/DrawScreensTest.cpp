@@ -1,5 +1,8 @@
+#include <set>
 #include "config/ConfigModule.h"
+
 #include "config/tables/gears/FunGearLvData.h"
+#include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/UserItemType.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Node.h"
@@ -16,12 +19,14 @@
 #include "ui/screens/heroes/gears/FunGearDetailUI.h"
 #include "ui/screens/heroes/gears/FunGearLotteryInfoUI.h"
 #include "ui/screens/heroes/gears/FunGearUI.h"
+#include "ui/screens/heroes/hero/ShowGetNewHeroUI.h"
 #include "views/UI_DivinationInfoUI.h"
 #include "views/UI_DivinationUI.h"
 #include "views/UI_FunGearDetailUI.h"
 #include "views/UI_FunGearLotteryInfoUI.h"
 #include "views/UI_LotteryFunGearCardBar.h"
 #include "views/UI_ProDisCube.h"
+#include "views/UI_ShowGetNewHeroUI.h"
 
 namespace {
 
@@ -69,6 +74,33 @@ TEST_F(DrawScreensTest, EachAltarPlaysItsDrawAndThenIdlesAgain) {
   Drive("tap DivinationUI.m_bottomPage.m_gearBtn\ntap DivinationUI.m_funGearCom.m_lottery10\nwait 0.5");
   EXPECT_FLOAT_EQ(AltarClip(Hub().m_effectGearpoint)->Duration(), 1.5f);
   EXPECT_EQ(AltarClip(Hub().m_effectHeropoint)->Name(), "Idle");
+}
+
+TEST_F(DrawScreensTest, TenHeroesDrawnRevealEachNewHeroOnceAndThenAllCloses) {
+  const auto ownedHeroes = [] {
+    std::set<std::string> ids;
+    for (const ItemPtr& hero : UserItemData_Utility::GetItemsByType(UserItemType::Hero)) ids.insert(hero->tableID);
+    return ids;
+  };
+  const std::set<std::string> before = ownedHeroes();
+  GrantRewardKeys({"Gem_100000"});
+  OpenDraws();
+  Drive("tap DivinationUI.m_heroCom.m_lottery10\nwait 5\ntap 360 1100\nuntil ShowGetNewHeroUI\nwait 1");
+  std::set<std::string> expected;
+  for (const std::string& id : ownedHeroes()) {
+    if (!before.contains(id)) expected.insert(Lz().GetText_Hero_Info(id));
+  }
+  ASSERT_FALSE(expected.empty()) << "A first ten draw brings new heroes";
+
+  std::multiset<std::string> revealed;
+  for (int card = 0; card < 12 && IsShown("ShowGetNewHeroUI"); ++card) {
+    revealed.insert(GetUI<ShowGetNewHeroUI>()->view->m_infoText->Text());
+    Drive("audit\ntap ShowGetNewHeroUI.m_CloseBtn\nwait 1");
+  }
+  EXPECT_EQ(std::set<std::string>(revealed.begin(), revealed.end()), expected);
+  EXPECT_EQ(revealed.size(), expected.size());
+  EXPECT_FALSE(IsShown("ShowRewardUI"));
+  EXPECT_FALSE(IsShown("ShowGetNewHeroUI"));
 }
 
 TEST_F(DrawScreensTest, SkippingShowsTheAltarsLastMomentAtOnce) {
