@@ -3,6 +3,7 @@
 
 #include "config/tables/gears/FunGearLvData.h"
 #include "config/tables/text/LocalizationData.h"
+#include "config/vocabulary/KVkeyType.h"
 #include "config/vocabulary/UserItemType.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Node.h"
@@ -10,6 +11,7 @@
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
+#include "playerdata/tasks/TaskCounters.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LoopbackServer.h"
 #include "toolkit/Graph.h"
@@ -101,6 +103,25 @@ TEST_F(DrawScreensTest, TenHeroesDrawnRevealEachNewHeroOnceAndThenAllCloses) {
   EXPECT_EQ(revealed.size(), expected.size());
   EXPECT_FALSE(IsShown("ShowRewardUI"));
   EXPECT_FALSE(IsShown("ShowGetNewHeroUI"));
+}
+
+TEST_F(DrawScreensTest, TheCountTowardsAGuaranteedKingSurvivesARestart) {
+  GrantRewardKeys({"KingCoupon_10"});
+  OpenDraws();
+  Drive("tap DivinationUI.m_bottomPage.m_kingBtn");
+  const auto drawn = [] { return ToInt(UserTaskData_Utility::GetSingleTaskCount(KVkeyType::CommonKingLottery100)); };
+  for (int draw = 0; draw < 10 && drawn() == 0; ++draw) {
+    Drive("tap DivinationUI.m_kingCom.m_lottery1\nwait 5\ntap 360 1100\nwait 1");
+  }
+  const int count = drawn();
+  ASSERT_GT(count, 0);
+  Drive(fmt::format("expect DivinationUI.m_kingCom.m_lotteryInfo A king within {} summons", 100 - count));
+
+  Relaunch();
+  Drive("lobby");
+  OpenDraws();
+  Drive("tap DivinationUI.m_bottomPage.m_kingBtn");
+  Drive(fmt::format("expect DivinationUI.m_kingCom.m_lotteryInfo A king within {} summons", 100 - count));
 }
 
 TEST_F(DrawScreensTest, SkippingShowsTheAltarsLastMomentAtOnce) {
