@@ -33,7 +33,7 @@ void FillList(ui::List& list, const std::vector<Line>& lines, bool logsAndFits, 
   list.SetRenderer<UI_ProDisplayItem>([lines](int index, Ptr<UI_ProDisplayItem> cell) {
     const Line& line = lines.at(index);
     UICommon_Utility::FreshRewardItemAll(cell->m_ItemBtn, UserItemData_Utility::CreatUserItemDataByKey(line.rewardKey),
-                                         {.isShowName = true});
+                                         {.isShowName = true, .isShowNumber = false});
     cell->m_proText->SetText(HolidayLottery::PercentText(line.chance));
   });
   list.SetItemCount(Count(lines));
