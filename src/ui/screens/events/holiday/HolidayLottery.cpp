@@ -101,7 +101,7 @@ bool CanDraw(std::string_view activityType, const PrizeRows& drawOrder) {
   return OpenWholeWeight(activityType, drawOrder) > 0;
 }
 
-std::optional<Drawn> DrawOne(std::string_view activityType, const PrizeRows& drawOrder, bool tutorialPrize) {
+std::optional<Drawn> DrawOneItem(std::string_view activityType, const PrizeRows& drawOrder, bool tutorialPrize) {
   const int total = OpenWholeWeight(activityType, drawOrder);
   if (total <= 0) return std::nullopt;
 
@@ -139,7 +139,8 @@ std::optional<Drawn> DrawOne(std::string_view activityType, const PrizeRows& dra
   return drawn;
 }
 
-std::vector<double> Chances(std::string_view activityType, const PrizeRows& drawOrder, Weights weights) {
+std::vector<double> GetRealProbabilityByWeight(std::string_view activityType, const PrizeRows& drawOrder,
+                                               Weights weights) {
   std::vector<double> chances(drawOrder.size(), 0);
   const Ptr<const GameRuleData> rule = DrawRule(activityType);
   if (!rule) return chances;
@@ -173,7 +174,7 @@ std::vector<double> Chances(std::string_view activityType, const PrizeRows& draw
   return chances;
 }
 
-std::string PercentText(double chance) {
+std::string ToPercentText(double chance) {
   const float percent = static_cast<float>(chance) * 100;
   return ToFixed(RoundAway(percent, 4), 4) + "%";
 }

@@ -39,13 +39,14 @@ struct Drawn {
 
 /// One draw: picks a prize, counts it and moves the pity count, but grants nothing. With `tutorialPrize` the player
 /// gets one of the event's duel tickets instead, shown on the prize that gives them. Nothing when no draw is possible.
-std::optional<Drawn> DrawOne(std::string_view activityType, const PrizeRows& drawOrder, bool tutorialPrize = false);
+std::optional<Drawn> DrawOneItem(std::string_view activityType, const PrizeRows& drawOrder, bool tutorialPrize = false);
 
 enum class Weights { kWhole, kFractional };
 /// The chance of each prize, in draw order, that the next draw gives it, leaving the certain guarantee aside. All 0
 /// when there is no rule or no weight.
-std::vector<double> Chances(std::string_view activityType, const PrizeRows& drawOrder, Weights weights);
+std::vector<double> GetRealProbabilityByWeight(std::string_view activityType, const PrizeRows& drawOrder,
+                                               Weights weights);
 /// "33.3333%".
-std::string PercentText(double chance);
+std::string ToPercentText(double chance);
 
 }  // namespace HolidayLottery

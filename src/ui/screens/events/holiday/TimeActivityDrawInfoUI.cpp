@@ -34,7 +34,7 @@ void FillList(ui::List& list, const std::vector<Line>& lines, bool logsAndFits, 
     const Line& line = lines.at(index);
     UICommon_Utility::FreshRewardItemAll(cell->m_ItemBtn, UserItemData_Utility::CreatUserItemDataByKey(line.rewardKey),
                                          {.isShowName = true, .isShowNumber = false});
-    cell->m_proText->SetText(HolidayLottery::PercentText(line.chance));
+    cell->m_proText->SetText(HolidayLottery::ToPercentText(line.chance));
   });
   list.SetItemCount(Count(lines));
   if (!logsAndFits) return;
@@ -61,7 +61,7 @@ void SetUp(const HolidayOddsPanel& panel, const HolidayOddsLook& look) {
 void Fill(const HolidayOddsPanel& panel, const HolidayOddsLook& look, std::string_view activityType) {
   using holiday_odds::Line;
   const HolidayLottery::PrizeRows drawOrder = HolidayLottery::DrawOrder(activityType, look.fallbackPool);
-  const std::vector<double> chances = HolidayLottery::Chances(activityType, drawOrder, look.weights);
+  const std::vector<double> chances = HolidayLottery::GetRealProbabilityByWeight(activityType, drawOrder, look.weights);
 
   std::vector<Line> everyPrize, guaranteed;
   for (const Ptr<const LotteryData> prize : HolidayLottery::TableOrder(activityType, look.fallbackPool)) {

@@ -163,7 +163,7 @@ bool HolidayDrawScreen<Holiday>::DrawAll(int draws) {
   showRewardItems.clear();
   drawResultLotteryIndices.clear();
   for (int draw = 0; draw < draws; ++draw) {
-    const std::optional<HolidayLottery::Drawn> drawn = HolidayLottery::DrawOne(Event(), lotteryDatas, inGuideOneRw);
+    const std::optional<HolidayLottery::Drawn> drawn = HolidayLottery::DrawOneItem(Event(), lotteryDatas, inGuideOneRw);
     if (!drawn) break;  // Every prize ran out on the way.
     inGuideOneRw = false;
     const ItemPtr item = UserItemData_Utility::CreatUserItemDataByKey(drawn->rewardKey);

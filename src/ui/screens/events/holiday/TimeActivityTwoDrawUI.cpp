@@ -202,7 +202,7 @@ void TimeActivityTwoDrawUI::ResetAnimation() {
   SetAnimationing(false);
 }
 
-void TimeActivityTwoDrawUI::BeginAnimation(int) {
+void TimeActivityTwoDrawUI::BeginPrizeWheelAnimation() {
   if (drawResultLotteryIndices.empty()) return;
   showRewardDelayTimer = 0;
   isPrizeWheelAnimating = true;

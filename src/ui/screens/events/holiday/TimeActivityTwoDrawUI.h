@@ -42,7 +42,8 @@ class TimeActivityTwoDrawUI : public HolidayDrawScreen<HolidayTwo> {
   void LoadLook() override;
   void PlacePrizes() override;
   void FreshDrawItems() override;
-  void BeginAnimation(int draws) override;
+  void BeginAnimation(int) override { BeginPrizeWheelAnimation(); }
+  void BeginPrizeWheelAnimation();
   void AdvanceAnimation(float deltaTime) override;
   bool IsAnimating() const override { return isPrizeWheelAnimating || isWaitingShowRewardAfterAnimation; }
   void ResetAnimation() override;

@@ -74,7 +74,7 @@ TEST_F(HolidayDrawTest, TheGrandPrizeComesAtItsLimitAndEveryGrandPrizeRestartsTh
 
   int kings = 0;
   for (int draw = 1; draw <= 30; ++draw) {
-    const std::optional<HolidayLottery::Drawn> drawn = HolidayLottery::DrawOne(kFestival, prizes);
+    const std::optional<HolidayLottery::Drawn> drawn = HolidayLottery::DrawOneItem(kFestival, prizes);
     ASSERT_TRUE(drawn);
     if (drawn->index == 0) {
       ++kings;
@@ -98,13 +98,14 @@ TEST_F(HolidayDrawTest, TheShownChanceOfTheGrandPrizeGrowsFromItsShareOfTheLimit
   for (const auto& sample : cases) {
     ResetTotalDrawTime(kFestival);
     AddTotalDrawTime(kFestival, sample.drawsSince);
-    const std::vector<double> chances = HolidayLottery::Chances(kFestival, Festival(), HolidayLottery::Weights::kWhole);
+    const std::vector<double> chances =
+        HolidayLottery::GetRealProbabilityByWeight(kFestival, Festival(), HolidayLottery::Weights::kWhole);
     EXPECT_NEAR(chances.at(0), sample.kingChance, 1e-6) << sample.drawsSince;
     EXPECT_NEAR(chances.at(0) + chances.at(1), 1, 1e-6);
   }
-  EXPECT_EQ(HolidayLottery::PercentText(1 / 3.0), "33.3333%");
-  EXPECT_EQ(HolidayLottery::PercentText(0.5), "50.0000%");
-  EXPECT_EQ(HolidayLottery::PercentText(0), "0.0000%");
+  EXPECT_EQ(HolidayLottery::ToPercentText(1 / 3.0), "33.3333%");
+  EXPECT_EQ(HolidayLottery::ToPercentText(0.5), "50.0000%");
+  EXPECT_EQ(HolidayLottery::ToPercentText(0), "0.0000%");
 }
 
 TEST_F(HolidayDrawTest, PrizesRunOutAndTheirAmountsStopShortOfTheTop) {
@@ -112,7 +113,7 @@ TEST_F(HolidayDrawTest, PrizesRunOutAndTheirAmountsStopShortOfTheTop) {
   const HolidayLottery::PrizeRows prizes = Festival();
   int coins = 0;
   for (int draw = 0; draw < 40; ++draw) {
-    const std::optional<HolidayLottery::Drawn> drawn = HolidayLottery::DrawOne(kFestival, prizes);
+    const std::optional<HolidayLottery::Drawn> drawn = HolidayLottery::DrawOneItem(kFestival, prizes);
     ASSERT_TRUE(drawn);
     const int amount = ParseInt(AfterLast(drawn->rewardKey, '_'));
     if (drawn->index == 0) {
@@ -124,18 +125,18 @@ TEST_F(HolidayDrawTest, PrizesRunOutAndTheirAmountsStopShortOfTheTop) {
     }
   }
   EXPECT_EQ(coins, 2);
-  EXPECT_EQ(HolidayLottery::Chances(kFestival, prizes, HolidayLottery::Weights::kWhole).at(0), 0);
+  EXPECT_EQ(HolidayLottery::GetRealProbabilityByWeight(kFestival, prizes, HolidayLottery::Weights::kWhole).at(0), 0);
 
   SetPrizes("Holiday1Lottery", {{"Coin", 0.5f, 5}, {"Gem", 0, 5}});  // Weights that cut to nothing.
   EXPECT_FALSE(HolidayLottery::CanDraw(kFestival, Festival()));
-  EXPECT_FALSE(HolidayLottery::DrawOne(kFestival, Festival()));
+  EXPECT_FALSE(HolidayLottery::DrawOneItem(kFestival, Festival()));
   EXPECT_EQ(TotalDrawTimeNoReset(kFestival), 40);
 }
 
 TEST_F(HolidayDrawTest, TheTutorialsDrawGivesOneDuelTicketShownOnItsCard) {
   SetPrizes("Holiday1Lottery",
             {{"King_11004", 1, 3, "100"}, {"Coin", 100, 99}, {"Holiday1Currency3", 1, 99, "", 2, 2}});
-  const std::optional<HolidayLottery::Drawn> drawn = HolidayLottery::DrawOne(kFestival, Festival(), true);
+  const std::optional<HolidayLottery::Drawn> drawn = HolidayLottery::DrawOneItem(kFestival, Festival(), true);
   ASSERT_TRUE(drawn);
   EXPECT_EQ(drawn->rewardKey, "Holiday1Currency3_1");
   EXPECT_EQ(drawn->index, 2);
