@@ -1,6 +1,8 @@
 """The check of translations, and the list of what a language lacks."""
 
 import json
+import os
+import shutil
 import sys
 import tempfile
 import unittest
@@ -9,11 +11,14 @@ from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
 
+import build
 import check
+import project
 import untranslated
-from art import typefaces
+from art import library, typefaces
 from checks import texts
 from tables import translations
+from steps import pictures
 from tables.sources import Content
 
 LATIN = str(typefaces.from_system("NotoSans-Bold.ttf"))
@@ -111,6 +116,25 @@ class TranslationsTest(unittest.TestCase):
         for text in ["Wave ", "  two\nlines ", " ", "plain"]:
             self.write("text/EN/shop.txt", f"ShopUI_001 = {translations.written(text)}")
             self.assertEqual(Content(check.Context(self.source, self.output, [])).texts["ShopUI_001"]["EN"], text)
+
+
+    def test_lettered_pictures_are_drawn_in_each_language_that_translates_them(self):
+        self.enterContext(mock.patch.dict(os.environ, XDG_CACHE_HOME=str(self.source.parent / "cache")))
+        shutil.copy(project.ROOT / "content/fonts.json", self.source)
+        self.write("art/Icon/PictureText/EN/results.svg", """<svg box="-100 -30 200 60">
+            <picture id="Won"><label text="{PictureText_Won}"/></picture>
+            <picture id="Lost"><label text="{PictureText_Lost}"/></picture></svg>""")
+        self.write("text/EN/pictures.txt", "PictureText_Won = VICTORY!\nPictureText_Lost = DEFEAT")
+        self.write("text/JP/pictures.txt", "PictureText_Won = 勝利！")
+        self.write("text/KR/pictures.txt", "")
+        build.run_step("pictures", pictures, build.Context(self.source, self.output), 0)
+
+        drawn = {row["name"]: row for row in project.read_json(self.output / "pictures.json")["pictures"]}
+        lettering = "Icon/PictureText/"
+        self.assertEqual(sorted(drawn), [f"{lettering}EN/Lost", f"{lettering}EN/Won", f"{lettering}JP/Won"])
+        self.assertNotEqual(drawn[f"{lettering}JP/Won"]["digest"], drawn[f"{lettering}EN/Won"]["digest"])
+        japanese = pictures.translated_lettering(build.Context(self.source, self.output), library)
+        self.assertIn("Noto Sans CJK JP", japanese[0].svg)
 
 
 if __name__ == "__main__":
