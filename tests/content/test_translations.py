@@ -36,6 +36,8 @@ class TranslationsTest(unittest.TestCase):
             "ShopUI_002 = Get [color=#f57c1f]more[/color]!",
             "ShopUI_003 = Line one\\nLine two",
             "ShopUI_004 = Wave\\s",
+            "ShopUI_005 = [F1]/[F2] 100%",
+            "Image_ShopUI_006 = ShopUI_006",
         ]))
         self.fonts({"Latin": [LATIN], "Japanese": [LATIN, JAPANESE], "Thai": [LATIN, THAI]},
                    {"EN": "Latin", "JP": "Japanese", "TH": "Thai"})
