@@ -13,7 +13,7 @@ from tables.sources import ENGLISH
 STRICT_LANGUAGES = [
     ENGLISH,
     # Languages of East, South and South-East Asia.
-    # "ZH_CN",
+    "ZH_CN",
     # "ZH_TW",
     # "JP",
     # "KR",
