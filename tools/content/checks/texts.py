@@ -14,7 +14,7 @@ STRICT_LANGUAGES = [
     ENGLISH,
     # Languages of East, South and South-East Asia.
     "ZH_CN",
-    # "ZH_TW",
+    "ZH_TW",
     # "JP",
     # "KR",
     # "TH",
