@@ -15,7 +15,7 @@ STRICT_LANGUAGES = [
     # Languages of East, South and South-East Asia.
     "ZH_CN",
     "ZH_TW",
-    # "JP",
+    "JP",
     # "KR",
     # "TH",
     # "HI",
