@@ -16,7 +16,7 @@ STRICT_LANGUAGES = [
     "ZH_CN",
     "ZH_TW",
     "JP",
-    # "KR",
+    "KR",
     # "TH",
     # "HI",
     # Languages of Europe, Indonesia, Malaysia and Vietnam.
