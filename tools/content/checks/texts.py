@@ -17,7 +17,7 @@ STRICT_LANGUAGES = [
     "ZH_TW",
     "JP",
     "KR",
-    # "TH",
+    "TH",
     # "HI",
     # Languages of Europe, Indonesia, Malaysia and Vietnam.
     # "DE",
