@@ -18,7 +18,7 @@ STRICT_LANGUAGES = [
     "JP",
     "KR",
     "TH",
-    # "HI",
+    "HI",
     # Languages of Europe, Indonesia, Malaysia and Vietnam.
     # "DE",
     # "ES",
