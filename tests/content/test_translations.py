@@ -24,6 +24,7 @@ from tables.sources import Content
 LATIN = str(typefaces.from_system("NotoSans-Bold.ttf"))
 THAI = str(typefaces.from_system("NotoSansThai-Bold.ttf"))
 JAPANESE = str(typefaces.from_system("NotoSansCJK-Bold.ttc"))  # Its first face.
+TWO_TRANSLATIONS = "ShopUI_001 = [F2]で[F1]を購入\nShopUI_002 = [color=#f57c1f]もっと[/color]"
 
 
 class TranslationsTest(unittest.TestCase):
@@ -59,14 +60,16 @@ class TranslationsTest(unittest.TestCase):
         return [finding.split("/content/", 1)[-1] for finding in context.errors]
 
     def test_what_a_translation_must_keep(self):
+        shop = "text/JP/shop.txt, row"
         for line, expected in [
             ("ShopUI_001 = 【F2】で[F1]を購入", []),
-            ("ShopUI_001 = [F1]を購入", ["text/JP/shop.txt, row ShopUI_001: has other placeholders than the English text"]),
+            ("ShopUI_001 = [F1]を購入", [f"{shop} ShopUI_001: has other placeholders than the English text"]),
             ("ShopUI_002 = [color=#f57c1f]もっと[/color]", []),
-            ("ShopUI_002 = [color=#2f8fe8]もっと[/color]", ["text/JP/shop.txt, row ShopUI_002: has other markup than the English text"]),
-            ("ShopUI_002 = [color=#f57c1f]もっと", ["text/JP/shop.txt, row ShopUI_002: has markup that does not close"]),
-            ("ShopUI_003 = 一行目", ["text/JP/shop.txt, row ShopUI_003: has 0 line breaks where the English has 1"]),
-            ("ShopUI_009 = 謎", ["text/JP/shop.txt, row ShopUI_009: has no English text"]),
+            ("ShopUI_002 = [color=#2f8fe8]もっと[/color]",
+             [f"{shop} ShopUI_002: has other markup than the English text"]),
+            ("ShopUI_002 = [color=#f57c1f]もっと", [f"{shop} ShopUI_002: has markup that does not close"]),
+            ("ShopUI_003 = 一行目", [f"{shop} ShopUI_003: has 0 line breaks where the English has 1"]),
+            ("ShopUI_009 = 謎", [f"{shop} ShopUI_009: has no English text"]),
         ]:
             with self.subTest(line):
                 self.write("text/JP/shop.txt", line)
@@ -80,7 +83,7 @@ class TranslationsTest(unittest.TestCase):
         ])
 
     def test_only_a_strict_language_must_be_complete(self):
-        self.write("text/JP/shop.txt", "ShopUI_001 = [F2]で[F1]を購入\nShopUI_002 = [color=#f57c1f]もっと[/color]")
+        self.write("text/JP/shop.txt", TWO_TRANSLATIONS)
         self.write("text/JP/tables.txt", "Item_name_Gem = ジェム")
         self.assertEqual(self.findings(), [])
         self.assertEqual(self.findings(strict=["EN", "JP"]), [
@@ -94,13 +97,13 @@ class TranslationsTest(unittest.TestCase):
         self.write("text/JP/shop.txt", "ShopUI_004 = คลื่น\\s")
         findings = self.findings()
         self.assertEqual(len(findings), 1)
-        self.assertRegex(findings[0], r"^text/JP/shop.txt, row ShopUI_004: .* font Japanese cannot draw: ค \(U\+0E04\)")
+        self.assertRegex(findings[0], r"^text/JP/shop.txt, row ShopUI_004: .* Japanese cannot draw: ค \(U\+0E04\)")
 
         self.fonts({"Latin": [LATIN]}, {"TH": "Thai"})
         self.assertEqual(self.findings(), ["fonts.json: TH is to use the unknown font Thai"])
 
     def test_the_list_of_what_a_language_lacks(self):
-        self.write("text/JP/shop.txt", "ShopUI_001 = [F2]で[F1]を購入\nShopUI_002 = [color=#f57c1f]もっと[/color]")
+        self.write("text/JP/shop.txt", TWO_TRANSLATIONS)
         lacks = translations.lacks(Content(check.Context(self.source, self.output, [])), "JP")
         self.assertEqual(untranslated.listing(lacks, "JP"), [
             "## content/text/JP/shop.txt",

@@ -51,7 +51,8 @@ def translated_lettering(context, library):
     A picture whose words a language leaves untranslated is not drawn for it: the game then shows the English one."""
     folder = f"{LETTERING}{ENGLISH}/"
     english_texts = lettering(context, ENGLISH)
-    english = {picture.name: picture for picture in library.Library(context.source / "art", english_texts, folder).pictures()}
+    drawn = library.Library(context.source / "art", english_texts, folder).pictures()
+    english = {picture.name: picture for picture in drawn}
     pictures = []
     for language_folder in context.files("text/*/" + LETTERING_TEXTS):
         language = language_folder.parent.name
