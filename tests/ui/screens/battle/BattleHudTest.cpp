@@ -1,3 +1,4 @@
+#include "battle/board/cells/BoardGeometry.h"
 #include "config/MyGameConfig.h"
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/units/HeroData.h"
@@ -12,6 +13,7 @@
 #include "playerdata/perks/UserVipData_Utility.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
+#include "ui/screens/battle/counters/InGameRestraintInfoUI.h"
 #include "ui/screens/battle/counters/RestraintRelationship.h"
 #include "ui/screens/battle/duel/InGameOnoMainUI.h"
 #include "ui/screens/battle/hud/HudUI.h"
@@ -19,6 +21,8 @@
 #include "views/UI_HudUI.h"
 #include "views/UI_InGameGearHelpUI.h"
 #include "views/UI_InGameOnoMainUI.h"
+#include "views/UI_InGameRestraintInfoUI.h"
+#include "views/UI_RestraintInfo.h"
 #include "views/UI_SubHp.h"
 
 namespace {
@@ -112,6 +116,15 @@ TEST_F(BattleHudTest, CounterRowsNeedBothSidesAndPutTheFullestFirst) {
   EXPECT_EQ(rows[0].targetList, std::vector<std::string>{"b/1"});
   EXPECT_EQ(rows[0].beTargetIcon, (std::vector<std::string>{"h1", "h2"}));
   EXPECT_EQ(rows[1].occupation, "Mage");
+}
+
+TEST_F(BattleHudTest, TheCounterBarsLieOnTheWallAndLeaveTheFieldClear) {
+  Drive("reach 10020\nstart main\nwait 1\nfight 2\nwait 4");
+  const UI_RestraintInfo& panel = *GetUI<InGameRestraintInfoUI>()->view->m_info;
+  ASSERT_GT(panel.m_list->ItemCount(), 0);
+  const float wallFront = FormatioUtility::WorldToUiScreenPosition({-11, 0, -1.55f}).y;
+  EXPECT_GE(panel.m_list->GlobalBounds().y, wallFront - 1);
+  EXPECT_GE(panel.m_n20->GlobalBounds().y, wallFront - 1);
 }
 
 TEST_F(BattleHudTest, APickHasTwoReRollsAndTakesTheTappedUpgrade) {
