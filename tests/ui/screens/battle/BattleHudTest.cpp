@@ -5,6 +5,7 @@
 #include "config/tables/upgrades/RogueData.h"
 #include "config/tables/upgrades/RogueLevelData.h"
 #include "ecs/components/FormationComponent.h"
+#include "ecs/components/FormationUIComponent.h"
 #include "ecs/components/OnoComponent.h"
 #include "ecs/components/TimeComponent.h"
 #include "ecs/components/UnitComponent.h"
@@ -13,6 +14,7 @@
 #include "playerdata/perks/UserVipData_Utility.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
+#include "toolkit/Root.h"
 #include "ui/screens/battle/counters/InGameRestraintInfoUI.h"
 #include "ui/screens/battle/counters/RestraintRelationship.h"
 #include "ui/screens/battle/duel/InGameOnoMainUI.h"
@@ -171,6 +173,21 @@ TEST_F(BattleHudTest, TheGearHelpStopsAtItsLastPage) {
   const Ptr<UI_InGameGearHelpUI> view = ShowUI<InGameGearHelpUI>()->view;
   for (int press = 0; press < 4; ++press) view->m_nextBtn->FireClick();
   EXPECT_EQ(view->m_page->Index(), 3);
+}
+
+class TallScreenTest : public GameTest {
+ protected:
+  TallScreenTest() {
+    Set("IsGuidance", "false");
+    StartEngine(720, 1600);
+  }
+};
+
+TEST_F(TallScreenTest, AFightKeepsTheWaitingRowOutOfSight) {
+  constexpr float kHalfPiece = 1.85f;
+  Drive("reach 10003\nstart main\nwait 2\nfight 2\nwait 3");
+  const float waitingRowTop = SingleComponent<FormationUIComponent>()->roleStartPos.z + kHalfPiece;
+  EXPECT_GE(FormatioUtility::WorldToUiScreenPosition({0, 0, waitingRowTop}).y, ui::Root::Instance().Height());
 }
 
 }  // namespace
