@@ -1,0 +1,81 @@
+"""Where each translation is written, and what a language still lacks. See docs/content.md."""
+
+import re
+from dataclasses import dataclass
+from pathlib import Path
+
+from tables import schema
+from tables.sources import ENGLISH
+
+ROW_TEXTS_FILE = "tables.txt"  # A language's translations of the texts that the tables' rows give.
+GLOSSARY_FILE = "glossary.md"
+
+PLACEHOLDER = re.compile(r"[\[【](F\d+)[\]】]")
+MARKUP = re.compile(r"\[(/?)(color|b|i|size|url)(=[^\]]*)?\]")
+
+
+@dataclass
+class Lack:
+    key: str
+    english: str
+    source: Path  # Where the English is written.
+    home: str  # The file of the language that is to hold the translation.
+
+
+def languages():
+    return [code for code in schema.vocabulary("LanguageCfType") if code != ENGLISH]
+
+
+def home_of(content, key):
+    """The file name that holds a key's translations: the English file's, or the row texts' file."""
+    source = content.text_files[key, ENGLISH]
+    return source.name if source.parent.parent.name == "text" else ROW_TEXTS_FILE
+
+
+def lacks(content, language):
+    """The texts with English and without a translation, grouped by the file that is to hold them."""
+    found = [
+        Lack(key, texts[ENGLISH], content.text_files[key, ENGLISH], home_of(content, key))
+        for key, texts in content.texts.items()
+        if texts.get(ENGLISH) and not texts.get(language)
+    ]
+    order = {home: index for index, home in enumerate(dict.fromkeys(lack.home for lack in found))}
+    return sorted(found, key=lambda lack: (lack.home == ROW_TEXTS_FILE, order[lack.home]))
+
+
+def written(text):
+    """A text as a line of a text file writes it."""
+    text = text.replace("\n", "\\n")
+    start = len(text) - len(text.lstrip(" "))
+    end = len(text.rstrip(" "))
+    return "\\s" * start + text[start:end] + "\\s" * (len(text) - end) if text.strip() else "\\s" * len(text)
+
+
+def placeholders(text):
+    return set(PLACEHOLDER.findall(text))
+
+
+def markup(text):
+    """The tags of a text in a comparable form, or None when they do not nest."""
+    open_tags, tags = [], []
+    for closing, name, value in MARKUP.findall(text):
+        if not closing:
+            open_tags.append(name)
+            tags.append(f"[{name}{value}]")
+        elif not open_tags or open_tags.pop() != name:
+            return None
+    return None if open_tags else sorted(tags)
+
+
+def differences(english, translation):
+    """What a translation must keep of its English text, as sentences; empty when it does."""
+    found = []
+    if placeholders(translation) != placeholders(english):
+        found.append("has other placeholders than the English text")
+    if markup(translation) is None:
+        found.append("has markup that does not close")
+    elif markup(translation) != markup(english):
+        found.append("has other markup than the English text")
+    if translation.count("\n") != english.count("\n"):
+        found.append(f"has {translation.count(chr(10))} line breaks where the English has {english.count(chr(10))}")
+    return found
