@@ -1,5 +1,6 @@
 """The content build, the short form of pictures, and the frame of the content check."""
 
+import json
 import os
 import shutil
 import sys
@@ -99,3 +100,38 @@ class ContentToolsTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class PosesTest(unittest.TestCase):
+    """A film of a figure must move as the game's rigs do."""
+
+    def test_clips_inherit_and_their_curves_ease_between_keys(self):
+        from art import poses
+        sets = {"walk": {"Idle": {"length": 2, "body.y": [0, 10, 0], "head.angle": {"0": 0, "0.5": 40}},
+                         "Ready": "Idle"},
+                "swing": {"Idle": {"head.angle": {"0.5": 20, "1": 30}, "weapon.scale": 2}}}
+        library = Path(self.enterContext(tempfile.TemporaryDirectory())) / "clips.json"
+        library.write_text(json.dumps(sets))
+        idle, ready = poses.clips(library, {"extends": ["walk", "swing"]}, ["Idle", "Ready"])
+        self.assertEqual(idle.length, 2)
+        moved = idle.moves(0.5)  # A quarter through: half way from the first key to the second.
+        self.assertAlmostEqual(moved["body"]["y"], 5)
+        self.assertAlmostEqual(moved["head"]["angle"], 10)  # The keys of both sets, merged.
+        self.assertEqual((moved["weapon"]["scaleX"], moved["weapon"]["scaleY"]), (2, 2))
+        self.assertAlmostEqual(idle.moves(5)["head"]["angle"], 30)
+        self.assertEqual(ready.moves(0.5), moved)
+        with self.assertRaises(project.ContentError):
+            poses.clips(library, {"extends": "walk"}, ["Dance"])
+
+    def test_parts_move_on_their_parents_with_y_up_and_turns_anticlockwise(self):
+        from art import poses
+        from types import SimpleNamespace as Part
+        def placed(shape, at, turn, scale):
+            return f"({getattr(shape, 'svg', shape)} at {at[0]:g},{at[1]:g} turn {turn:g} scale {scale[0]:g})"
+        doll = SimpleNamespace(parts={
+            "body": Part(drawing=SimpleNamespace(svg="b"), on="", at=(0, -9), turn=0, scale=1, hidden=False),
+            "cape": Part(drawing=SimpleNamespace(svg="c"), on="body", at=(2, 0), turn=10, scale=1, hidden=True)})
+        doll.layers = lambda: list(doll.parts.items())
+        self.assertEqual(poses.posed(doll, {"body": {"y": 3}}, placed), [("(b at 0,-12 turn 0 scale 1)", 1)])
+        shapes = poses.posed(doll, {"body": {"alpha": 0.5}, "cape": {"alpha": 1, "angle": 4}}, placed)
+        self.assertEqual(shapes[1], ("((c at 2,0 turn 6 scale 1) at 0,-9 turn 0 scale 1)", 0.5))

@@ -165,6 +165,10 @@ TEST_F(GearMachineTest, GearsThatRunOnceLeaveTheBoard) {
 }
 
 TEST_F(GearMachineTest, MagicAndRandomGearsTurnIntoPlacedPieces) {
+  std::vector<std::string> warnings;
+  Console::OnLine().Add(scope, [&warnings](Console::Level level, std::string_view line) {
+    if (level == Console::Level::Warning) warnings.emplace_back(line);
+  });
   for (const char* fun : {GearFun::MagicGears, GearFun::Random}) {
     Lay({});
     const PiecePtr gear = FightWith(fun, 1);
@@ -176,7 +180,9 @@ TEST_F(GearMachineTest, MagicAndRandomGearsTurnIntoPlacedPieces) {
     EXPECT_TRUE(made->inPlaced && made->isDynamic);
     EXPECT_EQ(made->angleOffset, 22.5f);
     EXPECT_EQ(made->needCoin, 0);
+    EXPECT_EQ(made->creatTargetLevel, 1);  // Of a gear not brought, and so without a warning.
   }
+  EXPECT_THAT(warnings, testing::IsEmpty());
   Lay({});
   board->heroList.clear();
   const PiecePtr gear = FightWith(GearFun::MagicGears, 1);

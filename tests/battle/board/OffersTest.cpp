@@ -80,6 +80,24 @@ TEST_F(OffersTest, UpgradesOpenAndCloseAsTheyArePicked) {
   EXPECT_EQ(GetBelongRogue(*board, unit).size(), 2u);
 }
 
+TEST_F(OffersTest, AHeroOnTrialWearsItsFirstLooksWithoutAWarning) {
+  PatchRows<HeroDataHandler>(R"([{"ID": "10005", "Type": "Unit", "rare": 2, "IconRes": "10005"}])");
+  SetRows<RogueDataHandler>(R"([{"ID": "10005", "Type": "Hero", "Fun": "10005"}])");
+  PatchRows<GameRuleDataHandler>(R"([{"Setting": "UnitAdRare", "F1": 1, "F2": 1},
+    {"Setting": "SpeedGearAdRare", "F1": 0}, {"Setting": "ObtainedUnitAd", "F1": 0},
+    {"Setting": "FunGearAdRare", "F1": 0}])");
+  std::vector<std::string> warnings;
+  Console::OnLine().Add(scope, [&warnings](Console::Level level, std::string_view line) {
+    if (level == Console::Level::Warning) warnings.emplace_back(line);
+  });
+  const PiecePtr trial = GetStartSpGear(*board);
+  ASSERT_TRUE(trial);
+  EXPECT_EQ(trial->creatID, "10005");
+  EXPECT_EQ(trial->creatTargetIconRes, "10005/1");
+  EXPECT_EQ(trial->creatTargetSpIconRes, "10005/4");
+  EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
 TEST_F(OffersTest, TheBoardGrowsRingByRing) {
   FormationComponent small;
   FormatioUtility::RandomAddGrid(small, 41);

@@ -84,6 +84,11 @@ class Library:
                 raise ContentError(part.sheet.file, f"picture {name}: {error}") from None
         return pictures
 
+    def drawn(self, name, body, **attributes):
+        """A picture that is no part of the catalogue, such as a frame of a video, drawn with this library's parts."""
+        node = parse(draw.element("svg", draw.element("picture", body, id=name, **attributes)))[0]
+        return self._finish(name, Part(node, Sheet(self._folder, ""), True, {}, _overridden({}, dict(node.attrib))))
+
     def _read(self, file):
         root = parse(self._generate(file) if file.suffix == ".py" else file.read_bytes())
         sheet = Sheet(file, root.get("folder", file.parent.relative_to(self._folder).as_posix()))

@@ -57,3 +57,13 @@ def check(context):
             context.missing("clip", clip, *place)
         for skin in sorted(skins_wanted(unit) - rig.get("skins", {}).keys()):
             context.missing("skin", skin, *place)
+        if unit.Type == "King":
+            check_videos(context, unit)
+
+
+def check_videos(context, king):
+    """The king screens can play each of a king's looks as a video."""
+    for look in range(1, KING_SKINS + 1):
+        address = f"KingVideo/{king.IconRes}{'' if look == 1 else f'_{look}'}.mp4"
+        if not (context.output / address).is_file():
+            context.missing("video", address, king.file, king.key, "HeroData.IconRes")

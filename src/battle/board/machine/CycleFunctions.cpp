@@ -2,6 +2,7 @@
 #include "battle/board/machine/GearFunctions.h"
 #include "battle/board/offers/FunGearUtility.h"
 #include "battle/board/offers/Offers.h"
+#include "battle/board/offers/RogueChooseUtility.h"
 #include "battle/board/pieces/TopStar.h"
 #include "battle/combat/BuffUtility.h"
 #include "battle/combat/search/UnitUtility.h"
@@ -115,8 +116,11 @@ void ConjureGear(GearMachine& machine, Gear& gear) {
   for (const Ptr<const FunGearData> row : FunGearDataHandler::Instance().GetAllFunGear()) ids.push_back(row->ID);
   ids = FunGearUtility::GetRandomFilterGearList(machine.board, ids);
   if (ids.empty()) return;
-  const PiecePtr piece = FormatioUtility::CreatFormatioRoleData(
-      machine.board, {.creatID = Dice::Pick(ids), .isForceCoin = true, .forceLevel = gear.coverLevel});
+  const std::string id = Dice::Pick(ids);
+  // A gear that the player has not brought has no level of its own to look up: it comes at the first.
+  const int level = gear.coverLevel != -1 || RogueChooseUtility::isHaveGear(machine.board, id) ? gear.coverLevel : 1;
+  const PiecePtr piece =
+      FormatioUtility::CreatFormatioRoleData(machine.board, {.creatID = id, .isForceCoin = true, .forceLevel = level});
   TurnInto(machine, gear, piece);
   UI_MainGUtility::ShowNewGearUI(piece);
 }

@@ -24,6 +24,12 @@ int NotBrought(std::string_view warning, std::string_view id, int fallback = 1) 
   return fallback;
 }
 
+/// A hero on trial is never brought, so its looks always come from here: a routine line, not a warning.
+int LooksNotBrought(std::string_view id, int fallback) {
+  Console::Debug("没有找到这个英雄  {}", id);
+  return fallback;
+}
+
 template <class Entry>
 int AverageLevelOf(const std::vector<std::shared_ptr<Entry>>& brought) {
   int sum = 0;
@@ -47,12 +53,12 @@ int GetHeroRare(const FormationComponent& board, std::string_view heroid) {
 
 int GetPlayerHeroNormalSkinLevel(const FormationComponent& board, std::string_view heroid) {
   const auto hero = FindBrought(board.heroList, heroid);
-  return hero ? hero->normalSkinLevel : NotBrought("没有找到这个英雄", heroid);
+  return hero ? hero->normalSkinLevel : LooksNotBrought(heroid, 1);
 }
 
 int GetPlayerHeroSpSkinLevel(const FormationComponent& board, std::string_view heroid) {
   const auto hero = FindBrought(board.heroList, heroid);
-  return hero ? hero->spSkinLevel : NotBrought("没有找到这个英雄", heroid, kDefaultSpSkinLevel);
+  return hero ? hero->spSkinLevel : LooksNotBrought(heroid, kDefaultSpSkinLevel);
 }
 
 int GetPlayerFunGearLevel(const FormationComponent& board, std::string_view id) {
