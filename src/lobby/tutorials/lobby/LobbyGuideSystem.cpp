@@ -67,6 +67,7 @@ LobbyGuideSystem::LobbyGuideSystem() {
 void LobbyGuideSystem::DisarmFreeActions() {
   GetUI<TimeLimitedBuffUI>()->isGuideBuff = false;
   GetUI<PatrolRapidUI>()->guideVideo = false;
+  DisarmHolidayTours();
 }
 
 void LobbyGuideSystem::Destroy() { GuideUI::CloseGuideUI(); }
