@@ -16,6 +16,8 @@
 #include "playerdata/stages/StageRewards.h"
 #include "tests/support/GameTest.h"
 #include "ui/screens/events/EventScreens.h"
+#include "ui/screens/events/holiday/HolidayLottery.h"
+#include "ui/screens/events/holiday/HolidayScreen.h"
 #include "ui/screens/lobby/home/BottomUI.h"
 #include "ui/screens/lobby/home/CoverUI.h"
 #include "views/UI_BottomTabBtn.h"
@@ -181,6 +183,21 @@ TEST_F(BothHolidaysTest, APopUpHeldBackByAGuideComesBackInItsOwnGenerationsScree
   Step(2);
   EXPECT_TRUE(IsShown("TimeActivityTwoPopUpUI"));
   EXPECT_FALSE(IsShown("TimeActivityPopUpUI"));
+}
+
+TEST_F(LobbyGuideTest, TheHolidayLotteryTourPaysForItsDraw) {
+  Drive("reach 10008");
+  for (const std::string_view key : kOrder) UserData_Utility::EndGuide(key);
+  UserData_Utility::EndGuide("TActivitySign");
+  Drive("lobby");
+  UserActivity_Utility::TimeActivityOpenState();
+  ASSERT_TRUE(UserActivity_Utility::IsTimeActivityOpen("Holiday1OpenRule"));
+  SetCount("Holiday1Currency1", 0);
+  ASSERT_TRUE(HolidayScreens::Open("TimeActivityMainUI", "Holiday1OpenRule"));
+  Step(2);
+
+  EXPECT_EQ(Guides()->nowGuiDance, "TActivityDraw");
+  EXPECT_EQ(UserItemData_Utility::GetItemCount("Holiday1Currency1"), HolidayLottery::PriceOf("Holiday1OpenRule", 1));
 }
 
 TEST_F(LobbyGuideTest, WithTutorialsOffNoGuideClaims) {
