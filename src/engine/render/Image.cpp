@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <variant>
 
 #include "engine/core/Console.h"
 
@@ -22,6 +24,23 @@ Pixel Unpremultiplied(Pixel pixel) {
   if (pixel.a == 255 || pixel.a == 0) return pixel;
   const auto scaled = [&](int channel) { return static_cast<std::uint8_t>(std::min(channel * 255 / pixel.a, 255)); };
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+/// Straight into the image's pixels, in one pass: a backdrop decodes in a fifth less time than through a surface.
+/// Touches nothing shared, so it runs on any thread.
+std::variant<Image, std::string> ReadPng(const std::filesystem::path& file) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  if (png_image_begin_read_from_file(&png, file.c_str())) {
+    png.format = PNG_FORMAT_RGBA;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+      std::ranges::transform(image.pixels, image.pixels.begin(), Premultiplied);
+      return image;
+    }
+  }
+  std::string problem = png.message;
+  png_image_free(&png);
+  return problem;
 }
 
 }  // namespace
@@ -47,18 +66,15 @@ Image Image::Halved() const {
 }
 
 std::optional<Image> Image::LoadPng(const std::filesystem::path& file) {
-  // Straight into the image's pixels, in one pass: a backdrop decodes in a fifth less time than through a surface.
-  png_image png{.version = PNG_IMAGE_VERSION};
-  if (png_image_begin_read_from_file(&png, file.c_str())) {
-    png.format = PNG_FORMAT_RGBA;
-    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
-    if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
-      std::ranges::transform(image.pixels, image.pixels.begin(), Premultiplied);
-      return image;
-    }
-  }
-  Console::Error("Cannot read the picture {}: {}", file.string(), png.message);
-  png_image_free(&png);
+  std::variant<Image, std::string> read = ReadPng(file);
+  if (Image* image = std::get_if<Image>(&read)) return std::move(*image);
+  Console::Error("Cannot read the picture {}: {}", file.string(), std::get<std::string>(read));
+  return std::nullopt;
+}
+
+std::optional<Image> Image::DecodePng(const std::filesystem::path& file) {
+  std::variant<Image, std::string> read = ReadPng(file);
+  if (Image* image = std::get_if<Image>(&read)) return std::move(*image);
   return std::nullopt;
 }
 
