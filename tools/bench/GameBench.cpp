@@ -33,6 +33,13 @@ double ThreadMilliseconds() {
   return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+/// All threads' time, the software driver's included: what a frame costs whatever else the machine does.
+double ProcessMilliseconds() {
+  timespec now;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 double WallMilliseconds() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -102,18 +109,19 @@ void Guarded(benchmark::State& state, const std::function<void()>& measure) {
 /// whole time with the batch rasterised by the software driver and read back.
 void MeasureFrames(benchmark::State& state, Game& game, int frames) {
   Engine& engine = game.GetEngine();
-  std::vector<double> own, whole;
+  std::vector<double> own, whole, wholeProcessor;
   for ([[maybe_unused]] auto _ : state) {
     for (int i = 0; i < frames; ++i) {
-      const double start = WallMilliseconds(), startOwn = ThreadMilliseconds();
+      const double start = WallMilliseconds(), startOwn = ThreadMilliseconds(), startAll = ProcessMilliseconds();
       game.GetDriver().Step();
-      const double stepped = WallMilliseconds();
+      const double stepped = WallMilliseconds(), steppedAll = ProcessMilliseconds();
       engine.CountDrawing();
       own.push_back(ThreadMilliseconds() - startOwn);
       if (!state.range(0)) continue;
-      const double rasterising = WallMilliseconds();
+      const double rasterising = WallMilliseconds(), rasterisingAll = ProcessMilliseconds();
       benchmark::DoNotOptimize(engine.Capture());
       whole.push_back(stepped - start + WallMilliseconds() - rasterising);
+      wholeProcessor.push_back(steppedAll - startAll + ProcessMilliseconds() - rasterisingAll);
     }
   }
   state.counters["own median ms"] = Percentile(own, 50);
@@ -121,6 +129,7 @@ void MeasureFrames(benchmark::State& state, Game& game, int frames) {
   if (state.range(0)) {
     state.counters["whole median ms"] = Percentile(whole, 50);
     state.counters["whole p99 ms"] = Percentile(whole, 99);
+    state.counters["processor median ms"] = Percentile(wholeProcessor, 50);
   }
   state.counters["draw calls"] = engine.CountDrawing().drawCalls;
 }
@@ -166,11 +175,11 @@ double FirstPicturesCost(Game& game) {
 
 /// Some screens shown by themselves leave the lobby unable to settle: then everything is hidden first.
 /// The lobby is rasterised once, as the player saw it before the next screen opens.
-void BackToLobby(Game& game, std::vector<std::string>& failures) {
+void BackToLobby(Game& game, std::string_view after, std::vector<std::string>& failures) {
   try {
     game.Drive("lobby");
   } catch (const std::exception& error) {
-    failures.push_back(fmt::format("then {}", error.what()));
+    failures.push_back(fmt::format("the lobby after {} ({})", after, error.what()));
     MasterUI::Instance().UI_ALLHide();
     game.Drive("wait 1\nlobby");
   }
@@ -203,7 +212,7 @@ void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& na
       } catch (const std::exception& error) {
         failures.push_back(fmt::format("{} ({})", name, error.what()));
       }
-      BackToLobby(game, failures);
+      BackToLobby(game, name, failures);
     }
   }
   std::ranges::sort(openings, std::greater{}, &Opening::first);

@@ -24,9 +24,9 @@ def run(command, **options):
     return subprocess.run(command, check=True, text=True, capture_output=True, **options)
 
 
-def benchmarks(build):
-    """Every benchmark of cogkeep-bench, by name, with its counters."""
-    output = run([build / "cogkeep-bench", "--benchmark_format=json"], cwd=build).stdout
+def benchmarks(build, chosen):
+    """The benchmarks of cogkeep-bench that the filter chooses, by name, with their counters."""
+    output = run([build / "cogkeep-bench", "--benchmark_format=json", f"--benchmark_filter={chosen}"], cwd=build).stdout
     found = {}
     for entry in json.loads(output)["benchmarks"]:
         if entry.get("error_occurred"):
@@ -57,7 +57,7 @@ def edited_file_to_test(build):
     """Touches one source of the battle, rebuilds the tests without the compiler cache, and runs the ones of buffs."""
     source = ROOT / "src/battle/combat/BuffUtility.cpp"
     environment = dict(os.environ, CCACHE_DISABLE="1")
-    run(["cmake", "--build", build, "--target", "cogkeep-tests"], env=environment)
+    run(["cmake", "--build", build, "-j3", "--target", "cogkeep-tests"], env=environment)
     source.touch()
     start = time.perf_counter()
     run(["cmake", "--build", build, "-j3", "--target", "cogkeep-tests"], env=environment)
@@ -79,7 +79,8 @@ def clean_build_minutes():
 
 
 def rows(build, with_builds):
-    results = benchmarks(build)
+    # The battles run in a process of their own, so that its memory is theirs alone.
+    results = benchmarks(build, "-HundredBattles") | benchmarks(build, "HundredBattles")
     step = bench(results, "BattleStep/200")
     sprites = bench(results, "TwoLayersAnd2000Sprites/rasterised:1")
     lobby = bench(results, "LobbyFrame/rasterised:1")
@@ -97,9 +98,10 @@ def rows(build, with_builds):
          f"{new_player:.2f} s new player (first battle), {returning:.2f} s returning (lobby)",
          f"median of {LAUNCHES} driver processes, exit and writing the frame included"),
         ("frame at 720x1280, software driver", "14 ms",
-         f"lobby {lobby['whole median ms']:.1f} / {lobby['whole p99 ms']:.1f}; "
-         f"stage 60 wave 9 {battle['whole median ms']:.1f} / {battle['whole p99 ms']:.1f}; "
-         f"2 layers + 2,000 sprites {sprites['real_time']:.1f}",
+         f"lobby {lobby['whole median ms']:.1f} / {lobby['whole p99 ms']:.1f} "
+         f"({lobby['processor median ms']:.1f} of all threads' time); "
+         f"stage 60 wave 9 {battle['whole median ms']:.1f} / {battle['whole p99 ms']:.1f} "
+         f"({battle['processor median ms']:.1f}); 2 layers + 2,000 sprites {sprites['real_time']:.1f}",
          "median / p99 of 300 frames, rasterised and read back, wall time"),
         ("game's own time per frame", "1 ms median, 4 ms p99",
          f"lobby {lobby_own['own median ms']:.3f} / {lobby_own['own p99 ms']:.3f}; "
@@ -113,15 +115,15 @@ def rows(build, with_builds):
          f"slowest {screens['slowest ms']:.1f} ms, median {screens['median ms']:.1f} ms "
          f"of {screens['screens']:.0f} screens",
          "show, one frame and its first rasterising over the lobby; slowest ten below"),
-        ("saving a late-game player, with commit", "1 ms", f"{save['real_time']:.2f} ms ({save['KB']:.0f} KB)",
+        ("saving a late-game player, with commit", "1 ms", f"{save['real_time']:.2f} ms on the clock, {save['cpu_time']:.2f} ms processor ({save['KB']:.0f} KB)",
          "wall time"),
         ("a battle in the driver", "100x real time", f"{battles['times real time']:.0f}x",
-         f"stage 10 won 100 times, {battles['battle s']:.0f} s of game each"),
+         f"stage 10 played 100 times, {battles['battle s']:.0f} s of game each"),
         ("resident memory; growth over 100 battles", "300 MB; none",
          f"{battles['MB after 1']:.1f} MB after 1, {battles['MB after 10']:.1f} after 10, "
          f"{battles['MB after 100']:.1f} after 100; objects {battles['objects after 1']:.0f}, "
          f"{battles['objects after 10']:.0f}, {battles['objects after 100']:.0f}",
-         "/proc/self/statm and live objects, back in the lobby"),
+         "/proc/self/statm and live objects, back in the lobby, in a process of their own"),
     ]
     if with_builds:
         table.append(("clean build", "8 min", f"{clean_build_minutes():.1f} min", "no compiler cache, -j3"))
