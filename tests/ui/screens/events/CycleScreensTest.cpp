@@ -166,7 +166,7 @@ TEST_F(CycleScreensTest, AFindIsShownAsWhatWasGrantedAndNotAsItsRandomKey) {
   const auto heroes = [] {
     std::map<std::string, int> counts;
     for (const ItemPtr& hero : UserItemData_Utility::GetItemsByType(UserItemType::Hero))
-      counts[hero->tableID] += hero->count;
+      counts[hero->tableID] += 1;
     return counts;
   };
   const std::map<std::string, int> before = heroes();
