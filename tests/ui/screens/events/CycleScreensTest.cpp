@@ -4,13 +4,18 @@
 #include "kernel/ui/UIModule.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/events/UserCycleActivityData_Utility.h"
+#include "playerdata/offers/ActivityPacks.h"
 #include "playerdata/offers/LimitTimePacks.h"
+#include "playerdata/offers/PurchaseLimits.h"
 #include "playerdata/progression/UserHeadData_Utility.h"
 #include "playerdata/tasks/TaskProgress.h"
 #include "tests/support/PlayerTest.h"
 #include "ui/screens/events/cycle/CycleActivitySprintUI.h"
+#include "ui/screens/events/exploration/CycleActivityExplorationShopUI.h"
 #include "ui/screens/lobby/ranking/Portraits.h"
+#include "views/UI_CycleActivityExplorationShopUI.h"
 #include "views/UI_CycleActivitySprintUI.h"
+#include "views/UI_ExplorationShopItem.h"
 
 namespace cycle_screens_test {
 
@@ -165,8 +170,7 @@ TEST_F(CycleScreensTest, AFindIsShownAsWhatWasGrantedAndNotAsItsRandomKey) {
   Drive("tap CycleActivityExplorationAwardUI.m_obj_Panel.m_btn_Confirm\nwait 0.2");
   const auto heroes = [] {
     std::map<std::string, int> counts;
-    for (const ItemPtr& hero : UserItemData_Utility::GetItemsByType(UserItemType::Hero))
-      counts[hero->tableID] += 1;
+    for (const ItemPtr& hero : UserItemData_Utility::GetItemsByType(UserItemType::Hero)) counts[hero->tableID] += 1;
     return counts;
   };
   const std::map<std::string, int> before = heroes();
@@ -185,6 +189,26 @@ TEST_F(CycleScreensTest, AFindIsShownAsWhatWasGrantedAndNotAsItsRandomKey) {
   const std::string shown = Drive("tree ShowRewardUI.m_List");
   EXPECT_NE(shown.find("Icon/Unit/" + granted + "/"), std::string::npos) << shown;
   EXPECT_TRUE(UserItemData_Utility::GetItemsByType(UserItemType::RandomHero).empty());
+}
+
+TEST_F(CycleScreensTest, AShopRowReusedForAPackWithoutADiscountLosesTheBadgeOfThePackBefore) {
+  Open("CycleActivityExplorationShopUI");
+  const auto row = [](int index) {
+    return Cast<UI_ExplorationShopItem>(
+        GetUI<CycleActivityExplorationShopUI>()->view->m_obj_Panel->m_list_Shop->CellOf(index));
+  };
+  const int last = GetUI<CycleActivityExplorationShopUI>()->view->m_obj_Panel->m_list_Shop->ItemCount() - 1;
+  const std::string name = row(0)->m_txt_ItemName->Text();
+  ASSERT_TRUE(row(0)->m_img_Discount->Url().empty());
+  ASSERT_FALSE(row(last)->m_img_Discount->Url().empty());
+
+  // Sold out, the free pack moves to the last row, which showed a discounted pack.
+  while (UserGiftBagData_Utility::GetRemainingPurchaseCount("7201_1") > 0)
+    UserGiftBagData_Utility::AddOrUpdateCycleActivityShopGift("ExplorationGift", "7201_1", Now());
+  Drive("wait 1.2\naudit");
+  EXPECT_EQ(row(last)->m_txt_ItemName->Text(), name);
+  EXPECT_TRUE(row(last)->m_img_Discount->Url().empty());
+  EXPECT_FALSE(row(0)->m_img_Discount->Url().empty());
 }
 
 }  // namespace cycle_screens_test
