@@ -2,7 +2,9 @@
 
 #include "config/tables/lottery/LotteryData.h"
 #include "config/tables/shop/StoreData.h"
+#include "config/tables/tasks/TaskData.h"
 #include "config/tables/text/LocalizationData.h"
+#include "config/vocabulary/UserItemType.h"
 #include "engine/core/List.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -212,6 +214,26 @@ TEST_F(HolidayDrawScreenTest, APressDuringTheSpinIsIgnoredAndTheWheelStopsOnTheP
   for (const auto& card : {wheel.m_item0, wheel.m_item1, wheel.m_item2, wheel.m_item4})
     EXPECT_LT(card->Y(), wheel.m_item3->Y());
   EXPECT_EQ(screen->view->m_isAnimationing->Index(), 0);
+}
+
+TEST_F(HolidayDrawScreenTest, AMilestonesRandomRewardIsDrawnBeforeItIsGrantedAndShown) {
+  SetPrizes("Holiday1Lottery", {{"King_11004", 1, 0, "100"}, {"Holiday1Currency2", 5, 99, "", 25, 25}});
+  PatchRows<TaskDataHandler>(R"([{"ID": "Holiday1LotteryMilestone1", "Ap": 1, "ChestReward": ["RandomHero_2_1"]}])");
+  Grant({"Holiday1Currency1_1"});
+  const Ptr<TimeActivityDrawUI> screen = ShowUI<TimeActivityDrawUI>();
+  screen->Init(kFestival);
+  Wait(0.5);
+  screen->view->m_DrawBtn1->FireClick();
+  WaitUntil([] { return IsShown("ShowRewardUI"); }, 6);
+  UIModule::Instance()->HideUI("ShowRewardUI");
+  Wait(0.5);
+
+  Drive("tap TimeActivityDrawUI.m_rewardList[0]\nuntil ShowRewardUI\nwait 0.5");
+  const ItemList heroes = UserItemData_Utility::GetItemsByType(UserItemType::Hero);
+  ASSERT_FALSE(heroes.empty());
+  EXPECT_TRUE(UserItemData_Utility::GetItemsByType(UserItemType::RandomHero).empty());
+  const std::string shown = Drive("tree ShowRewardUI.m_List");
+  EXPECT_NE(shown.find("Icon/Unit/" + heroes.back()->tableID + "/"), std::string::npos) << shown;
 }
 
 TEST_F(HolidayDrawScreenTest, ADrawWithNothingToWinCostsNothing) {
