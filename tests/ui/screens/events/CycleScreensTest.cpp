@@ -211,4 +211,19 @@ TEST_F(CycleScreensTest, AShopRowReusedForAPackWithoutADiscountLosesTheBadgeOfTh
   EXPECT_FALSE(row(0)->m_img_Discount->Url().empty());
 }
 
+// Each screen closes by itself when its turn ends under it, and what was earned and not claimed waits to be paid once.
+TEST_F(CycleScreensTest, EachScreenClosesWhenItsTurnEndsUnderIt) {
+  for (const char* screen : {"CycleActivityChallengerUI", "CycleActivitySprintUI", "CycleActivityGiftBagUI",
+                             "CycleActivityExplorationUI", "CycleActivityExplorationShopUI"}) {
+    SCOPED_TRACE(screen);
+    Open(screen);
+    ASSERT_TRUE(IsShown(screen));
+    GoTo("2027-01-08 00:00:01");
+    Drive("wait 1.2");
+    EXPECT_FALSE(IsShown(screen));
+    EXPECT_FALSE(IsShown("ShowRewardUI"));
+    UIModule::Instance()->HideAllUI();
+  }
+}
+
 }  // namespace cycle_screens_test
