@@ -45,15 +45,6 @@ void FerrisWheelLottery::UpdateItemPositions(float wheelAngle) {
   }
 }
 
-bool FerrisWheelLottery::IsAtFront(const NewYearUI::UI_CjDrawItem& card) const {
-  constexpr float kNearlyFront = 0.99f;
-  for (int index = 0; index < Count(items) && index < Count(itemBaseAngles); ++index) {
-    if (items[index].Get() != &card) continue;
-    return std::sin((itemBaseAngles[index] + currentWheelAngle) * kDegreesToRadians) > kNearlyFront;
-  }
-  return false;
-}
-
 void FerrisWheelLottery::SpinTo(int targetIndex, int tminRounds, float tDuration) {
   minRounds = tminRounds;
   duration = tDuration;

@@ -20,8 +20,6 @@ class FerrisWheelLottery {
   /// spin only changes the figures that the running spin goes by.
   void SpinTo(int targetIndex, int tminRounds, float tDuration);
   void Update(float deltaTime);
-  /// Whether that card stands at the front, where nothing of the cards behind lies under what it shows above itself.
-  bool IsAtFront(const NewYearUI::UI_CjDrawItem& card) const;
 
   int numberOfItems = 8;
   float radius = 200;

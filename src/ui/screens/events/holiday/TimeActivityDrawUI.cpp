@@ -392,9 +392,7 @@ void TimeActivityDrawUI::FreshOnDraw(NewYearUI::UI_CjDrawItem& card, int index) 
   if (animaState == kIdle) card.m_leftTime->SetText(ToText(std::max(left, 0)) + "/" + ToText(prize.MaxDraw));
   card.m_left3->SetText(card.m_leftTime->Text());
   card.m_isallOver->SetIndex(left <= 0 ? 1 : 0);
-  // Its bubble stands above the card, over the cards behind unless it is at the front.
-  const bool showsCountdown = card.m_isBig->Index() == 1 && animaState == kIdle && left >= 1 && wheel.IsAtFront(card);
-  card.m_isShowLeft->SetIndex(showsCountdown ? 1 : 0);
+  card.m_isShowLeft->SetIndex(card.m_isBig->Index() == 1 && animaState == kIdle && left >= 1 ? 1 : 0);
 
   card.onClick.Clear();
   const float rise = type == King ? 70 : 50;
