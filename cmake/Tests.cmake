@@ -26,3 +26,7 @@ add_test(NAME content WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
 add_test(NAME layers COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/check_layers.py)
 add_test(NAME content-tools WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
          COMMAND Python3::Interpreter -m unittest discover tests/content)
+
+# The fuzz tests start from the documents kept beside them.
+set_source_files_properties(${PROJECT_BINARY_DIR}/batches/tests_fuzz.cpp PROPERTIES COMPILE_DEFINITIONS
+                            "COGKEEP_FUZZ_CORPUS=\"${PROJECT_SOURCE_DIR}/tests/fuzz/corpus\"")
