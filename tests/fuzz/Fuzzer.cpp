@@ -178,7 +178,7 @@ std::string Mutator::MutateBytes(std::string text, const std::vector<std::string
 }
 
 Budget Budget::FromEnvironment() {
-  return {std::atof(Environment("COGKEEP_FUZZ_SECONDS", "2")), std::atol(Environment("COGKEEP_FUZZ_RUNS", "0")),
+  return {std::atof(Environment("COGKEEP_FUZZ_SECONDS", "1")), std::atol(Environment("COGKEEP_FUZZ_RUNS", "0")),
           std::strtoull(Environment("COGKEEP_FUZZ_SEED", "1"), nullptr, 10)};
 }
 

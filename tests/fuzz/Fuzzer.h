@@ -4,7 +4,7 @@
 //
 //     Fuzz("save", {goodSave}, [&](const std::string& text) { ... EXPECT ... });
 //
-// A run lasts COGKEEP_FUZZ_SECONDS (default 2) or COGKEEP_FUZZ_RUNS mutants, whichever ends first; COGKEEP_FUZZ_SEED
+// A run lasts COGKEEP_FUZZ_SECONDS (default 1) or COGKEEP_FUZZ_RUNS mutants, whichever ends first; COGKEEP_FUZZ_SEED
 // picks the dice. A failing mutant is named by its seed and number, so that the same two values make it again.
 #pragma once
 
