@@ -76,7 +76,7 @@ def check_restart(drive_path, data, kind, seed):
     return problems
 
 
-def one_life(drive_path, kind, kills, seed):
+def one_life(drive_path, kind, kills, seed, longest):
     """Kills on one data folder; a gift code needs a new player, and so a new folder, each time."""
     dice = random.Random(seed)
     tally = Counter()
@@ -93,7 +93,7 @@ def one_life(drive_path, kind, kills, seed):
                                 stderr=log)
         process.stdin.write(script)
         process.stdin.close()
-        time.sleep(dice.uniform(0.02, REACH[kind]))
+        time.sleep(dice.uniform(0.02, min(REACH[kind], longest)))
         if process.poll() is None:
             process.kill()
             tally["killed"] += 1
@@ -121,6 +121,7 @@ def main():
     parser.add_argument("--kills", type=int, default=200, help="in all, shared by the kinds of work")
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--longest", type=float, default=60, help="seconds that a kill may wait at most")
     arguments = parser.parse_args()
 
     kinds = list(WORK)
@@ -128,8 +129,8 @@ def main():
              for i in range(len(kinds))]
     started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
-        results = list(pool.map(lambda life: one_life(arguments.drive, life[0], life[1], arguments.seed + kinds.index(
-            life[0])), lives))
+        results = list(pool.map(lambda life: one_life(arguments.drive, life[0], life[1],
+                                                       arguments.seed + kinds.index(life[0]), arguments.longest), lives))
 
     total = Counter()
     failed = False
