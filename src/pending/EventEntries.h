@@ -1,4 +1,4 @@
-// The holidays are kept and settled, but their screens are not built. Nothing may lead to one that is missing.
+// Not every holiday screen is built yet. Nothing may lead to one that is missing; those that are built are reached.
 #pragma once
 
 #include <string_view>

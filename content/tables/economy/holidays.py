@@ -39,7 +39,7 @@ WHEEL = [
     ("{skin}_2", 17, 10, 4), ("CastleStone_6", 45, 40, 2), ("KingCoupon_1", 30, 20, 4), ("StickerPack2_1", 15, 10, 2),
 ]
 
-BUNDLES = [(1.99, "{draw}_10 Gem_200"), (6.99, "{draw}_30 {store}_300 Gem_700"), (19.99, "{draw}_80 {skin}_20 Gem_2000")]
+BUNDLES = [(0.99, "{draw}_10 Gem_200"), (6.99, "{draw}_30 {store}_300 Gem_700"), (19.99, "{draw}_80 {skin}_20 Gem_2000")]
 DAILY_PACKS = [("Day Ticket", 0.99, "{draw}_3 {duel}_1 Gem_60"), ("Front Row Seat", 4.99, "{draw}_14 {duel}_3 Gem_300")]
 ARENA_LADDER = [(0, "{draw}_1 Gem_20"), (0.99, "{draw}_5 Gem_100"), (0, "{store}_100 {duel}_1"), (4.99, "{draw}_20 Gem_500"),
                 (0, "{draw}_3 {skin}_2"), (9.99, "{draw}_40 Gem_1000"), (0, "Kingfragment_{king}_5 {store}_300")]

@@ -15,6 +15,15 @@ bool WaitsForAnyTap(const UI_GuideUI& view) {
   return view.m_AllTouch->IsVisible() || view.m_bg->m_maskArea->Width() <= 0;
 }
 
+/// Where the finger points, if it points into the cut-out, and else the cut-out's centre.
+Vec2 PointedAt(const UI_GuideUI& view) {
+  const ui::Widget& hole = *view.m_bg->m_maskArea;
+  const Vec2 finger = view.m_finger->Position();
+  const Vec2 offset = glm::abs(finger - hole.Position());
+  const bool isInside = view.m_finger->IsVisible() && offset.x < hole.Width() / 2 && offset.y < hole.Height() / 2;
+  return isInside ? finger : hole.Position();
+}
+
 bool IsBusy(Ptr<const GuideUI> overlay) {
   if (!overlay) return false;
   return overlay->IsSettling() || (WaitsForAnyTap(*overlay->view) && !overlay->view->m_guideinfo->m_n7->IsVisible());
@@ -49,7 +58,7 @@ bool FollowOneStep(Driver& driver) {
   } else if (WaitsForAnyTap(*overlay->view)) {
     driver.Tap(PixelOf(overlay->view->Size() / 2.0f));
   } else {
-    driver.Tap(PixelOf(overlay->view->m_bg->m_maskArea->Position()));
+    driver.Tap(PixelOf(PointedAt(*overlay->view)));
   }
   driver.Wait(kReactionTime);
   return true;

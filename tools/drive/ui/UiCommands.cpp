@@ -118,6 +118,12 @@ void SetContent(Driver&, const Words& words) {
 const DriveCommand kUiCommands[] = {
     {"tap PATH", "taps a widget, such as ShopUI.m_list[2].m_btn",
      [](Driver& driver, const Words& words) { TapWidget(driver, WidgetAtPath(words.Text(0))); }},
+    {"tap-if PATH", "taps a widget if it is shown and not covered, and does nothing otherwise",
+     [](Driver& driver, const Words& words) {
+       const Ptr<ui::Widget> widget = FindWidget(words.Text(0));
+       const std::optional<Vec2> point = widget && widget->IsOnScreen() ? TapPointOf(*widget) : std::nullopt;
+       if (point) driver.Tap(*point);
+     }},
     {"expect PATH", "fails unless the widget is shown", ExpectText},
     {"expect PATH TEXT...", "fails unless it is shown with that text", ExpectText},
     {"expect-hidden PATH", "fails if it is shown", ExpectHidden},

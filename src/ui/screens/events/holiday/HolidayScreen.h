@@ -114,9 +114,9 @@ class HolidayScreen : public GameScreen<ViewClass>, public HolidayLogic {
 
   /// Binds the screen to an event, and fills it if it is shown and its generation shows that event.
   void Init(std::string_view activityType) override {
-    showTimeActivityType = activityType;
+    showTimeActivityType = std::string(activityType);  // A copy: the caller may pass this very field.
     OnBind();
-    if (this->view && Holiday::Fills(showTimeActivityType)) Fill();
+    if (this->view && Shows(showTimeActivityType)) Fill();
   }
 
   void Hide() override {
@@ -132,6 +132,8 @@ class HolidayScreen : public GameScreen<ViewClass>, public HolidayLogic {
   virtual void OnBind() {}
   /// Fills the shown view with the event.
   virtual void Fill() {}
+  /// Whether `Init` fills the screen for that event.
+  virtual bool Shows(std::string_view activityType) const { return Holiday::Fills(activityType); }
   /// Whether the screen must close by itself; by default once the event's play period is over.
   virtual bool IsOver() const { return !IsPlayPeriodOpen(); }
   virtual void EverySecond() {}

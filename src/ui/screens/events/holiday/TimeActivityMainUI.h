@@ -1,11 +1,13 @@
 // The hub of the first generation of holidays.
 #pragma once
 
-#include "kernel/ui/GameScreen.h"
+#include "ui/screens/events/holiday/HolidayHub.h"
 
-class TimeActivityMainUI : public UILogicBase {
+namespace NewYearUI {
+class UI_TimeActivityMainUI;
+}
+
+class TimeActivityMainUI : public HolidayHub<NewYearUI::UI_TimeActivityMainUI, HolidayOne> {
  public:
   static constexpr std::string_view UIName = "TimeActivityMainUI";
-
-  void Init(std::string_view activityType);
 };

@@ -1,11 +1,13 @@
 // The hub of the second generation of holidays.
 #pragma once
 
-#include "kernel/ui/GameScreen.h"
+#include "ui/screens/events/holiday/HolidayHub.h"
 
-class TimeActivityTwoMainUI : public UILogicBase {
+namespace TimeActivityTwoUI {
+class UI_TimeActivityTwoMainUI;
+}
+
+class TimeActivityTwoMainUI : public HolidayHub<TimeActivityTwoUI::UI_TimeActivityTwoMainUI, HolidayTwo> {
  public:
   static constexpr std::string_view UIName = "TimeActivityTwoMainUI";
-
-  void Init(std::string_view activityType);
 };

@@ -44,6 +44,9 @@ void ShowSkinChangeUI::OnLoad() {
   time = 0;
   combat = {};
   view->m_CloseBtn->onClick.Add(whileLoaded, [this] { DealClick(); });
+  view->m_continueText->SetText(Lz().GetText("Common_005"));
+  view->m_bar->m_combatAll->m_infoF1->SetText(Lz().GetText("CombatEffectUI_001"));
+  view->m_bar->m_combatAlone->m_infoF1->SetText(Lz().GetText("CombatEffectUI_002"));
 }
 
 void ShowSkinChangeUI::LoadHero(const Upgrade& upgrade, int level) {

@@ -1,0 +1,273 @@
+// Features introduced as they open: the castle's wall and level, the level fund, the ranking, the shop's free pack and
+// the special store.
+#include "config/ConfigModule.h"
+#include "config/tables/castle/CastleHpLvData.h"
+#include "config/tables/text/LocalizationData.h"
+#include "config/vocabulary/FunName.h"
+#include "config/vocabulary/UserItemType.h"
+#include "engine/core/List.h"
+#include "lobby/LobbyTab.h"
+#include "lobby/tutorials/lobby/GuideRecipes.h"
+#include "lobby/tutorials/lobby/LobbyGuide.h"
+#include "lobby/tutorials/overlay/GuideUI.h"
+#include "playerdata/features/FeatureGates.h"
+#include "playerdata/inventory/Inventory.h"
+#include "playerdata/offers/TimeBoundPacks.h"
+#include "playerdata/progression/UserCastleData_Utility.h"
+#include "playerdata/save/UserData.h"
+#include "playerdata/stores/UserFundData_Utility.h"
+#include "playerdata/stores/UserSpStoreData_Utility.h"
+#include "toolkit/List.h"
+#include "toolkit/ScrollPane.h"
+#include "ui/screens/heroes/hub/HeroUI.h"
+#include "ui/screens/lobby/home/CoverUI.h"
+#include "ui/screens/profile/castle/CastleDetailUI.h"
+#include "ui/screens/shop/ShopUI.h"
+#include "views/UI_AssetStoreCom.h"
+#include "views/UI_CastleDetailUI.h"
+#include "views/UI_CoverUI.h"
+#include "views/UI_HeroUI.h"
+#include "views/UI_ShopUI.h"
+#include "views/UI_SpecialPacks.h"
+#include "views/UI_SpecialPacksCom.h"
+#include "views/UI_giftBagtType.h"
+
+namespace LobbyGuides {
+namespace {
+
+constexpr std::string_view kFreePack = "2001_1";
+constexpr float kTapThroughDelay = 0.3f;
+
+bool AtCover(const Call& call) { return call.IsTop("CoverUI"); }
+bool AtHeroes(const Call& call) { return call.IsTop("HeroUI"); }
+bool IsCastleShown(const Call&) { return IsShown("CastleDetailUI"); }
+
+Claim StartIf(bool condition) { return condition ? Claim::kStart : Claim::kNotYet; }
+bool SellsForMoney() { return !ConfigModule::Instance()->Platform_IsWx(); }
+
+/// The cut-out lets the tap through to the button, and a tap beside it after a moment lets the player go.
+void OfferTapThrough(std::string_view tipKey, float belowFinger) {
+  GuideUI::ShowGuideFinger();
+  Tip(tipKey, belowFinger);
+  GuideUI::SetBgAlpha(0);
+  GuideUI::TouchAppointContinue(kTapThroughDelay);
+}
+
+/// The last step of a tap-through guide: the player tapped the button, or beside it.
+Step TapThroughEnd(std::string_view screen, std::string_view event) {
+  return {2, [screen](const Call&) { return !IsOverlayShown() || IsShown(screen); },
+          [event](Call&) {
+            Report(event);
+            return Finish();
+          }};
+}
+
+// The castle.
+
+bool IsWallRaised() { return UserCastleData_Utility::CastleHpLevel() > 1; }
+bool IsCastleRaised() { return UserCastleData_Utility::CastleLevel() > 1; }
+
+Next PointAtCastleButton(std::string_view tipKey) {
+  MaskOn(*ViewOf<HeroUI>()->m_CastleLvUpBtn);
+  PointerTip(tipKey, -200);
+  return Go(3);
+}
+
+/// The castle rises only from a full wall; until then the guide shows what the wall holds, and ends.
+Next PointAtCastleRise(Call&) {
+  constexpr Vec2 kHitPointsArea{720, 220};
+  constexpr float kFingerDrop = 40;
+  Report("升级城堡_");
+  const UI_CastleDetailUI& view = *ViewOf<CastleDetailUI>();
+  if (view.m_redPoint_rare->IsOnScreen()) {
+    MaskOn(*view.m_rareUpBtn);
+    PointerTip("GuideTip4_005", 250);
+    return Go(4);
+  }
+  const Box hitPoints = RestingBox(*view.m_hpText);
+  GuideUI::ShowGuideUIMask(hitPoints.centre, kHitPointsArea);
+  GuideUI::HideGuideFinger();
+  GuideUI::ShowGuideInfo(Lz().GetText("GuideTip4_006"), hitPoints.centre.y + kFingerDrop + 250);
+  GuideUI::SetBgAlpha(0.25f);
+  GuideUI::TouchAreaContinue(2);
+  return EndLeavingOverlay();
+}
+
+// The shop.
+
+bool HasTakenFreePack() { return UserGiftBagData_Utility::GetSpecialOfferListCount(kFreePack) >= 1; }
+
+/// The first pack of the lasting packs, which list the free one first while it can be taken.
+Ptr<ui::Widget> FreePackCell(const UI_ShopUI& view) {
+  ui::List& blocks = *view.m_SpecialPacksCom->m_SpecialPacksItem->m_List;
+  blocks.EnsureLayout();
+  if (blocks.ChildCount() == 0) return nullptr;
+  const Ptr<UI_giftBagtType> lasting = Cast<UI_giftBagtType>(blocks.ChildAt(blocks.ChildCount() - 1));
+  lasting->m_List->EnsureLayout();
+  return lasting->m_List->ChildCount() > 0 ? lasting->m_List->ChildAt(0) : nullptr;
+}
+
+Next PointAtFreePack(Call&) {
+  const Ptr<ui::Widget> pack = FreePackCell(*ViewOf<ShopUI>());
+  if (!pack) return Finish();
+  Report("领取免费礼包_");
+  MaskOn(*pack);
+  GuideUI::ShowGuideFinger(0, 100);
+  Tip("GuideTip5_002", 250);
+  GuideUI::SetBgAlpha(0.25f);
+  return Go(3);
+}
+
+void ReleasePacksPage() {
+  if (const Ptr<UI_ShopUI> view = ViewOf<ShopUI>()) view->m_SpecialPacksCom->Scroll()->touchEnabled = true;
+}
+
+/// The special store lies below the first third of the stores' page.
+void SlideToSpecialStore() {
+  constexpr float kSpecialStoreShare = 0.3f;
+  const Ptr<UI_ShopUI> view = ViewOf<ShopUI>();
+  if (!view) return;
+  if (const Ptr<ui::ScrollPane> pane = view->m_AssetStoreCom->Scroll()) {
+    pane->SetFraction(kSpecialStoreShare, /*animated=*/true);
+  }
+}
+
+}  // namespace
+
+Guide Guidance_UpgradeWallHp() {
+  return {.key = "UpgradeWallHp",
+          // The first stones may fall short of the first wall level, and the overlay allows no other way.
+          .claim =
+              [](const Call&) {
+                if (UserItemData_Utility::GetItemCount(UserItemType::WallStone) < 1) return Claim::kNotYet;
+                const auto price =
+                    CastleHpLvDataHandler::Instance().GetByLevel(UserCastleData_Utility::CastleHpLevel());
+                if (!IsWallRaised() && price) TopUp(UserItemType::WallStone, price->BreakOutNeedCard);
+                return Claim::kStart;
+              },
+          .steps = {{1, [](const Call&) { return IsWallRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
+                    {1, AtCover,
+                     [](Call&) {
+                       Report("提升城堡血量_");
+                       MaskOnTab(LobbyTab::kHero);
+                       PointerTip("GuideTip3_002", -200);
+                       return Go(2);
+                     }},
+                    {1, AtHeroes, [](Call&) { return Go(2); }},
+                    {2, AtHeroes, [](Call&) { return PointAtCastleButton("GuideTip4_002"); }},
+                    {3, IsCastleShown,
+                     [](Call&) {
+                       MaskOn(*ViewOf<CastleDetailUI>()->m_lvUpBtn);
+                       PointerTip("GuideTip3_003", -200);
+                       return Go(4);
+                     }},
+                    {4, [](const Call&) { return IsWallRaised(); }, [](Call&) { return Finish(); }}}};
+}
+
+Guide Guidance_UpgradeWall() {
+  return {.key = "UpgradeWall",
+          .claim =
+              [](const Call&) {
+                return StartIf(UserCastleData_Utility::CastleLevel() == 1 &&
+                               UserItemData_Utility::GetItemCount(UserItemType::CastleStone) >= 1);
+              },
+          .steps = {{1, [](const Call&) { return IsCastleRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
+                    {1, AtCover,
+                     [](Call&) {
+                       Report("提升城堡等级_");
+                       MaskOnTab(LobbyTab::kHero);
+                       PointerTip("GuideTip4_001", -200);
+                       return Go(2);
+                     }},
+                    {1, AtHeroes, [](Call&) { return Go(2); }},
+                    {2, AtHeroes, [](Call&) { return PointAtCastleButton("GuideTip4_004"); }},
+                    {3, IsCastleShown, PointAtCastleRise},
+                    {4, IsCastleShown,
+                     [](Call&) {
+                       Report("点击升级城堡_");
+                       MaskOn(*ViewOf<CastleDetailUI>()->m_rareUpBtn);
+                       PointerTip("GuideTip4_005", -250);
+                       return Go(5);
+                     }},
+                    {5, [](const Call&) { return IsCastleRaised(); }, [](Call&) { return Finish(); }}}};
+}
+
+Guide Guidance_GetFun() {
+  return {.key = "GetFun",
+          .claim = [](const Call&) { return StartIf(UserData_Utility::IsUnUnlock(FunName::Fun)); },
+          .steps = {{1, [](const Call&) { return UserFundData_Utility::IsGetFunReward(); },
+                     [](Call&) { return EndLeavingOverlay(); }},
+                    {1, AtCover,
+                     [](Call&) {
+                       MaskOn(*ViewOf<CoverUI>()->m_fundBtn);
+                       OfferTapThrough("GuideTip6_001", 250);
+                       return Go(2);
+                     }},
+                    TapThroughEnd("AllFundUI", "购买战令_")}};
+}
+
+Guide Guidance_RankCommone() {
+  return {
+      .key = "RankCommone",
+      .claim = [](const Call&) { return StartIf(UserData_Utility::IsUnUnlock(FunName::Ranked) && SellsForMoney()); },
+      .steps = {{1, AtCover,
+                 [](Call&) {
+                   GuideUI::CloseGuideUI();
+                   MaskOn(*ViewOf<CoverUI>()->m_midFunCom->m_btnRank);
+                   OfferTapThrough("GuideTip13_001", -150);
+                   return Go(2);
+                 }},
+                TapThroughEnd("RankingListUI", "排行榜普通_")}};
+}
+
+Guide Guidance_GetFreeGift() {
+  return {
+      .key = "GetFreeGift",
+      .claim =
+          [](const Call&) {
+            return StartIf(Contains(UserDoc().levelProgress.unLockLevels, "10005") && SellsForMoney());
+          },
+      .steps = {{1, [](const Call&) { return HasTakenFreePack(); }, [](Call&) { return EndLeavingOverlay(); }},
+                {1, AtCover,
+                 [](Call&) {
+                   Report("进入商店_");
+                   MaskOnTab(LobbyTab::kShop);
+                   PointerTip("GuideTip5_001", -200);
+                   return Go(2);
+                 }},
+                {1, [](const Call& call) { return call.IsTop("ShopUI"); }, [](Call&) { return Go(2); }},
+                {2, [](const Call& call) { return call.IsTop("ShopUI") && GetUI<ShopUI>()->isSetList; },
+                 [](Call&) {
+                   GuideUI::CloseGuideUI();
+                   GetUI<ShopUI>()->isOver = false;
+                   GetUI<ShopUI>()->setShowIndex();
+                   return Go(5);
+                 }},
+                {5, [](const Call& call) { return call.IsTop("ShopUI") && GetUI<ShopUI>()->isOver; }, PointAtFreePack},
+                {3, [](const Call&) { return HasTakenFreePack(); },
+                 [](Call&) {
+                   ReleasePacksPage();
+                   return Finish();
+                 }}}};
+}
+
+Guide Guidance_GetSpItem() {
+  return {.key = "GetSpItemTip",
+          .claim = [](const Call&) { return StartIf(UserData_Utility::IsUnUnlock(FunName::SpStore)); },
+          .steps = {{1, AtCover,
+                     [](Call&) {
+                       MaskOnTab(LobbyTab::kShop);
+                       OfferTapThrough("GuideTip9_001", -200);
+                       GetUI<ShopUI>()->coverIndex = ShopUI::kAssetStore;
+                       UserSpStoreData_Utility::DayReSetReward();
+                       return Go(2);
+                     }},
+                    {2, [](const Call&) { return !IsOverlayShown() || IsShown("ShopUI"); },
+                     [](Call&) {
+                       SlideToSpecialStore();
+                       Report("特惠商店_");
+                       return Finish();
+                     }}}};
+}
+
+}  // namespace LobbyGuides

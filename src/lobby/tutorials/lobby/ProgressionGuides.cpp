@@ -1,0 +1,264 @@
+// Features that open with progress: the patrol and its quick patrol, the elite and nightmare difficulties, the elite
+// ranking, and a king compounded from its fragments.
+#include "config/tables/text/LocalizationData.h"
+#include "config/tables/units/HeroData.h"
+#include "config/tables/units/KingRareData.h"
+#include "config/vocabulary/FunName.h"
+#include "config/vocabulary/KVkeyType.h"
+#include "config/vocabulary/UserItemType.h"
+#include "engine/core/Text.h"
+#include "kernel/ui/common/FlyEffects.h"
+#include "lobby/LobbyTab.h"
+#include "lobby/tutorials/lobby/GuideRecipes.h"
+#include "lobby/tutorials/lobby/LobbyGuide.h"
+#include "lobby/tutorials/overlay/GuideUI.h"
+#include "playerdata/features/FeatureGates.h"
+#include "playerdata/inventory/Inventory.h"
+#include "playerdata/tasks/TaskCounters.h"
+#include "toolkit/List.h"
+#include "ui/screens/heroes/hub/HeroUI.h"
+#include "ui/screens/lobby/difficulty/OptForDifficultyUI.h"
+#include "ui/screens/lobby/home/CoverUI.h"
+#include "ui/screens/shop/patrol/PatrolRapidUI.h"
+#include "ui/screens/shop/patrol/PatrolUI.h"
+#include "views/UI_CollectSwitchCom.h"
+#include "views/UI_CoverUI.h"
+#include "views/UI_GuideUI.h"
+#include "views/UI_HeroItem.h"
+#include "views/UI_HeroItemBtn.h"
+#include "views/UI_HeroUI.h"
+#include "views/UI_OptForDifficultyUI.h"
+#include "views/UI_PatrolRapidUI.h"
+#include "views/UI_PatrolUI.h"
+#include "views/UI_btnCutDifficulty.h"
+
+namespace LobbyGuides {
+namespace {
+
+bool IsCoverTop(const Call& call) { return call.IsTop("CoverUI"); }
+
+Claim StartWhenOpen(std::string_view feature) {
+  return UserData_Utility::IsUnUnlock(feature) ? Claim::kStart : Claim::kNotYet;
+}
+
+/// The cut-out grows with the button's scale, and a little taller.
+void MaskScaled(const ui::Widget& button) {
+  constexpr float kTaller = 20;
+  const Vec2 growth = (button.Scale() - Vec2(1, 1)) * button.Size();
+  MaskOn(button, {0, 0}, growth + Vec2(0, kTaller));
+}
+
+float OverlayHeight() { return GetUI<GuideUI>()->view->Height(); }
+
+// The patrol.
+
+Next PointAtPatrolClaim(Call&) {
+  const UI_PatrolUI& view = *ViewOf<PatrolUI>();
+  MaskScaled(*view.m_getBtn);
+  PointerTip("GuideTip12_002", 200);
+  view.m_infoTxt4->SetVisible(false);
+  return Go(4);
+}
+
+Next PointAtQuickPatrol(Call&) {
+  MaskScaled(*ViewOf<PatrolUI>()->m_rapidBtn);
+  PointerTip("GuideTip12_003", 200);
+  return Go(6);
+}
+
+Next OfferFreeQuickPatrol(Call&) {
+  const Ptr<PatrolRapidUI> screen = ShownUI<PatrolRapidUI>();
+  MaskOn(*screen->view->m_videoBtn, {0, -15}, {20, 30});
+  PointerTip("GuideTip12_004", 200);
+  screen->view->m_videoBtn->m_cFree->SetIndex(1);
+  screen->guideVideo = true;
+  return Go(7);
+}
+
+// The difficulties.
+
+struct DifficultyLesson {
+  std::string_view key;
+  int card;  ///< 1 elite, 2 nightmare.
+  std::string_view buttonTip, cardTip;
+  float cardTipShare;  ///< Of the overlay's height.
+  float cardDimming;
+  std::string_view event;
+};
+
+Ptr<UI_btnCutDifficulty> CardOf(const UI_OptForDifficultyUI& view, int card) {
+  return card == 1 ? view.m_obj_Difficulty1 : view.m_obj_Difficulty2;
+}
+
+bool IsChoosing(const Call& call) { return call.IsTop("OptForDifficultyUI"); }
+bool HasOpened(const Call& call) { return IsChoosing(call) && GetUI<OptForDifficultyUI>()->isAnimPlay; }
+
+Guide DifficultyGuide(const DifficultyLesson& lesson, std::string_view feature) {
+  const auto pointAtButton = [lesson](Call&) {
+    GuideUI::CloseGuideUI();
+    const UI_CoverUI& cover = *ViewOf<CoverUI>();
+    // The nightmare's button is as wide as its picture.
+    const Vec2 grow = lesson.card == 1
+                          ? Vec2(20, 20)
+                          : Vec2(cover.m_btnDifficulty->m_n0->Width() - cover.m_btnDifficulty->Width() + 40, 0);
+    MaskOn(*cover.m_btnDifficulty, {0, 0}, grow);
+    PointerTip(lesson.buttonTip, -150);
+    return Go(2);
+  };
+  const auto pointAtCard = [lesson](Call&) {
+    const UI_btnCutDifficulty& card = *CardOf(*ViewOf<OptForDifficultyUI>(), lesson.card);
+    MaskOn(card);
+    GuideUI::ShowGuideInfo(Lz().GetText(lesson.cardTip), OverlayHeight() * lesson.cardTipShare);
+    // At the card's own button: its middle shows what a reward is.
+    const Vec2 toButton = RestingBox(*card.m_btn_Go).centre - RestingBox(card).centre;
+    GuideUI::ShowGuideFinger(toButton.x, toButton.y);
+    GuideUI::SetBgAlpha(lesson.cardDimming);
+    return Go(3);
+  };
+  const auto isChosen = [lesson](const Call& call) {
+    return IsChoosing(call) && CardOf(*ViewOf<OptForDifficultyUI>(), lesson.card)->m_optfor->Index() == 1;
+  };
+  return {.key = lesson.key,
+          .claim = [feature](const Call&) { return StartWhenOpen(feature); },
+          .steps = {{1, IsCoverTop, pointAtButton},
+                    {2, HasOpened, pointAtCard},
+                    {2, [](const Call& call) { return IsChoosing(call) && !HasOpened(call); },
+                     [](Call&) {
+                       GuideUI::CloseGuideUI();
+                       return Go(2);
+                     }},
+                    {3, isChosen,
+                     [](Call&) {
+                       GuideUI::CloseGuideUI();
+                       return Go(4);
+                     }},
+                    {4, IsCoverTop, [lesson](Call&) {
+                       Report(lesson.event);
+                       UICommon_Utility::BanTouchWhenFly();
+                       return Finish();
+                     }}}};
+}
+
+// The king's fragments.
+
+bool HasCompoundedKing() { return UserTaskData_Utility::GetSingleTaskCount(KVkeyType::KingFragmentComTime) > 0; }
+
+bool HasFragmentsForKing() {
+  for (const ItemPtr& stack : UserItemData_Utility::GetItemsByType(UserItemType::Kingfragment)) {
+    const std::vector<std::string> parts = Split(stack->uuid, '_');
+    if (parts.size() < 2) continue;
+    const auto king = HeroDataHandler::Instance().Find(parts[1]);
+    if (king && stack->count >= KingRareDataHandler::Instance().NeedKingFragment(1, king->rare)) return true;
+  }
+  return false;
+}
+
+Claim ClaimFragmentLesson(const Call& call) {
+  if (HasCompoundedKing()) {
+    Report("国王碎片合成_");
+    return Claim::kFinish;
+  }
+  return call.IsTop("CoverUI") && HasFragmentsForKing() ? Claim::kStart : Claim::kNotYet;
+}
+
+Next FinishFragmentLesson() {
+  Report("国王碎片合成_");
+  return Finish();
+}
+
+Next PointAtFragments(Call&) {
+  const Ptr<HeroUI> screen = ShownUI<HeroUI>();
+  ui::List& storage = *screen->view->m_ItemList;
+  const int index = screen->GetGuideFragmentIndex();
+  storage.ScrollToView(index);
+  storage.EnsureLayout();
+  const Ptr<UI_HeroItemBtn> item = Cast<UI_HeroItemBtn>(storage.CellOf(index));
+  if (!item || !item->m_HeroItem->m_RedPoint->IsVisible()) return FinishFragmentLesson();
+  MaskOn(*item);
+  PointerTip("GuideTip23_003", -200);
+  return Go(5);
+}
+
+}  // namespace
+
+Guide Guidance_PatrolRw() {
+  const auto isPatrolTop = [](const Call& call) { return call.IsTop("PatrolUI"); };
+  const auto isRewardTop = [](const Call& call) { return call.IsTop("ShowRewardUI"); };
+  return {.key = "PatrolRw",
+          .claim = [](const Call&) { return StartWhenOpen(FunName::Patrol); },
+          .steps = {{1, IsCoverTop,
+                     [](Call&) {
+                       GuideUI::CloseGuideUI();
+                       MaskOn(*ViewOf<CoverUI>()->m_midFunCom->m_patrolBtn);
+                       PointerTip("GuideTip12_001", -200);
+                       return Go(2);
+                     }},
+                    {2, isPatrolTop, [](Call&) { return ViewOf<PatrolUI>()->m_c1->Index() == 0 ? Go(3) : Go(5); }},
+                    {3, isPatrolTop, PointAtPatrolClaim},
+                    {4, isRewardTop,
+                     [](Call&) {
+                       GuideUI::CloseGuideUI();
+                       return Go(5);
+                     }},
+                    {5, isPatrolTop, PointAtQuickPatrol},
+                    {6, [](const Call& call) { return call.IsTop("PatrolRapidUI"); }, OfferFreeQuickPatrol},
+                    {7, isRewardTop, [](Call&) {
+                       UICommon_Utility::BanTouchWhenFly();
+                       Report("领取巡逻_");
+                       return Finish();
+                     }}}};
+}
+
+Guide Guidance_UnlockEliteLevel() {
+  return DifficultyGuide({"UnlockEliteLevel", 1, "GuideTip10_001", "GuideTip10_002", 1.0f / 3, 0.5f, "解锁精英_"},
+                         FunName::EliteDegree);
+}
+
+Guide Guidance_UnlockNightmareLevel() {
+  return DifficultyGuide({"UnlockNightmareLevel", 2, "GuideTip11_001", "GuideTip11_002", 0.5f, 0.25f, "解锁噩夢_"},
+                         FunName::NightmareDegree);
+}
+
+Guide Guidance_RankElite() {
+  return {.key = "RankElite",
+          .claim = [](const Call&) { return StartWhenOpen(FunName::EliteRanked); },
+          .steps = {{1, IsCoverTop,
+                     [](Call&) {
+                       GuideUI::CloseGuideUI();
+                       MaskOn(*ViewOf<CoverUI>()->m_midFunCom->m_btnRank);
+                       GuideUI::ShowGuideFinger();
+                       Tip("GuideTip14_001", -150);
+                       GuideUI::TouchAppointContinue(0.3f);
+                       GuideUI::SetBgAlpha(0);
+                       return Go(2);
+                     }},
+                    {2, [](const Call&) { return !IsOverlayShown() || IsShown("RankingListUI"); },
+                     [](Call&) {
+                       Report("排行榜精英_");
+                       return Finish();
+                     }}}};
+}
+
+Guide Guidance_KingFragmentCompound() {
+  return {
+      .key = "KingFragmentCompound",
+      .claim = ClaimFragmentLesson,
+      .steps = {{1, IsCoverTop,
+                 [](Call&) {
+                   MaskOnTab(LobbyTab::kHero);
+                   PointerTip("GuideTip23_001", -200);
+                   return Go(2);
+                 }},
+                {1, [](const Call&) { return HasCompoundedKing(); }, [](Call&) { return FinishFragmentLesson(); }},
+                {2, [](const Call& call) { return call.IsTop("HeroUI"); },
+                 [](Call&) {
+                   MaskOn(*ViewOf<HeroUI>()->m_CollectSwitch->m_selectBtn2);
+                   PointerTip("GuideTip23_002", -200);
+                   return Go(3);
+                 }},
+                {3, [](const Call& call) { return call.IsTop("HeroUI") && ViewOf<HeroUI>()->m_page->Index() == 1; },
+                 PointAtFragments},
+                {5, [](const Call&) { return IsShown("DialogUI"); }, [](Call&) { return FinishFragmentLesson(); }}}};
+}
+
+}  // namespace LobbyGuides

@@ -1,0 +1,160 @@
+#include "config/tables/castle/CastleHpLvData.h"
+#include "config/tables/rules/GameRuleData.h"
+#include "config/vocabulary/UserItemType.h"
+#include "ecs/game/EcsGameManager.h"
+#include "ecs/game/GameCore.h"
+#include "engine/core/Text.h"
+#include "kernel/ui/UIModule.h"
+#include "lobby/tutorials/lobby/GuideRecipes.h"
+#include "lobby/tutorials/lobby/LobbyGuideSystem.h"
+#include "lobby/tutorials/overlay/GuideUI.h"
+#include "playerdata/features/FeatureGates.h"
+#include "playerdata/inventory/Inventory.h"
+#include "playerdata/inventory/RewardKeys.h"
+#include "playerdata/save/UserData.h"
+#include "playerdata/stages/StageRewards.h"
+#include "tests/support/GameTest.h"
+#include "ui/screens/lobby/home/BottomUI.h"
+#include "ui/screens/lobby/home/CoverUI.h"
+#include "views/UI_BottomTabBtn.h"
+#include "views/UI_CoverUI.h"
+#include "views/UI_GuideUI.h"
+
+namespace {
+
+/// The guides of every visit, in the order in which they claim.
+constexpr std::string_view kOrder[] = {
+    "GetVideoTimeBuff", "GetLevel1Box", "GetHero", "HeroUpgrades",         "StartGame",    "GetLevel2Box", "GetFunGear",
+    "EquitFunGear",     "GetLevel3Box", "GetKing", "Guidance_KingUpgrade", "UpgradeWallHp"};
+
+class LobbyGuideTest : public GameTest {
+ protected:
+  LobbyGuideTest() { startsFirstGame = true; }
+
+  static Ptr<LobbyGuideSystem> Guides() {
+    return Cast<LobbyGuideSystem>(GameCore::EcsMgr()->nowGame()->GetEcsSystem("LobbyGuideSystem"));
+  }
+
+  static void EndGuidesBefore(std::string_view key) {
+    for (const std::string_view earlier : kOrder) {
+      if (earlier == key) return;
+      UserData_Utility::EndGuide(earlier);
+    }
+  }
+
+  static void SetCount(std::string_view item, int count) {
+    UserItemData_Utility::ReduceUserItemCount(item, UserItemData_Utility::GetItemCount(item));
+    if (count > 0) UserItemData_Utility::GrantRewardKeys({fmt::format("{}_{}", item, count)});
+  }
+
+  /// The cut-out's box on the screen, against the widget's.
+  static void ExpectHoleOn(const ui::Widget& target) {
+    const Rect hole = GetUI<GuideUI>()->view->m_bg->m_maskArea->GlobalBounds();
+    const Rect box = target.GlobalBounds();
+    EXPECT_NEAR(hole.Center().x, box.Center().x, 1);
+    EXPECT_NEAR(hole.Center().y, box.Center().y, 1);
+    EXPECT_NEAR(hole.Size().x, box.Size().x, 1);
+  }
+};
+
+TEST_F(LobbyGuideTest, AChestClaimedAlreadyIsSkippedAndTheNextGuideClaims) {
+  struct Case {
+    std::string_view chestGuide;
+    int chestsClaimed;
+    std::string_view next;
+  };
+  for (const Case& test : {Case{"GetLevel1Box", 1, "GetHero"}, Case{"GetLevel2Box", 2, "GetFunGear"}}) {
+    SCOPED_TRACE(test.chestGuide);
+    Drive("reach 10004");
+    EndGuidesBefore(test.chestGuide);
+    UserStageData_Utility::SetNowCoverBoxIndex(test.chestsClaimed);
+    Drive("lobby");
+
+    EXPECT_TRUE(UserData_Utility::IsEndGuide(test.chestGuide));
+    EXPECT_FALSE(UserData_Utility::IsEndGuide("GetLevel3Box"));
+    EXPECT_EQ(Guides()->nowGuiDance, test.next);
+    Relaunch();
+  }
+}
+
+TEST_F(LobbyGuideTest, AGuideThatCannotBePaidForIsPaidForAtItsClaim) {
+  struct Case {
+    std::string_view key;
+    std::string_view item;
+    int held;
+    std::string_view paidWith;
+    int paid;
+  };
+  const int heroDraw = ToInt(GameRule("LotteryPrice").F2);
+  const int wallLevel = CastleHpLvDataHandler::Instance().GetByLevel(1)->BreakOutNeedCard;
+  const Case cases[] = {{"GetHero", UserItemType::Gem, 0, UserItemType::Gem, heroDraw},
+                        {"GetHero", UserItemType::Gem, heroDraw + 5, UserItemType::Gem, heroDraw + 5},
+                        {"GetFunGear", UserItemType::Gem, 0, UserItemType::GearCoupon, 1},
+                        {"UpgradeWallHp", UserItemType::WallStone, 1, UserItemType::WallStone, wallLevel}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.key);
+    Drive("reach 10005");
+    EndGuidesBefore(test.key);
+    SetCount(UserItemType::Gem, 0);
+    SetCount(UserItemType::GearCoupon, 0);
+    SetCount(test.item, test.held);
+    Drive("lobby");
+
+    EXPECT_EQ(Guides()->nowGuiDance, test.key);
+    EXPECT_EQ(UserItemData_Utility::GetItemCount(test.paidWith), test.paid);
+    Relaunch();
+  }
+}
+
+TEST_F(LobbyGuideTest, TheGearGuideWaitsForTheGearThatItSeats) {
+  for (const bool holdsGear : {false, true}) {
+    SCOPED_TRACE(holdsGear);
+    Drive("reach 10004");
+    EndGuidesBefore("EquitFunGear");
+    SetCount("60001", 0);
+    if (holdsGear) Drive("grant FunGear_60001_1");
+    Drive("lobby");
+    EXPECT_EQ(Guides()->nowGuiDance, holdsGear ? "EquitFunGear" : "GetLevel3Box");
+    Relaunch();
+  }
+}
+
+TEST_F(LobbyGuideTest, TheFightGuideParksTheSlotForTheRestOfTheVisitButLetsOtherScreensBe) {
+  Drive("reach 10003");
+  EndGuidesBefore("StartGame");
+  UserStageData_Utility::SetNowCoverBoxIndex(1);  // The second chest is earned, and waits.
+  Drive("lobby\nwait 2");
+
+  EXPECT_TRUE(UserData_Utility::IsEndGuide("StartGame"));
+  EXPECT_EQ(Guides()->nowStep, 3);
+  EXPECT_EQ(Guides()->nowGuiDance, "");
+  ExpectHoleOn(*GetUI<CoverUI>()->view->m_fightBattle);
+
+  UIModule::Instance()->ShowUI("SettingUI");
+  Step();
+  EXPECT_FALSE(IsShown("GuideUI"));
+  Drive("lobby");
+  EXPECT_EQ(Guides()->nowGuiDance, "GetLevel2Box");
+}
+
+TEST_F(LobbyGuideTest, TabMasksAndChestMasksSitOnTheirButtons) {
+  Drive("reach 10002");
+  Drive("lobby");
+  ASSERT_EQ(Guides()->nowGuiDance, "GetLevel1Box");
+  ExpectHoleOn(*GetUI<CoverUI>()->view->m_midFunCom->m_chestBox);
+
+  UserData_Utility::EndGuide("GetLevel1Box");
+  Drive("lobby");
+  ASSERT_EQ(Guides()->nowGuiDance, "GetHero");
+  ExpectHoleOn(*GetUI<BottomUI>()->tabBtns.at(LobbyTab::kDivination));
+}
+
+TEST_F(LobbyGuideTest, WithTutorialsOffNoGuideClaims) {
+  Drive("reach 10005");
+  UserDoc().banGuide = true;
+  Drive("lobby\nwait 2");
+  EXPECT_EQ(Guides()->nowStep, 0);
+  EXPECT_FALSE(IsShown("GuideUI"));
+}
+
+}  // namespace
