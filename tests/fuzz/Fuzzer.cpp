@@ -114,7 +114,10 @@ json::Value Mutator::Changed(const json::Value& value) {
   }
   if (value.IsNumber()) {
     const int64_t number = value.GetKind() == json::Value::Kind::Integer ? value.AsInt64() : 0;
-    const int64_t near[] = {number + 1, number - 1, -number, number * 1000, number - INT32_MAX};
+    const auto wrapped = [](uint64_t bits) { return static_cast<int64_t>(bits); };  // Overflow wraps, as on the wire.
+    const auto bits = static_cast<uint64_t>(number);
+    const int64_t near[] = {wrapped(bits + 1), wrapped(bits - 1), wrapped(0 - bits), wrapped(bits * 1000),
+                            wrapped(bits - INT32_MAX)};
     return json::Value(near[Below(std::size(near))]);
   }
   if (value.IsArray() && value.size() > 0) {

@@ -1,6 +1,7 @@
 // The game server's replies, one family of requests after another, over a real loopback connection: whatever comes
 // back, each call ends in exactly one of its callbacks, logs no fault and leaves the save as it was.
 #include "engine/store/KeyValueStore.h"
+#include "kernel/KernelContr.h"
 #include "playerdata/save/UserDataHandler.h"
 #include "services/requests/GameRequests.h"
 #include "services/requests/TaskRequests.h"
@@ -18,8 +19,12 @@ class ReplyFuzzTest : public ServicesTest {
     Set("alone", "false");
     Set("localHttpPath", server.Url());
     Set("useEncrypt", "false");
-    ServicesTest::SetUp();
-    LoopbackServer::AwaitAnswers();
+    BeginLaunch();
+    // Virtual time runs far ahead of a real connection, so each answer is awaited.
+    WaitUntil([] {
+      LoopbackServer::AwaitAnswers();
+      return KernelContr::Instance()->IsModulesInitOver();
+    });
     Step(5);
   }
 
