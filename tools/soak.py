@@ -102,7 +102,7 @@ def read_launch(outcome, lines, result):
         outcome.fault = text
 
 
-def soak(drive, player, seed, taps, launches, timeout):
+def soak(drive, player, seed, taps, launches, timeout, keep=None):
     dice = random.Random(seed)
     outcome = Outcome(player, seed)
     with tempfile.TemporaryDirectory(prefix="cogkeep-soak-") as data:
@@ -112,6 +112,9 @@ def soak(drive, player, seed, taps, launches, timeout):
             now = DEFAULT_NOW + dice.randint(0, 40) * 86400
             when = time.strftime("%Y-%m-%dT%H:%M:%S", time.gmtime(now))
             command = [str(drive), "--data", data, "--seed", str(seed * 100 + launch), "--now", when, "-"]
+            if keep:
+                (keep / f"{player}-{seed}-{launch}.drive").write_text(f"# options: {' '.join(command[3:-1])}\n" +
+                                                                      "\n".join(lines) + "\n")
             try:
                 result = subprocess.run(command, input="\n".join(lines) + "\n", capture_output=True, text=True,
                                         timeout=timeout)
@@ -133,6 +136,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--timeout", type=float, default=3600, help="seconds for one launch")
+    parser.add_argument("--keep", type=Path, help="a folder for each launch's script, to replay one that failed")
     arguments = parser.parse_args()
 
     runs = arguments.runs or max(3 * len(PLAYERS), arguments.taps // 4000 // len(PLAYERS) * len(PLAYERS))
@@ -141,7 +145,7 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
         futures = [pool.submit(soak, arguments.drive, players[run % len(players)], arguments.seed + run,
                                arguments.taps // runs + (run < arguments.taps % runs), arguments.launches,
-                               arguments.timeout) for run in range(runs)]
+                               arguments.timeout, arguments.keep) for run in range(runs)]
         outcomes = [future.result() for future in futures]
 
     failed = False
