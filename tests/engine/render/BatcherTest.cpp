@@ -78,6 +78,27 @@ TEST_F(BatcherTest, PaintsColourEffects) {
   }
 }
 
+TEST_F(BatcherTest, TheGreenScreenKeyCutsOnlyTheGreenAndItsShadow) {
+  const ChromaKey key;
+  const Material keyed{.chromaKey = key};
+  const std::pair<Pixel, bool> cases[] = {
+      {kGreen, false},
+      {{0, 128, 0, 255}, false},  // The screen, and a shadow cast on it.
+      {{79, 180, 46, 255}, true},
+      {{40, 120, 50, 255}, true},  // A green robe and its shade.
+      {kRed, true},
+      {kWhite, true},
+  };
+  for (const auto& [colour, kept] : cases) {
+    const SpriteHandle sprite = SpriteOf(Image(4, 4, colour));
+    const Image image = Render([&](Batcher& batcher) {
+      batcher.DrawShape({.fill = {0, 0, 1, 1}}, {}, kWhole);
+      batcher.DrawSprite(*sprite, {}, kWhole, {.material = &keyed});
+    });
+    EXPECT_THAT(image.At(50, 50), IsAbout(kept ? colour : kBlue)) << "case " << &colour - &cases[0].first;
+  }
+}
+
 TEST_F(BatcherTest, FillsShowTheirShare) {
   using enum Fill::Method;
   using enum Fill::Origin;

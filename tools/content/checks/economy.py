@@ -255,6 +255,15 @@ def holiday_draw(demand, holiday):
     demand.expect(len(prizes) == count, "LotteryData", f"{holiday} has room for exactly {count} prizes")
     demand.expect(any(row.Bonus == f"{holiday}Currency3" for row in prizes), "LotteryData", f"the tutorial of {holiday} draws a duel ticket")
     demand.each("LotteryData.Bonus", NOT_RANDOM, when=lambda row: row in prizes)
+    total = sum(row.Weight for row in prizes)
+    in_line = total > 0 and all(row.Probability and abs(row.Probability[0] - row.Weight / total) < 0.0005 for row in prizes)
+    demand.expect(in_line, "LotteryData", f"the first odds of {holiday}Lottery must be each prize's share of the weights")
+    if holiday == HOLIDAYS[0]:
+        kinds = sorted(first_part(row.Bonus) for row in prizes)
+        wheel = sorted(["King", "KingSplinter", "Kingfragment", f"{holiday}Currency2", f"{holiday}Currency3"])
+        demand.expect(kinds == wheel, "LotteryData", f"the wheel of {holiday} has a card for each of {', '.join(wheel)}")
+    else:
+        demand.expect(all(1 <= row.RareC <= 5 for row in prizes), "LotteryData", f"every slot of {holiday}'s board needs a RareC of 1 to 5")
     chest_track(demand, rf"{holiday}LotteryMilestone\d+")
 
 

@@ -197,4 +197,27 @@ TEST_F(HeroScreensTest, TheKingsRarityPopUpRaisesTheRarityThatItShows) {
   EXPECT_EQ(GetItem("11002")->count, 7);
 }
 
+TEST_F(HeroScreensTest, AHeroAndAKingPastTheRarityTableAreShownAtTheirCapAndGrowNoFurther) {
+  EXPECT_THAT([&] { Drive("train 60"); },
+              testing::ThrowsMessage<DriveError>(testing::HasSubstr("heroes and kings have levels 1 to 50")));
+  GrantRewardKeys({"King_11002_1", "Coin_900000"});
+  for (const char* id : {"10002", "11002"}) {
+    GetItem(id)->level = 60;
+    GetItem(id)->rare = 6;
+  }
+  HeroDetailUI::Open("10002");
+  Drive("wait 1\nexpect HeroDetailUI.m_lvText Lv  60/50");
+  Drive("tap-if HeroDetailUI.m_btnGroup.m_lvUpBtn\nwait 1\ntap-if HeroDetailUI.m_btnGroup.m_StartUpBtn\nwait 1");
+  EXPECT_FALSE(IsShown("HeroLvUpUI"));
+  UICommon_Utility::ShowKingDetailsUI("11002");
+  Drive("wait 1");
+  ShowUI<KingLvUpUI>()->refreshHeroLv("11002", /*isLevelUpShow=*/false);
+  Drive("wait 1");
+  EXPECT_FALSE(IsShown("KingLvUpUI"));
+  for (const char* id : {"10002", "11002"}) {
+    EXPECT_EQ(GetItem(id)->level, 60);
+    EXPECT_EQ(GetItem(id)->rare, 6);
+  }
+}
+
 }  // namespace

@@ -104,7 +104,7 @@ void ShowSkinChangeUI::ShowEntries(Ptr<const RogueData> row) {
 
 void ShowSkinChangeUI::ShowKingRarity(Ptr<const RogueData> row, int rare) {
   const auto capAt = [](int rarity) {
-    return UnitLooks::LevelCapText(KingRareDataHandler::Instance().GetRareDataByRare(rarity)->LevelMax);
+    return UnitLooks::LevelCapText(KingRareDataHandler::Instance().LevelCap(rarity));
   };
   UI_SkinChangeCom& bar = *view->m_bar;
   if (row) bar.m_Group6Info->SetText(UserKingData_Utility::GetKingEntryInfo(row));
