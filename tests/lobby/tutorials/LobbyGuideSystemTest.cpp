@@ -209,3 +209,28 @@ TEST_F(LobbyGuideTest, WithTutorialsOffNoGuideClaims) {
 }
 
 }  // namespace
+
+TEST_F(LobbyGuideTest, TheDifficultyGuideLetsGoWhenAnotherScreenTakesItsChooser) {
+  Drive("reach 10010");
+  EndGuidesBefore("UnlockEliteLevel");
+  Drive("lobby\nwait 2");
+  ASSERT_EQ(Guides()->nowGuiDance, "UnlockEliteLevel");
+  const auto holeIsOnTheButton = [] {
+    const Vec2 hole = GetUI<GuideUI>()->view->m_bg->m_maskArea->GlobalBounds().Center();
+    const Vec2 button = GetUI<CoverUI>()->view->m_btnDifficulty->GlobalBounds().Center();
+    return IsShown("GuideUI") && std::abs(hole.x - button.x) <= 1 && std::abs(hole.y - button.y) <= 1;
+  };
+  EXPECT_TRUE(holeIsOnTheButton());
+
+  Drive("tap CoverUI.m_btnDifficulty\nwait 2");
+  ASSERT_EQ(Guides()->nowStep, 3);  // At the elite card.
+  UIModule::Instance()->HideUI("OptForDifficultyUI");
+  UIModule::Instance()->ShowUI("TimeLimitedBuffUI");
+  Step();
+  EXPECT_FALSE(IsShown("GuideUI"));  // Else its hole would sit on nothing, over the boosts.
+
+  UIModule::Instance()->HideUI("TimeLimitedBuffUI");
+  Drive("wait 1");
+  EXPECT_EQ(Guides()->nowStep, 2);
+  EXPECT_TRUE(holeIsOnTheButton());
+}

@@ -14,6 +14,7 @@
 #include "lobby/tutorials/overlay/GuideUI.h"
 #include "playerdata/features/FeatureGates.h"
 #include "playerdata/inventory/Inventory.h"
+#include "playerdata/stages/UserStageData_Utility.h"
 #include "playerdata/tasks/TaskCounters.h"
 #include "toolkit/List.h"
 #include "ui/screens/heroes/hub/HeroUI.h"
@@ -118,6 +119,13 @@ Guide DifficultyGuide(const DifficultyLesson& lesson, std::string_view feature) 
   const auto isChosen = [lesson](const Call& call) {
     return IsChoosing(call) && CardOf(*ViewOf<OptForDifficultyUI>(), lesson.card)->m_optfor->Index() == 1;
   };
+  // The chooser can close, or another screen come on top, while the guide points into it: the hole would then sit on
+  // nothing, and the player could tap nowhere. The guide lets go and points at the button again once the lobby is back.
+  const auto hasLostItsScreen = [](const Call& call) { return !IsChoosing(call) && !IsCoverTop(call); };
+  const auto startAgain = [](Call&) {
+    GuideUI::CloseGuideUI();
+    return Go(1);
+  };
   return {.key = lesson.key,
           .claim = [feature](const Call&) { return StartWhenOpen(feature); },
           .steps = {{1, IsCoverTop, pointAtButton},
@@ -127,10 +135,20 @@ Guide DifficultyGuide(const DifficultyLesson& lesson, std::string_view feature) 
                        GuideUI::CloseGuideUI();
                        return Go(2);
                      }},
+                    {2, hasLostItsScreen, startAgain},
                     {3, isChosen,
                      [](Call&) {
                        GuideUI::CloseGuideUI();
                        return Go(4);
+                     }},
+                    {3, [](const Call& call) { return !IsChoosing(call); },
+                     [lesson, startAgain](Call& call) {
+                       // A card that was chosen already closes the chooser at once.
+                       if (UserStageData_Utility::GetChooseDegree() == lesson.card) {
+                         GuideUI::CloseGuideUI();
+                         return Go(4);
+                       }
+                       return startAgain(call);
                      }},
                     {4, IsCoverTop, [lesson](Call&) {
                        Report(lesson.event);
