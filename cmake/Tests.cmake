@@ -1,4 +1,5 @@
-# One test program, run in shards; every driver script under tests/flows; and the checks of content and layers.
+# One test program, run in shards; every driver script under tests/flows; the screens in every language; and the
+# checks of content and layers.
 enable_testing()
 
 cogkeep_batches(test_batches tests)
@@ -19,6 +20,12 @@ file(GLOB flows CONFIGURE_DEPENDS tests/flows/*.drive)
 foreach(flow IN LISTS flows)
   cmake_path(GET flow STEM name)
   add_test(NAME flow/${name} COMMAND cogkeep-drive ${flow})
+endforeach()
+
+# Every screen of tools/shots, audited in each language but English.
+foreach(language ZH_CN ZH_TW JP KR TH HI DE ES FR IT PT RU ID MS VN)
+  add_test(NAME languages/${language} COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/audit_languages.py
+           --jobs 1 --driver $<TARGET_FILE:cogkeep-drive> ${language})
 endforeach()
 
 add_test(NAME content WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

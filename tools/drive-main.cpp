@@ -19,6 +19,7 @@ constexpr std::string_view kUsage = R"(Usage: cogkeep-drive [OPTION]... FILE|-
   --seed N                    seeds the dice (default: 1)
   --now 2026-12-26T12:00:00   where the clock starts, in UTC
   --size 720x1280             the screen
+  --system-language th_TH     the device's language (default: en_US)
   --set NAME=VALUE            overrides a field of the settings
   --bare                      runs the engine without starting the game
 
@@ -32,6 +33,7 @@ struct DriveOptions {
   int64_t seed = 1;
   int64_t now = Driver::kDefaultNow;
   Vec2i size{Screen::kDefaultWidth, Screen::kDefaultHeight};
+  std::string systemLanguage = "en_US";
   bool bare = false;
   bool help = false;
   std::string script;
@@ -63,6 +65,8 @@ DriveOptions ReadOptions(Arguments arguments, DriveOptions options = {}) {
     } else if (word == "--now") {
       options.now = Required(Date::Parse(arguments.TakeValueOf(word), Date::kIso8601),
                              "--now takes a time like 2026-12-26T12:00:00.");
+    } else if (word == "--system-language") {
+      options.systemLanguage = arguments.TakeValueOf(word);
     } else if (word == "--size") {
       options.size = Required(ParseSize(arguments.TakeValueOf(word)), "--size takes a size like 720x1280.");
     } else if (word.starts_with("--")) {
@@ -95,8 +99,11 @@ void Drive(DriveOptions options) {
 
   const TemporaryFolder scratch;
   if (options.launch.dataFolder.empty()) options.launch.dataFolder = scratch.Path();
-  Engine engine(
-      {.dataFolder = options.launch.dataFolder, .headless = true, .width = options.size.x, .height = options.size.y});
+  Engine engine({.dataFolder = options.launch.dataFolder,
+                 .headless = true,
+                 .width = options.size.x,
+                 .height = options.size.y,
+                 .systemLanguage = options.systemLanguage});
   Random::Seed(options.seed);
   Time::SetVirtualWallClock(options.now);
 

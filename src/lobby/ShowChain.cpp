@@ -14,7 +14,6 @@
 #include "kernel/ui/common/PopUps.h"
 #include "lobby/HolidayScreens.h"
 #include "lobby/PackPushes.h"
-#include "pending/EventEntries.h"
 #include "playerdata/endless/EndlessSeason.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/events/UserCycleActivityData_Utility.h"
@@ -185,8 +184,6 @@ bool ShowChain::DealNeedShowUIList() {
 
   if (next->uiName == "HeroUI") {
     BottomUI::RequestTab(LobbyTab::kHero);
-  } else if (!IsScreenBuilt(next->uiName)) {
-    return DealNeedShowUIList();
   } else if (auto* holiday = ShowEventScreen<TimeActivityScreen>(next->uiName);
              holiday && !next->activityType.empty()) {
     holiday->Init(next->activityType);

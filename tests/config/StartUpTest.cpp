@@ -132,6 +132,24 @@ TEST_F(StartUpTest, ThePlayersLanguageWinsExceptOnTheWebHost) {
   EXPECT_EQ(Settings().language, "ZH_CN");
 }
 
+TEST_F(StartUpTest, AFirstStartFollowsTheDeviceAndAChosenLanguageIsKept) {
+  systemLanguage = "th_TH";
+  Set("IsGuidance", "false");
+  startsFirstGame = true;
+  StartEngine();
+  Launch();
+  EXPECT_EQ(Settings().language, "TH");
+  EXPECT_EQ(Fonts::Default(), "Kestrune_ZtAll");
+
+  Drive("lobby\nshow SettingLangUI\nwait 1\ntap SettingLangUI.m_list[7]\nlobby");
+  EXPECT_EQ(Settings().language, "JP");
+  EXPECT_EQ(Fonts::Default(), "Kestrune_JP");
+  Drive("tap TopUI.m_SettingBtn\nwait 1\nexpect SettingUI.m_Com.m_item4.m_languageBtn.m_info 日本語");
+
+  Relaunch();
+  EXPECT_EQ(Settings().language, "JP");
+}
+
 TEST(DeviceLanguageTest, MapsLocales) {
   const std::pair<const char*, const char*> cases[] = {
       {"zh_CN", "ZH_CN"},      {"zh-Hant", "ZH_TW"},  {"zh_HK", "ZH_TW"},

@@ -1,6 +1,8 @@
 """The check of translations, and the list of what a language lacks."""
 
 import json
+import os
+import shutil
 import sys
 import tempfile
 import unittest
@@ -9,16 +11,20 @@ from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
 
+import build
 import check
+import project
 import untranslated
-from art import typefaces
+from art import library, typefaces
 from checks import texts
 from tables import translations
+from steps import pictures
 from tables.sources import Content
 
 LATIN = str(typefaces.from_system("NotoSans-Bold.ttf"))
 THAI = str(typefaces.from_system("NotoSansThai-Bold.ttf"))
 JAPANESE = str(typefaces.from_system("NotoSansCJK-Bold.ttc"))  # Its first face.
+TWO_TRANSLATIONS = "ShopUI_001 = [F2]で[F1]を購入\nShopUI_002 = [color=#f57c1f]もっと[/color]"
 
 
 class TranslationsTest(unittest.TestCase):
@@ -31,6 +37,8 @@ class TranslationsTest(unittest.TestCase):
             "ShopUI_002 = Get [color=#f57c1f]more[/color]!",
             "ShopUI_003 = Line one\\nLine two",
             "ShopUI_004 = Wave\\s",
+            "ShopUI_005 = [F1]/[F2] 100%",
+            "Image_ShopUI_006 = ShopUI_006",
         ]))
         self.fonts({"Latin": [LATIN], "Japanese": [LATIN, JAPANESE], "Thai": [LATIN, THAI]},
                    {"EN": "Latin", "JP": "Japanese", "TH": "Thai"})
@@ -52,14 +60,16 @@ class TranslationsTest(unittest.TestCase):
         return [finding.split("/content/", 1)[-1] for finding in context.errors]
 
     def test_what_a_translation_must_keep(self):
+        shop = "text/JP/shop.txt, row"
         for line, expected in [
             ("ShopUI_001 = 【F2】で[F1]を購入", []),
-            ("ShopUI_001 = [F1]を購入", ["text/JP/shop.txt, row ShopUI_001: has other placeholders than the English text"]),
+            ("ShopUI_001 = [F1]を購入", [f"{shop} ShopUI_001: has other placeholders than the English text"]),
             ("ShopUI_002 = [color=#f57c1f]もっと[/color]", []),
-            ("ShopUI_002 = [color=#2f8fe8]もっと[/color]", ["text/JP/shop.txt, row ShopUI_002: has other markup than the English text"]),
-            ("ShopUI_002 = [color=#f57c1f]もっと", ["text/JP/shop.txt, row ShopUI_002: has markup that does not close"]),
-            ("ShopUI_003 = 一行目", ["text/JP/shop.txt, row ShopUI_003: has 0 line breaks where the English has 1"]),
-            ("ShopUI_009 = 謎", ["text/JP/shop.txt, row ShopUI_009: has no English text"]),
+            ("ShopUI_002 = [color=#2f8fe8]もっと[/color]",
+             [f"{shop} ShopUI_002: has other markup than the English text"]),
+            ("ShopUI_002 = [color=#f57c1f]もっと", [f"{shop} ShopUI_002: has markup that does not close"]),
+            ("ShopUI_003 = 一行目", [f"{shop} ShopUI_003: has 0 line breaks where the English has 1"]),
+            ("ShopUI_009 = 謎", [f"{shop} ShopUI_009: has no English text"]),
         ]:
             with self.subTest(line):
                 self.write("text/JP/shop.txt", line)
@@ -73,7 +83,7 @@ class TranslationsTest(unittest.TestCase):
         ])
 
     def test_only_a_strict_language_must_be_complete(self):
-        self.write("text/JP/shop.txt", "ShopUI_001 = [F2]で[F1]を購入\nShopUI_002 = [color=#f57c1f]もっと[/color]")
+        self.write("text/JP/shop.txt", TWO_TRANSLATIONS)
         self.write("text/JP/tables.txt", "Item_name_Gem = ジェム")
         self.assertEqual(self.findings(), [])
         self.assertEqual(self.findings(strict=["EN", "JP"]), [
@@ -87,13 +97,13 @@ class TranslationsTest(unittest.TestCase):
         self.write("text/JP/shop.txt", "ShopUI_004 = คลื่น\\s")
         findings = self.findings()
         self.assertEqual(len(findings), 1)
-        self.assertRegex(findings[0], r"^text/JP/shop.txt, row ShopUI_004: .* font Japanese cannot draw: ค \(U\+0E04\)")
+        self.assertRegex(findings[0], r"^text/JP/shop.txt, row ShopUI_004: .* Japanese cannot draw: ค \(U\+0E04\)")
 
         self.fonts({"Latin": [LATIN]}, {"TH": "Thai"})
         self.assertEqual(self.findings(), ["fonts.json: TH is to use the unknown font Thai"])
 
     def test_the_list_of_what_a_language_lacks(self):
-        self.write("text/JP/shop.txt", "ShopUI_001 = [F2]で[F1]を購入\nShopUI_002 = [color=#f57c1f]もっと[/color]")
+        self.write("text/JP/shop.txt", TWO_TRANSLATIONS)
         lacks = translations.lacks(Content(check.Context(self.source, self.output, [])), "JP")
         self.assertEqual(untranslated.listing(lacks, "JP"), [
             "## content/text/JP/shop.txt",
@@ -111,6 +121,25 @@ class TranslationsTest(unittest.TestCase):
         for text in ["Wave ", "  two\nlines ", " ", "plain"]:
             self.write("text/EN/shop.txt", f"ShopUI_001 = {translations.written(text)}")
             self.assertEqual(Content(check.Context(self.source, self.output, [])).texts["ShopUI_001"]["EN"], text)
+
+
+    def test_lettered_pictures_are_drawn_in_each_language_that_translates_them(self):
+        self.enterContext(mock.patch.dict(os.environ, XDG_CACHE_HOME=str(self.source.parent / "cache")))
+        shutil.copy(project.ROOT / "content/fonts.json", self.source)
+        self.write("art/Icon/PictureText/EN/results.svg", """<svg box="-100 -30 200 60">
+            <picture id="Won"><label text="{PictureText_Won}"/></picture>
+            <picture id="Lost"><label text="{PictureText_Lost}"/></picture></svg>""")
+        self.write("text/EN/pictures.txt", "PictureText_Won = VICTORY!\nPictureText_Lost = DEFEAT")
+        self.write("text/JP/pictures.txt", "PictureText_Won = 勝利！")
+        self.write("text/KR/pictures.txt", "")
+        build.run_step("pictures", pictures, build.Context(self.source, self.output), 0)
+
+        drawn = {row["name"]: row for row in project.read_json(self.output / "pictures.json")["pictures"]}
+        lettering = "Icon/PictureText/"
+        self.assertEqual(sorted(drawn), [f"{lettering}EN/Lost", f"{lettering}EN/Won", f"{lettering}JP/Won"])
+        self.assertNotEqual(drawn[f"{lettering}JP/Won"]["digest"], drawn[f"{lettering}EN/Won"]["digest"])
+        japanese = pictures.translated_lettering(build.Context(self.source, self.output), library)
+        self.assertIn("Noto Sans CJK JP", japanese[0].svg)
 
 
 if __name__ == "__main__":

@@ -34,7 +34,11 @@ class EngineTest : public testing::Test {
 
   /// Also quits the one that runs: the next launch on the same data folder.
   void StartEngine(int width = Screen::kDefaultWidth, int height = Screen::kDefaultHeight) {
-    engine.emplace(EngineOptions{.dataFolder = dataFolder.Path(), .headless = true, .width = width, .height = height});
+    engine.emplace(EngineOptions{.dataFolder = dataFolder.Path(),
+                                 .headless = true,
+                                 .width = width,
+                                 .height = height,
+                                 .systemLanguage = systemLanguage});
     Random::Seed(1);
     Time::SetVirtualWallClock(Driver::kDefaultNow);
   }
@@ -61,5 +65,6 @@ class EngineTest : public testing::Test {
  protected:
   Scope scope;  // An owner for the test's own listeners, routines and tweens.
   TemporaryFolder dataFolder;
+  std::string systemLanguage = "en_US";  ///< The device's, from the next StartEngine on.
   std::optional<Engine> engine;
 };

@@ -87,6 +87,16 @@ TEST_F(PackageTest, ABadPackageGivesFileLineAndReason) {
   }
 }
 
+TEST_F(PackageTest, AViewNeedsALayoutOfItsOwnOrBorrowed) {
+  ui::Library library;
+  library.Add("P", "views.xml",
+              "<views><component name='Bare' id='b'/>\n<component name='Base' id='a'/>\n"
+              "<component name='Twin' id='t' extends='P/Base'/></views>");
+  library.Add("P", "layouts.xml", "<layouts><layout name='Base' size='10 10'/></layouts>");
+  EXPECT_THAT(ui::CheckPackages(library).errors, ElementsAre("views.xml:1: P/Bare has no layout"));
+  Step();
+}
+
 TEST_F(PackageTest, BoxesKeepTheirAnchorsAndFollowTheirHolders) {
   const Ptr<ui::Component> view = Show(R"(
     <layout name="V" kind="component" size="400 400">

@@ -44,7 +44,7 @@ def main():
     except ContentError as error:
         sys.exit(str(error))
     if options.count:
-        total = sum(1 for texts in content.texts.values() if texts.get(ENGLISH))
+        total = sum(translations.needs_translation(key, texts.get(ENGLISH, "")) for key, texts in content.texts.items())
         for language in translations.languages():
             print(f"{language:6} lacks {len(translations.lacks(content, language)):5} of {total} texts")
         return

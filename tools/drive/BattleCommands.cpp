@@ -3,6 +3,7 @@
 #include "ecs/modes/EcsGameStarter.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "kernel/ui/UIModule.h"
+#include "playerdata/endless/EndlessDay.h"
 #include "playerdata/progression/Formation.h"
 #include "playerdata/stages/StageProgress.h"
 #include "tools/drive/Driver.h"
@@ -41,7 +42,9 @@ void PassStagesBefore(int index, int degree) {
   SetChooseDegree(degree);
   for (const Ptr<const StageData> stage : StageDataHandler::Instance().GetDatasByDegree(degree)) {
     if (stage->index > index) continue;
+    const bool opensEndless = degree == Difficulty::kNormal && !IsUnlock(stage->ID) && OpensEndlessMode(stage->ID);
     Unlock(stage->ID);
+    if (opensEndless) UserEndlessData_Utility::DailyData();
     SetChooseStage(stage->ID);
     if (stage->index < index) UserHeroData_Utility::UnlockEmptySeats(stage->ID, GetMaxWave(stage->ID));
   }

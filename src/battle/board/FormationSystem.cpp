@@ -18,6 +18,7 @@
 #include "ecs/components/ScreenShotComponent.h"
 #include "ecs/components/UnitComponent.h"
 #include "engine/core/Console.h"
+#include "engine/scene/visuals/Camera.h"
 #include "kernel/MyTime.h"
 #include "views/UI_FormationUI.h"
 
@@ -32,11 +33,28 @@ void AllowWallRepairs(FormationComponent& board, Ptr<const LevelComponent> level
   Console::Debug("城墙修复次数：{}||{}", board.repairWallTime, endless);
 }
 
+/// Where the camera looks in a fight. At 9:16 it sees z -21 to 26, from the board to the field's far end. A taller
+/// screen sees more at both ends, so the view moves up until the waiting row under the board is out of sight, as far
+/// as the ground reaches.
+float FightDepth(const CameraComponent& camera) {
+  constexpr float kDepth = 3, kDesignBottom = -21, kDesignTop = 26, kWaitingRowTop = -25, kGroundEnd = 35;
+  constexpr float kDesignAspect = 720.0f / 1280;
+  const Ptr<const Camera> lens = camera.camera;
+  if (!lens) return kDepth;
+  const Vec2 view = lens->ViewSize();
+  if (view.x <= 0 || view.y <= 0) return kDepth;
+  const float seen = (kDesignTop - kDesignBottom) * kDesignAspect * view.y / view.x;
+  const float more = (seen - (kDesignTop - kDesignBottom)) / 2;
+  return kDepth + std::max(0.0f, std::min(kWaitingRowTop - (kDesignBottom - more), kGroundEnd - (kDesignTop + more)));
+}
+
 /// The camera looks at the field in a fight, and slides down to the offers between waves.
 void AimCamera(const BoardView& shown, CameraComponent& camera) {
-  constexpr float kFightDepth = 3, kThreeOffersDepth = -11, kSixOffersDepth = -15;
+  constexpr float kThreeOffersDepth = -11, kSixOffersDepth = -15;
   const FormationComponent& board = shown.board;
-  camera.targetPos.z = !board.isEditorMode ? kFightDepth : board.isEditorMoreGear ? kSixOffersDepth : kThreeOffersDepth;
+  camera.targetPos.z = !board.isEditorMode      ? FightDepth(camera)
+                       : board.isEditorMoreGear ? kSixOffersDepth
+                                                : kThreeOffersDepth;
   if (shown.view.isOther || !std::exchange(shown.view.useCameraSet, false)) return;
 
   camera.targetPos.x = MapUtility::mapCenterPos.x;

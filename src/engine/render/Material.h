@@ -9,9 +9,10 @@
 /// Cuts one colour out of a picture and can lay a glow around what remains.
 struct ChromaKey {
   Color keyColor{0, 1, 0, 1};
-  float similarity = 0.8f;  // Colours nearer to the key than this go; 1 is as far as grey.
-  float smoothness = 0;     // The width of the soft edge inside that distance.
-  float spill = 0.12f;      // How far beyond it the key's tinge is washed out.
+  // How like the key a colour must be to go: at 1 the key alone, at 0 all that is nearer to it than grey.
+  float similarity = 0.8f;
+  float smoothness = 0;  // The width of the soft edge beyond that, on the same scale, in which colours are partly kept.
+  float spill = 0.12f;   // How far beyond the soft edge the key's tinge is washed out.
   float alphaInset = 1.5f;  // Texels shaved off the outline.
   Color glowColor{1, 1, 1, 1};
   float glowIntensity = 0;

@@ -54,7 +54,8 @@ bool Application::OpenLink(std::string_view url) {
 }
 
 std::string Application::SystemLanguage() {
-  const auto locales = FreedBySdl(IsHeadless() ? nullptr : SDL_GetPreferredLocales());
+  if (IsHeadless()) return Engine::Current() ? Engine::Current()->Options().systemLanguage : "en_US";
+  const auto locales = FreedBySdl(SDL_GetPreferredLocales());
   if (!locales || !locales->language) return "en_US";
   return locales->country ? fmt::format("{}_{}", locales->language, locales->country) : locales->language;
 }

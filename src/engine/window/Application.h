@@ -44,7 +44,7 @@ std::string Clipboard();
 void SetClipboard(std::string_view text);
 /// Only http and https links are opened.
 bool OpenLink(std::string_view url);
-/// Such as "en_US", "zh_CN" or "de". Always "en_US" in a headless run.
+/// Such as "en_US", "zh_CN" or "de". In a headless run, the one that the engine was started with.
 std::string SystemLanguage();
 /// Whether any network interface but the loopback is up.
 bool HasNetwork();

@@ -19,6 +19,8 @@ struct EngineOptions {
   bool headless = false;
   int width = Screen::kDefaultWidth;
   int height = Screen::kDefaultHeight;
+  /// The device's language in a headless run, which has no device to ask.
+  std::string systemLanguage = "en_US";
 };
 
 /// Why the program cannot run, in words for the player.

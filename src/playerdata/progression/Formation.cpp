@@ -4,6 +4,7 @@
 #include "config/vocabulary/HeroType.h"
 #include "engine/core/List.h"
 #include "engine/core/Text.h"
+#include "playerdata/progression/CombatValue.h"
 #include "playerdata/save/UserData.h"
 
 namespace UserHeroData_Utility {
@@ -31,6 +32,7 @@ std::vector<std::string> GetGroupList(bool onlyHeroID, bool NoKingID) {
 
 void SaveNewGroup(const std::vector<std::string>& groupList) {
   CurrentFormation() = Join(groupList, "|");
+  UserKingData_Utility::UpdateAllCombatValue();  // Whoever seated the unit, the army's strength follows.
   SaveData();
 }
 

@@ -40,12 +40,6 @@ std::optional<Successor> StageAfter(std::string_view stageId) {
   return Successor{campaign[place]->ID, waits ? normal : ""};
 }
 
-bool OpensEndlessMode(std::string_view normalStageId) {
-  constexpr int kNumbersPerDifficulty = 10000;
-  return ParseInt(normalStageId) % kNumbersPerDifficulty ==
-         ToInt(GameRule("EndlessMode").F1) % kNumbersPerDifficulty + 1;
-}
-
 }  // namespace
 
 UserLevelProgressData& GetLevelProgress(int difficulty) {
@@ -109,6 +103,12 @@ void Unlock(std::string_view stageId) {
   const bool isNew = AddUnique(GetLevelProgress().unLockLevels, stageId);
   if (isNew && GetChooseDegree() == Difficulty::kNormal) MarkDifficultyUnlockAnimPendingByStageId(stageId);
   SaveData();
+}
+
+bool OpensEndlessMode(std::string_view normalStageId) {
+  constexpr int kNumbersPerDifficulty = 10000;
+  return ParseInt(normalStageId) % kNumbersPerDifficulty ==
+         ToInt(GameRule("EndlessMode").F1) % kNumbersPerDifficulty + 1;
 }
 
 void UnlockAndSetNextStage() {

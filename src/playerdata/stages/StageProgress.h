@@ -45,6 +45,8 @@ bool GetLevelIsSweep(std::string_view stageId);
 bool IsFirstPass(std::string_view stageId);
 
 void Unlock(std::string_view stageId);
+/// Whether opening that stage of the normal campaign opens the endless mode, which then rolls its first offers.
+bool OpensEndlessMode(std::string_view normalStageId);
 /// After a win: opens and selects the next stage. A harder difficulty never gets ahead of the normal one.
 void UnlockAndSetNextStage();
 

@@ -1,5 +1,7 @@
 #include "toolkit/package/Check.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/List.h"
 #include "toolkit/Component.h"
 #include "toolkit/package/Builder.h"
@@ -21,7 +23,9 @@ CheckResult CheckPackages(Library& library) {
       try {
         const Blueprint& blueprint = library.BlueprintOf(item);
         CollectNotes(blueprint, result);
-        if (!blueprint.laidOut) result.notLaidOut.push_back(packageName + "/" + name);
+        if (!blueprint.laidOut && item.view) {
+          AddUnique(result.errors, item.view->place.Describe(fmt::format("{}/{} has no layout", packageName, name)));
+        }
         Builder::Build(blueprint, blueprint.size)->Dispose();
       } catch (const PackageError& error) {
         AddUnique(result.errors, std::string(error.what()));

@@ -6,8 +6,7 @@
 namespace ui {
 
 struct CheckResult {
-  std::vector<std::string> errors;      // "file:line: reason"
-  std::vector<std::string> notLaidOut;  // "Package/Item"
+  std::vector<std::string> errors;  // "file:line: reason"; a view without a layout is one
 };
 
 CheckResult CheckPackages(Library& library);

@@ -63,11 +63,14 @@ class GeneratedSheet:
 
 
 class Library:
-    def __init__(self, folder):
+    """The pictures of the art folder, or of one folder in it. `variables` are known to every sheet."""
+
+    def __init__(self, folder, variables=None, within=""):
         self._folder = folder
+        self._variables = variables or {}
         self._shared = {}
         self._written = {}
-        for file in sorted(folder.rglob("*")):
+        for file in sorted((folder / within).rglob("*")):
             if file.suffix == ".svg" or (file.suffix == ".py" and not file.name.startswith("_")):
                 try:
                     self._read(file)
@@ -104,7 +107,8 @@ class Library:
             nodes = [Element("picture", id=file.stem, box=root.get("viewBox"))]
             nodes[0].extend(root)
         for node in nodes:
-            for variables in _variants(node.get("each", ""), read_let(root.get("let", ""), {})):
+            variables = self._variables | read_let(root.get("let", ""), self._variables)
+            for variables in _variants(node.get("each", ""), variables):
                 self._add(node, root, sheet, variables | read_let(node.get("let", ""), variables))
 
     def _generate(self, file):

@@ -94,12 +94,44 @@ def draws(demand):
     for sought in ("Chest_1_1", "HeroChest", "HeroSplinterChest", "Holiday1Lottery", "Holiday2Lottery"):
         demand.expect(not any(sought in pool for pool in pools - {sought}), "LotteryData", f"another pool's id contains {sought}")
 
+    odds_follow_weights(demand)
     shown_odds(demand, "HeroChest|HeroSplinterChest", tabs=3, whole=100)
     shown_odds(demand, "CommonKingLottery", tabs=2, whole=1)
     for level in range(1, 11):
         shown_odds(demand, rf"FunGearLottery{level}_\d", tabs=1, whole=100)
     for holiday in HOLIDAYS:
         shown_odds(demand, f"{holiday}Lottery", tabs=2, whole=1)
+
+
+def odds_follow_weights(demand):
+    """The odds that the draw pages show are those of the draws: each row's share of the weights it is drawn among."""
+    def expect_shares(rows, tab, whole, weight, pool_share=1.0, places=0.001):
+        total = sum(weight(row) for row in rows)
+        for row in rows:
+            share = whole * pool_share * weight(row) / total if total else 0
+            demand.expect(abs(row.Probability[tab] - share) < places, "LotteryData",
+                          f"{row.LotteryID} {row.Bonus}: odds {row.Probability[tab]} on tab {tab}, but its weight gives {share:.4f}")
+
+    def hero_weight(row):  # The first tier: heroes always count as not held.
+        return row.Weight1
+
+    sub_pools = {row.Bonus: row.Weight for row in demand.named("LotteryData", "Chest_1_1")}
+    for pool in ("HeroChest", "HeroSplinterChest"):
+        share = sub_pools.get(pool, 0) / (sum(sub_pools.values()) or 1)
+        expect_shares(demand.named("LotteryData", pool), 0, 100, hero_weight, share)
+    heroes = demand.named("LotteryData", "HeroChest")
+    expect_shares(heroes, 1, 100, hero_weight)
+    promised = [row for row in demand.named("GameRuleData", "LotteryFloorsRareN")]
+    if promised:
+        rarity = {row.ID: row.rare for row in demand.content.rows("HeroData")}
+        top = [row for row in heroes if rarity.get(row.Bonus.split("_")[1]) == int(promised[0].F1)]
+        expect_shares(top, 2, 100, hero_weight)
+
+    kings = demand.named("LotteryData", "CommonKingLottery")
+    expect_shares(kings, 0, 1, lambda row: row.Weight, places=0.00001)
+    expect_shares([row for row in kings if row.Limit == "100"], 1, 1, lambda row: row.Weight, places=0.00001)
+    for level in range(1, 11):
+        expect_shares(demand.named("LotteryData", rf"FunGearLottery{level}_\d"), 0, 100, lambda row: row.Weight)
 
 
 def shown_odds(demand, pool, tabs, whole):
@@ -223,6 +255,15 @@ def holiday_draw(demand, holiday):
     demand.expect(len(prizes) == count, "LotteryData", f"{holiday} has room for exactly {count} prizes")
     demand.expect(any(row.Bonus == f"{holiday}Currency3" for row in prizes), "LotteryData", f"the tutorial of {holiday} draws a duel ticket")
     demand.each("LotteryData.Bonus", NOT_RANDOM, when=lambda row: row in prizes)
+    total = sum(row.Weight for row in prizes)
+    in_line = total > 0 and all(row.Probability and abs(row.Probability[0] - row.Weight / total) < 0.0005 for row in prizes)
+    demand.expect(in_line, "LotteryData", f"the first odds of {holiday}Lottery must be each prize's share of the weights")
+    if holiday == HOLIDAYS[0]:
+        kinds = sorted(first_part(row.Bonus) for row in prizes)
+        wheel = sorted(["King", "KingSplinter", "Kingfragment", f"{holiday}Currency2", f"{holiday}Currency3"])
+        demand.expect(kinds == wheel, "LotteryData", f"the wheel of {holiday} has a card for each of {', '.join(wheel)}")
+    else:
+        demand.expect(all(1 <= row.RareC <= 5 for row in prizes), "LotteryData", f"every slot of {holiday}'s board needs a RareC of 1 to 5")
     chest_track(demand, rf"{holiday}LotteryMilestone\d+")
 
 

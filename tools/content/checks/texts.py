@@ -13,12 +13,12 @@ from tables.sources import ENGLISH
 STRICT_LANGUAGES = [
     ENGLISH,
     # Languages of East, South and South-East Asia.
-    # "ZH_CN",
-    # "ZH_TW",
-    # "JP",
-    # "KR",
-    # "TH",
-    # "HI",
+    "ZH_CN",
+    "ZH_TW",
+    "JP",
+    "KR",
+    "TH",
+    "HI",
     # Languages of Europe, Indonesia, Malaysia and Vietnam.
     # "DE",
     # "ES",

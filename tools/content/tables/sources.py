@@ -131,13 +131,19 @@ class Content:
         language = file.parent.name
         if language not in schema.vocabulary("LanguageCfType"):
             raise ContentError(file, f'"{language}" is no language code')
-        for number, line in enumerate(file.read_text(encoding="utf-8").split("\n"), 1):
-            if not line.strip() or line.startswith("#"):
-                continue
-            key, equals, text = (part.strip(" \t") for part in line.partition("="))
-            if not (key and equals) or " " in key:
-                raise ContentError(file, f"line {number}: expected key = text")
-            self.text(key, text.replace("\\n", "\n").replace("\\s", " "), language)
+        for key, text in read_text_file(file):
+            self.text(key, text, language)
+
+
+def read_text_file(file):
+    """The keys and texts of a file of content/text, in order."""
+    for number, line in enumerate(file.read_text(encoding="utf-8").split("\n"), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        key, equals, text = (part.strip(" \t") for part in line.partition("="))
+        if not (key and equals) or " " in key:
+            raise ContentError(file, f"line {number}: expected key = text")
+        yield key, text.replace("\\n", "\n").replace("\\s", " ")
 
 
 def is_list_of_rows(value):

@@ -12,6 +12,7 @@ GLOSSARY_FILE = "glossary.md"
 
 PLACEHOLDER = re.compile(r"[\[【](F\d+)[\]】]")
 MARKUP = re.compile(r"\[(/?)(color|b|i|size|url)(=[^\]]*)?\]")
+PICTURE_NAMES = "Image_"  # The texts of these keys name a picture, which a language gets by drawing it.
 
 
 @dataclass
@@ -32,12 +33,18 @@ def home_of(content, key):
     return source.name if source.parent.parent.name == "text" else ROW_TEXTS_FILE
 
 
+def needs_translation(key, english):
+    """Whether a text has words: some are only numbers and placeholders, or the name of a picture."""
+    words = MARKUP.sub("", PLACEHOLDER.sub("", english))
+    return not key.startswith(PICTURE_NAMES) and any(letter.isalpha() for letter in words)
+
+
 def lacks(content, language):
-    """The texts with English and without a translation, grouped by the file that is to hold them."""
+    """The texts with words in English and without a translation, grouped by the file that is to hold them."""
     found = [
         Lack(key, texts[ENGLISH], content.text_files[key, ENGLISH], home_of(content, key))
         for key, texts in content.texts.items()
-        if texts.get(ENGLISH) and not texts.get(language)
+        if needs_translation(key, texts.get(ENGLISH, "")) and not texts.get(language)
     ]
     order = {home: index for index, home in enumerate(dict.fromkeys(lack.home for lack in found))}
     return sorted(found, key=lambda lack: (lack.home == ROW_TEXTS_FILE, order[lack.home]))

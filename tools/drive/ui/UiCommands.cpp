@@ -57,11 +57,9 @@ void FailOnAny(const std::vector<std::string>& findings) {
   if (!findings.empty()) throw DriveError("\n" + Join(findings, "\n"));
 }
 
-void CheckViews(Driver& driver, const Words&) {
+void CheckViews(Driver&, const Words&) {
   ui::AddAllPackages();  // Lists may start with cells.
-  const ui::CheckResult result = ui::CheckPackages(ui::Library::Instance());
-  driver.Print(fmt::format("{} views are not laid out: {}", result.notLaidOut.size(), Join(result.notLaidOut, " ")));
-  FailOnAny(result.errors);
+  FailOnAny(ui::CheckPackages(ui::Library::Instance()).errors);
 }
 
 std::string PreviewUrl(const std::string& item) {

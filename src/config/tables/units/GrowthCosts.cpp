@@ -26,6 +26,14 @@ auto RowOfLevel(const Table& table, int level) {
   return table.FirstWhere([&](const auto& row) { return row.Level == level && level <= table.GetMaxLevel(); });
 }
 
+template <class Table>
+int CapAt(const Table& table, int rare) {
+  if (const auto row = table.GetRareDataByRare(rare, /*showLog=*/false)) return row->LevelMax;
+  int highest = 0;
+  for (const auto& row : table.GetDatas()) highest = std::max(highest, row->LevelMax);
+  return highest;
+}
+
 int ListedCost(Ptr<const HeroLvData> row, int column, int unpayable) {
   if (!row) return unpayable;
   const HeroLvData& r = *row;
@@ -87,17 +95,23 @@ Ptr<const RareData> RareDataHandler::GetRareDataByRare(int rare, bool showLog) c
   return GetNumbered("Rare", rare, showLog);
 }
 
+int RareDataHandler::LevelCap(int rare) const { return CapAt(*this, rare); }
+
 Ptr<const RareData> RareDataHandler::GetRareDataByLevel(int level) const {
   return FirstWhere([&](const RareData& row) { return row.LevelMax >= level; });
 }
 
 int RareDataHandler::NeedCard(int star, int rare) const {
-  const RareData& row = *GetRareDataByRare(star);
+  const Ptr<const RareData> found = GetRareDataByRare(star);
+  if (!found) return kUnpayableItems;
+  const RareData& row = *found;
   return ByBaseRarity(rare, {row.NeedCard1, row.NeedCard2, row.NeedCard3, row.NeedCard4, row.NeedCard5}, row.NeedCard);
 }
 
 int RareDataHandler::NeedCoin(int star, int rare) const {
-  const RareData& row = *GetRareDataByRare(star);
+  const Ptr<const RareData> found = GetRareDataByRare(star);
+  if (!found) return kUnpayableItems;
+  const RareData& row = *found;
   return ByBaseRarity(rare, {row.NeedCoin1, row.NeedCoin2, row.NeedCoin3, row.NeedCoin4, row.NeedCoin5}, row.NeedCoin);
 }
 
@@ -105,12 +119,18 @@ Ptr<const KingRareData> KingRareDataHandler::GetRareDataByRare(int rare, bool sh
   return GetNumbered("Rare", rare, showLog);
 }
 
+int KingRareDataHandler::LevelCap(int rare) const { return CapAt(*this, rare); }
+
 int KingRareDataHandler::NeedCard(int star, int rare) const {
-  const KingRareData& row = *GetRareDataByRare(star);
+  const Ptr<const KingRareData> found = GetRareDataByRare(star);
+  if (!found) return kUnpayableItems;
+  const KingRareData& row = *found;
   return ByBaseRarity(rare, {0, row.NeedCard2, row.NeedCard3, row.NeedCard4, row.NeedCard5}, 0);
 }
 
 int KingRareDataHandler::NeedKingFragment(int star, int rare) const {
-  const KingRareData& row = *GetRareDataByRare(star);
+  const Ptr<const KingRareData> found = GetRareDataByRare(star);
+  if (!found) return kUnpayableItems;
+  const KingRareData& row = *found;
   return ByBaseRarity(rare, {0, row.Needfragment2, row.Needfragment3, row.Needfragment4, row.Needfragment5}, 0);
 }

@@ -20,6 +20,8 @@ class KingRareDataHandler : public TableHandler<KingRareData> {
   static KingRareDataHandler& Instance();
 
   Ptr<const KingRareData> GetRareDataByRare(int rare, bool showLog = true) const;
+  /// The highest level at that rarity. Past the table, the highest of all, which a king there cannot leave.
+  int LevelCap(int rare) const;
   /// `star` is the king's present rarity, `rare` its base rarity.
   int NeedCard(int star, int rare) const;
   int NeedKingFragment(int star, int rare) const;

@@ -22,6 +22,8 @@ class RareDataHandler : public TableHandler<RareData> {
   static RareDataHandler& Instance();
 
   Ptr<const RareData> GetRareDataByRare(int rare, bool showLog = true) const;
+  /// The highest level at that rarity. Past the table, the highest of all, which a hero there cannot leave.
+  int LevelCap(int rare) const;
   /// The lowest rarity that allows that level.
   Ptr<const RareData> GetRareDataByLevel(int level) const;
   /// `star` is the hero's present rarity, `rare` its base rarity.

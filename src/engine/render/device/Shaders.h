@@ -50,16 +50,22 @@ uniform vec4 cut;  // Similarity, smoothness, spill, inset.
 uniform vec4 glowColor;
 uniform vec4 glow;  // Size, softness, threshold, sample count.
 
-vec2 Chroma(vec3 rgb) { return (rgb.br - Luminance(rgb)) * vec2(0.564, 0.713); }
+// The colour apart from its brightness, so that a shadow cast on the key still reads as the key.
+vec2 Chroma(vec3 rgb) { return (rgb.br - Luminance(rgb)) * vec2(0.564, 0.713) / max(Luminance(rgb), 0.02); }
 
+// 0 for the key's own colour, 1 for grey.
 float DistanceFromKey(vec3 rgb) {
   vec2 key = Chroma(keyColor.rgb);
   return distance(Chroma(rgb), key) / max(length(key), 0.1);
 }
 
+// A colour whose likeness to the key, one less its distance, is above the similarity goes; the soft edge lies beyond.
+float CutEdge() { return 1.0 - cut.x; }
+float KeptEdge() { return CutEdge() + cut.y + 0.001; }
+
 float Kept(vec2 at) {
   vec4 texel = textureLod(picture, at, 0.0);
-  return texel.a * smoothstep(cut.x - cut.y - 0.001, cut.x, DistanceFromKey(texel.rgb));
+  return texel.a * smoothstep(CutEdge(), KeptEdge(), DistanceFromKey(texel.rgb));
 }
 
 // How much of a disc around the point is kept, from samples on a sunflower spiral.
@@ -80,7 +86,7 @@ void main() {
   float alpha = min(Kept(point), min(min(Kept(point + inset.xz), Kept(point - inset.xz)),
                                      min(Kept(point + inset.zy), Kept(point - inset.zy))));
   vec3 rgb = textureLod(picture, point, 0.0).rgb;
-  float tinge = 1.0 - smoothstep(cut.x, cut.x + cut.z + 0.001, DistanceFromKey(rgb));
+  float tinge = 1.0 - smoothstep(KeptEdge(), KeptEdge() + cut.z, DistanceFromKey(rgb));
   vec4 figure = vec4(mix(rgb, vec3(Luminance(rgb)), tinge), 1.0) * alpha;
   vec4 halo = vec4(glowColor.rgb, 1.0) * glowColor.a * Halo(texelSize);
   result = WithEffect((figure + halo * (1.0 - alpha)) * color);

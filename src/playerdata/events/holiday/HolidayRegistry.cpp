@@ -2,7 +2,6 @@
 
 #include "config/tables/rules/GameRuleData.h"
 #include "config/vocabulary/KVkeyType.h"
-#include "pending/EventEntries.h"
 #include "playerdata/events/holiday/HolidaySchedule.h"
 #include "ui/screens/events/holiday/TimeActivityMainUI.h"
 #include "ui/screens/events/holiday/TimeActivityTwoMainUI.h"
@@ -95,7 +94,7 @@ std::string GetTimeActivityMainUIName(std::string_view type) {
 }
 
 void ShowAndInitTimeActivityMainUI(std::string_view type) {
-  if (type.empty() || !IsScreenBuilt(GetTimeActivityMainUIName(type))) return;
+  if (type.empty()) return;
   if (IsSecondGeneration(type)) {
     ShowUI<TimeActivityTwoMainUI>()->Init(type);
   } else {

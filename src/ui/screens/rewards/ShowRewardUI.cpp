@@ -38,6 +38,7 @@ void ShowRewardUI::ShowReward(const ItemList& rewards, bool showList, const Item
   startPos = {startPosX, startPosY};
   waitTime = showList ? kHintDelay : 0;
   newHeroList = newItemList;
+  view->SetVisible(showList);  // Without its list it draws nothing, and only leads on to the new cards.
   if (!showList) return DealClick();
 
   NoteCards();

@@ -1,9 +1,11 @@
+#include "battle/board/cells/BoardGeometry.h"
 #include "config/MyGameConfig.h"
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/units/HeroData.h"
 #include "config/tables/upgrades/RogueData.h"
 #include "config/tables/upgrades/RogueLevelData.h"
 #include "ecs/components/FormationComponent.h"
+#include "ecs/components/FormationUIComponent.h"
 #include "ecs/components/OnoComponent.h"
 #include "ecs/components/TimeComponent.h"
 #include "ecs/components/UnitComponent.h"
@@ -12,6 +14,8 @@
 #include "playerdata/perks/UserVipData_Utility.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
+#include "toolkit/Root.h"
+#include "ui/screens/battle/counters/InGameRestraintInfoUI.h"
 #include "ui/screens/battle/counters/RestraintRelationship.h"
 #include "ui/screens/battle/duel/InGameOnoMainUI.h"
 #include "ui/screens/battle/hud/HudUI.h"
@@ -19,6 +23,8 @@
 #include "views/UI_HudUI.h"
 #include "views/UI_InGameGearHelpUI.h"
 #include "views/UI_InGameOnoMainUI.h"
+#include "views/UI_InGameRestraintInfoUI.h"
+#include "views/UI_RestraintInfo.h"
 #include "views/UI_SubHp.h"
 
 namespace {
@@ -114,6 +120,15 @@ TEST_F(BattleHudTest, CounterRowsNeedBothSidesAndPutTheFullestFirst) {
   EXPECT_EQ(rows[1].occupation, "Mage");
 }
 
+TEST_F(BattleHudTest, TheCounterBarsLieOnTheWallAndLeaveTheFieldClear) {
+  Drive("reach 10020\nstart main\nwait 1\nfight 2\nwait 4");
+  const UI_RestraintInfo& panel = *GetUI<InGameRestraintInfoUI>()->view->m_info;
+  ASSERT_GT(panel.m_list->ItemCount(), 0);
+  const float wallFront = FormatioUtility::WorldToUiScreenPosition({-11, 0, -1.55f}).y;
+  EXPECT_GE(panel.m_list->GlobalBounds().y, wallFront - 1);
+  EXPECT_GE(panel.m_n20->GlobalBounds().y, wallFront - 1);
+}
+
 TEST_F(BattleHudTest, APickHasTwoReRollsAndTakesTheTappedUpgrade) {
   Drive("reach 10006\nstart main\nwait 1\ndrag 225 1090 310 640\nwait 1\ntap FormationUI.m_FightBtn\nwait 1");
   MyGameConfig::isRogeChoose = true;
@@ -158,6 +173,21 @@ TEST_F(BattleHudTest, TheGearHelpStopsAtItsLastPage) {
   const Ptr<UI_InGameGearHelpUI> view = ShowUI<InGameGearHelpUI>()->view;
   for (int press = 0; press < 4; ++press) view->m_nextBtn->FireClick();
   EXPECT_EQ(view->m_page->Index(), 3);
+}
+
+class TallScreenTest : public GameTest {
+ protected:
+  TallScreenTest() {
+    Set("IsGuidance", "false");
+    StartEngine(720, 1600);
+  }
+};
+
+TEST_F(TallScreenTest, AFightKeepsTheWaitingRowOutOfSight) {
+  constexpr float kHalfPiece = 1.85f;
+  Drive("reach 10003\nstart main\nwait 2\nfight 2\nwait 3");
+  const float waitingRowTop = SingleComponent<FormationUIComponent>()->roleStartPos.z + kHalfPiece;
+  EXPECT_GE(FormatioUtility::WorldToUiScreenPosition({0, 0, waitingRowTop}).y, ui::Root::Instance().Height());
 }
 
 }  // namespace

@@ -43,6 +43,14 @@ TEST_F(RewardPopUpsTest, AnEmptyListIgnoresEarlyTapsUnlessItIsNotShownAtAll) {
   EXPECT_FALSE(IsShown("ShowRewardUI"));
 }
 
+TEST_F(RewardPopUpsTest, WithoutItsListThePopUpDrawsNothingUnderTheNewCards) {
+  const ItemList cards = Items({"Hero_10003_1"});
+  UICommon_Utility::ShowReward(cards, /*showList=*/false, cards);
+  Drive("wait 1\nexpect ShowGetNewHeroUI");
+  EXPECT_TRUE(IsShown("ShowRewardUI"));
+  Drive("expect-hidden ShowRewardUI.m_tittle\nexpect-hidden ShowRewardUI.m_continueText");
+}
+
 TEST_F(RewardPopUpsTest, AChestsBubbleStaysForTouchesInsideIt) {
   UICommon_Utility::ShowRewardListBar({660, 600}, Items({"Coin_100", "Gem_5", "Energy_5"}));
   Drive("wait 0.1\naudit\ntap ShowRewardListBarUI.m_boxList.m_list[1]");

@@ -59,8 +59,8 @@ OddsBlocks GearOdds(int level) {
 }
 
 void FillBlock(UI_ProDisCube& block, int rarity, const std::vector<PrizeOdds>& prizes, bool isGears) {
-  constexpr int kPrizesPerRow = 4;
-  constexpr float kRowHeight = 204;
+  constexpr int kPrizesPerRow = 5;
+  constexpr float kRowHeight = 122;
   double total = 0;
   for (const PrizeOdds& prize : prizes) total += prize.percent;
 

@@ -194,6 +194,16 @@ void DivinationSonFunGear::Lottery(int lotteryType, int trackCount) {
   Game_Gacha::Call(lotteryType, onAnswer, {}, /*showWait=*/true);
 }
 
+/// The ring fills from a sliver to nearly its end; the needle joins it once the fill shows.
+void DivinationSonFunGear::ShowDial(UI_LotteryFunGearCardBar& gauge, float share, bool isFull) {
+  constexpr float kEmptyFill = 0.03f, kFillSpan = 0.44f, kNeedleShowsAbove = 0.05f;
+  constexpr float kNeedleStart = -2, kNeedleSpan = -150;
+  const float fill = isFull ? 1 : kEmptyFill + kFillSpan * share;
+  gauge.m_bar->SetFillAmount(fill);
+  gauge.m_followBar->SetVisible(!isFull && fill > kNeedleShowsAbove);
+  gauge.m_followBar->SetRotation(kNeedleStart + kNeedleSpan * share);
+}
+
 void DivinationSonFunGear::UpdateLotteryLevelDisplay() {
   UI_LotteryFunGearCardBar& gauge = *ui.view->m_LotteryFunGearCardBar;
   const auto [index, band] = UserFunGearData_Utility::GetLotteryLevelInfo();
@@ -201,5 +211,6 @@ void DivinationSonFunGear::UpdateLotteryLevelDisplay() {
   const int drawn = UserDoc().funGear.lotteryCount - GameRuleDataHandler::Instance().GetFunGearLvList().at(index);
   gauge.m_LotteryLevelText->SetText(Lz().GetText("FunGearUI_011") + ToText(index + 1));
   gauge.m_countText->SetText(isTop ? "MAX" : fmt::format("{}/{}", drawn, band));
-  gauge.m_bar->SetFillAmount(isTop ? 1 : static_cast<float>(drawn) / static_cast<float>(band));
+  const float share = isTop ? 1 : static_cast<float>(drawn) / static_cast<float>(band);
+  ShowDial(gauge, share, isTop);
 }

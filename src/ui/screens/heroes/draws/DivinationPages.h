@@ -4,6 +4,7 @@
 #include "ui/screens/heroes/draws/VideoDraw.h"
 
 class DivinationUI;
+class UI_LotteryFunGearCardBar;
 
 class DivinationSonKing {
  public:
@@ -42,6 +43,7 @@ class DivinationSonFunGear {
  private:
   void Lottery(int lotteryType, int trackCount);
   void UpdateLotteryLevelDisplay();
+  static void ShowDial(UI_LotteryFunGearCardBar& gauge, float share, bool isFull);
 
   DivinationUI& ui;
 };

@@ -4,10 +4,14 @@
 #include "config/tables/lottery/LotteryData.h"
 #include "config/vocabulary/GoTargetUIType.h"
 #include "config/vocabulary/UserItemType.h"
+#include "ecs/factory/PrefabName.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/core/List.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/templates/Templates.h"
 #include "kernel/audio/AudioModule.h"
 #include "kernel/ui/UIModule.h"
 #include "kernel/ui/UI_Utility.h"
@@ -32,6 +36,10 @@ REGISTER_SCREEN(DivinationUI);
 namespace {
 
 constexpr char kSkipKey[] = "DivinationUI_jump";
+// The altar of each page is a figure with these two clips.
+constexpr char kAltarFigure[] = "Draw", kDrawClip[] = "Draw", kIdleClip[] = "Idle";
+/// By page.
+constexpr std::string_view kAltars[] = {PrefabName::UI_Draw3, PrefabName::UI_Draw1, PrefabName::UI_Draw2};
 
 bool SkipsAnimation() { return GetUserKVData(kSkipKey)->v != 0; }
 
@@ -88,8 +96,16 @@ std::vector<std::string> GetLotteryRewardKeysByType(DivinationUI::DrawPage page)
 
 }  // namespace
 
+void DivinationUI::UpdateHidden() {
+  // Building the altars the first time takes longer than opening the screen may: it is done while the lobby idles.
+  if (std::exchange(areAltarsBuilt, true)) return;
+  for (const std::string_view altar : kAltars) Templates::Find(altar);
+}
+
 void DivinationUI::OnLoad() {
   HideUI<TopUI>();
+  for (const DrawPage page : {kKingDraw, kHeroDraw, kGearDraw})
+    AltarPlace(page)->Host(Templates::Instantiate(kAltars[page]));
   SetPresenting(false);
   AllClick();
   KingCs.Load();
@@ -194,10 +210,12 @@ void DivinationUI::Present(const ItemList& rewardList, const ItemList& newList) 
   if (suspense > 0) PlaySound(isGears ? SoundAssetsEnum::Draw2 : SoundAssetsEnum::Draw1);
 
   SetPresenting(true);
+  PlayAltar(kDrawClip, suspense);
   Delay(whileLoaded, suspense, [this, rewardList] { RevealCards(rewardList); });
   Delay(whileLoaded, untilTap, [this] { view->m_skipText->SetVisible(true); });
   const auto endIdle = [this, rewardList, newList] {
     SetPresenting(false);
+    PlayAltar(kIdleClip);
     if (newList.empty()) return;
     UICommon_Utility::ShowReward(rewardList, /*showList=*/false, newList, false, true, -1, -1, /*soundOn=*/false);
   };
@@ -207,10 +225,6 @@ void DivinationUI::Present(const ItemList& rewardList, const ItemList& newList) 
 void DivinationUI::RevealCards(const ItemList& rewardList) {
   constexpr size_t kManyCards = 4;
   constexpr float kFirstFlip = 1, kFlipStagger = 0.05f;
-  const std::pair<Ptr<ui::Graph>, const char*> bursts[] = {{view->m_effectKingpoint, "UI_Draw3"},
-                                                           {view->m_effectHeropoint, "UI_Draw1"},
-                                                           {view->m_effectGearpoint, "UI_Draw2"}};
-  UnitLooks::ShowEffect(*bursts[pageMode].first, bursts[pageMode].second);
   PlaySound(SoundAssetsEnum::MergeNew);
 
   view->m_rewardList->SetRenderer<UI_RewardItemAll>([rewardList](int index, Ptr<UI_RewardItemAll> cell) {
@@ -221,6 +235,21 @@ void DivinationUI::RevealCards(const ItemList& rewardList) {
   view->m_rewardList->SetItemCount(Count(rewardList));
   view->m_rewBg->SetVisible(true);
   (rewardList.size() < kManyCards ? view->m_tDrawBigger : view->m_tDraw)->Play();
+}
+
+Ptr<ui::Graph> DivinationUI::AltarPlace(DrawPage page) const {
+  return std::array{view->m_effectKingpoint, view->m_effectHeropoint, view->m_effectGearpoint}.at(page);
+}
+
+void DivinationUI::PlayAltar(std::string_view clip, std::optional<float> length) {
+  const Ptr<Node> altar = AltarPlace(pageMode)->Hosted();
+  const Ptr<Node> figure = altar ? altar->Find(kAltarFigure) : nullptr;
+  const Ptr<Skeleton> skeleton = figure ? figure->Get<Skeleton>() : nullptr;
+  if (!skeleton) return;
+  const Ptr<Playback> playing = skeleton->Play(clip, /*loop=*/!length);
+  if (!playing || !length || *length > 0) return;
+  playing->time = playing->Duration();  // Skipped: the last moment shows at once.
+  skeleton->Advance(0);
 }
 
 void DivinationUI::SetPresenting(bool isOn) {

@@ -77,9 +77,14 @@ void VideoChests::ClickChest(UI_ProgressReward& bar, int index) const {
 void VideoChests::AnimShowRewardListBar(UI_ProgressReward& bar) {
   constexpr float kSecondsPerChest = 0.8f;
   delayUnitTime -= Time::Delta();
-  if (delayUnitTime >= 0 || animShowInd < 0) return;
+  if (animShowInd < 0) return;
   const std::string top(UIModule::Instance()->GetNowTopUIName());
-  if (top != "DivinationUI" && top != "ShowRewardListBarUI") return;
+  if (top != "DivinationUI" && top != "ShowRewardListBarUI") {
+    // Another screen covers the page: its bubble goes, and the preview waits.
+    UIModule::Instance()->HideUI("ShowRewardListBarUI");
+    return;
+  }
+  if (delayUnitTime >= 0) return;
 
   delayUnitTime = kSecondsPerChest;
   if (const std::vector<int> closed = ChestsIn(kClosed); HasIndex(closed, animShowInd)) {

@@ -44,6 +44,9 @@ void ShowSkinChangeUI::OnLoad() {
   time = 0;
   combat = {};
   view->m_CloseBtn->onClick.Add(whileLoaded, [this] { DealClick(); });
+  view->m_continueText->SetText(Lz().GetText("Common_005"));
+  view->m_bar->m_combatAll->m_infoF1->SetText(Lz().GetText("CombatEffectUI_001"));
+  view->m_bar->m_combatAlone->m_infoF1->SetText(Lz().GetText("CombatEffectUI_002"));
 }
 
 void ShowSkinChangeUI::LoadHero(const Upgrade& upgrade, int level) {
@@ -101,7 +104,7 @@ void ShowSkinChangeUI::ShowEntries(Ptr<const RogueData> row) {
 
 void ShowSkinChangeUI::ShowKingRarity(Ptr<const RogueData> row, int rare) {
   const auto capAt = [](int rarity) {
-    return UnitLooks::LevelCapText(KingRareDataHandler::Instance().GetRareDataByRare(rarity)->LevelMax);
+    return UnitLooks::LevelCapText(KingRareDataHandler::Instance().LevelCap(rarity));
   };
   UI_SkinChangeCom& bar = *view->m_bar;
   if (row) bar.m_Group6Info->SetText(UserKingData_Utility::GetKingEntryInfo(row));

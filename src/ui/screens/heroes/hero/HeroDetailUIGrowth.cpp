@@ -63,7 +63,7 @@ void TakeAsAvatarIfBest(const UserItemData& hero) {
 }  // namespace
 
 bool HeroDetailUI::IsAtLevelCap() const {
-  return showHero->level >= RareDataHandler::Instance().GetRareDataByRare(showHero->rare)->LevelMax;
+  return showHero->level >= RareDataHandler::Instance().LevelCap(showHero->rare);
 }
 
 void HeroDetailUI::ShowStarUp() {
@@ -71,8 +71,7 @@ void HeroDetailUI::ShowStarUp() {
   const int star = showHero->rare;
   const int quality = UnitLooks::RowOf(showHero->tableID).rare;
   const bool isAtCap = IsAtLevelCap();
-  const bool isAtTop =
-      isAtCap && showHero->level >= rarities.GetRareDataByRare(GameLogicalValue::heroMaxRare)->LevelMax;
+  const bool isAtTop = isAtCap && showHero->level >= rarities.LevelCap(GameLogicalValue::heroMaxRare);
   const bool hasNextStar = rarities.GetRareDataByRare(star + 1, /*showLog=*/false) != nullptr;
   const bool canPay = showHero->count >= rarities.NeedCard(star, quality) &&
                       UserItemData_Utility::GetItemCount(UserItemType::Coin) >= rarities.NeedCoin(star, quality);

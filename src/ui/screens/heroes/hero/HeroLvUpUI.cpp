@@ -63,9 +63,11 @@ void HeroLvUpUI::refreshHeroLv(std::string_view id, bool isLevelUpShow) {
   const HeroData& row = UnitLooks::RowOf(id);
   const int star = hero->rare;
   const int leftStar = isLevelUpShow ? std::max(star - 1, 1) : star;
+  const Ptr<const RareData> now = rarities.GetRareDataByRare(star);
+  if (!now) return Hide();  // A rarity past the table has nothing to rise to.
   const Ptr<const RareData> next = rarities.GetRareDataByRare(star + 1, /*showLog=*/false);
 
-  ShowStep(*hero, *rarities.GetRareDataByRare(star), next, rarities.NeedCard(star, row.rare), isLevelUpShow);
+  ShowStep(*hero, *now, next, rarities.NeedCard(star, row.rare), isLevelUpShow);
   ShowStatsAtStar(row.ID, star, *view->m_atkInfo1, *view->m_hpInfo1);
   ShowStatsAtStar(row.ID, star, *view->m_atkInfo3, *view->m_hpInfo3);
   if (next) {

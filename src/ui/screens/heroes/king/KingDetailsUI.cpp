@@ -93,9 +93,7 @@ void KingDetailsUI::Update() {
   UICommon_Utility::ShowKingDetailsUI(showItem->tableID, nullptr, /*onlyRefeshUI=*/true);
 }
 
-int KingDetailsUI::LevelCap() const {
-  return KingRareDataHandler::Instance().GetRareDataByRare(showItem->rare)->LevelMax;
-}
+int KingDetailsUI::LevelCap() const { return KingRareDataHandler::Instance().LevelCap(showItem->rare); }
 
 bool KingDetailsUI::IsAtTopLevel() const { return showItem->level >= KingLvUpDataHandler::Instance().GetMaxLevel(); }
 

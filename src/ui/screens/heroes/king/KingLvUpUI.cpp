@@ -14,8 +14,10 @@ void KingLvUpUI::refreshHeroLv(std::string_view id, bool isLevelUpShow) {
   const KingRareDataHandler& rarities = KingRareDataHandler::Instance();
   const ItemPtr king = UserItemData_Utility::GetItem(id);
   if (!king) return Hide();
+  const Ptr<const KingRareData> now = rarities.GetRareDataByRare(king->rare);
+  if (!now) return Hide();  // A rarity past the table has nothing to rise to.
   const Ptr<const KingRareData> next = rarities.GetRareDataByRare(king->rare + 1, /*showLog=*/false);
-  ShowStep(*king, *rarities.GetRareDataByRare(king->rare), next, KingPanel::CardsNeeded(*king), isLevelUpShow);
+  ShowStep(*king, *now, next, KingPanel::CardsNeeded(*king), isLevelUpShow);
   view->m_heroCard->m_icon->SetUrl(UnitLooks::KingPicture(king->tableID));
   if (next) {
     const int describedRarity = isLevelUpShow ? king->rare : king->rare + 1;

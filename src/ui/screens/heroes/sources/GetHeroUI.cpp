@@ -48,6 +48,21 @@ void GetHeroUI::ShowForLackOf(std::string_view heroid) {
 void GetHeroUI::OnLoad() {
   PopIn();
   view->m_touchBtn->onClick.Set(whileLoaded, [this] { Hide(); });
+  fullPanelHeight = view->m_obj_Panel->Height();
+  fullPanelY = view->m_obj_Panel->Y();
+}
+
+/// The window is as tall as its list of places needs, and stays centred.
+void GetHeroUI::FitToSources(int sourceCount) {
+  constexpr float kRowHeight = 120, kRowGap = 12;
+  constexpr int kFewestRowsOfRoom = 2;  // Also room for the note that there is no place.
+  UI_GetHeroPanel& panel = *view->m_obj_Panel;
+  const float fullListHeight = panel.m_obj_List->Height() + fullPanelHeight - panel.Height();
+  const int rows = std::max(sourceCount, kFewestRowsOfRoom);
+  const float needed = static_cast<float>(rows) * kRowHeight + static_cast<float>(rows - 1) * kRowGap;
+  const float spare = std::max(fullListHeight - needed, 0.0f);
+  panel.SetHeight(fullPanelHeight - spare);
+  panel.SetY(fullPanelY + spare / 2);
 }
 
 void GetHeroUI::ShowGetHero(std::string_view heroid) {
@@ -60,6 +75,7 @@ void GetHeroUI::ShowGetHero(std::string_view heroid) {
   panel.m_obj_List->SetRenderer<UI_GetHeroItem>(
       [sources](int index, Ptr<UI_GetHeroItem> cell) { Render_List_Item(sources.at(index), cell); });
   panel.m_obj_List->SetItemCount(Count(sources));
+  FitToSources(Count(sources));
 }
 
 void GetHeroUI::ShowUnit(const std::string& heroID) {

@@ -20,4 +20,8 @@ class GetHeroUI : public GameScreen<UI_GetHeroUI> {
   /// Returns whether there is a pack to offer.
   bool SetGiftBag(std::string_view heroID);
   void Buy(std::string shopID);
+  void FitToSources(int sourceCount);
+
+  /// As the layout has it.
+  float fullPanelHeight = 0, fullPanelY = 0;
 };

@@ -13,7 +13,6 @@
 #include "kernel/ui/UI_Utility.h"
 #include "kernel/ui/common/CommonTexts.h"
 #include "kernel/ui/common/UI_MainGUtility.h"
-#include "pending/EventEntries.h"
 #include "playerdata/endless/UserEndlessData_Utility.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/events/UserCycleActivityData_Utility.h"
@@ -213,7 +212,7 @@ void CoverUI::RefreshBuffBtn() {
 void CoverUI::RefreshTimeActivityBtn() {
   using namespace UserActivity_Utility;
   const auto button = Cast<NewYearUI::UI_TimeActivityBtn>(view->m_btn_NewYear);
-  button->SetVisible(HasAnyTimeActivityUIOpen() && IsScreenBuilt("TimeActivityMainUI"));
+  button->SetVisible(HasAnyTimeActivityUIOpen());
   if (!button->IsVisible()) return;
 
   const std::string holiday = GetPreferredOpenTimeActivityTypeOrDefault();

@@ -1,0 +1,228 @@
+#include <set>
+#include "config/ConfigModule.h"
+
+#include "config/tables/gears/FunGearLvData.h"
+#include "config/tables/text/LocalizationData.h"
+#include "config/vocabulary/KVkeyType.h"
+#include "config/vocabulary/UserItemType.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/scene/Node.h"
+#include "playerdata/inventory/Inventory.h"
+#include "playerdata/inventory/UserItemData_Utility.h"
+#include "playerdata/save/KeyValues.h"
+#include "playerdata/save/UserData.h"
+#include "playerdata/tasks/TaskCounters.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/LoopbackServer.h"
+#include "toolkit/Graph.h"
+#include "toolkit/Image.h"
+#include "ui/screens/heroes/draws/DivinationInfoUI.h"
+#include "ui/screens/heroes/draws/DivinationUI.h"
+#include "ui/screens/heroes/gears/FunGearDetailUI.h"
+#include "ui/screens/heroes/gears/FunGearLotteryInfoUI.h"
+#include "ui/screens/heroes/gears/FunGearUI.h"
+#include "ui/screens/heroes/hero/ShowGetNewHeroUI.h"
+#include "views/UI_DivinationInfoUI.h"
+#include "views/UI_DivinationUI.h"
+#include "views/UI_FunGearDetailUI.h"
+#include "views/UI_FunGearLotteryInfoUI.h"
+#include "views/UI_LotteryFunGearCardBar.h"
+#include "views/UI_ProDisCube.h"
+#include "views/UI_ShowGetNewHeroUI.h"
+
+namespace {
+
+using UserItemData_Utility::GetItem;
+using UserItemData_Utility::GrantRewardKeys;
+
+class DrawScreensTest : public GameTest {
+ protected:
+  DrawScreensTest() {
+    Set("IsGuidance", "false");
+    startsFirstGame = true;
+  }
+  void SetUp() override {
+    GameTest::SetUp();
+    Drive("reach 10020\nlobby");
+  }
+
+  static UI_DivinationUI& Hub() { return *GetUI<DivinationUI>()->view; }
+
+  /// The clip that the page's altar plays, and how far it is.
+  static Ptr<Playback> AltarClip(const Ptr<ui::Graph>& place) {
+    const Ptr<Node> altar = place->Hosted();
+    return altar ? altar->Find("Draw")->Get<Skeleton>()->Current() : nullptr;
+  }
+
+  void OpenDraws() { Drive("tap BottomUI.m_BottomCom.m_tDivinationBtn\nwait 1"); }
+};
+
+TEST_F(DrawScreensTest, EachAltarPlaysItsDrawAndThenIdlesAgain) {
+  GrantRewardKeys({"Gem_100000"});
+  OpenDraws();
+  ASSERT_NE(AltarClip(Hub().m_effectHeropoint), nullptr);
+  EXPECT_EQ(AltarClip(Hub().m_effectHeropoint)->Name(), "Idle");
+
+  Drive("tap DivinationUI.m_heroCom.m_lottery10\nwait 1");
+  const Ptr<Playback> draw = AltarClip(Hub().m_effectHeropoint);
+  EXPECT_EQ(draw->Name(), "Draw");
+  EXPECT_FLOAT_EQ(draw->Duration(), 2.5f);
+  EXPECT_FALSE(draw->loop);
+  Drive("wait 4\ntap 360 1100\nwait 0.5");
+  EXPECT_EQ(AltarClip(Hub().m_effectHeropoint)->Name(), "Idle");
+
+  Drive("lobby");
+  OpenDraws();
+  Drive("tap DivinationUI.m_bottomPage.m_gearBtn\ntap DivinationUI.m_funGearCom.m_lottery10\nwait 0.5");
+  EXPECT_FLOAT_EQ(AltarClip(Hub().m_effectGearpoint)->Duration(), 1.5f);
+  EXPECT_EQ(AltarClip(Hub().m_effectHeropoint)->Name(), "Idle");
+}
+
+TEST_F(DrawScreensTest, TenHeroesDrawnRevealEachNewHeroOnceAndThenAllCloses) {
+  const auto ownedHeroes = [] {
+    std::set<std::string> ids;
+    for (const ItemPtr& hero : UserItemData_Utility::GetItemsByType(UserItemType::Hero)) ids.insert(hero->tableID);
+    return ids;
+  };
+  const std::set<std::string> before = ownedHeroes();
+  GrantRewardKeys({"Gem_100000"});
+  OpenDraws();
+  Drive("tap DivinationUI.m_heroCom.m_lottery10\nwait 5\ntap 360 1100\nuntil ShowGetNewHeroUI\nwait 1");
+  std::set<std::string> expected;
+  for (const std::string& id : ownedHeroes()) {
+    if (!before.contains(id)) expected.insert(Lz().GetText_Hero_Info(id));
+  }
+  ASSERT_FALSE(expected.empty()) << "A first ten draw brings new heroes";
+
+  std::multiset<std::string> revealed;
+  for (int card = 0; card < 12 && IsShown("ShowGetNewHeroUI"); ++card) {
+    revealed.insert(GetUI<ShowGetNewHeroUI>()->view->m_infoText->Text());
+    Drive("audit\ntap ShowGetNewHeroUI.m_CloseBtn\nwait 1");
+  }
+  EXPECT_EQ(std::set<std::string>(revealed.begin(), revealed.end()), expected);
+  EXPECT_EQ(revealed.size(), expected.size());
+  EXPECT_FALSE(IsShown("ShowRewardUI"));
+  EXPECT_FALSE(IsShown("ShowGetNewHeroUI"));
+}
+
+TEST_F(DrawScreensTest, TheCountTowardsAGuaranteedKingSurvivesARestart) {
+  GrantRewardKeys({"KingCoupon_10"});
+  OpenDraws();
+  Drive("tap DivinationUI.m_bottomPage.m_kingBtn");
+  const auto drawn = [] { return ToInt(UserTaskData_Utility::GetSingleTaskCount(KVkeyType::CommonKingLottery100)); };
+  for (int draw = 0; draw < 10 && drawn() == 0; ++draw) {
+    Drive("tap DivinationUI.m_kingCom.m_lottery1\nwait 5\ntap 360 1100\nwait 1");
+  }
+  const int count = drawn();
+  ASSERT_GT(count, 0);
+  Drive(fmt::format("expect DivinationUI.m_kingCom.m_lotteryInfo A king within {} summons", 100 - count));
+
+  Relaunch();
+  Drive("lobby");
+  OpenDraws();
+  Drive("tap DivinationUI.m_bottomPage.m_kingBtn");
+  Drive(fmt::format("expect DivinationUI.m_kingCom.m_lotteryInfo A king within {} summons", 100 - count));
+}
+
+TEST_F(DrawScreensTest, SkippingShowsTheAltarsLastMomentAtOnce) {
+  GrantRewardKeys({"Gem_100000"});
+  OpenDraws();
+  Drive("tap DivinationUI.m_btn_jump\ntap DivinationUI.m_heroCom.m_lottery1\nwait 0.1");
+  const Ptr<Playback> draw = AltarClip(Hub().m_effectHeropoint);
+  EXPECT_EQ(draw->Name(), "Draw");
+  EXPECT_TRUE(draw->HasRunThrough());
+  EXPECT_TRUE(Hub().m_rewBg->IsShown());
+}
+
+TEST_F(DrawScreensTest, TheWorkshopDialFillsFromASliverAndItsNeedleFollows) {
+  // Levels begin at 0, 20, 50 ... gear draws.
+  struct Case {
+    int drawn;
+    float fill;
+    bool hasNeedle;
+    float needle;
+  };
+  for (const Case& example : {Case{0, 0.03f, false, -2}, Case{10, 0.25f, true, -77}, Case{35, 0.25f, true, -77},
+                              Case{19, 0.448f, true, -144.5f}, Case{950, 1, false, 0}}) {
+    EditUserDoc().funGear.lotteryCount = example.drawn;
+    Drive("lobby");
+    OpenDraws();
+    Drive("tap DivinationUI.m_bottomPage.m_gearBtn");
+    const UI_LotteryFunGearCardBar& dial = *Hub().m_LotteryFunGearCardBar;
+    EXPECT_NEAR(dial.m_bar->FillAmount(), example.fill, 0.001f) << example.drawn;
+    EXPECT_EQ(dial.m_followBar->IsVisible(), example.hasNeedle) << example.drawn;
+    if (example.hasNeedle) {
+      EXPECT_NEAR(dial.m_followBar->Rotation(), example.needle, 0.01f) << example.drawn;
+    }
+  }
+  Drive("expect DivinationUI.m_LotteryFunGearCardBar.m_countText MAX");
+}
+
+TEST_F(DrawScreensTest, OddsStandFiveToARowOf122) {
+  OpenDraws();
+  Drive("tap DivinationUI.m_HeroInfoBtn\nwait 1\naudit");
+  const UI_DivinationInfoUI& odds = *GetUI<DivinationInfoUI>()->view;
+  ASSERT_GT(odds.m_List->ItemCount(), 0);
+  for (int block = 0; block < odds.m_List->ItemCount(); ++block) {
+    const auto& cube = static_cast<const UI_ProDisCube&>(*odds.m_List->CellOf(block));
+    const int rows = (cube.m_List->ItemCount() + 4) / 5;
+    EXPECT_FLOAT_EQ(cube.m_List->Height(), 122.0f * static_cast<float>(rows));
+  }
+}
+
+TEST_F(DrawScreensTest, GearRaritiesAreNamedAlikeOnEveryScreen) {
+  OpenDraws();
+  Drive("tap DivinationUI.m_bottomPage.m_gearBtn\ntap DivinationUI.m_GearInfoBtn\nwait 1\naudit");
+  Drive("expect FunGearLotteryInfoUI.m_n6 Common\nexpect FunGearLotteryInfoUI.m_n7 Epic");
+  Drive("expect FunGearLotteryInfoUI.m_n8 Legendary\nexpect FunGearLotteryInfoUI.m_n9 Mythic");
+  Drive("tap FunGearLotteryInfoUI.m_infoBtn\nwait 1\naudit");
+  const UI_DivinationInfoUI& odds = *GetUI<DivinationInfoUI>()->view;
+  for (int block = 0; block < odds.m_List->ItemCount(); ++block) {
+    const auto& cube = static_cast<const UI_ProDisCube&>(*odds.m_List->CellOf(block));
+    const char* const names[] = {"", "Common", "Epic", "Legendary", "Mythic"};
+    EXPECT_EQ(cube.m_InfoF1->Text(), names[cube.m_quality->Index()]);
+  }
+}
+
+TEST_F(DrawScreensTest, AGearAtTheTopLevelIsNotUpgradedFurther) {
+  const int top = FunGearLvDataHandler::Instance().GetGearMaxLevel();
+  GrantRewardKeys({"FunGear_60001_200"});
+  GetItem("60001")->level = top;
+  Drive("tap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1\ntap HeroUI.m_funGearBtn\nwait 1\ntap FunGearUI.m_FunGearList[0]");
+  Drive("wait 1\naudit");
+  GetUI<FunGearDetailUI>()->view->m_lvUpBtn->FireClick();  // Whether or not the page shows it.
+  Drive("wait 1");
+  EXPECT_EQ(GetItem("60001")->level, top);
+  EXPECT_EQ(GetItem("60001")->count, 200);
+}
+
+/// The gear screens with a server that refuses every change of the battle slots.
+class GearSlotRefusalTest : public DrawScreensTest {
+ protected:
+  GearSlotRefusalTest() {
+    Set("useLocalHttp", "true");
+    Set("localHttpPath", server.Url());
+  }
+
+  LoopbackServer server{[](const LoopbackServer::Request&) { return LoopbackServer::Answer{R"({"code":7})"}; }};
+};
+
+TEST_F(GearSlotRefusalTest, ARefusedSwapLeavesTheSlotsAsTheyWere) {
+  GrantRewardKeys({"FunGear_60001_1", "FunGear_60002_1", "FunGear_60003_1", "FunGear_60004_1", "FunGear_60005_1"});
+  const std::vector<std::string> slots = {"60001", "60002", "60003", "60004"};
+  EditUserDoc().funGear.battleFunGears = slots;
+  Drive("tap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1\ntap HeroUI.m_funGearBtn\nwait 1");
+  GetUI<FunGearUI>()->BeginSwap("60005");
+  Settings().alone = false;
+  Drive("tap FunGearUI.m_FunGear2.m_BattleGearBtn");
+  LoopbackServer::AwaitAnswers();
+  Drive("wait 1");
+  EXPECT_EQ(server.LastRequest().path, "/BattleFunGear");
+  EXPECT_EQ(UserDoc().funGear.battleFunGears, slots);
+  Settings().alone = true;
+
+  Relaunch();
+  EXPECT_EQ(UserDoc().funGear.battleFunGears, slots);
+}
+
+}  // namespace

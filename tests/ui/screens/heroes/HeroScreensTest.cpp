@@ -1,0 +1,223 @@
+#include <algorithm>
+#include <map>
+
+#include "config/tables/units/HeroData.h"
+#include "config/vocabulary/HeroType.h"
+#include "config/vocabulary/UserItemType.h"
+#include "ecs/progress/GameKnowledgeData.h"
+#include "engine/core/List.h"
+#include "kernel/ui/common/PopUps.h"
+#include "playerdata/inventory/Inventory.h"
+#include "playerdata/inventory/UserItemData_Utility.h"
+#include "playerdata/progression/CombatValue.h"
+#include "playerdata/progression/Formation.h"
+#include "playerdata/progression/UserKingData_Utility.h"
+#include "playerdata/save/UserData.h"
+#include "tests/support/GameTest.h"
+#include "toolkit/Loader.h"
+#include "ui/screens/heroes/growth/CombatValueWatch.h"
+#include "ui/screens/heroes/growth/ShowSkinChangeUI.h"
+#include "ui/screens/heroes/growth/UnitLooks.h"
+#include "ui/screens/heroes/hero/HeroDegreeUI.h"
+#include "ui/screens/heroes/hero/HeroDetailUI.h"
+#include "ui/screens/heroes/hero/HeroRestrainedUI.h"
+#include "ui/screens/heroes/hub/HeroUI.h"
+#include "ui/screens/heroes/king/KingDetailsUI.h"
+#include "ui/screens/heroes/king/KingLvUpUI.h"
+#include "views/UI_HeroDegreeUI.h"
+#include "views/UI_HeroDetailUI.h"
+#include "views/UI_HeroOccSign.h"
+#include "views/UI_HeroOccType.h"
+#include "views/UI_HeroRestrainedUI.h"
+#include "views/UI_KingDetailsUI.h"
+#include "views/UI_ShowSkinChangeUI.h"
+
+namespace {
+
+using UserItemData_Utility::GetItem;
+using UserItemData_Utility::GetItemCount;
+using UserItemData_Utility::GrantRewardKeys;
+
+class HeroScreensTest : public GameTest {
+ protected:
+  HeroScreensTest() {
+    Set("IsGuidance", "false");
+    startsFirstGame = true;
+  }
+  void SetUp() override {
+    GameTest::SetUp();
+    Drive("reach 10020\nlobby");
+  }
+
+  /// Fills every open seat, so that the last hero granted waits outside the formation.
+  static void FillTheFormationAndGrant(const std::string& outsider) {
+    for (const char* hero : {"Hero_10001_1", "Hero_10003_1", "Hero_10004_1", "Hero_10007_1"}) GrantRewardKeys({hero});
+    GrantRewardKeys({"Hero_" + outsider + "_1"});
+    ASSERT_FALSE(UserHeroData_Utility::IsHeroInGroup(outsider));
+  }
+
+  void OpenHeroTab() { Drive("tap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1"); }
+};
+
+TEST_F(HeroScreensTest, LeavingTheTabWhileAHeroWaitsForASeatTakesItsDetailsAlong) {
+  FillTheFormationAndGrant("10012");
+  OpenHeroTab();
+  HeroDetailUI::Open("10012");
+  Drive("wait 1\ntap HeroDetailUI.m_btnGroup.m_HeroUseBtn\nwait 0.5");
+  ASSERT_EQ(GetUI<HeroDetailUI>()->view->m_comState->Page(), "hide");
+
+  Drive("tap BottomUI.m_BottomCom.m_tDivinationBtn\nwait 1");
+  EXPECT_FALSE(IsShown("HeroDetailUI"));
+
+  OpenHeroTab();
+  HeroDetailUI::Open("10012");
+  Drive("wait 1");
+  const UI_HeroDetailUI& details = *GetUI<HeroDetailUI>()->view;
+  EXPECT_NE(details.m_comState->Page(), "hide");
+  EXPECT_TRUE(details.IsTouchable());
+  Drive("tap HeroDetailUI.m_btnGroup.m_HeroUseBtn\nwait 0.5\ntap HeroUI.m_teamHero1\nwait 1");
+  EXPECT_TRUE(UserHeroData_Utility::IsHeroInGroup("10012"));
+  EXPECT_FALSE(IsShown("HeroDetailUI"));
+}
+
+TEST_F(HeroScreensTest, AHeroThatIsNotOwnedIsNeitherLevelledNorPaidFor) {
+  GrantRewardKeys({"Coin_90000", "HeroSplinter_1_900"});
+  OpenHeroTab();
+  HeroDetailUI::Open("10012");
+  Drive("wait 1");
+  GetUI<HeroDetailUI>()->LvUpBtnOnClick();
+  Drive("wait 1");
+  EXPECT_EQ(GetItemCount(UserItemType::Coin), 90000);
+  EXPECT_EQ(GetItemCount("HeroSplinter_1"), 900);
+  EXPECT_EQ(GetItem("10012"), nullptr);
+}
+
+TEST_F(HeroScreensTest, AKingThatIsNotOwnedIsNeitherGrownNorCrownedWhateverIsTapped) {
+  GrantRewardKeys({"Kingfragment_11003_200", "KingSplinter_3_900", "Coin_900000"});
+  Drive("tap BottomUI.m_BottomCom.m_tKingBtn\nwait 1");
+  UICommon_Utility::ShowKingDetailsUI("11003");
+  Drive("wait 1");
+  const UI_KingDetailsUI& details = *GetUI<KingDetailsUI>()->view;
+  const Ptr<ui::Widget> buttons[] = {details.m_btnGroup->m_lvUpBtn, details.m_btnGroup->m_RareUpBtn,
+                                     details.m_btnGroup->m_HeroUseBtn};
+  for (const Ptr<ui::Widget>& button : buttons) {
+    button->FireClick();
+    Drive("wait 1");
+  }
+  EXPECT_EQ(GetItem("11003"), nullptr);
+  EXPECT_EQ(GetItemCount("Kingfragment_11003"), 200);
+  EXPECT_EQ(GetItemCount("KingSplinter_3"), 900);
+  EXPECT_NE(UserKingData_Utility::GetGroupKing(), "11003");
+}
+
+TEST_F(HeroScreensTest, TheSplinterCostShowsItsPictureAsSoonAsItIsFilled) {
+  GrantRewardKeys({"Hero_10002_1"});
+  OpenHeroTab();
+  HeroDetailUI::Open("10002");
+  Drive("wait 1");
+  EXPECT_EQ(GetUI<HeroDetailUI>()->view->m_HeroItemIcon->m_itemtype->Page(), UserItemType::HeroSplinter);
+}
+
+TEST_F(HeroScreensTest, AUnitSeatedByARewardCountsAtOnceInTheArmysPower) {
+  const int before = GameKnowledgeData::allCombatValue;
+  GrantRewardKeys({"Hero_10012_1"});
+  ASSERT_TRUE(UserHeroData_Utility::IsHeroInGroup("10012"));
+  EXPECT_GT(GameKnowledgeData::allCombatValue, before);
+  EXPECT_EQ(GameKnowledgeData::allCombatValue, UserKingData_Utility::AllCombatValue());
+}
+
+TEST_F(HeroScreensTest, AStarThatBringsASkillIsPresentedWithTheGainInPower) {
+  GrantRewardKeys({"Hero_10002_30", "Coin_900000", "HeroSplinter_1_5000"});
+  OpenHeroTab();
+  HeroDetailUI::Open("10002");
+  Drive("wait 1");
+  for (int level = 1; level < 10; ++level) Drive("tap HeroDetailUI.m_btnGroup.m_lvUpBtn\nwait 0.3");
+  const int armyBefore = GameKnowledgeData::allCombatValue;
+  const int heroBefore = CombatValueOf(*GetItem("10002"));
+  Drive("tap HeroDetailUI.m_btnGroup.m_StartUpBtn\nwait 1\ntap HeroLvUpUI.m_HeroUseBtn\nwait 3");
+  ASSERT_TRUE(IsShown("ShowSkinChangeUI"));
+  Drive("tap ShowSkinChangeUI.m_CloseBtn");  // Too early: the presentation goes on.
+  ASSERT_TRUE(IsShown("ShowSkinChangeUI"));
+
+  const int heroGain = CombatValueOf(*GetItem("10002")) - heroBefore;
+  const int armyGain = GameKnowledgeData::allCombatValue - armyBefore;
+  ASSERT_GT(heroGain, 0);
+  Drive("wait 4");
+  Drive(fmt::format("expect ShowSkinChangeUI.m_bar.m_combatAlone.m_combatChange +{}", heroGain));
+  Drive(fmt::format("expect ShowSkinChangeUI.m_bar.m_combatAll.m_combatChange +{}", armyGain));
+  Drive("expect ShowSkinChangeUI.m_bar.m_combatAll.m_infoF1 Army power\naudit");
+  EXPECT_GT(GetUI<ShowSkinChangeUI>()->view->m_bar->m_combatAlone->m_com->Alpha(), 0.9f);  // Come in, not gone.
+  Drive("tap ShowSkinChangeUI.m_CloseBtn\nwait 0.5");
+  EXPECT_FALSE(IsShown("ShowSkinChangeUI"));
+}
+
+TEST_F(HeroScreensTest, TheCounterChartDrawsTheCountersOfTheHeroTable) {
+  // The layout's arrows lead round the corners in this order, each class countering the next.
+  const std::vector<std::string> drawnRound = {"Ranged", "Mage", "Heavy", "Melee", "Cavalry"};
+  std::map<std::string, std::string> counters;
+  for (const auto& row : HeroDataHandler::Instance().GetDatas()) {
+    if (row->Type != HeroType::Unit || row->Restraint.empty() || row->Restraint == "CritImmune") continue;
+    const auto [entry, isNew] = counters.emplace(row->Occupation, row->Restraint);
+    EXPECT_EQ(entry->second, row->Restraint) << "Heroes of one class counter different classes: " << row->ID;
+  }
+  ASSERT_EQ(counters.size(), drawnRound.size());
+  for (size_t corner = 0; corner < drawnRound.size(); ++corner) {
+    EXPECT_EQ(counters[drawnRound[corner]], drawnRound[(corner + 1) % drawnRound.size()]);
+  }
+
+  ShowUI<HeroRestrainedUI>();
+  Drive("wait 1\naudit");
+  const UI_HeroRestrainedPanel& chart = *GetUI<HeroRestrainedUI>()->view->m_obj_Panel;
+  const Ptr<UI_HeroOccType> corners[] = {chart.m_obj_One, chart.m_obj_Two, chart.m_obj_Three, chart.m_obj_Four,
+                                         chart.m_obj_Five};
+  for (size_t corner = 0; corner < std::size(corners); ++corner) {
+    EXPECT_EQ(corners[corner]->m_obj_Type->m_cType->Page(), HeroRestrainedUI::kChartOrder[corner]);
+  }
+  EXPECT_EQ(chart.m_txt_ObjOne->Text(), "Ranged");
+  EXPECT_EQ(chart.m_txt_ObjFive->Text(), "Cavalry");
+}
+
+TEST_F(HeroScreensTest, TheFormsOfAHeroNotOwnedAreItsFirstOnes) {
+  ShowUI<HeroDegreeUI>()->ShowHeroDegreeInfo("10012");
+  Drive("wait 1\naudit");
+  const UI_HeroDegreeUI& forms = *GetUI<HeroDegreeUI>()->view;
+  EXPECT_EQ(forms.m_img_FunOne_1->Url(), UnitLooks::HeroPicture("10012", 1));
+  EXPECT_EQ(forms.m_img_FunTwo_4->Url(), UnitLooks::HeroPicture("10012", 1));
+  EXPECT_EQ(forms.m_img_FunThree->Url(), UnitLooks::HeroPicture("10012", 4));
+  Drive("tap HeroDegreeUI.m_btn_Touch\nwait 0.5");
+  EXPECT_FALSE(IsShown("HeroDegreeUI"));
+}
+
+TEST_F(HeroScreensTest, TheKingsRarityPopUpRaisesTheRarityThatItShows) {
+  GrantRewardKeys({"King_11002_9", "Coin_900000"});
+  ShowUI<KingLvUpUI>()->refreshHeroLv("11002", /*isLevelUpShow=*/false);
+  Drive("wait 1\naudit\nexpect KingLvUpUI.m_itemText 8/1");
+  Drive("tap KingLvUpUI.m_HeroUseBtn\nwait 3\naudit");
+  EXPECT_EQ(GetItem("11002")->rare, 2);
+  EXPECT_EQ(GetItem("11002")->count, 7);
+}
+
+TEST_F(HeroScreensTest, AHeroAndAKingPastTheRarityTableAreShownAtTheirCapAndGrowNoFurther) {
+  EXPECT_THAT([&] { Drive("train 60"); },
+              testing::ThrowsMessage<DriveError>(testing::HasSubstr("heroes and kings have levels 1 to 50")));
+  GrantRewardKeys({"King_11002_1", "Coin_900000"});
+  for (const char* id : {"10002", "11002"}) {
+    GetItem(id)->level = 60;
+    GetItem(id)->rare = 6;
+  }
+  HeroDetailUI::Open("10002");
+  Drive("wait 1\nexpect HeroDetailUI.m_lvText Lv  60/50");
+  Drive("tap-if HeroDetailUI.m_btnGroup.m_lvUpBtn\nwait 1\ntap-if HeroDetailUI.m_btnGroup.m_StartUpBtn\nwait 1");
+  EXPECT_FALSE(IsShown("HeroLvUpUI"));
+  UICommon_Utility::ShowKingDetailsUI("11002");
+  Drive("wait 1");
+  ShowUI<KingLvUpUI>()->refreshHeroLv("11002", /*isLevelUpShow=*/false);
+  Drive("wait 1");
+  EXPECT_FALSE(IsShown("KingLvUpUI"));
+  for (const char* id : {"10002", "11002"}) {
+    EXPECT_EQ(GetItem(id)->level, 60);
+    EXPECT_EQ(GetItem(id)->rare, 6);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Plays every script of tools/shots on a device set to each language, so that every screen is audited in it.
+
+    tools/audit_languages.py TH HI      those two
+    tools/audit_languages.py            every language but English
+"""
+
+import argparse
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+
+# A device locale that the game serves with each of its languages.
+LOCALES = {
+    "ZH_CN": "zh_CN", "ZH_TW": "zh_TW", "JP": "ja_JP", "KR": "ko_KR", "TH": "th_TH", "HI": "hi_IN",
+    "DE": "de_DE", "ES": "es_ES", "FR": "fr_FR", "IT": "it_IT", "PT": "pt_BR", "RU": "ru_RU",
+    "ID": "id_ID", "MS": "ms_MY", "VN": "vi_VN",
+}
+
+
+def play(driver, script, locale):
+    """The driver's complaint, or None."""
+    with tempfile.TemporaryDirectory() as folder:
+        result = subprocess.run([driver, "--seed", "1", "--system-language", locale, script],
+                                cwd=folder, capture_output=True, text=True)
+    return result.returncode and (result.stdout + result.stderr).strip().splitlines()[-12:]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("languages", nargs="*", default=list(LOCALES), help="language codes")
+    parser.add_argument("--driver", default=ROOT / "build/cogkeep-drive")
+    parser.add_argument("--jobs", type=int, default=3, help="drivers at once")
+    options = parser.parse_args()
+    if unknown := set(options.languages) - set(LOCALES):
+        parser.error(f"unknown languages {', '.join(sorted(unknown))}; there are {', '.join(LOCALES)}")
+
+    runs = [(language, script) for language in options.languages for script in sorted(ROOT.glob("tools/shots/*.drive"))]
+    with ThreadPoolExecutor(options.jobs) as pool:
+        complaints = list(pool.map(lambda run: play(options.driver, run[1], LOCALES[run[0]]), runs))
+    failed = 0
+    for (language, script), complaint in zip(runs, complaints):
+        if complaint:
+            failed += 1
+            print(f"{language} {script.name}:", *complaint, sep="\n    ")
+    print(f"{len(runs) - failed} of {len(runs)} runs passed")
+    return int(bool(failed))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
