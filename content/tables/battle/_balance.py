@@ -22,7 +22,7 @@ STAGE_MANPOWER = 4  # On top of the castle's.
 
 # The campaign. Each difficulty expects heroes to go from one level to another, quickly at first.
 STAGES = 100
-EXPECTED_LEVELS = ((1, 30), (8, 40), (16, 50))
+EXPECTED_LEVELS = ((1, 35), (8, 40), (16, 50))
 LEVEL_CURVE = 0.85
 UPGRADE_GAIN_PER_LEVEL = 0.028  # What stars, skills and army bonuses add, compounded.
 PRESSURE = 1.8  # Enemy strength against that of the expected heroes.

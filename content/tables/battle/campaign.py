@@ -10,6 +10,7 @@ from _waves import take, wave
 DIFFICULTIES = range(3)
 HIDDEN_CHESTS = 3  # The lobby never shows the last three of a difficulty.
 STARTING_POWER = 170  # The combat value of a level-1 hero.
+SUGGESTED_MARGIN = 1.25  # The power that a stage suggests, against that of the heroes it expects.
 
 # Chests that the lessons count on, and the heroes that every player gets.
 SPECIAL_CHESTS = {
@@ -75,8 +76,15 @@ def add_stage(out, stage):
             Name=f"{stage.chapter.name} ({stage.place})",
             SceneRes=f"GameScene_{stage.chapter_index + 1}", ExPacks=list(stage.chapter.packs),
             Population=balance.STAGE_MANPOWER, AtkScale=strength, HpScale=strength,
-            SuggestPower=int(round(200 + seats * STARTING_POWER * strength**2, -1)), **board_of(stage),
+            SuggestPower=suggested_power(stage, seats), **board_of(stage),
             **rewards(stage))
+
+
+def suggested_power(stage, seats):
+    """A little above the combat value of an army at the level the stage expects; the value grows as attack times
+    hit points."""
+    heroes = balance.hero_strength(balance.expected_level(stage.difficulty, stage.number))
+    return int(round(200 + seats * STARTING_POWER * SUGGESTED_MARGIN * heroes**2, -1))
 
 
 def board_of(stage):

@@ -7,6 +7,7 @@ TOP_GEAR_LEVEL = 30
 TOP_CASTLE_LEVEL = 40
 WALL_LEVELS_PER_CASTLE_LEVEL = 10
 TOP_PLAYER_LEVEL = 100
+LEVEL_ENERGY = 5  # Each player level's gift; at more, the first day's levels would pay for most of its battles.
 
 # By a hero's own rarity. Rarer heroes cost more coins, but fewer of their scarcer scrolls and cards.
 COIN_FACTOR = {1: 1, 2: 1.2, 3: 1.5, 4: 1.8, 5: 2.2}
@@ -90,6 +91,6 @@ def castle(out):
 def player_levels(out):
     out.add("PlayerLevelData", ID="Level1", Level=1)
     for level in range(2, TOP_PLAYER_LEVEL + 1):
-        extras = ["Energy_15"] + (["GearCoupon_2"] if level % 5 == 0 else []) + (["KingCoupon_2"] if level % 10 == 0 else [])
+        extras = [f"Energy_{LEVEL_ENERGY}"] + (["GearCoupon_2"] if level % 5 == 0 else []) + (["KingCoupon_2"] if level % 10 == 0 else [])
         out.add("PlayerLevelData", ID=f"Level{level}", Level=level, NeedExp=tidy(40 * level + 3 * level**2),
                 Coin=100 * level, Diamond=20 + 10 * (level // 10), ExItems=extras)
