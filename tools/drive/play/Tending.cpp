@@ -31,8 +31,9 @@ constexpr std::string_view kTabPaths[LobbyTab::kCount] = {
 constexpr std::string_view kPageOfTab[LobbyTab::kCount] = {"ShopUI", "DivinationUI", "CoverUI", "HeroUI", "KingUI"};
 
 /// What a player taps to answer a pop-up, in order of preference.
-constexpr std::string_view kAnswers[] = {"m_queRenBtn", "m_winOkBtn",  "m_OKBtn",    "m_YesBtn",    "m_btn_Get",
-                                         "m_CloseBtn",  "m_closeBtn2", "m_closeBtn", "m_btn_Close", "m_BtnClose"};
+constexpr std::string_view kAnswers[] = {"m_queRenBtn", "m_winOkBtn", "m_OKBtn",     "m_YesBtn",
+                                         "m_btn_Get",   "m_CloseBtn", "m_closeBtn2", "m_closeBtn",
+                                         "m_btn_Close", "m_BtnClose", "m_btn_Affirm"};
 
 /// Pages whose way out lies on a frame around them.
 constexpr std::pair<std::string_view, std::string_view> kFramedPages[] = {
