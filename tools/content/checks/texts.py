@@ -20,15 +20,15 @@ STRICT_LANGUAGES = [
     "TH",
     "HI",
     # Languages of Europe, Indonesia, Malaysia and Vietnam.
-    # "DE",
-    # "ES",
-    # "FR",
-    # "IT",
-    # "PT",
-    # "RU",
-    # "ID",
-    # "MS",
-    # "VN",
+    "DE",
+    "ES",
+    "FR",
+    "IT",
+    "PT",
+    "RU",
+    "ID",
+    "MS",
+    "VN",
 ]
 TEXT_REQUEST = re.compile(r'\b(?:Lz\(\)\.GetText|GetTextByParam)\(\s*"(\w+)"\s*[,)]')
 NUMBERED_KEY = re.compile(r'"([A-Z][A-Za-z]+_\d{3})"')  # Also where a key is handed on, and looked up elsewhere.
