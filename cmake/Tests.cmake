@@ -33,3 +33,14 @@ add_test(NAME content WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
 add_test(NAME layers COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/check_layers.py)
 add_test(NAME content-tools WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
          COMMAND Python3::Interpreter -m unittest discover tests/content)
+
+# The fuzz tests start from the documents kept beside them.
+set_source_files_properties(${PROJECT_BINARY_DIR}/batches/tests_fuzz.cpp PROPERTIES COMPILE_DEFINITIONS
+                            "COGKEEP_FUZZ_CORPUS=\"${PROJECT_SOURCE_DIR}/tests/fuzz/corpus\"")
+
+# Short runs of the soak and of the kills; tools/soak.py and tools/kill.py make the long ones.
+add_test(NAME soak COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/soak.py --drive $<TARGET_FILE:cogkeep-drive>
+                           --taps 1500 --runs 3 --launches 2 --jobs 1)
+add_test(NAME kills COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/kill.py --drive $<TARGET_FILE:cogkeep-drive>
+                            --kills 12 --jobs 1 --longest 1.5)
+set_tests_properties(soak kills PROPERTIES TIMEOUT 600)

@@ -110,7 +110,8 @@ TEST_F(BattleSnapshotsTest, OnlyAnEndlessBattleTakesItsWaveRowsFromTheSnapshot) 
 TEST_F(BattleSnapshotsTest, AnUnreadableSnapshotIsDropped) {
   for (const char* text : {"", "{\"fomationComData\":{\"coin\":", "[]", "{}", R"({"fomationComData":{}})",
                            R"({"fomationComData":{"coin":"x"},"levelComData":{}})",
-                           R"({"fomationComData":{"roleList":[null]},"levelComData":{}})"}) {
+                           R"({"fomationComData":{"roleList":[null]},"levelComData":{}})",
+                           R"({"fomationComData":{"gridList":[{"x":0,"y":2147483647}]},"levelComData":{}})"}) {
     KeyValueStore::Instance().SetText(Endless::SaveKey, text);
     EXPECT_FALSE(Endless::Load()) << text;
     EXPECT_FALSE(Endless::IsExist()) << text;

@@ -87,6 +87,17 @@ TEST_F(SaveTest, NullsAndUnknownFieldsDoNoHarm) {
   EXPECT_EQ(UserDoc().castle.level, 1);
 }
 
+TEST_F(SaveTest, AbsurdLevelsInASeatedHeroLoadAtOnce) {
+  const std::string seated = ReplaceAll(StoredText(), R"("rare":1,"level":1,"uuid":"10002")",
+                                        R"("rare":2147483647,"level":2147483647,"uuid":"10002")");
+  ASSERT_NE(seated, StoredText());
+  Store().SetText(UserDataHandler::userSaveKey, seated);
+  const auto started = std::chrono::steady_clock::now();
+  LoadAt(Now());
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+  EXPECT_EQ(UserItemData_Utility::GetItem("10002")->level, 2147483647);
+}
+
 TEST_F(SaveTest, ClearingWinsOverEarlierChangesOfTheFrame) {
   Grant({"Gem_100"});
   User().ClearData();

@@ -1,6 +1,7 @@
 // What drawing costs: a busy frame, batched only or rasterised too, and text that changes every frame.
 #include <benchmark/benchmark.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/text/TextBlock.h"
@@ -55,5 +56,14 @@ void HundredNewDamageNumbers(benchmark::State& state) {
   });
 }
 BENCHMARK(HundredNewDamageNumbers)->Unit(benchmark::kMillisecond);
+
+/// A full-screen backdrop, the largest kind of picture that a screen reads when it first opens.
+void DecodeBackdrop(benchmark::State& state) {
+  const std::filesystem::path file = Assets::Root() / "Assets/_GameProj/GameRes/UI/bg_blue.png";
+  for ([[maybe_unused]] auto _ : state) {
+    if (!Image::LoadPng(file)) return state.SkipWithError("the backdrop cannot be read");
+  }
+}
+BENCHMARK(DecodeBackdrop)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -39,18 +39,26 @@ bool HaveNoNulls(const Lists&... lists) {
   return (std::ranges::none_of(lists, std::logical_not()) && ...);
 }
 
+/// No board reaches this far from its middle. A cell beyond it is damage, and the board's arithmetic would overflow.
+bool IsWithinReach(const FormationGridData& cell) {
+  constexpr int kFarthestCell = 100;
+  const auto isNear = [](int coordinate) { return coordinate >= -kFarthestCell && coordinate <= kFarthestCell; };
+  return isNear(cell.x) && isNear(cell.y);
+}
+
 bool IsComplete(const BattleSaveData& snapshot) {
   const Ptr<const FormationComponent> board = snapshot.fomationComData;
   const Ptr<const LevelComponent> level = snapshot.levelComData;
   return board && level &&
          HaveNoNulls(board->heroList, board->exHeroList, board->funGearList, board->gridList, board->roleList,
                      board->exAddRoleList, board->newAddSpTileList, board->hasChooseList, level->levelEvoDatas,
-                     level->nowEnemyCreatDatas, level->willCreatEnemys, level->waveWinRw);
+                     level->nowEnemyCreatDatas, level->willCreatEnemys, level->waveWinRw) &&
+         std::ranges::all_of(board->gridList, [](const auto& cell) { return IsWithinReach(*cell); });
 }
 
 std::shared_ptr<BattleSaveData> SnapshotSlot::Read() const {
   if (!KeyValueStore::Instance().Has(key)) return nullptr;
-  std::string problem = "its board or its level is incomplete";
+  std::string problem = "its board or its level is incomplete, or a cell lies off any board";
   auto snapshot = json::TryParse<BattleSaveData>(KeyValueStore::Instance().GetText(key), &problem);
   if (!snapshot || !IsComplete(*snapshot)) {
     Debuger::Warn(fmt::format("The stored battle {} cannot be resumed: {}", key, problem));

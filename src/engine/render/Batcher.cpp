@@ -68,8 +68,22 @@ struct Batcher::State {
   void Submit() {
     stats.drawCalls += static_cast<int>(list.runs.size());
     stats.triangles += static_cast<int>(list.indices.size() / 3);
-    if (rasteriser) rasteriser->Draw(list);
+    if (rasteriser) {
+      FetchPicturesAhead();
+      rasteriser->Draw(list);
+    }
     list.Clear();
+  }
+
+  /// The pictures that this batch shows for the first time are read side by side, the backdrops among them.
+  void FetchPicturesAhead() {
+    std::vector<std::shared_ptr<Texture>> textures = atlas.Awaited();
+    for (const DrawList::Run& run : list.runs) {
+      const std::shared_ptr<Texture>& texture = run.state.texture;
+      if (texture && texture->FetchesAhead() && rasteriser->NeedsPixels(texture)) textures.push_back(texture);
+    }
+    Texture::FetchAhead(std::move(textures));
+    atlas.Upload(*rasteriser);
   }
 
   Rect AtlasWindow(Texture& texture, int halvings) {

@@ -30,4 +30,6 @@ struct Image {
   /// Both log an error when they fail.
   static std::optional<Image> LoadPng(const std::filesystem::path& file);
   bool SavePng(const std::filesystem::path& file) const;
+  /// As LoadPng, but silent, and safe on any thread.
+  static std::optional<Image> DecodePng(const std::filesystem::path& file);
 };

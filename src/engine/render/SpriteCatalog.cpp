@@ -50,8 +50,10 @@ std::string_view ShortName(std::string_view address) {
 void Add(const ListedPicture& picture, std::shared_ptr<Texture>& texture) {
   const std::string address = catalog.root + picture.name + std::string(kPictureSuffix);
   if (!texture) {
-    const auto load = [address] { return Image::LoadPng(catalog.folder / address).value_or(Image()); };
-    texture = Texture::Still(picture.width, picture.height, load, picture.opaque);
+    const std::filesystem::path file = catalog.folder / address;
+    const auto load = [file] { return Image::LoadPng(file).value_or(Image()); };
+    const auto fetch = [file] { return Image::DecodePng(file); };
+    texture = Texture::Still(picture.width, picture.height, load, picture.opaque, fetch);
   }
   const std::string_view folder = FolderOf(picture.name);
   catalog.folders.emplace(folder);

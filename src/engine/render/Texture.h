@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -12,12 +14,16 @@ namespace drawing {
 class SharedAtlas;
 }
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   using Painter = std::function<Image()>;
+  /// Gives the pixels on any thread, and logs nothing: a failure is left to the painter, which reports it.
+  using Fetcher = std::function<std::optional<Image>()>;
 
   /// A picture that never changes. `paint` is called whenever the graphics card needs the pixels.
   static std::shared_ptr<Texture> Still(int width, int height, Painter paint, bool opaque = false);
+  /// One whose pixels FetchAhead can read on other threads, such as a picture from a file.
+  static std::shared_ptr<Texture> Still(int width, int height, Painter paint, bool opaque, Fetcher fetch);
   /// Transparent until it is drawn into (Batcher::PushTarget) or given pixels (Replace).
   static std::shared_ptr<Texture> Target(int width, int height);
 
@@ -37,6 +43,10 @@ class Texture {
   /// Transparent if the painter gives no image of the texture's size.
   Image Pixels() const;
 
+  bool FetchesAhead() const { return static_cast<bool>(fetch); }
+  /// Reads the pixels of those that can be fetched side by side, on several threads, for their next Pixels().
+  static void FetchAhead(std::vector<std::shared_ptr<Texture>> textures);
+
  private:
   friend class drawing::SharedAtlas;
 
@@ -50,6 +60,8 @@ class Texture {
   int width;
   int height;
   Painter paint;
+  Fetcher fetch;
+  mutable std::optional<Image> fetched;
   bool opaque;
   bool still;
   int version = 0;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/Texture.h"
 #include "engine/text/TextBlock.h"
@@ -218,6 +220,48 @@ TEST_F(BatcherTest, OnlyAnOpaqueBackdropOverTheWholeFrameDropsWhatLiesUnderIt) {
   EXPECT_EQ(triangles(1280, 1), 2);
   EXPECT_EQ(triangles(1279, 1), 4);
   EXPECT_EQ(triangles(1280, 0.9f), 4);
+}
+
+// Pictures shown for the first time are read side by side: a small one in the atlas, a large one alone, and one whose
+// reading fails there and falls back to its painter.
+TEST_F(BatcherTest, DrawsPicturesThatAreFetchedAhead) {
+  std::atomic<int> fetches = 0;
+  const auto fetched = [&](int width, Pixel colour, bool fails) {
+    const Image image(width, 4, colour);
+    return Sprite::Of(Texture::Still(
+        width, 4, [=] { return image; }, true,
+        [=, &fetches]() -> std::optional<Image> {
+          ++fetches;
+          return fails ? std::nullopt : std::optional(image);
+        }));
+  };
+  const SpriteHandle small = fetched(4, kGreen, false), large = fetched(600, kBlue, false),
+                     failing = fetched(4, kRed, true);
+  const Image frame = Render([&](Batcher& batcher) {
+    batcher.DrawSprite(*small, {}, {0, 0, 30, 100});
+    batcher.DrawSprite(*large, {}, {30, 0, 30, 100});
+    batcher.DrawSprite(*failing, {}, {60, 0, 40, 100});
+  });
+  EXPECT_THAT(frame.At(10, 50), IsAbout(kGreen));
+  EXPECT_THAT(frame.At(45, 50), IsAbout(kBlue));
+  EXPECT_THAT(frame.At(80, 50), IsAbout(kRed));
+  EXPECT_EQ(fetches, 3);
+}
+
+TEST_F(BatcherTest, PicturesAreReadPremultipliedAndFaultyFilesAreRefused) {
+  Image picture(2, 1, kGreen);
+  picture.At(1, 0) = {64, 32, 0, 128};  // Premultiplied, as in memory.
+  ASSERT_TRUE(picture.SavePng(dataFolder.Path() / "picture.png"));
+  const std::optional<Image> read = Image::LoadPng(dataFolder.Path() / "picture.png");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->width, 2);
+  EXPECT_EQ(read->At(0, 0), kGreen);
+  EXPECT_EQ(read->At(1, 0), picture.At(1, 0));
+
+  dataFolder.Write("broken.png", "\x89PNG but no more");
+  EXPECT_FALSE(Image::LoadPng(dataFolder.Path() / "broken.png"));
+  EXPECT_FALSE(Image::LoadPng(dataFolder.Path() / "missing.png"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken.png"), testing::HasSubstr("missing.png")));
 }
 
 TEST_F(BatcherTest, TheCatalogFindsPicturesByAddressNameAndAtlas) {

@@ -8,12 +8,16 @@
 #include "lobby/tutorials/lobby/GuideRecipes.h"
 #include "lobby/tutorials/lobby/LobbyGuideSystem.h"
 #include "lobby/tutorials/overlay/GuideUI.h"
+#include "playerdata/events/holiday/HolidaySchedule.h"
 #include "playerdata/features/FeatureGates.h"
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/inventory/RewardKeys.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/stages/StageRewards.h"
 #include "tests/support/GameTest.h"
+#include "ui/screens/events/EventScreens.h"
+#include "ui/screens/events/holiday/HolidayLottery.h"
+#include "ui/screens/events/holiday/HolidayScreen.h"
 #include "ui/screens/lobby/home/BottomUI.h"
 #include "ui/screens/lobby/home/CoverUI.h"
 #include "views/UI_BottomTabBtn.h"
@@ -24,8 +28,11 @@ namespace {
 
 /// The guides of every visit, in the order in which they claim.
 constexpr std::string_view kOrder[] = {
-    "GetVideoTimeBuff", "GetLevel1Box", "GetHero", "HeroUpgrades",         "StartGame",    "GetLevel2Box", "GetFunGear",
-    "EquitFunGear",     "GetLevel3Box", "GetKing", "Guidance_KingUpgrade", "UpgradeWallHp"};
+    "GetVideoTimeBuff",     "GetLevel1Box",        "GetHero",      "HeroUpgrades",     "StartGame",
+    "GetLevel2Box",         "GetFunGear",          "EquitFunGear", "GetLevel3Box",     "GetKing",
+    "Guidance_KingUpgrade", "UpgradeWallHp",       "UpgradeWall",  "GetFun",           "RankCommone",
+    "GetFreeGift",          "GetSpItemTip",        "PatrolRw",     "UnlockEliteLevel", "RankElite",
+    "UnlockNightmareLevel", "KingFragmentCompound"};
 
 class LobbyGuideTest : public GameTest {
  protected:
@@ -147,6 +154,50 @@ TEST_F(LobbyGuideTest, TabMasksAndChestMasksSitOnTheirButtons) {
   Drive("lobby");
   ASSERT_EQ(Guides()->nowGuiDance, "GetHero");
   ExpectHoleOn(*GetUI<BottomUI>()->tabBtns.at(LobbyTab::kDivination));
+}
+
+/// Both generations' holidays at once.
+class BothHolidaysTest : public LobbyGuideTest {
+  void SetUpTables() override {
+    PatchRows<GameRuleDataHandler>(R"([{"Setting": "Holiday2OpenRule", "F1": 10007, "F5": "2026|12|20"}])");
+  }
+};
+
+TEST_F(BothHolidaysTest, APopUpHeldBackByAGuideComesBackInItsOwnGenerationsScreen) {
+  Drive("reach 10008");
+  EndGuidesBefore("GetLevel3Box");
+  UserStageData_Utility::SetNowCoverBoxIndex(1);  // A chest is still to claim before its own: it holds the slot unseen.
+  Drive("lobby");
+  UserActivity_Utility::TimeActivityOpenState();  // As the lobby does at the change of day.
+  ASSERT_EQ(Guides()->nowGuiDance, "GetLevel3Box");
+  ASSERT_TRUE(UserActivity_Utility::IsTimeActivityUIOpen("Holiday1OpenRule"));
+  ASSERT_TRUE(UserActivity_Utility::IsTimeActivityUIOpen("Holiday2OpenRule"));
+
+  ShowEventScreen<TimeActivityScreen>("TimeActivityTwoPopUpUI")->Init("Holiday2OpenRule");
+  Step(2);
+  EXPECT_FALSE(IsShown("TimeActivityTwoPopUpUI"));
+
+  for (const std::string_view key : kOrder) UserData_Utility::EndGuide(key);
+  Guides()->nowStep = 0;
+  Guides()->nowGuiDance.clear();
+  Step(2);
+  EXPECT_TRUE(IsShown("TimeActivityTwoPopUpUI"));
+  EXPECT_FALSE(IsShown("TimeActivityPopUpUI"));
+}
+
+TEST_F(LobbyGuideTest, TheHolidayLotteryTourPaysForItsDraw) {
+  Drive("reach 10008");
+  for (const std::string_view key : kOrder) UserData_Utility::EndGuide(key);
+  UserData_Utility::EndGuide("TActivitySign");
+  Drive("lobby");
+  UserActivity_Utility::TimeActivityOpenState();
+  ASSERT_TRUE(UserActivity_Utility::IsTimeActivityOpen("Holiday1OpenRule"));
+  SetCount("Holiday1Currency1", 0);
+  ASSERT_TRUE(HolidayScreens::Open("TimeActivityMainUI", "Holiday1OpenRule"));
+  Step(2);
+
+  EXPECT_EQ(Guides()->nowGuiDance, "TActivityDraw");
+  EXPECT_EQ(UserItemData_Utility::GetItemCount("Holiday1Currency1"), HolidayLottery::PriceOf("Holiday1OpenRule", 1));
 }
 
 TEST_F(LobbyGuideTest, WithTutorialsOffNoGuideClaims) {

@@ -14,8 +14,9 @@ namespace {
 /// +1 when the rate has risen by what a card can show, -1 when it has fallen, else 0.
 float TrendOf(const FormatioRoleData& piece) {
   const auto hundredths = [](float rate) { return CeilToInt(std::trunc(rate * 1000) / 10); };
-  const int change = hundredths(piece.creatSpeed) - hundredths(piece.oldCreatSpeed);
-  return piece.firstAddAction ? 0 : static_cast<float>(Clamp(change, -1, 1));
+  // In 64 bits: a rate from a damaged snapshot saturates to the ends of int, and their difference would overflow.
+  const int64_t change = int64_t{hundredths(piece.creatSpeed)} - hundredths(piece.oldCreatSpeed);
+  return piece.firstAddAction ? 0 : static_cast<float>(Clamp<int64_t>(change, -1, 1));
 }
 
 bool SpeedsItsChainUp(const FormatioRoleData& gear) {

@@ -37,11 +37,13 @@ bool IsEntryOfHero(const UserItemData& item, std::string_view heroID) {
   return (item.tableID.empty() ? item.uuid : item.tableID) == heroID;
 }
 
-/// The upgrades that `find` gives for the steps 1 to `top`.
+/// The upgrades that `find` gives for the steps 1 to `top`. Ids hold the step in two digits, so a level that a
+/// damaged save puts beyond them costs no more than the highest.
 template <class Find>
 Rogues UpgradesUpTo(int top, Find find) {
+  constexpr int kHighestStep = 99;
   Rogues upgrades;
-  for (int step = 1; step <= top; ++step) {
+  for (int step = 1; step <= std::min(top, kHighestStep); ++step) {
     if (const auto row = find(step)) upgrades.push_back(row);
   }
   return upgrades;

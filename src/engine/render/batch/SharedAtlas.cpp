@@ -44,17 +44,37 @@ std::optional<Rect> SharedAtlas::Place(Texture& texture, int halvings, GraphicsD
     if (!room) return std::nullopt;
     place = {.filling = filling, .x = room->x, .y = room->y};
   }
-  if (device && !place.uploaded) {
-    Image image = texture.Pixels();
-    for (int i = 0; i < halvings; ++i) image = image.Halved();
-    device->WriteAtlas({place.x, place.y}, WithGutter(image));
-    place.uploaded = true;
+  if (device && !std::exchange(place.uploaded, true)) {
+    if (texture.FetchesAhead()) {
+      awaited.push_back({texture.shared_from_this(), halvings, {place.x, place.y}});
+    } else {
+      Write(texture, halvings, {place.x, place.y}, *device);
+    }
   }
   constexpr float kTexelWidth = 1.0f / kSize.x, kTexelHeight = 1.0f / kSize.y;
   return Rect{(place.x + 1) * kTexelWidth, (place.y + 1) * kTexelHeight, size.x * kTexelWidth, size.y * kTexelHeight};
 }
 
+std::vector<std::shared_ptr<Texture>> SharedAtlas::Awaited() const {
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (const Awaiting& picture : awaited) textures.push_back(picture.texture);
+  return textures;
+}
+
+void SharedAtlas::Upload(GraphicsDevice& device) {
+  for (const Awaiting& picture : std::exchange(awaited, {})) {
+    Write(*picture.texture, picture.halvings, picture.corner, device);
+  }
+}
+
+void SharedAtlas::Write(const Texture& texture, int halvings, Vec2i corner, GraphicsDevice& device) {
+  Image image = texture.Pixels();
+  for (int i = 0; i < halvings; ++i) image = image.Halved();
+  device.WriteAtlas(corner, WithGutter(image));
+}
+
 void SharedAtlas::Clear() {
+  awaited.clear();          // Their places are void with the filling.
   static int fillings = 0;  // Counted over all atlases, since textures outlive them.
   filling = ++fillings;
   shelves.clear();

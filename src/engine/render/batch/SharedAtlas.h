@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,8 +27,13 @@ class SharedAtlas {
   /// How often to halve a picture that is shown at so many pixels per texel, so that it does not shimmer.
   static int HalvingsFor(float pixelsPerTexel);
 
-  /// Where the picture is, in fractions of the atlas; nothing if there is no room. With a device, its pixels are there.
+  /// Where the picture is, in fractions of the atlas; nothing if there is no room. With a device, its pixels are there,
+  /// or, for a picture that can be fetched ahead, will be there after the next Upload.
   std::optional<Rect> Place(Texture& texture, int halvings, GraphicsDevice* device);
+  /// The pictures placed since the last Upload that wait for their pixels.
+  std::vector<std::shared_ptr<Texture>> Awaited() const;
+  /// Writes their pixels; call it before drawing from the atlas. Fetch them ahead first to read them side by side.
+  void Upload(GraphicsDevice& device);
   void Clear();
 
  private:
@@ -41,12 +47,20 @@ class SharedAtlas {
     int height = 0, used = 0;
   };
 
+  struct Awaiting {
+    std::shared_ptr<Texture> texture;
+    int halvings;
+    Vec2i corner;
+  };
+
+  static void Write(const Texture& texture, int halvings, Vec2i corner, GraphicsDevice& device);
   std::optional<Vec2i> Allocate(Vec2i size);
   Shelf* AddShelf(int height);
   Shelf* FindShelf(Vec2i size, int tallest);
 
   int filling = 0;
   std::vector<Shelf> shelves;
+  std::vector<Awaiting> awaited;
   std::array<int, kColumns> columnHeights{};
 };
 

@@ -190,6 +190,11 @@ unsigned GraphicsDevice::HandleOf(const std::shared_ptr<Texture>& texture) {
   return resident.handle;
 }
 
+bool GraphicsDevice::NeedsPixels(const std::shared_ptr<Texture>& texture) const {
+  const auto found = residents.find(texture.get());
+  return found == residents.end() || found->second.texture.expired() || found->second.version != texture->Version();
+}
+
 void GraphicsDevice::BindFramebuffer(const std::shared_ptr<Texture>& texture) {
   glBindFramebuffer(GL_FRAMEBUFFER, texture ? framebuffer : 0);
   if (texture) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, HandleOf(texture), 0);

@@ -25,6 +25,9 @@ class GraphicsDevice {
   /// Frees textures that are gone, and big pictures that have not been shown for a while.
   void EndFrame();
 
+  /// Whether drawing from the texture would read its pixels.
+  bool NeedsPixels(const std::shared_ptr<Texture>& texture) const;
+
  private:
   struct Program {
     unsigned handle = 0;

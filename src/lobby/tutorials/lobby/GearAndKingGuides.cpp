@@ -119,12 +119,12 @@ Claim PrepareKingDraw() {
 
 /// The reveal is read and tapped away; nothing passes through.
 Next ExplainNewKing(Call&) {
-  constexpr float kBelowText = 75;
+  constexpr float kBelowText = 100;  // The tip's middle, under the text that it speaks of.
   const Box text = RestingBox(*ViewOf<ShowGetNewHeroUI>()->m_info2Text);
   GuideUI::ShowGuideUIMask(text.centre, 0, text.size.y);
   GuideUI::HideGuideFinger();
   GuideUI::TouchAreaContinue(1.5f);
-  GuideUI::ShowGuideInfo(Lz().GetText("GuideTip24_004"), text.centre.y + kBelowText);
+  GuideUI::ShowGuideInfo(Lz().GetText("GuideTip24_004"), text.centre.y + text.size.y / 2 + kBelowText);
   GuideUI::SetBgAlpha(0);
   return Go(7);
 }

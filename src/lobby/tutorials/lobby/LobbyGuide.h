@@ -80,5 +80,7 @@ Guide Guidance_KingFragmentCompound();
 
 /// The six guides of a holiday's hub, in order, for generation 1 or 2. Both generations share their keys.
 std::vector<Guide> HolidayGuides(int generation);
+/// Takes back what the holiday guides made free on their screens.
+void DisarmHolidayTours();
 
 }  // namespace LobbyGuides

@@ -67,6 +67,7 @@ LobbyGuideSystem::LobbyGuideSystem() {
 void LobbyGuideSystem::DisarmFreeActions() {
   GetUI<TimeLimitedBuffUI>()->isGuideBuff = false;
   GetUI<PatrolRapidUI>()->guideVideo = false;
+  DisarmHolidayTours();
 }
 
 void LobbyGuideSystem::Destroy() { GuideUI::CloseGuideUI(); }
@@ -148,34 +149,42 @@ void LobbyGuideSystem::Free() {
 void LobbyGuideSystem::OtherUIDeal() {
   if (IsOverlayShown() && IsShown("SignInUI")) UIModule::Instance()->HideUI("SignInUI");
   for (const bool isTwo : {false, true}) {
-    const std::string_view prefix = isTwo ? "TimeActivityTwo" : "TimeActivity";
-    if (nowStep != 0) {
-      HoldBack(heldPopUps, std::string(prefix) + "PopUpUI");
-      // A pass opened from the hub belongs to the player.
-      if (!IsShown(std::string(prefix) + "MainUI")) HoldBack(heldPasses, std::string(prefix) + "FunUI");
-    }
+    const std::string prefix = isTwo ? "TimeActivityTwo" : "TimeActivity";
+    if (nowStep == 0) continue;
+    HoldBack(waitShowTimeActivityPopUpTypes, prefix + "PopUpUI");
+    // A pass opened from the hub belongs to the player.
+    if (!IsShown(prefix + "MainUI")) HoldBack(waitShowTimeActivityFunTypes, prefix + "FunUI");
   }
-  ShowOneHeldBack(heldPopUps);
-  ShowOneHeldBack(heldPasses);
+  ShowOneHeldBack(waitShowTimeActivityPopUpTypes, "PopUpUI");
+  ShowOneHeldBack(waitShowTimeActivityFunTypes, "FunUI");
 }
 
-void LobbyGuideSystem::HoldBack(HeldBack& held, std::string_view screen) {
+void LobbyGuideSystem::HoldBack(std::vector<std::string>& waitList, std::string_view screen) {
   if (!IsShown(screen)) return;
   const auto* holiday = dynamic_cast<const HolidayLogic*>(UIModule::Instance()->GetUI(screen).Get());
-  const std::string type =
-      holiday ? holiday->GetShowTimeActivityType() : OpenHolidayOf(screen.starts_with("TimeActivityTwo"));
-  if (!type.empty() && !Contains(held.types, type)) held.types.push_back(type);
+  EnqueueWaitShowActivityType(
+      waitList, holiday ? holiday->GetShowTimeActivityType() : OpenHolidayOf(screen.starts_with("TimeActivityTwo")));
   UIModule::Instance()->HideUI(screen);
 }
 
 /// Each after the player has closed the one before. One whose screens have closed meanwhile is dropped.
-void LobbyGuideSystem::ShowOneHeldBack(HeldBack& held) {
-  if (held.types.empty() || nowStep != 0 || UIModule::Instance()->GetNowTopUIName() != "CoverUI") return;
-  const std::string type = held.types.front();
-  held.types.erase(held.types.begin());
-  if (!UserActivity_Utility::IsTimeActivityUIOpen(type)) return;
+void LobbyGuideSystem::ShowOneHeldBack(std::vector<std::string>& waitList, std::string_view kind) {
+  if (waitList.empty() || nowStep != 0 || UIModule::Instance()->GetNowTopUIName() != "CoverUI") return;
+  const std::string type = DequeueWaitShowActivityType(waitList);
+  if (type.empty() || !UserActivity_Utility::IsTimeActivityUIOpen(type)) return;
   // Each type has the screens of its own generation.
-  const std::string screenName = HolidayScreens::NameOf(held.kind, type);
+  const std::string screenName = HolidayScreens::NameOf(kind, type);
   if (!UIModule::Instance()->GetUI(screenName)) return;
   if (auto* screen = ShowEventScreen<TimeActivityScreen>(screenName)) screen->Init(type);
+}
+
+void LobbyGuideSystem::EnqueueWaitShowActivityType(std::vector<std::string>& waitList, std::string_view activityType) {
+  if (!activityType.empty() && !Contains(waitList, activityType)) waitList.emplace_back(activityType);
+}
+
+std::string LobbyGuideSystem::DequeueWaitShowActivityType(std::vector<std::string>& waitList) {
+  if (waitList.empty()) return {};
+  std::string first = std::move(waitList.front());
+  waitList.erase(waitList.begin());
+  return first;
 }

@@ -21,11 +21,6 @@ class LobbyGuideSystem : public EcsSystem {
   std::string nowGuiDance;
 
  private:
-  struct HeldBack {
-    std::string_view kind;  ///< "PopUpUI" or "FunUI".
-    std::vector<std::string> types;
-  };
-
   void RunGuide(const LobbyGuides::Guide& guide);
   bool TryClaim(const LobbyGuides::Guide& guide);
   void Apply(LobbyGuides::Next next, std::string_view key);
@@ -33,13 +28,18 @@ class LobbyGuideSystem : public EcsSystem {
   void LetGoOfParkedFinger();
   static void DisarmFreeActions();
 
+  /// Holds back the holiday pop-ups and passes that the lobby opens while the slot is taken.
   void OtherUIDeal();
-  void HoldBack(HeldBack& held, std::string_view screen);
-  void ShowOneHeldBack(HeldBack& held);
+  void HoldBack(std::vector<std::string>& waitList, std::string_view screen);
+  void ShowOneHeldBack(std::vector<std::string>& waitList, std::string_view kind);
+  /// Oldest first, each once.
+  static void EnqueueWaitShowActivityType(std::vector<std::string>& waitList, std::string_view activityType);
+  /// Empty if there is none.
+  static std::string DequeueWaitShowActivityType(std::vector<std::string>& waitList);
 
   std::vector<LobbyGuides::Guide> guides;
   std::vector<LobbyGuides::Guide> holidayGuides[2];
   int listIndex = -1;
-  HeldBack heldPopUps{"PopUpUI", {}};
-  HeldBack heldPasses{"FunUI", {}};
+  std::vector<std::string> waitShowTimeActivityPopUpTypes;  ///< Their activity types.
+  std::vector<std::string> waitShowTimeActivityFunTypes;
 };

@@ -1,10 +1,21 @@
+#include "config/tables/lottery/LotteryData.h"
 #include "config/tables/tasks/TaskData.h"
+#include "config/vocabulary/UserItemType.h"
 #include "kernel/ui/UIModule.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/events/UserCycleActivityData_Utility.h"
+#include "playerdata/offers/ActivityPacks.h"
 #include "playerdata/offers/LimitTimePacks.h"
+#include "playerdata/offers/PurchaseLimits.h"
+#include "playerdata/progression/UserHeadData_Utility.h"
 #include "playerdata/tasks/TaskProgress.h"
 #include "tests/support/PlayerTest.h"
+#include "ui/screens/events/cycle/CycleActivitySprintUI.h"
+#include "ui/screens/events/exploration/CycleActivityExplorationShopUI.h"
+#include "ui/screens/lobby/ranking/Portraits.h"
+#include "views/UI_CycleActivityExplorationShopUI.h"
+#include "views/UI_CycleActivitySprintUI.h"
+#include "views/UI_ExplorationShopItem.h"
 
 namespace cycle_screens_test {
 
@@ -114,6 +125,105 @@ TEST_F(CycleScreensTest, AFloorIsDugThroughAndClosingMidSwingLosesNothing) {
   Drive("tap CycleActivityExplorationUI.m_btn_Shop\nwait 1\naudit");
   Drive("tap CycleActivityExplorationShopUI.m_obj_Panel.m_list_Shop[1].m_btn_Buy\nuntil ShowRewardUI");
   EXPECT_GT(Owned("Pickaxe"), pickaxes);
+}
+
+TEST_F(CycleScreensTest, ARivalWhoseIconNamesNoKingShowsTheDefaultHead) {
+  Open("CycleActivitySprintUI");
+  Drive("tap CycleActivitySprintUI.m_obj_Paenl.m_btn_Start");
+  // Rivals made up when the ranking has too few carry the player's own head, which is no "<king>_<level>".
+  std::vector<SprintData> racers = GetLimitTimeSprintDataList();
+  const char* icons[] = {"Head11002", "Robot_head", "", "_"};
+  int next = 0;
+  for (SprintData& racer : racers) {
+    if (!IsLimitTimeSprintPlayerData(racer)) racer.fake.iconUrl = icons[next++ % 4];
+  }
+  SaveLimitTimeSprintDataList(racers);
+  UIModule::Instance()->HideAllUI();
+  Open("CycleActivitySprintUI");
+
+  const std::string head = WornPicture(UserHeadData_Utility::GetDefaultHeadId(), ResPath::GetItem_Head);
+  ASSERT_FALSE(head.empty());
+  const UI_CycleActivitySprintPanel& panel = *GetUI<CycleActivitySprintUI>()->view->m_obj_Paenl;
+  int rivals = 0;
+  for (const auto& lane : {panel.m_obj_One, panel.m_obj_Two, panel.m_obj_Three, panel.m_obj_Four, panel.m_obj_Five}) {
+    if (lane->m_c1_Who->Index() != 1) continue;
+    EXPECT_EQ(lane->m_img_Head->Url(), head) << lane->m_txt_Name->Text();
+    ++rivals;
+  }
+  EXPECT_EQ(rivals, 4);
+}
+
+TEST_F(CycleScreensTest, AFindIsShownAsWhatWasGrantedAndNotAsItsRandomKey) {
+  std::string rows = "[";
+  for (int depth = 1; depth <= 3; ++depth) {
+    rows += fmt::format(R"({}{{"LotteryID": "Exploration_{}", "Bonus": "RandomHero_2_1", "Weight": 1}})",
+                        depth > 1 ? ", " : "", depth);
+  }
+  SetRows<LotteryDataHandler>(rows + "]");
+  const auto tapCell = [this](int cell) {
+    Drive(fmt::format("tap CycleActivityExplorationUI.m_obj_ListPanel.m_list_Call[{}]", cell));
+  };
+  Open("CycleActivityExplorationPopUI");
+  Drive("tap CycleActivityExplorationPopUI.m_obj_Panel.m_btn_Go\nwait 1");
+  tapCell(0);
+  Drive("wait 1\ntap CycleActivityExplorationAwardUI.m_obj_Panel.m_list_BigAward[1]");
+  Drive("tap CycleActivityExplorationAwardUI.m_obj_Panel.m_btn_Confirm\nwait 0.2");
+  const auto heroes = [] {
+    std::map<std::string, int> counts;
+    for (const ItemPtr& hero : UserItemData_Utility::GetItemsByType(UserItemType::Hero)) counts[hero->tableID] += 1;
+    return counts;
+  };
+  const std::map<std::string, int> before = heroes();
+  int cell = 0;
+  tapCell(cell);
+  Drive("wait 1.2");
+  if (HasExplorationBigPrizeDugCurrentFloor()) tapCell(++cell), Drive("wait 1.2");
+  std::string granted;
+  for (const auto& [hero, count] : heroes()) {
+    if (count > (before.contains(hero) ? before.at(hero) : 0)) granted = hero;
+  }
+  ASSERT_FALSE(granted.empty());
+
+  tapCell(cell);
+  Drive("until ShowRewardUI\nwait 0.5");
+  const std::string shown = Drive("tree ShowRewardUI.m_List");
+  EXPECT_NE(shown.find("Icon/Unit/" + granted + "/"), std::string::npos) << shown;
+  EXPECT_TRUE(UserItemData_Utility::GetItemsByType(UserItemType::RandomHero).empty());
+}
+
+TEST_F(CycleScreensTest, AShopRowReusedForAPackWithoutADiscountLosesTheBadgeOfThePackBefore) {
+  Open("CycleActivityExplorationShopUI");
+  const auto row = [](int index) {
+    return Cast<UI_ExplorationShopItem>(
+        GetUI<CycleActivityExplorationShopUI>()->view->m_obj_Panel->m_list_Shop->CellOf(index));
+  };
+  const int last = GetUI<CycleActivityExplorationShopUI>()->view->m_obj_Panel->m_list_Shop->ItemCount() - 1;
+  const std::string name = row(0)->m_txt_ItemName->Text();
+  ASSERT_TRUE(row(0)->m_img_Discount->Url().empty());
+  ASSERT_FALSE(row(last)->m_img_Discount->Url().empty());
+
+  // Sold out, the free pack moves to the last row, which showed a discounted pack.
+  while (UserGiftBagData_Utility::GetRemainingPurchaseCount("7201_1") > 0)
+    UserGiftBagData_Utility::AddOrUpdateCycleActivityShopGift("ExplorationGift", "7201_1", Now());
+  Drive("wait 1.2\naudit");
+  EXPECT_EQ(row(last)->m_txt_ItemName->Text(), name);
+  EXPECT_TRUE(row(last)->m_img_Discount->Url().empty());
+  EXPECT_FALSE(row(0)->m_img_Discount->Url().empty());
+}
+
+// Each screen closes by itself when its turn ends under it, and what was earned and not claimed waits to be paid once.
+TEST_F(CycleScreensTest, EachScreenClosesWhenItsTurnEndsUnderIt) {
+  for (const char* screen : {"CycleActivityChallengerUI", "CycleActivitySprintUI", "CycleActivityGiftBagUI",
+                             "CycleActivityExplorationUI", "CycleActivityExplorationShopUI"}) {
+    SCOPED_TRACE(screen);
+    Open(screen);
+    ASSERT_TRUE(IsShown(screen));
+    GoTo("2027-01-08 00:00:01");
+    Drive("wait 1.2");
+    EXPECT_FALSE(IsShown(screen));
+    EXPECT_FALSE(IsShown("ShowRewardUI"));
+    UIModule::Instance()->HideAllUI();
+  }
 }
 
 }  // namespace cycle_screens_test

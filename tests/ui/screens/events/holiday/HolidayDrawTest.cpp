@@ -2,7 +2,9 @@
 
 #include "config/tables/lottery/LotteryData.h"
 #include "config/tables/shop/StoreData.h"
+#include "config/tables/tasks/TaskData.h"
 #include "config/tables/text/LocalizationData.h"
+#include "config/vocabulary/UserItemType.h"
 #include "engine/core/List.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -10,6 +12,7 @@
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/events/UserTimeActivityData_Utility.h"
 #include "tests/support/PlayerTest.h"
+#include "ui/screens/events/EventScreens.h"
 #include "ui/screens/events/holiday/FerrisWheelLottery.h"
 #include "ui/screens/events/holiday/HolidayLottery.h"
 #include "ui/screens/events/holiday/TimeActivityDrawInfoUI.h"
@@ -213,6 +216,98 @@ TEST_F(HolidayDrawScreenTest, APressDuringTheSpinIsIgnoredAndTheWheelStopsOnTheP
     EXPECT_LT(card->Y(), wheel.m_item3->Y());
   EXPECT_EQ(screen->view->m_isAnimationing->Index(), 0);
 }
+
+TEST_F(HolidayDrawScreenTest, AMilestonesRandomRewardIsDrawnBeforeItIsGrantedAndShown) {
+  SetPrizes("Holiday1Lottery", {{"King_11004", 1, 0, "100"}, {"Holiday1Currency2", 5, 99, "", 25, 25}});
+  PatchRows<TaskDataHandler>(R"([{"ID": "Holiday1LotteryMilestone1", "Ap": 1, "ChestReward": ["RandomHero_2_1"]}])");
+  Grant({"Holiday1Currency1_1"});
+  const Ptr<TimeActivityDrawUI> screen = ShowUI<TimeActivityDrawUI>();
+  screen->Init(kFestival);
+  Wait(0.5);
+  screen->view->m_DrawBtn1->FireClick();
+  WaitUntil([] { return IsShown("ShowRewardUI"); }, 6);
+  UIModule::Instance()->HideUI("ShowRewardUI");
+  Wait(0.5);
+
+  Drive("tap TimeActivityDrawUI.m_rewardList[0]\nuntil ShowRewardUI\nwait 0.5");
+  const ItemList heroes = UserItemData_Utility::GetItemsByType(UserItemType::Hero);
+  ASSERT_FALSE(heroes.empty());
+  EXPECT_TRUE(UserItemData_Utility::GetItemsByType(UserItemType::RandomHero).empty());
+  const std::string shown = Drive("tree ShowRewardUI.m_List");
+  EXPECT_NE(shown.find("Icon/Unit/" + heroes.back()->tableID + "/"), std::string::npos) << shown;
+}
+
+// A draw left in mid-spin, by closing its screen or by the event ending: it is paid once and granted once, and the
+// screen is not stuck on it when it opens again.
+struct Interruption {
+  const char* name;
+  bool arena;
+  int draws;
+  bool eventEnds;
+};
+
+class HolidayDrawInterruptedTest : public HolidayDrawScreenTest, public testing::WithParamInterface<Interruption> {};
+
+TEST_P(HolidayDrawInterruptedTest, LosesNothingAndPaysNothingTwice) {
+  const Interruption& cut = GetParam();
+  const std::string event = cut.arena ? kArena : kFestival;
+  const std::string screen = cut.arena ? "TimeActivityTwoDrawUI" : "TimeActivityDrawUI";
+  const std::string tickets = cut.arena ? "Holiday2Currency1" : "Holiday1Currency1";
+  if (cut.arena) {
+    OpenOn("2027-02-05 10:00:00");
+    std::vector<Prize> prizes(16, Prize{"Coin", 1, 0});
+    prizes[4] = {"King_11005", 1, 0, "100"};
+    prizes[7] = {"Gem", 1, 99, "", 5, 5};
+    SetPrizes("Holiday2Lottery", prizes);
+  } else {
+    SetPrizes("Holiday1Lottery", {{"King_11004", 1, 0, "100"},
+                                  {"KingSplinter_4_5", 1, 0},
+                                  {"Kingfragment_11004_2", 1, 0},
+                                  {"Gem", 5, 99, "", 5, 5},
+                                  {"Holiday1Currency3", 1, 0}});
+  }
+  Grant({tickets + "_20"});
+  const int gems = Owned("Gem");
+  const auto open = [&] {
+    Drive("show " + screen + "\nwait 0.1");
+    dynamic_cast<TimeActivityScreen&>(*UIModule::Instance()->GetUI(screen)).Init(event);
+    Wait(0.5);
+  };
+  const std::string press = fmt::format("tap {}.m_DrawBtn{}", screen, cut.draws == 1 ? 1 : 2);
+
+  open();
+  Drive(press + "\nwait 0.5");
+  ASSERT_FALSE(IsShown("ShowRewardUI"));
+  if (cut.eventEnds) {
+    OpenOn(cut.arena ? "2027-02-23 00:00:01" : "2027-01-23 00:00:01");
+  } else {
+    UIModule::Instance()->HideUI(screen);
+  }
+  Wait(8);
+  EXPECT_FALSE(IsShown("ShowRewardUI"));
+  EXPECT_FALSE(IsShown(screen));
+  EXPECT_EQ(Owned("Gem") - gems, 5 * cut.draws);
+  if (cut.eventEnds) return;
+
+  EXPECT_EQ(Owned(tickets), 20 - cut.draws);
+  EXPECT_EQ(TotalDrawTimeNoReset(event), cut.draws);
+  open();
+  Wait(8);
+  EXPECT_FALSE(IsShown("ShowRewardUI"));
+  Drive(press);
+  Drive("until ShowRewardUI 8");
+  EXPECT_EQ(Owned(tickets), 20 - 2 * cut.draws);
+  EXPECT_EQ(Owned("Gem") - gems, 10 * cut.draws);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHolidays, HolidayDrawInterruptedTest,
+                         testing::Values(Interruption{"FestivalOnceClosed", false, 1, false},
+                                         Interruption{"FestivalTenClosed", false, 10, false},
+                                         Interruption{"FestivalOnceEnded", false, 1, true},
+                                         Interruption{"ArenaOnceClosed", true, 1, false},
+                                         Interruption{"ArenaTenClosed", true, 10, false},
+                                         Interruption{"ArenaTenEnded", true, 10, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HolidayDrawScreenTest, ADrawWithNothingToWinCostsNothing) {
   SetPrizes("Holiday1Lottery", {{"King_11004", 0, 3, "100"}, {"Coin", 0, 99}});

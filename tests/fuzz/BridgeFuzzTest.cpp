@@ -1,0 +1,49 @@
+// What the native side sends: messages of its own accord, and answers to the game's calls. A mutant never faults,
+// never damages the save, and a call still ends in exactly one of its callbacks.
+#include "engine/store/KeyValueStore.h"
+#include "playerdata/save/UserDataHandler.h"
+#include "tests/fuzz/Fuzzer.h"
+#include "tests/services/ServicesTest.h"
+
+namespace {
+
+using BridgeFuzzTest = ServicesTest;
+
+TEST_F(BridgeFuzzTest, MessagesDoNoHarm) {
+  fuzz::Fuzz("bridge-message", fuzz::Corpus("bridge"), [this](const std::string& message) {
+    PlatformModule::OnMessageReceived(message);
+    Step(3);
+    ASSERT_TRUE(ParseUserData(KeyValueStore::Instance().GetText(UserDataHandler::userSaveKey)).document);
+  });
+}
+
+TEST_F(BridgeFuzzTest, AVideoEndsInOneCallbackWhateverTheAnswer) {
+  const std::vector<std::string> answers = {R"({"status":"reward"})", R"({"status":"noAds"})",
+                                            R"({"status":"cancel"})"};
+  fuzz::Fuzz("bridge-video", answers, [this](const std::string& answer) {
+    Arrange("WatchVideo", {.answer = answer});
+    int callbacks = 0;
+    PlatformModule::Instance()->WatchVideo([&] { ++callbacks; }, "Patrol", [&] { ++callbacks; });
+    Wait(2.5);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_FALSE(IsShown("WaitUI"));
+  });
+}
+
+TEST_F(BridgeFuzzTest, ABValuesTakeOnlyWhatTheyCanRead) {
+  Wait(5.5);  // The query that start-up makes.
+  const std::vector<std::string> answers = {
+      R"([{"params":[{"params_name":"abtest2","value":"b"},{"params_name":"abtest5","value":"a"}]}])"};
+  fuzz::Fuzz("bridge-abtest", answers, [this](const std::string& answer) {
+    Arrange("KrABTestValue", {.answer = answer});
+    PlatformModule::Instance()->KrABTestValue(nullptr);
+    Wait(5.5);
+    for (const std::string& error : TakeErrors())
+      EXPECT_THAT(error, testing::HasSubstr("Failed to parse KrABTestValue"));
+    for (const char* key : {"Abtest2", "Abtest5"}) {
+      EXPECT_THAT(KeyValueStore::Instance().GetText(key), testing::AnyOf("", "a", "b")) << key;
+    }
+  });
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// The save from the store, with its migration, and from the developers' import: a mutant is either a save that the
+// game goes on with, or it is refused with an error and nothing of the old save is lost.
+#include "engine/net/Encoding.h"
+#include "engine/store/KeyValueStore.h"
+#include "kernel/KernelContr.h"
+#include "tests/fuzz/Fuzzer.h"
+#include "tests/support/PlayerTest.h"
+#include "ui/screens/profile/debug/GMSaves.h"
+
+namespace {
+
+class SaveFuzzTest : public PlayerTest {
+ protected:
+  static KeyValueStore& Store() { return KeyValueStore::Instance(); }
+  static std::string StoredSave() { return Store().GetText(UserDataHandler::userSaveKey); }
+
+  std::vector<std::string> Seeds() {
+    std::vector<std::string> seeds = fuzz::Corpus("save");
+    seeds.push_back(UserDataToJson(UserDoc()));
+    return seeds;
+  }
+
+  /// Runs a few frames of the lobby on the loaded save; what it logs fails the test.
+  void Play() {
+    Step(3);
+    Wait(0.5);
+  }
+};
+
+TEST_F(SaveFuzzTest, AStoredSaveLoadsOrIsKeptAside) {
+  fuzz::Fuzz("stored-save", Seeds(), [this](const std::string& text) {
+    Store().SetText(UserDataHandler::userSaveKey, text);
+    LoadAt(Now());
+    const std::vector<std::string> errors = TakeErrors();
+    if (!errors.empty()) {
+      ASSERT_EQ(errors.size(), 1u) << errors.back();
+      EXPECT_THAT(errors[0], testing::HasSubstr("The save cannot be read"));
+      EXPECT_EQ(Store().GetText(UserDataHandler::kBackupKey), text);
+      Store().Delete(UserDataHandler::kBackupKey);
+    }
+    const ParsedUserData now = ParseUserData(StoredSave());
+    ASSERT_TRUE(now.document) << now.problem;
+    EXPECT_GE(GetUserKVData("UserDataVersion")->l, 8);  // A newer game's save is left as it is.
+    Play();
+  });
+}
+
+TEST_F(SaveFuzzTest, AnImportReplacesTheSaveOnlyWithAWholeOne) {
+  const auto import = [this](const std::string& packed) {
+    const std::string before = UserDataToJson(UserDoc());
+    GMSaves::Import(packed);
+    Play();
+    const std::string after = UserDataToJson(UserDoc());
+    const std::optional<std::string> bytes = Base64Decode(packed);
+    const std::optional<std::string> json = bytes ? Gunzip(*bytes) : std::nullopt;
+    if (!json || !ParseUserData(*json).document) {
+      EXPECT_EQ(after, before);
+    }
+    ASSERT_TRUE(ParseUserData(StoredSave()).document);
+  };
+  std::vector<std::string> packedSeeds = fuzz::Corpus("import");
+  packedSeeds.push_back(GMSaves::Export());
+  fuzz::Fuzz("import-text", packedSeeds, import);
+  fuzz::Fuzz("import-save", Seeds(), [&](const std::string& json) { import(Base64Encode(Gzip(json))); });
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+// The whole game on a headless engine at 720x1280, as the driver plays it: a frame of the lobby and of a busy battle,
+// the opening of every screen, battles one after another, and what memory they leave behind.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "app/Boot.h"
+#include "engine/core/Console.h"
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/window/Engine.h"
+#include "kernel/KernelContr.h"
+#include "kernel/ui/MasterUI.h"
+#include "kernel/ui/ScreenRegistry.h"
+#include "kernel/ui/UIModule.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+constexpr int kWidth = 720, kHeight = 1280;
+
+double ThreadMilliseconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+/// All threads' time, the software driver's included: what a frame costs whatever else the machine does.
+double ProcessMilliseconds() {
+  timespec now;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+double WallMilliseconds() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double ResidentMegabytes() {
+  size_t allPages = 0, residentPages = 0;
+  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+  return residentPages * getpagesize() / 1048576.0;
+}
+
+double Percentile(std::vector<double> values, int percent) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[(values.size() - 1) * percent / 100];
+}
+
+/// The game booted as for a returning player, without the tutorial, and brought to a state by a driver script.
+class Game {
+ public:
+  explicit Game(const std::string& setUp) {
+    Console::SetPrintLevel(Console::Level::Off);
+    engine.emplace(EngineOptions{.dataFolder = folder.Path(), .headless = true, .width = kWidth, .height = kHeight});
+    Random::Seed(1);
+    Time::SetVirtualWallClock(Driver::kDefaultNow);
+    driver.emplace(*engine, printed);
+    LaunchOptions options;
+    options.settings = {{"IsGuidance", "false"}};
+    BootGame(options);
+    Drive(setUp);
+  }
+
+  ~Game() {
+    driver.reset();
+    engine.reset();
+    Time::Reset();
+    Console::SetPrintLevel(Console::Level::Warning);
+  }
+
+  void Drive(const std::string& script) {
+    std::istringstream lines(script);
+    driver->RunScript(lines, "bench");
+  }
+
+  Driver& GetDriver() { return *driver; }
+  Engine& GetEngine() { return *engine; }
+
+ private:
+  const TemporaryFolder folder;
+  std::ostringstream printed;
+  std::optional<Engine> engine;
+  std::optional<Driver> driver;
+};
+
+/// Stages 1 to 29 passed, heroes and castle at level 30, money to spend.
+constexpr char kMiddlePlayer[] = "reach 10030\ntrain 30\ngrant Coin_200000\ngrant Gem_20000\nlobby\nwait 2\n";
+
+/// Runs a measurement, reporting a failed script as the benchmark's error.
+void Guarded(benchmark::State& state, const std::function<void()>& measure) {
+  try {
+    measure();
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+  }
+}
+
+/// The game's own time of each frame, simulated and batched on the processor's thread, and, with the argument, its
+/// whole time with the batch rasterised by the software driver and read back.
+void MeasureFrames(benchmark::State& state, Game& game, int frames) {
+  Engine& engine = game.GetEngine();
+  std::vector<double> own, whole, wholeProcessor;
+  for ([[maybe_unused]] auto _ : state) {
+    for (int i = 0; i < frames; ++i) {
+      const double start = WallMilliseconds(), startOwn = ThreadMilliseconds(), startAll = ProcessMilliseconds();
+      game.GetDriver().Step();
+      const double stepped = WallMilliseconds(), steppedAll = ProcessMilliseconds();
+      engine.CountDrawing();
+      own.push_back(ThreadMilliseconds() - startOwn);
+      if (!state.range(0)) continue;
+      const double rasterising = WallMilliseconds(), rasterisingAll = ProcessMilliseconds();
+      benchmark::DoNotOptimize(engine.Capture());
+      whole.push_back(stepped - start + WallMilliseconds() - rasterising);
+      wholeProcessor.push_back(steppedAll - startAll + ProcessMilliseconds() - rasterisingAll);
+    }
+  }
+  state.counters["own median ms"] = Percentile(own, 50);
+  state.counters["own p99 ms"] = Percentile(own, 99);
+  if (state.range(0)) {
+    state.counters["whole median ms"] = Percentile(whole, 50);
+    state.counters["whole p99 ms"] = Percentile(whole, 99);
+    state.counters["processor median ms"] = Percentile(wholeProcessor, 50);
+  }
+  state.counters["draw calls"] = engine.CountDrawing().drawCalls;
+}
+
+void LobbyFrame(benchmark::State& state) {
+  Guarded(state, [&] {
+    Game game(kMiddlePlayer);
+    MeasureFrames(state, game, 300);
+  });
+}
+BENCHMARK(LobbyFrame)->ArgName("rasterised")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BusyBattleFrame(benchmark::State& state) {
+  Guarded(state, [&] {
+    Game game("reach 10060\ntrain 50\nstart main\nfight 9\n");
+    MeasureFrames(state, game, 300);
+  });
+}
+BENCHMARK(BusyBattleFrame)->ArgName("rasterised")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// From the call that shows it to the end of the first frame that draws it; a screen that is up is hidden first.
+double OpenScreen(Game& game, UILogicBase& screen) {
+  if (screen.isShow) {
+    screen.Hide();
+    game.GetDriver().Step();
+  }
+  const double start = WallMilliseconds();
+  screen.Show();
+  game.GetDriver().Step();
+  return WallMilliseconds() - start;
+}
+
+/// What the first rasterising of a frame costs over the next one, which finds its pictures decoded and packed.
+double FirstPicturesCost(Game& game) {
+  const auto rasterise = [&game] {
+    const double start = WallMilliseconds();
+    benchmark::DoNotOptimize(game.GetEngine().Capture());
+    return WallMilliseconds() - start;
+  };
+  const double first = rasterise();
+  return std::max(0.0, first - rasterise());
+}
+
+/// Some screens shown by themselves leave the lobby unable to settle: then everything is hidden first.
+/// The lobby is rasterised once, as the player saw it before the next screen opens.
+void BackToLobby(Game& game, std::string_view after, std::vector<std::string>& failures) {
+  try {
+    game.Drive("lobby");
+  } catch (const std::exception& error) {
+    failures.push_back(fmt::format("the lobby after {} ({})", after, error.what()));
+    MasterUI::Instance().UI_ALLHide();
+    game.Drive("wait 1\nlobby");
+  }
+  game.GetEngine().Capture();
+}
+
+/// Every registered screen, over the lobby of a middle player: the first opening, with the decoding and packing of its
+/// pictures, and the median of three more without. A screen that cannot be opened by itself is named and left out.
+void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& names) {
+  Game game(kMiddlePlayer);
+  game.GetEngine().Capture();
+  struct Opening {
+    std::string_view name;
+    double first, pictures, again;
+  };
+  std::vector<Opening> openings;
+  std::vector<std::string> failures;
+  for ([[maybe_unused]] auto _ : state) {
+    for (const std::string_view name : names) {
+      const Ptr<UILogicBase> screen = UIModule::Instance()->GetUI(name);
+      if (!screen) {
+        failures.push_back(fmt::format("{} (not in the screen tree)", name));
+        continue;
+      }
+      try {
+        const double own = OpenScreen(game, *screen), pictures = FirstPicturesCost(game);
+        std::vector<double> again;
+        for (int i = 0; i < 3; ++i) again.push_back(OpenScreen(game, *screen));
+        openings.push_back({name, own + pictures, pictures, Percentile(again, 50)});
+      } catch (const std::exception& error) {
+        failures.push_back(fmt::format("{} ({})", name, error.what()));
+      }
+      BackToLobby(game, name, failures);
+    }
+  }
+  std::ranges::sort(openings, std::greater{}, &Opening::first);
+  std::string slowest;
+  for (size_t i = 0; i < std::min<size_t>(10, openings.size()); ++i)
+    slowest += fmt::format("{}{} {:.1f} ({:.1f} pictures)/{:.1f}", i ? ", " : "", openings[i].name, openings[i].first,
+                           openings[i].pictures, openings[i].again);
+  state.counters["screens"] = openings.size();
+  state.counters["slowest ms"] = openings.empty() ? 0 : openings.front().first;
+  state.counters["median ms"] = Percentile(
+      [&] {
+        std::vector<double> firsts;
+        for (const Opening& opening : openings) firsts.push_back(opening.first);
+        return firsts;
+      }(),
+      50);
+  state.SetLabel(fmt::format("slowest first/again ms: {}; not alone: {}", slowest,
+                             failures.empty() ? "none" : Join(failures, "; ")));
+}
+/// COGKEEP_SCREENS, a list of names with spaces between, narrows it down for a profile.
+std::vector<std::string_view> ScreensToOpen() {
+  static const std::vector<std::string> chosen = SplitNonEmpty(getenv("COGKEEP_SCREENS") ?: "", ' ');
+  if (chosen.empty()) return ScreenRegistry::Names();
+  return {chosen.begin(), chosen.end()};
+}
+
+void OpenEveryScreen(benchmark::State& state) {
+  Guarded(state, [&] { OpenEachOf(state, ScreensToOpen()); });
+}
+
+BENCHMARK(OpenEveryScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The same battle again and again in the driver: how much faster than real time it runs, and what memory stays.
+void PlayBattles(benchmark::State& state) {
+  Game game("reach 10010\ntrain 40\nlobby\n");
+  const int battles = static_cast<int>(state.range(0));
+  std::vector<double> resident;
+  std::vector<size_t> objects;
+  double wallMs = 0, frames = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    for (int i = 0; i < battles; ++i) {
+      game.Drive("reach 10010\nlobby");
+      game.GetDriver().TakeFrameTimes();
+      const double start = WallMilliseconds();
+      game.Drive("start main\nfight");
+      wallMs += WallMilliseconds() - start;
+      frames += game.GetDriver().TakeFrameTimes().size();
+      game.Drive("lobby");
+      resident.push_back(ResidentMegabytes());
+      objects.push_back(Object::LiveCount());
+    }
+  }
+  state.counters["times real time"] = frames / Engine::FramesIn(1) / (wallMs / 1e3);
+  state.counters["battle s"] = frames / Engine::FramesIn(1) / battles;
+  for (const size_t after : {size_t{1}, size_t{10}, resident.size()}) {
+    state.counters[fmt::format("MB after {}", after)] = resident.at(after - 1);
+    state.counters[fmt::format("objects after {}", after)] = objects.at(after - 1);
+  }
+}
+void HundredBattles(benchmark::State& state) {
+  Guarded(state, [&] { PlayBattles(state); });
+}
+
+BENCHMARK(HundredBattles)->ArgName("battles")->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

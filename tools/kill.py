@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Kills the game with SIGKILL at random moments, and checks that it always starts again into a consistent save.
+
+Each kill interrupts one kind of work on a data folder that lives on from kill to kill: a battle, shopping (random
+taps in the shops with gems to spend), a stream of saves (grants, clock jumps and restarts), or the redemption of a
+gift code on a new player. The driver is then started on the folder that was left, and must load it without any
+error, with nothing set aside as unreadable and no item below zero. For the gift code the price and the grant can be
+told apart: the code is marked as used if and only if its gems and coins were granted.
+
+    tools/kill.py --kills 200 --jobs 3
+"""
+
+import argparse
+import concurrent.futures
+import json
+import random
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+from collections import Counter
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+
+GIFT_CODE, GIFT_GEMS, GIFT_COINS = "COGKEEP", 300, 3000
+
+WORK = {
+    "battle": ["start main", "fight", "wait 1"] * 100,
+    "shop": ["grant Gem_5000", "grant Coin_50000"] + ["show ShopUI", "monkey 300", "show VipUI", "monkey 100"] * 20,
+    "saves": ["grant Gem_1", "grant Coin_10", "clock 3700", "restart", "wait 0.2"] * 1000,
+    "gift": ["show SettingAskUI", "wait 0.2", f"set SettingAskUI.m_inputText {GIFT_CODE}", "tap SettingAskUI.m_yesBtn",
+             "wait 1", "sleep 5"],
+}
+SET_UP = {"battle": ["reach 10030"], "shop": ["reach 10030"], "saves": [], "gift": []}
+# How long into its work a kill may fall, in seconds of real time.
+REACH = {"battle": 6.0, "shop": 6.0, "saves": 4.0, "gift": 0.8}
+
+
+def drive(drive_path, data, lines, seed, stdout=subprocess.PIPE, stderr=subprocess.PIPE):
+    command = [str(drive_path), "--data", str(data), "--seed", str(seed), "-"]
+    process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=stdout, stderr=stderr, text=True)
+    return process, "\n".join(lines) + "\n"
+
+
+def stored_keys(data):
+    database = Path(data) / "store.db"
+    if not database.exists():
+        return []
+    with sqlite3.connect(f"file:{database}?mode=ro", uri=True) as connection:
+        return [row[0] for row in connection.execute("SELECT key FROM entries")]
+
+
+def check_restart(drive_path, data, kind, seed):
+    """Starts the game on what the kill left; gives the problems found."""
+    process, script = drive(drive_path, data, ["wait 1", "save"], seed)
+    out, err = process.communicate(script, timeout=600)
+    if process.returncode != 0:
+        return [f"the restart failed: {(err.strip().splitlines() or ['status ' + str(process.returncode)])[-1]}"]
+    problems = []
+    saves = [line for line in out.splitlines() if line.startswith("{")]
+    save = json.loads(saves[-1])
+    items = {item.get("uuid"): item.get("count", 0) for item in save.get("itemList", [])}
+    problems += [f"{uuid} holds {count}" for uuid, count in items.items() if count < 0]
+    problems += [f"the store holds {key}" for key in stored_keys(data) if key.startswith("SaveUserData_Unreadable")]
+    problems += [f"the store was set aside as {path.name}" for path in Path(data).glob("store.db.damaged*")]
+    if kind == "gift":
+        records = {record.get("key"): record for record in save.get("kvDatas", [])}
+        marked = GIFT_CODE in records.get("cdKey", {}).get("list", [])
+        paid = items.get("Gem", 0) == GIFT_GEMS and items.get("Coin", 0) == GIFT_COINS
+        problems.append(None if marked else "")  # Tallied by the caller: whether this kill came after the grant.
+        if marked != paid:
+            problems.append(f"the code is {'marked' if marked else 'unmarked'} but gems and coins are "
+                            f"{items.get('Gem', 0)} and {items.get('Coin', 0)}")
+    return problems
+
+
+def one_life(drive_path, kind, kills, seed, longest):
+    """Kills on one data folder; a gift code needs a new player, and so a new folder, each time."""
+    dice = random.Random(seed)
+    tally = Counter()
+    problems = []
+    folder = tempfile.TemporaryDirectory(prefix="cogkeep-kill-")
+    for kill in range(kills):
+        if kind == "gift" and kill:
+            folder.cleanup()
+            folder = tempfile.TemporaryDirectory(prefix="cogkeep-kill-")
+        first = kill == 0 or kind == "gift"
+        lines = (SET_UP[kind] if first else []) + WORK[kind]
+        log = tempfile.TemporaryFile("w+")
+        process, script = drive(drive_path, folder.name, lines, seed * 1000 + kill, stdout=subprocess.DEVNULL,
+                                stderr=log)
+        process.stdin.write(script)
+        process.stdin.close()
+        time.sleep(dice.uniform(0.02, min(REACH[kind], longest)))
+        if process.poll() is None:
+            process.kill()
+            tally["killed"] += 1
+
+        else:
+            tally["ended first"] += 1
+            if process.returncode != 0:
+                log.seek(0)
+                problems.append(f"{kind} kill {kill}: the work itself failed: "
+                                f"{(log.read().strip().splitlines() or ['?'])[-1]}")
+        process.wait()
+        log.close()
+        found = check_restart(drive_path, folder.name, kind, seed * 1000 + kill)
+        tally["restarts"] += 1
+        tally["code used"] += None in found
+        found = [problem for problem in found if problem]
+        problems += [f"{kind} kill {kill}: {problem}" for problem in found]
+    folder.cleanup()
+    return kind, tally, problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--drive", default=ROOT / "build" / "cogkeep-drive", type=Path)
+    parser.add_argument("--kills", type=int, default=200, help="in all, shared by the kinds of work")
+    parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--longest", type=float, default=60, help="seconds that a kill may wait at most")
+    arguments = parser.parse_args()
+
+    kinds = list(WORK)
+    lives = [(kinds[i % len(kinds)], arguments.kills // len(kinds) + (i < arguments.kills % len(kinds)))
+             for i in range(len(kinds))]
+    started = time.monotonic()
+    with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
+        results = list(pool.map(lambda life: one_life(arguments.drive, life[0], life[1],
+                                                       arguments.seed + kinds.index(life[0]), arguments.longest), lives))
+
+    total = Counter()
+    failed = False
+    for kind, tally, problems in results:
+        total.update(tally)
+        used = f", {tally['code used']} of them after the code was used" if kind == "gift" else ""
+        print(f"{kind:7}: {tally['killed']} killed{used}, {tally['ended first']} ended before the kill, "
+              f"{tally['restarts']} restarts checked, {len(problems)} problems")
+        for problem in problems[:10]:
+            print("    " + problem)
+        failed |= bool(problems)
+    print(f"{total['killed']} kills and {total['restarts']} restarts in {time.monotonic() - started:.0f} s: "
+          f"{'problems found' if failed else 'every restart consistent'}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
