@@ -11,4 +11,5 @@ class GameInftPausedUI : public GameScreen<UI_GameInftPausedUI> {
 
  private:
   void OnLoad() override;
+  void ShowRewardsSoFar();
 };

@@ -78,6 +78,10 @@ void GameInftOverUI::RefreshRenderer() {
   view->m_cBoxMove->SetIndex(chestsLeft);
   ShowFlashingRewards(view->m_RewardList, MergedCopy(chestsLeft ? boxRwItems : endRwItems), /*withNames=*/false);
   FitRewardRows(view->m_RewardList, kListRoom);
+  // A run that won no wave has nothing to show under the heading, so both give way.
+  const bool anyReward = view->m_RewardList->ItemCount() > 0;
+  view->m_n242->SetVisible(anyReward);
+  view->m_RewardList->SetVisible(anyReward);
 }
 
 void GameInftOverUI::OpenChest() {
