@@ -15,6 +15,7 @@
 #include "toolkit/List.h"
 #include "toolkit/ScrollPane.h"
 #include "ui/screens/events/holiday/HolidayLottery.h"
+#include "ui/screens/events/holiday/HolidayScreen.h"
 #include "ui/screens/events/holiday/TimeActivityDrawUI.h"
 #include "ui/screens/events/holiday/TimeActivityGiftBagUI.h"
 #include "ui/screens/events/holiday/TimeActivityTaskUI.h"
@@ -57,13 +58,19 @@
 namespace LobbyGuides {
 namespace {
 
+/// The names of the screens that both generations have, from the holiday frame's own naming.
+template <class Holiday>
+struct HolidayScreenNames {
+  static inline const std::string kHub = std::string(Holiday::HubName), kSignIn = Holiday::ScreenName("SignInUI"),
+                                  kDraw = Holiday::ScreenName("DrawUI"), kRisk = Holiday::ScreenName("RiskUI"),
+                                  kTask = Holiday::ScreenName("TaskUI"), kFun = Holiday::ScreenName("FunUI");
+};
+
 /// The screens, views and names of one generation.
-struct FirstGeneration {
-  static constexpr std::string_view kRule = "Holiday1OpenRule";
-  static constexpr std::string_view kHub = "TimeActivityMainUI", kSignIn = "TimeActivitySignInUI",
-                                    kDraw = "TimeActivityDrawUI", kRisk = "TimeActivityRiskUI",
-                                    kTask = "TimeActivityTaskUI", kFun = "TimeActivityFunUI",
-                                    kBags = "TimeActivityGiftBagUI";
+struct FirstGeneration : HolidayScreenNames<HolidayOne> {
+  using Holiday = HolidayOne;
+  static constexpr std::string_view kRule = kFirstHoliday;
+  static inline const std::string kBags = Holiday::ScreenName("GiftBagUI");
   static constexpr std::string_view kTipSuffix = "";
   using HubView = NewYearUI::UI_TimeActivityMainUI;
   using SignInView = NewYearUI::UI_TimeActivitySignInUI;
@@ -88,12 +95,10 @@ struct FirstGeneration {
   static Ptr<ui::List> BagList(const BagsView& view) { return view.m_obj_More->m_list_TimeGiftBag; }
 };
 
-struct SecondGeneration {
-  static constexpr std::string_view kRule = "Holiday2OpenRule";
-  static constexpr std::string_view kHub = "TimeActivityTwoMainUI", kSignIn = "TimeActivityTwoSignInUI",
-                                    kDraw = "TimeActivityTwoDrawUI", kRisk = "TimeActivityTwoRiskUI",
-                                    kTask = "TimeActivityTwoTaskUI", kFun = "TimeActivityTwoFunUI",
-                                    kBags = "TimeActivityTwoGiftBagShopUI";
+struct SecondGeneration : HolidayScreenNames<HolidayTwo> {
+  using Holiday = HolidayTwo;
+  static constexpr std::string_view kRule = kSecondHoliday;
+  static inline const std::string kBags = Holiday::ScreenName("GiftBagShopUI");
   static constexpr std::string_view kTipSuffix = "T";
   using HubView = TimeActivityTwoUI::UI_TimeActivityTwoMainUI;
   using SignInView = TimeActivityTwoUI::UI_TimeActivityTwoSignInUI;
