@@ -13,9 +13,11 @@
 #include "ecs/components/TimeComponent.h"
 #include "ecs/components/UnitComponent.h"
 #include "ecs/game/SingleComponent.h"
+#include "ecs/progress/BattleSnapshots.h"
 #include "host/Host.h"
 #include "kernel/MyTime.h"
 #include "kernel/ui/UI_Utility.h"
+#include "playerdata/inventory/Inventory.h"
 #include "playerdata/perks/UserTimeLimitedBuffData_Utility.h"
 #include "playerdata/perks/UserVipData_Utility.h"
 #include "playerdata/progression/UserCastleData_Utility.h"
@@ -171,6 +173,17 @@ TEST_F(BattleHudTest, TheWaitOverlayHoldsTheBattleAndRunsItsActionOnlyOnceVisibl
   EXPECT_EQ(closed, 1);
   Step(2);
   EXPECT_GT(MyTime::timeScale, 0);
+}
+
+TEST_F(BattleHudTest, LeavingACampaignBattleForfeitsItWithoutAResumeOrRewards) {
+  Drive("reach 10015\nstart main\nwait 1\nfight 2\nwait 1");
+  ASSERT_TRUE(InGameMainSaveDataUtility::IsExist());
+  const int coins = UserItemData_Utility::GetItemCount("Coin");
+  Drive("tap InGameTopUI.m_StopBtn\nwait 0.5\ntap GamePausedUI.m_HomeBtn\nwait 0.5");
+  EXPECT_EQ(MyTime::timeScale, 0) << "the question holds the battle";
+  Drive("tap GameExitUI.m_Yes\nuntil CoverUI");
+  EXPECT_FALSE(InGameMainSaveDataUtility::IsExist());
+  EXPECT_EQ(UserItemData_Utility::GetItemCount("Coin"), coins);
 }
 
 TEST_F(BattleHudTest, BoostsBoughtDuringABattleCountOnceTheirScreenCloses) {
