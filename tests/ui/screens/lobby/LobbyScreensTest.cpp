@@ -6,6 +6,7 @@
 #include "config/tables/shop/FundData.h"
 #include "config/vocabulary/FunName.h"
 #include "ecs/progress/GameKnowledgeData.h"
+#include "engine/core/List.h"
 #include "kernel/ui/common/LobbyHandOver.h"
 #include "kernel/ui/common/PopUps.h"
 #include "playerdata/endless/UserEndlessData_Utility.h"
@@ -155,6 +156,23 @@ TEST_F(LobbyScreensTest, ALockedOfferOutlastsRerolls) {
     EXPECT_EQ(GetEndlessHero().at(1)->uuid, kept);
   }
   Drive("tap EndlessRefUI.m_btn_Refresh\nexpect TopMessageUI.m_messge No free re-rolls are left today.");
+}
+
+TEST_F(LobbyScreensTest, AnOfferDrawnTooShortIsDrawnAgainOnceThePlayerOwnsEnough) {
+  using namespace UserEndlessData_Utility;
+  Drive("reach 10017\nlobby\ntap CoverUI.m_btn_Endless\nwait 1");
+  ASSERT_LT(Count(GetEndlessGear()), kOfferSize);
+  for (const std::string hero : {"10004", "10005", "10007", "10008"}) Drive("grant Hero_" + hero + "_1");
+  for (const std::string gear : {"60001", "60002", "60004", "60008"}) Drive("grant FunGear_" + gear + "_1");
+  const int refreshesLeft = GetEndlessRefreshNumber();
+
+  Drive("lobby\ntap CoverUI.m_btn_Endless\nwait 1\nexpect EndlessUI.m_obj_Panel.m_obj_GearFour");
+  EXPECT_EQ(Count(GetEndlessGear()), kOfferSize);
+  EXPECT_EQ(Count(GetEndlessHero()), kOfferSize);
+  EXPECT_EQ(GetEndlessRefreshNumber(), refreshesLeft);
+  const std::string first = GetEndlessHero().front()->uuid;
+  Drive("lobby\ntap CoverUI.m_btn_Endless\nwait 1");
+  EXPECT_EQ(GetEndlessHero().front()->uuid, first);  // A full offer stays as it was.
 }
 
 TEST_F(LobbyScreensTest, ASeasonsEndPaysWhatWasLeftInItsPass) {
