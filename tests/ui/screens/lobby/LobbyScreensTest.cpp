@@ -85,6 +85,13 @@ TEST_F(LobbyScreensTest, DoublingALevelGivesExactlyTwiceItsRewards) {
   EXPECT_EQ(GetItemCount("10012"), 1) << "the hero, and one spare copy";
 }
 
+TEST_F(LobbyScreensTest, TheCountersWaitForALevelsRewardsToFlyIn) {
+  PatchRows<PlayerLevelDataHandler>(R"([{"ID": "Level2", "Coin": 0, "Diamond": 30, "ExItems": []}])");
+  GainLevels(1);
+  Drive("until PlayerLevelUpUI\nwait 1\nexpect-item Gem 30\nexpect TopUI.m_GemText 0");
+  Drive("tap PlayerLevelUpUI.m_queRenBtn\nwait 0.1\nexpect TopUI.m_GemText 0\nwait 3\nexpect TopUI.m_GemText 30");
+}
+
 TEST_F(LobbyScreensTest, ADailyBattleCountsItsPointsUpAndALockedDifficultyIsRefused) {
   UserTaskData_Utility::AddTaskTrackingID("CompleteCommon", 1);
   Drive(R"(tap CoverUI.m_btnDifficulty
