@@ -21,6 +21,27 @@ bool IsShown(std::string_view screen) { return UIModule::Instance()->IsShown(scr
 
 bool IsOverlayShown() { return ShownUI<GuideUI>() != nullptr; }
 
+std::function<bool(const Call&)> OnTop(std::string_view screen) {
+  return [screen](const Call& call) { return call.IsTop(screen); };
+}
+
+bool IsCoverTop(const Call& call) { return call.IsTop("CoverUI"); }
+
+bool IsRewardShown(const Call&) { return IsShown("ShowRewardUI"); }
+
+bool IsRewardGone(const Call&) { return !IsShown("ShowRewardUI"); }
+
+std::function<Next(Call&)> CloseAndGo(int step) {
+  return [step](Call&) {
+    GuideUI::CloseGuideUI();
+    return Go(step);
+  };
+}
+
+std::function<Next(Call&)> GoOn(int step) {
+  return [step](Call&) { return Go(step); };
+}
+
 Box RestingBox(const ui::Widget& widget) {
   Vec2 topLeft = widget.TopLeft();
   for (Ptr<const ui::Component> holder = widget.Parent(); holder && holder->Parent(); holder = holder->Parent()) {

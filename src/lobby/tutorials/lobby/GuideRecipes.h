@@ -1,12 +1,14 @@
 // What the lobby guides do over and over: point at a widget, explain it, report, and pay for the guided action.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "kernel/ui/GameScreen.h"
+#include "lobby/tutorials/lobby/LobbyGuide.h"
 
 namespace ui {
 class List;
@@ -24,6 +26,19 @@ Ptr<typename Screen::View> ViewOf() {
 
 bool IsShown(std::string_view screen);
 bool IsOverlayShown();
+
+/// A step's wait: that screen is on top. The name must outlive the guide: a literal, or a static.
+std::function<bool(const Call&)> OnTop(std::string_view screen);
+/// A step's wait: the lobby's own screen is on top.
+bool IsCoverTop(const Call& call);
+/// A step's wait: the reward pop-up is up.
+bool IsRewardShown(const Call&);
+/// A step's wait: the reward pop-up is gone.
+bool IsRewardGone(const Call&);
+/// A step's act: the overlay closes, and the guide goes on to that step.
+std::function<Next(Call&)> CloseAndGo(int step);
+/// A step's act that only moves the guide on to that step.
+std::function<Next(Call&)> GoOn(int step);
 
 /// A widget's box on the UI root as laid out: what a pop-up's opening motion or a pressed button's squash does to it
 /// for the moment does not count, the scrolling of the lists around it does.
