@@ -145,13 +145,7 @@ Guide Guidance_UpgradeWallHp() {
                 return Claim::kStart;
               },
           .steps = {{1, [](const Call&) { return IsWallRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
-                    {1, IsCoverTop,
-                     [](Call&) {
-                       Report("提升城堡血量_");
-                       MaskOnTab(LobbyTab::kHero);
-                       PointerTip("GuideTip3_002", -200);
-                       return Go(2);
-                     }},
+                    {1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip3_002", 2, "提升城堡血量_")},
                     {1, AtHeroes, GoOn(2)},
                     {2, AtHeroes, [](Call&) { return PointAtCastleButton("GuideTip4_002"); }},
                     {3, IsCastleShown,
@@ -171,13 +165,7 @@ Guide Guidance_UpgradeWall() {
                                UserItemData_Utility::GetItemCount(UserItemType::CastleStone) >= 1);
               },
           .steps = {{1, [](const Call&) { return IsCastleRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
-                    {1, IsCoverTop,
-                     [](Call&) {
-                       Report("提升城堡等级_");
-                       MaskOnTab(LobbyTab::kHero);
-                       PointerTip("GuideTip4_001", -200);
-                       return Go(2);
-                     }},
+                    {1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip4_001", 2, "提升城堡等级_")},
                     {1, AtHeroes, GoOn(2)},
                     {2, AtHeroes, [](Call&) { return PointAtCastleButton("GuideTip4_004"); }},
                     {3, IsCastleShown, PointAtCastleRise},
@@ -227,13 +215,7 @@ Guide Guidance_GetFreeGift() {
             return StartIf(Contains(UserDoc().levelProgress.unLockLevels, "10005") && SellsForMoney());
           },
       .steps = {{1, [](const Call&) { return HasTakenFreePack(); }, [](Call&) { return EndLeavingOverlay(); }},
-                {1, IsCoverTop,
-                 [](Call&) {
-                   Report("进入商店_");
-                   MaskOnTab(LobbyTab::kShop);
-                   PointerTip("GuideTip5_001", -200);
-                   return Go(2);
-                 }},
+                {1, IsCoverTop, PointAtTab(LobbyTab::kShop, "GuideTip5_001", 2, "进入商店_")},
                 {1, OnTop("ShopUI"), GoOn(2)},
                 {2, [](const Call& call) { return call.IsTop("ShopUI") && GetUI<ShopUI>()->isSetList; },
                  [](Call&) {

@@ -50,11 +50,6 @@ bool IsDrawAnimating() {
   return view && view->m_cInAnim->Index() == 1;
 }
 
-Next CloseThenGo(int step) {
-  GuideUI::CloseGuideUI();
-  return Go(step);
-}
-
 // The gear.
 
 bool HoldsGearToEquip() { return UserItemData_Utility::GetItemCount(kGearToEquip) > 0; }
@@ -182,13 +177,7 @@ Guide Guidance_GetFunGear() {
                 return Claim::kStart;
               },
           .steps = {{1, [](const Call&) { return HoldsGearToEquip(); }, [](Call&) { return EndLeavingOverlay(); }},
-                    {1, IsCoverTop,
-                     [](Call&) {
-                       Report("进入抽卡_");
-                       MaskOnTab(LobbyTab::kDivination);
-                       PointerTip("GuideTip_009", -200);
-                       return Go(2);
-                     }},
+                    {1, IsCoverTop, PointAtTab(LobbyTab::kDivination, "GuideTip_009", 2, "进入抽卡_")},
                     {1, IsOnDraws, GoOn(2)},
                     {2, IsOnDraws,
                      [](Call&) {
@@ -198,8 +187,7 @@ Guide Guidance_GetFunGear() {
                      }},
                     {3, [](const Call& call) { return IsOnDraws(call) && IsDrawPage(DivinationUI::kGearDraw); },
                      PointAtGearDraw},
-                    {4, [](const Call& call) { return IsOnDraws(call) && IsDrawAnimating(); },
-                     [](Call&) { return CloseThenGo(5); }},
+                    {4, [](const Call& call) { return IsOnDraws(call) && IsDrawAnimating(); }, CloseAndGo(5)},
                     {5, IsRevealing, [](Call&) { return Finish(); }}}};
 }
 
@@ -230,12 +218,7 @@ Guide Guidance_EquitFunGear() {
 Guide Guidance_GetKing() {
   return {.key = "GetKing",
           .claim = [](const Call&) { return PrepareKingDraw(); },
-          .steps = {{1, IsCoverTop,
-                     [](Call&) {
-                       MaskOnTab(LobbyTab::kDivination);
-                       PointerTip("GuideTip24_001", -200);
-                       return Go(2);
-                     }},
+          .steps = {{1, IsCoverTop, PointAtTab(LobbyTab::kDivination, "GuideTip24_001", 2)},
                     {2, IsOnDraws,
                      [](Call&) {
                        MaskOn(*ViewOf<DivinationUI>()->m_bottomPage->m_kingBtn);
@@ -248,7 +231,7 @@ Guide Guidance_GetKing() {
                        PointerTip("GuideTip24_003", -200);
                        return Go(4);
                      }},
-                    {4, [](const Call&) { return IsDrawAnimating(); }, [](Call&) { return CloseThenGo(6); }},
+                    {4, [](const Call&) { return IsDrawAnimating(); }, CloseAndGo(6)},
                     {6, IsRevealing, ExplainNewKing},
                     {7, IsOnDraws,
                      [](Call&) {
@@ -269,12 +252,7 @@ Guide Guidance_GetKing() {
 Guide Guidance_KingUpgrade() {
   return {.key = "Guidance_KingUpgrade",
           .claim = [](const Call&) { return PayForKingLevel(); },
-          .steps = {{1, IsCoverTop,
-                     [](Call&) {
-                       MaskOnTab(LobbyTab::kKing);
-                       PointerTip("GuideTip25_001", -200);
-                       return Go(2);
-                     }},
+          .steps = {{1, IsCoverTop, PointAtTab(LobbyTab::kKing, "GuideTip25_001", 2)},
                     {2, OnTop("KingUI"), ScrollToKing},
                     {3, OnTop("KingUI"), PointAtKingCard},
                     {4, OnTop("KingDetailsUI"), PointAtKingLevelUp},

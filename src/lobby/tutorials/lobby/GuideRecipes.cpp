@@ -63,6 +63,15 @@ bool MaskOnTab(int tab) {
   return true;
 }
 
+std::function<Next(Call&)> PointAtTab(int tab, std::string_view tipKey, int step, std::string_view event) {
+  return [=](Call&) {
+    if (!event.empty()) Report(event);
+    MaskOnTab(tab);
+    PointerTip(tipKey, -200);
+    return Go(step);
+  };
+}
+
 bool MaskOnListItem(ui::List& list, int index, Vec2 offset, Vec2 grow) {
   list.EnsureLayout();
   const Ptr<ui::Widget> cell = index >= 0 ? list.CellOf(index) : nullptr;

@@ -52,6 +52,8 @@ Box RestingBox(const ui::Widget& widget);
 void MaskOn(const ui::Widget& target, Vec2 offset = {0, 0}, Vec2 grow = {0, 0});
 /// The cut-out on one of the bottom bar's tabs (a LobbyTab). False while the bar is hidden.
 bool MaskOnTab(int tab);
+/// A step's act: the finger on a tab with its tip above it, and on to that step; first the report, if one is named.
+std::function<Next(Call&)> PointAtTab(int tab, std::string_view tipKey, int step, std::string_view event = {});
 /// The cut-out on the child of a list at that place, with its scrolling by touch off. False if there is no such
 /// child.
 bool MaskOnListItem(ui::List& list, int index, Vec2 offset = {0, 0}, Vec2 grow = {0, 0});

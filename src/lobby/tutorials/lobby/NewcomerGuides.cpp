@@ -201,36 +201,19 @@ Guide Guidance_GetHero() {
                 return Claim::kStart;
               },
           .steps = {{1, [](const Call&) { return OwnsHeroToUpgrade(); }, [](Call&) { return EndLeavingOverlay(); }},
-                    {1, IsCoverTop,
-                     [](Call&) {
-                       Report("占星_");
-                       MaskOnTab(LobbyTab::kDivination);
-                       PointerTip("GuideTip_003", -200);
-                       return Go(2);
-                     }},
+                    {1, IsCoverTop, PointAtTab(LobbyTab::kDivination, "GuideTip_003", 2, "占星_")},
                     {1, OnDraws, GoOn(2)},
                     {2, OnDraws, PointAtSingleHeroDraw},
                     {3, IsDrawing, CloseAndGo(4)},
                     {4, OnTop("ShowGetNewHeroUI"), GoOn(5)},
-                    {5, OnDraws,
-                     [](Call&) {
-                       Report("进入阵容_");
-                       MaskOnTab(LobbyTab::kHero);
-                       PointerTip("GuideTip_002", -200);
-                       return Go(6);
-                     }},
+                    {5, OnDraws, PointAtTab(LobbyTab::kHero, "GuideTip_002", 6, "进入阵容_")},
                     {6, OnHeroes, [](Call&) { return Finish(); }}}};
 }
 
 Guide Guidance_HeroUpgrades() {
   return {.key = "HeroUpgrades",
           .claim = [](const Call&) { return PayForFirstLevel(); },
-          .steps = {{1, IsCoverTop,
-                     [](Call&) {
-                       MaskOnTab(LobbyTab::kHero);
-                       PointerTip("GuideTip_005", -200);
-                       return Go(2);
-                     }},
+          .steps = {{1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip_005", 2)},
                     {1, OnHeroes, GoOn(2)},
                     {2, OnHeroes, ScrollToHero},
                     {3, OnHeroes, PointAtHeroCard},
@@ -242,13 +225,7 @@ Guide Guidance_HeroUpgrades() {
 Guide Guidance_StartGame() {
   return {.key = "StartGame",
           .steps = {{1, IsCoverTop, GoOn(2)},
-                    {1, OnHeroes,
-                     [](Call&) {
-                       Report("试兵种能力_");
-                       MaskOnTab(LobbyTab::kMain);
-                       PointerTip("GuideTip_008", -200);
-                       return Go(2);
-                     }},
+                    {1, OnHeroes, PointAtTab(LobbyTab::kMain, "GuideTip_008", 2, "试兵种能力_")},
                     {2, IsCoverTop, [](Call&) {
                        GuideUI::CloseGuideUI();
                        MaskOn(*ViewOf<CoverUI>()->m_fightBattle);

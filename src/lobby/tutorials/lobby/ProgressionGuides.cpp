@@ -253,12 +253,7 @@ Guide Guidance_KingFragmentCompound() {
   return {
       .key = "KingFragmentCompound",
       .claim = ClaimFragmentLesson,
-      .steps = {{1, IsCoverTop,
-                 [](Call&) {
-                   MaskOnTab(LobbyTab::kHero);
-                   PointerTip("GuideTip23_001", -200);
-                   return Go(2);
-                 }},
+      .steps = {{1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip23_001", 2)},
                 {1, [](const Call&) { return HasCompoundedKing(); }, [](Call&) { return FinishFragmentLesson(); }},
                 {2, OnTop("HeroUI"),
                  [](Call&) {
