@@ -317,19 +317,9 @@ TimeActivityGiftBagUI::TimeActivityGiftBagUI()
     : list("6002_1",
            [this] {
              if (view) InitNewYearGiftBagUI();
-             if (HolidayHubScreen* hub = HolidayScreens::ShownHub(Holiday::HubName)) {
-               hub->UpdateBtnRedPoint();
-               hub->UpdateGiftBagButtonState();
-             }
+             HolidayScreens::RefreshHubPacks(Holiday::HubName);
            }),
-      paid({.close = [this] { Hide(); },
-            .afterBuy =
-                [] {
-                  if (HolidayHubScreen* hub = HolidayScreens::ShownHub(Holiday::HubName)) {
-                    hub->UpdateBtnRedPoint();
-                    hub->UpdateGiftBagButtonState();
-                  }
-                }}) {
+      paid({.close = [this] { Hide(); }, .afterBuy = [] { HolidayScreens::RefreshHubPacks(Holiday::HubName); }}) {
   Purchases::OnGranted().Add(this, [this](const ShopData& pack) {
     if (pack.Type == GiftPackShopType()) SetBuyAct(pack.ID);
   });
