@@ -38,7 +38,6 @@ namespace {
 constexpr std::string_view kFreePack = "2001_1";
 constexpr float kTapThroughDelay = 0.3f;
 
-bool AtHeroes(const Call& call) { return call.IsTop("HeroUI"); }
 bool IsCastleShown(const Call&) { return IsShown("CastleDetailUI"); }
 
 Claim StartIf(bool condition) { return condition ? Claim::kStart : Claim::kNotYet; }
@@ -146,8 +145,8 @@ Guide Guidance_UpgradeWallHp() {
               },
           .steps = {{1, [](const Call&) { return IsWallRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
                     {1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip3_002", 2, "提升城堡血量_")},
-                    {1, AtHeroes, GoOn(2)},
-                    {2, AtHeroes, [](Call&) { return PointAtCastleButton("GuideTip4_002"); }},
+                    {1, IsHeroesTop, GoOn(2)},
+                    {2, IsHeroesTop, [](Call&) { return PointAtCastleButton("GuideTip4_002"); }},
                     {3, IsCastleShown,
                      [](Call&) {
                        MaskOn(*ViewOf<CastleDetailUI>()->m_lvUpBtn);
@@ -166,8 +165,8 @@ Guide Guidance_UpgradeWall() {
               },
           .steps = {{1, [](const Call&) { return IsCastleRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
                     {1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip4_001", 2, "提升城堡等级_")},
-                    {1, AtHeroes, GoOn(2)},
-                    {2, AtHeroes, [](Call&) { return PointAtCastleButton("GuideTip4_004"); }},
+                    {1, IsHeroesTop, GoOn(2)},
+                    {2, IsHeroesTop, [](Call&) { return PointAtCastleButton("GuideTip4_004"); }},
                     {3, IsCastleShown, PointAtCastleRise},
                     {4, IsCastleShown,
                      [](Call&) {

@@ -39,7 +39,6 @@ constexpr std::string_view kGearToEquip = "60001";
 constexpr std::string_view kKingToGet = "11002";
 constexpr int kKingDraws = 10;
 
-bool IsOnDraws(const Call& call) { return call.IsTop("DivinationUI"); }
 bool IsRevealing(const Call& call) { return call.IsTop("ShowGetNewHeroUI"); }
 bool IsDrawPage(int page) {
   const Ptr<UI_DivinationUI> view = ViewOf<DivinationUI>();
@@ -178,16 +177,16 @@ Guide Guidance_GetFunGear() {
               },
           .steps = {{1, [](const Call&) { return HoldsGearToEquip(); }, [](Call&) { return EndLeavingOverlay(); }},
                     {1, IsCoverTop, PointAtTab(LobbyTab::kDivination, "GuideTip_009", 2, "进入抽卡_")},
-                    {1, IsOnDraws, GoOn(2)},
-                    {2, IsOnDraws,
+                    {1, IsDrawsTop, GoOn(2)},
+                    {2, IsDrawsTop,
                      [](Call&) {
                        MaskOn(*ViewOf<DivinationUI>()->m_bottomPage->m_gearBtn);
                        PointerTip("GuideTip2_002", -200);
                        return Go(3);
                      }},
-                    {3, [](const Call& call) { return IsOnDraws(call) && IsDrawPage(DivinationUI::kGearDraw); },
+                    {3, [](const Call& call) { return IsDrawsTop(call) && IsDrawPage(DivinationUI::kGearDraw); },
                      PointAtGearDraw},
-                    {4, [](const Call& call) { return IsOnDraws(call) && IsDrawAnimating(); }, CloseAndGo(5)},
+                    {4, [](const Call& call) { return IsDrawsTop(call) && IsDrawAnimating(); }, CloseAndGo(5)},
                     {5, IsRevealing, [](Call&) { return Finish(); }}}};
 }
 
@@ -196,14 +195,14 @@ Guide Guidance_EquitFunGear() {
           .claim = [](const Call&) { return HoldsGearToEquip() ? Claim::kStart : Claim::kNotYet; },
           .steps = {{1, [](const Call&) { return !UserData_Utility::GetFunGears().empty(); },
                      [](Call&) { return EndLeavingOverlay(); }},
-                    {1, [](const Call& call) { return IsCoverTop(call) || IsOnDraws(call); },
+                    {1, [](const Call& call) { return IsCoverTop(call) || IsDrawsTop(call); },
                      [](Call&) {
                        MaskOnTab(LobbyTab::kHero);
                        GuideUI::ShowGuideFinger();
                        GuideUI::SetBgAlpha(0.25f);
                        return Go(2);
                      }},
-                    {2, OnTop("HeroUI"),
+                    {2, IsHeroesTop,
                      [](Call&) {
                        MaskOn(*ViewOf<HeroUI>()->m_funGearBtn);
                        PointerTip("GuideTip2_002", -200);
@@ -219,7 +218,7 @@ Guide Guidance_GetKing() {
   return {.key = "GetKing",
           .claim = [](const Call&) { return PrepareKingDraw(); },
           .steps = {{1, IsCoverTop, PointAtTab(LobbyTab::kDivination, "GuideTip24_001", 2)},
-                    {2, IsOnDraws,
+                    {2, IsDrawsTop,
                      [](Call&) {
                        MaskOn(*ViewOf<DivinationUI>()->m_bottomPage->m_kingBtn);
                        PointerTip("GuideTip24_002", -200);
@@ -233,7 +232,7 @@ Guide Guidance_GetKing() {
                      }},
                     {4, [](const Call&) { return IsDrawAnimating(); }, CloseAndGo(6)},
                     {6, IsRevealing, ExplainNewKing},
-                    {7, IsOnDraws,
+                    {7, IsDrawsTop,
                      [](Call&) {
                        MaskOnTab(LobbyTab::kMain);
                        GuideUI::ShowGuideFinger();

@@ -27,6 +27,10 @@ std::function<bool(const Call&)> OnTop(std::string_view screen) {
 
 bool IsCoverTop(const Call& call) { return call.IsTop("CoverUI"); }
 
+bool IsHeroesTop(const Call& call) { return call.IsTop("HeroUI"); }
+
+bool IsDrawsTop(const Call& call) { return call.IsTop("DivinationUI"); }
+
 bool IsRewardShown(const Call&) { return IsShown("ShowRewardUI"); }
 
 bool IsRewardGone(const Call&) { return !IsShown("ShowRewardUI"); }

@@ -33,9 +33,6 @@ namespace {
 
 constexpr std::string_view kHeroToUpgrade = "10003";
 
-bool OnDraws(const Call& call) { return call.IsTop("DivinationUI"); }
-bool OnHeroes(const Call& call) { return call.IsTop("HeroUI"); }
-
 // The timed boosts.
 
 /// Whether the boosts can be switched on now, rather than running or cooling down.
@@ -119,7 +116,7 @@ Next PointAtSingleHeroDraw(Call&) {
   return Go(3);
 }
 
-bool IsDrawing(const Call& call) { return OnDraws(call) && ViewOf<DivinationUI>()->m_cInAnim->Index() == 1; }
+bool IsDrawing(const Call& call) { return IsDrawsTop(call) && ViewOf<DivinationUI>()->m_cInAnim->Index() == 1; }
 
 // Its first level.
 
@@ -202,30 +199,30 @@ Guide Guidance_GetHero() {
               },
           .steps = {{1, [](const Call&) { return OwnsHeroToUpgrade(); }, [](Call&) { return EndLeavingOverlay(); }},
                     {1, IsCoverTop, PointAtTab(LobbyTab::kDivination, "GuideTip_003", 2, "占星_")},
-                    {1, OnDraws, GoOn(2)},
-                    {2, OnDraws, PointAtSingleHeroDraw},
+                    {1, IsDrawsTop, GoOn(2)},
+                    {2, IsDrawsTop, PointAtSingleHeroDraw},
                     {3, IsDrawing, CloseAndGo(4)},
                     {4, OnTop("ShowGetNewHeroUI"), GoOn(5)},
-                    {5, OnDraws, PointAtTab(LobbyTab::kHero, "GuideTip_002", 6, "进入阵容_")},
-                    {6, OnHeroes, [](Call&) { return Finish(); }}}};
+                    {5, IsDrawsTop, PointAtTab(LobbyTab::kHero, "GuideTip_002", 6, "进入阵容_")},
+                    {6, IsHeroesTop, [](Call&) { return Finish(); }}}};
 }
 
 Guide Guidance_HeroUpgrades() {
   return {.key = "HeroUpgrades",
           .claim = [](const Call&) { return PayForFirstLevel(); },
           .steps = {{1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip_005", 2)},
-                    {1, OnHeroes, GoOn(2)},
-                    {2, OnHeroes, ScrollToHero},
-                    {3, OnHeroes, PointAtHeroCard},
+                    {1, IsHeroesTop, GoOn(2)},
+                    {2, IsHeroesTop, ScrollToHero},
+                    {3, IsHeroesTop, PointAtHeroCard},
                     {4, OnTop("HeroDetailUI"), PointAtLevelUp},
                     {5, [](const Call& call) { return call.IsTop("HeroDetailUI") && IsHeroUpgraded(); }, CloseAndGo(6)},
-                    {6, OnHeroes, [](Call&) { return Finish(); }}}};
+                    {6, IsHeroesTop, [](Call&) { return Finish(); }}}};
 }
 
 Guide Guidance_StartGame() {
   return {.key = "StartGame",
           .steps = {{1, IsCoverTop, GoOn(2)},
-                    {1, OnHeroes, PointAtTab(LobbyTab::kMain, "GuideTip_008", 2, "试兵种能力_")},
+                    {1, IsHeroesTop, PointAtTab(LobbyTab::kMain, "GuideTip_008", 2, "试兵种能力_")},
                     {2, IsCoverTop, [](Call&) {
                        GuideUI::CloseGuideUI();
                        MaskOn(*ViewOf<CoverUI>()->m_fightBattle);

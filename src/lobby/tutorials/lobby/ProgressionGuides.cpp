@@ -255,13 +255,13 @@ Guide Guidance_KingFragmentCompound() {
       .claim = ClaimFragmentLesson,
       .steps = {{1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip23_001", 2)},
                 {1, [](const Call&) { return HasCompoundedKing(); }, [](Call&) { return FinishFragmentLesson(); }},
-                {2, OnTop("HeroUI"),
+                {2, IsHeroesTop,
                  [](Call&) {
                    MaskOn(*ViewOf<HeroUI>()->m_CollectSwitch->m_selectBtn2);
                    PointerTip("GuideTip23_002", -200);
                    return Go(3);
                  }},
-                {3, [](const Call& call) { return call.IsTop("HeroUI") && ViewOf<HeroUI>()->m_page->Index() == 1; },
+                {3, [](const Call& call) { return IsHeroesTop(call) && ViewOf<HeroUI>()->m_page->Index() == 1; },
                  PointAtFragments},
                 {5, [](const Call&) { return IsShown("DialogUI"); }, [](Call&) { return FinishFragmentLesson(); }}}};
 }
