@@ -2,6 +2,7 @@
 
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/stages/LevelEvoData.h"
+#include "config/tables/units/HeroData.h"
 #include "config/tables/units/RareData.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/LevelComponent.h"
@@ -23,6 +24,8 @@ class BattleSnapshotsTest : public BattleTest {
     SetRows<GameRuleDataHandler>(R"([{"Setting": "UnlockBattleRecover", "F1": 12.9},
       {"Setting": "Rare1HeroCreatSpeedScale"}, {"Setting": "Rare2HeroCreatSpeedScale"}])");
     SetRows<RareDataHandler>(R"([{"ID": "Rare1"}, {"ID": "Rare2"}])");
+    SetRows<HeroDataHandler>(R"([{"ID": "90003", "Type": "Gear"}, {"ID": "10001", "Type": "Unit", "isHero": true},
+      {"ID": "20001", "Type": "Unit"}])");
     StartBattle();
     board = Spawn<FormationComponent>()->Get<FormationComponent>();
     level = Spawn<LevelComponent>()->Get<LevelComponent>();
@@ -133,12 +136,17 @@ TEST_F(BattleSnapshotsTest, ASnapshotWithAValueTheTablesCannotServeIsDropped) {
       {"an outside hero past the rarities",
        [](auto& board, auto&, auto&) { board.exHeroList.emplace_back(std::make_shared<PlayerHerosData>())->star = 7; }},
       {"a highlight off the board", [](auto& board, auto&, auto&) { board.flashTargetGrid = 1; }},
+      {"an enemy for a piece", [](auto&, auto& piece, auto&) { piece.id = "20001"; }},
+      {"a hero for a piece", [](auto&, auto& piece, auto&) { piece.id = "10001"; }},
+      {"a piece that makes enemies", [](auto&, auto& piece, auto&) { piece.creatID = "20001"; }},
       {"a lane past the doors", [](auto&, auto&, auto& source) { source.groupTrack = 4; }},
       {"a lane below the wall's", [](auto&, auto&, auto& source) { source.groupTrack = -2; }},
   };
   for (const auto& [what, damage] : damages) {
     FormationComponent stored;
     const auto piece = stored.roleList.emplace_back(std::make_shared<FormatioRoleData>());
+    piece->id = "90003";
+    piece->creatID = "10001";
     piece->star = 2;
     piece->creatTargetRare = 2;
     stored.heroList.emplace_back(std::make_shared<PlayerHerosData>(PlayerHerosData{.id = "10001", .star = 2}));

@@ -1,7 +1,9 @@
 #include "ecs/progress/SnapshotValues.h"
 
 #include "config/tables/rules/GameRuleData.h"
+#include "config/tables/units/HeroData.h"
 #include "config/tables/units/RareData.h"
+#include "config/vocabulary/HeroType.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/LevelComponent.h"
 #include "ecs/progress/BattleSnapshots.h"
@@ -18,7 +20,17 @@ bool HasGradeRule(int star) {
 
 bool IsListedRarity(int rare) { return !!RareDataHandler::Instance().GetRareDataByRare(rare, /*showLog=*/false); }
 
+bool IsUnitOf(std::string_view id, bool (*side)(const HeroData&)) {
+  const Ptr<const HeroData> row = HeroDataHandler::Instance().Find(id);
+  return row && row->Type == HeroType::Unit && side(*row);
+}
+bool IsAnyone(const HeroData&) { return true; }
+bool IsEnemy(const HeroData& row) { return !row.isHero; }
+
 Problem CheckPiece(const FormatioRoleData& piece) {
+  // A piece is a gear or a totem, and turns out the player's units, never the enemy's.
+  if (IsUnitOf(piece.id, IsAnyone)) return fmt::format("piece {} is the unit {}", piece.uuid, piece.id);
+  if (IsUnitOf(piece.creatID, IsEnemy)) return fmt::format("piece {} makes the enemy {}", piece.uuid, piece.creatID);
   if (!HasGradeRule(piece.star)) return fmt::format("piece {} has star {}", piece.uuid, piece.star);
   if (piece.exStar < 0 || !HasGradeRule(piece.star + piece.exStar))
     return fmt::format("piece {} has {} extra stars", piece.uuid, piece.exStar);
