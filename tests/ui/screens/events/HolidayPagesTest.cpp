@@ -195,6 +195,27 @@ TEST_F(HolidayPagesTest, ACellReusedForAFreePackLosesTheBadgeOfThePackBefore) {
   EXPECT_EQ(cell(0)->m_img_Discount->Url(), badge);
 }
 
+// The pop-up of what a pack gave, closed with the pack screen in the middle of its coming in: the pack is paid once,
+// and counted once.
+TEST_F(HolidayPagesTest, APacksGrantPopUpClosedAsItComesInPaysOnce) {
+  Open("2026-12-23 10:00:00");
+  const int draws = Owned("Holiday1Currency1"), store = Owned("Holiday1Currency2");
+  ShowUI<TimeActivityGiftBagUI>()->Init(TimeActivityType::Holiday1, "");
+  Drive("wait 0.5\ntap TimeActivityGiftBagUI.m_obj_More.m_list_TimeGiftBag[0].m_btn_buyTouch");
+  Drive("until ShowRewardUI 3\nwait 0.05\ntap ShowRewardUI.m_CloseBtn");
+  UIModule::Instance()->HideUI("TimeActivityGiftBagUI");
+  Drive("wait 3");
+  EXPECT_FALSE(IsShown("ShowRewardUI"));
+  EXPECT_EQ(Owned("Holiday1Currency1") - draws, 1);
+  EXPECT_EQ(Owned("Holiday1Currency2") - store, 10);
+  EXPECT_EQ(UserGiftBagData_Utility::GetActivityGiftPurchaseCount("Holiday1GiftPack", "6002_1"), 1);
+
+  ShowUI<TimeActivityGiftBagUI>()->Init(TimeActivityType::Holiday1, "");  // Past the video's cooldown.
+  Drive("clock 600\nwait 0.5\ntap TimeActivityGiftBagUI.m_obj_More.m_list_TimeGiftBag[0].m_btn_buyTouch");
+  Drive("until ShowRewardUI 3");
+  EXPECT_EQ(Owned("Holiday1Currency2") - store, 20);
+}
+
 TEST_F(HolidayPagesTest, AVideoCooldownEndsInWholeSecondsPastTheThirtyTwoBitRange) {
   Open("2026-12-23 10:00:00");
   const Ptr<const ShopData> pack = ShopDataHandler::Instance().Get("6002_1");

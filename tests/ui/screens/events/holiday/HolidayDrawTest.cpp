@@ -423,6 +423,28 @@ TEST_F(HolidayStoreTest, BulkBuyingNeedsTwoPiecesPaidForAndTenLeft) {
   EXPECT_EQ(Owned("Holiday1Currency2"), 90);
 }
 
+// The pop-up of a purchase, closed with the store in the middle of its coming in: paid and counted once.
+TEST_F(HolidayStoreTest, APurchasesPopUpClosedAsItComesInPaysOnce) {
+  Grant({"Holiday1Currency2_10"});  // One piece: no bulk buying.
+  const int coins = Owned("Coin");
+  Buy(1);
+  Drive("until ShowRewardUI 3\nwait 0.05\ntap ShowRewardUI.m_CloseBtn");
+  UIModule::Instance()->HideUI("TimeActivityShopUI");
+  Drive("wait 3");
+  EXPECT_FALSE(IsShown("ShowRewardUI"));
+  EXPECT_EQ(Owned("Coin") - coins, 10);
+  EXPECT_EQ(Owned("Holiday1Currency2"), 0);
+  EXPECT_EQ(GetActivityStorePurchaseCount(kFestival, "9001_1"), 1);
+
+  Grant({"Holiday1Currency2_10"});
+  screen = ShowUI<TimeActivityShopUI>();
+  screen->Init(kFestival);
+  Wait(0.5);
+  Buy(1);
+  EXPECT_EQ(Owned("Coin") - coins, 20);
+  EXPECT_EQ(GetActivityStorePurchaseCount(kFestival, "9001_1"), 2);
+}
+
 TEST_F(HolidayStoreTest, ASoldOutRowMovesToTheEnd) {
   Grant({"Holiday1Currency2_15"});
   EXPECT_EQ(RowName(0), Lz().GetText_Item_Name("Gem"));
