@@ -41,6 +41,8 @@ bool HasLimitTimePackLeft() {
 }  // namespace
 
 void ShowChain::QueueForArrival() {
+  // The holidays' dates may have passed while the game was closed, and a stage won may have unlocked one.
+  UserActivity_Utility::TimeActivityOpenState();
   DetectUnlocks();
   QueueReleaseNotes();
   QueueAfterBattle();
