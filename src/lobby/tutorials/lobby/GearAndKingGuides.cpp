@@ -39,6 +39,11 @@ constexpr std::string_view kGearToEquip = "60001";
 constexpr std::string_view kKingToGet = "11002";
 constexpr int kKingDraws = 10;
 
+/// The end of a day sends the player back to the main page. A guide that waits on a page from there starts over, or
+/// its hole would stay on whatever lies on the main page where the page's button was.
+Step StartOverOnCover(int step) {
+  return {step, IsCoverTop, [](Call&) { return Go(1); }};
+}
 bool IsRevealing(const Call& call) { return call.IsTop("ShowGetNewHeroUI"); }
 bool IsDrawPage(int page) {
   const Ptr<UI_DivinationUI> view = ViewOf<DivinationUI>();
@@ -175,7 +180,8 @@ Guide Guidance_GetFunGear() {
                 if (!HoldsGearToEquip()) PayForGearDraw();
                 return Claim::kStart;
               },
-          .steps = {{1, [](const Call&) { return HoldsGearToEquip(); }, [](Call&) { return EndLeavingOverlay(); }},
+          .steps = {StartOverOnCover(3),
+                    {1, [](const Call&) { return HoldsGearToEquip(); }, [](Call&) { return EndLeavingOverlay(); }},
                     {1, IsCoverTop, PointAtTab(LobbyTab::kDivination, "GuideTip_009", 2, "进入抽卡_")},
                     {1, IsDrawsTop, GoOn(2)},
                     {2, IsDrawsTop,
@@ -193,7 +199,10 @@ Guide Guidance_GetFunGear() {
 Guide Guidance_EquitFunGear() {
   return {.key = "EquitFunGear",
           .claim = [](const Call&) { return HoldsGearToEquip() ? Claim::kStart : Claim::kNotYet; },
-          .steps = {{1, [](const Call&) { return !UserData_Utility::GetFunGears().empty(); },
+          .steps = {StartOverOnCover(3),
+                    StartOverOnCover(4),
+                    StartOverOnCover(5),
+                    {1, [](const Call&) { return !UserData_Utility::GetFunGears().empty(); },
                      [](Call&) { return EndLeavingOverlay(); }},
                     {1, [](const Call& call) { return IsCoverTop(call) || IsDrawsTop(call); },
                      [](Call&) {
