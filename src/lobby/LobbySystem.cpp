@@ -13,6 +13,7 @@
 #include "lobby/LobbyRedDots.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/features/UserData_Utility.h"
+#include "playerdata/offers/PurchaseLimits.h"
 #include "playerdata/perks/UserVipData_Utility.h"
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/tasks/UserTaskData_Utility.h"
@@ -130,6 +131,7 @@ void LobbySystem::OnlineAcrossSky() {
 
   loginTime = MyTime::SystemTime();
   UserActivity_Utility::TimeActivityOpenState();
+  UserGiftBagData_Utility::RollOverPurchaseLimits();
   UserTaskData_Utility::LoginSetData();
   UserTaskData_Utility::AddTaskTrackingID("Login", 1);
   UserData_Utility::SetRatingTime(true);

@@ -22,8 +22,6 @@
 namespace UserData_Utility {
 namespace {
 
-using UserGiftBagData_Utility::RefreshPurchasableCountByRefreshType;
-
 void StartHolidayDay() {
   bool isAnyOpen = false;
   for (const std::string& holiday : UserActivity_Utility::GetAllTimeActivityTypes()) {
@@ -45,7 +43,6 @@ void QueueDailyScreens() {
 void StartNewDay() {
   Debuger::Log("玩家跨天处理");
   StartHolidayDay();
-  RefreshPurchasableCountByRefreshType(RefreshType::daily);
   TrackSdkUtility::first_login_time();
   UserTaskData_Utility::AddTaskTrackingID("LoginByDay", 1);
 
@@ -67,14 +64,7 @@ void DealJumpDay() {
   UserActivity_Utility::ActivityOpen();
 
   if (Timestamp_Utility::IsJumpDay(now, lastCheck)) StartNewDay();
-  if (Timestamp_Utility::IsCrossWeek(now, lastCheck)) {
-    Debuger::Log("跨周");
-    RefreshPurchasableCountByRefreshType(RefreshType::weekly);
-  }
-  if (Timestamp_Utility::IsCrossMonth(now, lastCheck)) {
-    Debuger::Log("跨月");
-    RefreshPurchasableCountByRefreshType(RefreshType::monthly);
-  }
+  UserGiftBagData_Utility::RollOverPurchaseLimits();
   EditUserKVData(kLastRolloverKey)->l = now;
   DataModule::Instance()->GetUser()->CloudSave(false);
 }
