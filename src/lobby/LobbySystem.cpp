@@ -16,6 +16,7 @@
 #include "playerdata/offers/PurchaseLimits.h"
 #include "playerdata/perks/UserVipData_Utility.h"
 #include "playerdata/save/KeyValues.h"
+#include "playerdata/stages/UserPratolData_Utility.h"
 #include "playerdata/tasks/UserTaskData_Utility.h"
 #include "playerdata/time/Timestamp_Utility.h"
 #include "ui/screens/lobby/home/BottomUI.h"
@@ -132,6 +133,7 @@ void LobbySystem::OnlineAcrossSky() {
   loginTime = MyTime::SystemTime();
   UserActivity_Utility::TimeActivityOpenState();
   UserGiftBagData_Utility::RollOverPurchaseLimits();
+  UserPratolData_Utility::RollOverRapidPatrols();
   UserTaskData_Utility::LoginSetData();
   UserTaskData_Utility::AddTaskTrackingID("Login", 1);
   UserData_Utility::SetRatingTime(true);

@@ -3,15 +3,12 @@
 #include <limits>
 
 #include "engine/core/Text.h"
-#include "kernel/MyTime.h"
 #include "playerdata/offers/LegacyOfferRecords.h"
 #include "playerdata/offers/PackBooks.h"
 #include "playerdata/offers/UserGiftBagData_Utility.h"
-#include "playerdata/save/KeyValues.h"
 #include "playerdata/save/RecordLists.h"
 #include "playerdata/save/SubDocument.h"
 #include "playerdata/time/DayRollover.h"
-#include "playerdata/time/Timestamp_Utility.h"
 
 namespace UserGiftBagData_Utility {
 namespace {
@@ -109,15 +106,10 @@ void RefreshPurchasableCountByRefreshType(RefreshType refreshType) {
 }
 
 void RollOverPurchaseLimits() {
-  /// `l`: when the limits were last rolled over. Saves from before it have only the time of the last launch's check.
-  constexpr std::string_view kRolledOverKey = "GiftBagLimitsRolledOver";
-  const int64_t now = MyTime::SystemTime();
-  const int64_t rolledOver = GetUserKVData(kRolledOverKey)->l;
-  const int64_t since = rolledOver != 0 ? rolledOver : GetUserKVData(UserData_Utility::kLastRolloverKey)->l;
-  if (Timestamp_Utility::IsJumpDay(now, since)) RefreshPurchasableCountByRefreshType(RefreshType::daily);
-  if (Timestamp_Utility::IsCrossWeek(now, since)) RefreshPurchasableCountByRefreshType(RefreshType::weekly);
-  if (Timestamp_Utility::IsCrossMonth(now, since)) RefreshPurchasableCountByRefreshType(RefreshType::monthly);
-  EditUserKVData(kRolledOverKey)->l = now;
+  const UserData_Utility::TurnedPeriods turned = UserData_Utility::RollOver("GiftBagLimitsRolledOver");
+  if (turned.day) RefreshPurchasableCountByRefreshType(RefreshType::daily);
+  if (turned.week) RefreshPurchasableCountByRefreshType(RefreshType::weekly);
+  if (turned.month) RefreshPurchasableCountByRefreshType(RefreshType::monthly);
 }
 
 void RefreshTypeGiftBagData(RefreshType refreshType) {

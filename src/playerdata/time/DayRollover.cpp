@@ -13,6 +13,7 @@
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/save/UserDataHandler.h"
+#include "playerdata/stages/UserPratolData_Utility.h"
 #include "playerdata/stages/UserStageData_Utility.h"
 #include "playerdata/tasks/UserOnoData_Utility.h"
 #include "playerdata/tasks/UserTaskData_Utility.h"
@@ -48,8 +49,6 @@ void StartNewDay() {
 
   UserData& document = EditUserDoc();
   document.loginDay = SaturatingAdd(document.loginDay, 1);
-  document.pratolData.todayRapidPatrolTimes_Energy = 0;
-  document.pratolData.todayRapidPatrolTimes_Video = 0;
 
   QueueDailyScreens();
   UserStageData_Utility::SetShowMainLevelPassTip(false);
@@ -65,8 +64,18 @@ void DealJumpDay() {
 
   if (Timestamp_Utility::IsJumpDay(now, lastCheck)) StartNewDay();
   UserGiftBagData_Utility::RollOverPurchaseLimits();
+  UserPratolData_Utility::RollOverRapidPatrols();
   EditUserKVData(kLastRolloverKey)->l = now;
   DataModule::Instance()->GetUser()->CloudSave(false);
+}
+
+TurnedPeriods RollOver(std::string_view record) {
+  const int64_t now = MyTime::SystemTime();
+  const int64_t rolledOver = GetUserKVData(record)->l;
+  const int64_t since = rolledOver != 0 ? rolledOver : GetUserKVData(kLastRolloverKey)->l;
+  EditUserKVData(record)->l = now;
+  return {Timestamp_Utility::IsJumpDay(now, since), Timestamp_Utility::IsCrossWeek(now, since),
+          Timestamp_Utility::IsCrossMonth(now, since)};
 }
 
 }  // namespace UserData_Utility
