@@ -57,13 +57,15 @@ void HundredNewDamageNumbers(benchmark::State& state) {
 }
 BENCHMARK(HundredNewDamageNumbers)->Unit(benchmark::kMillisecond);
 
-/// A full-screen backdrop, the largest kind of picture that a screen reads when it first opens.
+/// A full-screen backdrop, the largest kind of picture that a screen reads when it first opens: as drawn (0), and in
+/// the form that the game reads (1).
 void DecodeBackdrop(benchmark::State& state) {
-  const std::filesystem::path file = Assets::Root() / "Assets/_GameProj/GameRes/UI/bg_blue.png";
+  std::filesystem::path file = Assets::Root() / "Assets/_GameProj/GameRes/UI/bg_blue.png";
+  if (state.range(0)) file.replace_extension(Image::kPixelsSuffix);
   for ([[maybe_unused]] auto _ : state) {
-    if (!Image::LoadPng(file)) return state.SkipWithError("the backdrop cannot be read");
+    if (!Image::Load(file)) return state.SkipWithError("the backdrop cannot be read");
   }
 }
-BENCHMARK(DecodeBackdrop)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeBackdrop)->ArgName("pixels")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

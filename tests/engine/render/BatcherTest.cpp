@@ -252,15 +252,15 @@ TEST_F(BatcherTest, PicturesAreReadPremultipliedAndFaultyFilesAreRefused) {
   Image picture(2, 1, kGreen);
   picture.At(1, 0) = {64, 32, 0, 128};  // Premultiplied, as in memory.
   ASSERT_TRUE(picture.SavePng(dataFolder.Path() / "picture.png"));
-  const std::optional<Image> read = Image::LoadPng(dataFolder.Path() / "picture.png");
+  const std::optional<Image> read = Image::Load(dataFolder.Path() / "picture.png");
   ASSERT_TRUE(read);
   EXPECT_EQ(read->width, 2);
   EXPECT_EQ(read->At(0, 0), kGreen);
   EXPECT_EQ(read->At(1, 0), picture.At(1, 0));
 
   dataFolder.Write("broken.png", "\x89PNG but no more");
-  EXPECT_FALSE(Image::LoadPng(dataFolder.Path() / "broken.png"));
-  EXPECT_FALSE(Image::LoadPng(dataFolder.Path() / "missing.png"));
+  EXPECT_FALSE(Image::Load(dataFolder.Path() / "broken.png"));
+  EXPECT_FALSE(Image::Load(dataFolder.Path() / "missing.png"));
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken.png"), testing::HasSubstr("missing.png")));
 }
 
