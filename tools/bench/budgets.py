@@ -113,7 +113,8 @@ def rows(build, with_builds):
         ("battle step, 200 units, 300 bullets", "0.8 ms", f"{step['cpu_time']:.3f} ms", "BattleStep/200, CPU time"),
         ("opening any screen", "8 ms",
          f"slowest {screens['slowest ms']:.1f} ms, median {screens['median ms']:.1f} ms "
-         f"of {screens['screens']:.0f} screens",
+         f"of {screens['screens']:.0f} screens; processor time of all threads: slowest "
+         f"{screens['slowest processor ms']:.1f}, median {screens['median processor ms']:.1f}",
          "show, one frame and its first rasterising over the lobby; slowest ten below"),
         ("saving a late-game player, with commit", "1 ms", f"{save['real_time']:.2f} ms on the clock, {save['cpu_time']:.2f} ms processor ({save['KB']:.0f} KB)",
          "wall time"),

@@ -3,6 +3,7 @@
 #include "engine/core/Fault.h"
 #include "engine/render/Texture.h"
 #include "engine/render/batch/Canvas.h"
+#include "engine/render/batch/RetainedFrame.h"
 #include "engine/render/batch/ShapePictures.h"
 #include "engine/render/batch/SharedAtlas.h"
 #include "engine/render/batch/SpriteGeometry.h"
@@ -61,18 +62,61 @@ struct Batcher::State {
   void Begin(Canvas canvas, const Color& background) {
     canvases.push_back(std::move(canvas));
     if (!rasteriser) return;
+    const Pixel clear = Tone::Of({.color = background}).color;
+    if (Retains()) {
+      frameBackground = clear;
+      return;
+    }
     rasteriser->Target(Top().texture, Top().size, Top().viewport);
-    rasteriser->Clear(Tone::Of({.color = background}).color);
+    rasteriser->Clear(clear);
   }
+
+  /// Whether what is batched now is kept for the end of the frame, to be rasterised where it differs from the last.
+  bool Retains() const { return retaining && canvases.size() == 1; }
 
   void Submit() {
     stats.drawCalls += static_cast<int>(list.runs.size());
     stats.triangles += static_cast<int>(list.indices.size() / 3);
     if (rasteriser) {
       FetchPicturesAhead();
-      rasteriser->Draw(list);
+      if (Retains()) {
+        frame.Append(list);
+      } else {
+        rasteriser->Draw(list);
+      }
     }
     list.Clear();
+  }
+
+  /// The frame's picture, redrawn where it changed: each part is cleared and all of the frame drawn into it.
+  void DrawRetained() {
+    if (!retaining) return;
+    const Canvas& main = canvases.front();
+    const RetainedFrame::Setting setting{main.texture, main.size, main.viewport, frameBackground, atlas.Filling()};
+    rasteriser->Target(main.texture, main.size, main.viewport);
+    const float pixels = static_cast<float>(main.viewport.width) * main.viewport.height;
+    stats.rasterised = 0;
+    for (const Viewport& part : retained.Changed(setting, frame)) {
+      stats.rasterised += static_cast<float>(part.width) * part.height / pixels;
+      rasteriser->Restrict(part);
+      rasteriser->Clear(frameBackground);
+      rasteriser->Draw(frame);
+    }
+    rasteriser->Restrict(std::nullopt);
+    frame.Clear();
+  }
+
+  /// Before the atlas is emptied, what was kept of the frame is drawn whole, and the rest of the frame as it comes.
+  void StopRetaining() {
+    if (!retaining) return;
+    retained.Forget();
+    const Canvas& main = canvases.front();
+    rasteriser->Target(main.texture, main.size, main.viewport);
+    rasteriser->Clear(frameBackground);
+    rasteriser->Draw(frame);
+    frame.Clear();
+    retaining = false;
+    rasteriser->Target(Top().texture, Top().size, Top().viewport);
   }
 
   /// The pictures that this batch shows for the first time are read side by side, the backdrops among them.
@@ -89,6 +133,7 @@ struct Batcher::State {
   Rect AtlasWindow(Texture& texture, int halvings) {
     if (const std::optional<Rect> window = atlas.Place(texture, halvings, rasteriser)) return *window;
     Submit();
+    StopRetaining();
     atlas.Clear();
     return atlas.Place(texture, halvings, rasteriser).value();
   }
@@ -156,6 +201,10 @@ struct Batcher::State {
   std::shared_ptr<Texture> picture;
   std::vector<Canvas> canvases;
   DrawList list;
+  bool retaining = false;  // During a frame drawn as a picture.
+  DrawList frame;          // What the picture shows, when it is retained.
+  Pixel frameBackground;
+  RetainedFrame retained;
   FrameStats stats;
   SharedAtlas atlas;
   ShapePictures shapes;
@@ -173,6 +222,7 @@ void Batcher::BeginFrame(const FrameSetup& setup) {
   state->rasteriser = rasterises ? state->device.get() : nullptr;
   state->canvases.clear();
   state->list.Clear();
+  state->frame.Clear();
   state->stats = {};
 
   Viewport viewport = setup.viewport;
@@ -188,11 +238,14 @@ void Batcher::BeginFrame(const FrameSetup& setup) {
     }
     target = picture;
   }
+  state->retaining = state->rasteriser && target;
+  state->stats.rasterised = rasterises ? 1 : 0;
   state->Begin(Canvas(target, setup.size, viewport), setup.background);
 }
 
 FrameStats Batcher::EndFrame() {
   state->Submit();
+  if (state->rasteriser) state->DrawRetained();
   state->canvases.clear();
   if (state->rasteriser) state->rasteriser->EndFrame();
   state->rasteriser = nullptr;

@@ -32,6 +32,8 @@ struct FrameSetup {
 struct FrameStats {
   int drawCalls = 0;
   int triangles = 0;
+  /// The share of the target's pixels that were rasterised: a picture is drawn again only where it changed.
+  float rasterised = 0;
 };
 
 /// Shows only a part of a picture, as a bar or a clock face does.

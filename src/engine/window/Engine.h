@@ -54,6 +54,8 @@ class Engine {
   Image Capture();
   /// Batches the present state without rasterising it.
   FrameStats CountDrawing();
+  /// What the last frame drawn, counted or captured took.
+  const FrameStats& LastFrame() const { return lastFrame; }
 
   void SetPaused(bool pause);
   void Quit() { quitting = true; }
@@ -70,6 +72,7 @@ class Engine {
   EngineOptions options;
   std::unique_ptr<Window> window;
   Batcher batcher;
+  FrameStats lastFrame;
   double unsteppedSeconds = 0;
   bool paused = false;
   bool quitting = false;

@@ -129,7 +129,14 @@ void GraphicsDevice::Clear(Pixel color) {
   }
   glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
+  Restrict(restriction);
+}
+
+void GraphicsDevice::Restrict(const std::optional<Viewport>& part) {
+  restriction = part;
+  if (!part) return glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.x + part->x, viewport.y + part->y, part->width, part->height);
 }
 
 void GraphicsDevice::Draw(const DrawList& list) {

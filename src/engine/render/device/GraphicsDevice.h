@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/Batcher.h"
@@ -19,6 +20,8 @@ class GraphicsDevice {
   /// Draws into a texture from now on, or into the window for null. `size` is the range of the vertices.
   void Target(const std::shared_ptr<Texture>& texture, Vec2 size, const Viewport& viewport);
   void Clear(Pixel color);
+  /// Clears and draws only inside `part`, in pixels of the target's viewport, until called with nothing.
+  void Restrict(const std::optional<Viewport>& part);
   void Draw(const DrawList& list);
   void WriteAtlas(Vec2i corner, const Image& image);
   Image Read(const std::shared_ptr<Texture>& texture);
@@ -55,6 +58,7 @@ class GraphicsDevice {
   std::unordered_map<const Texture*, Resident> residents;
   Vec4 projection;  // Scale and offset from the target's pixels to clip space.
   Viewport viewport;
+  std::optional<Viewport> restriction;
   std::int64_t frame = 0;
 };
 
