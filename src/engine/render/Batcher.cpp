@@ -199,9 +199,10 @@ struct Batcher::State {
   std::unique_ptr<GraphicsDevice> device;
   GraphicsDevice* rasteriser = nullptr;  // The device, during a frame that goes somewhere.
   std::shared_ptr<Texture> picture;
+  std::optional<Viewport> windowPlace;  // Where the picture goes in the window, in a frame for the window.
   std::vector<Canvas> canvases;
   DrawList list;
-  bool retaining = false;  // During a frame drawn as a picture.
+  bool retaining = false;  // During a frame that is rasterised, until the atlas is emptied in it.
   DrawList frame;          // What the picture shows, when it is retained.
   Pixel frameBackground;
   RetainedFrame retained;
@@ -229,8 +230,11 @@ void Batcher::BeginFrame(const FrameSetup& setup) {
   if (viewport.width <= 0 || viewport.height <= 0)
     viewport = {0, 0, RoundToInt(setup.size.x), RoundToInt(setup.size.y)};
 
+  // A frame for the window is drawn as a picture too, and copied there: only a picture keeps its pixels.
   std::shared_ptr<Texture> target;
-  if (setup.output == FrameSetup::Output::Picture) {
+  state->windowPlace.reset();
+  if (rasterises) {
+    if (setup.output == FrameSetup::Output::Window) state->windowPlace = viewport;
     viewport.x = viewport.y = 0;
     std::shared_ptr<Texture>& picture = state->picture;
     if (!picture || picture->Width() != viewport.width || picture->Height() != viewport.height) {
@@ -238,7 +242,7 @@ void Batcher::BeginFrame(const FrameSetup& setup) {
     }
     target = picture;
   }
-  state->retaining = state->rasteriser && target;
+  state->retaining = rasterises;
   state->stats.rasterised = rasterises ? 1 : 0;
   state->Begin(Canvas(target, setup.size, viewport), setup.background);
 }
@@ -246,6 +250,7 @@ void Batcher::BeginFrame(const FrameSetup& setup) {
 FrameStats Batcher::EndFrame() {
   state->Submit();
   if (state->rasteriser) state->DrawRetained();
+  if (state->windowPlace) state->rasteriser->Show(state->picture, *state->windowPlace);
   state->canvases.clear();
   if (state->rasteriser) state->rasteriser->EndFrame();
   state->rasteriser = nullptr;
