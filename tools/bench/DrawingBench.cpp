@@ -24,7 +24,11 @@ void MeasureFrames(benchmark::State& state, bool rasterised, const std::function
   Engine engine({.dataFolder = folder.Path(), .headless = true});
   Object listener;
   Application::onDraw.Add(&listener, draw);
-  const auto frame = [&] { rasterised ? void(engine.Capture()) : void(engine.CountDrawing()); };
+  // The same frame again would be rasterised in no time: each is drawn whole, as if it all had moved.
+  const auto frame = [&] {
+    engine.RedrawWhole();
+    rasterised ? void(engine.Capture()) : void(engine.CountDrawing());
+  };
   frame();  // Compiles the shaders and fills the atlas.
   for ([[maybe_unused]] auto _ : state) frame();
   state.counters["draw calls"] = engine.CountDrawing().drawCalls;

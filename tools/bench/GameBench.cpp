@@ -109,7 +109,7 @@ void Guarded(benchmark::State& state, const std::function<void()>& measure) {
 /// whole time with the batch rasterised by the software driver and read back.
 void MeasureFrames(benchmark::State& state, Game& game, int frames) {
   Engine& engine = game.GetEngine();
-  std::vector<double> own, whole, wholeProcessor;
+  std::vector<double> own, whole, wholeProcessor, rasterisedShare;
   for ([[maybe_unused]] auto _ : state) {
     for (int i = 0; i < frames; ++i) {
       const double start = WallMilliseconds(), startOwn = ThreadMilliseconds(), startAll = ProcessMilliseconds();
@@ -120,6 +120,7 @@ void MeasureFrames(benchmark::State& state, Game& game, int frames) {
       if (!state.range(0)) continue;
       const double rasterising = WallMilliseconds(), rasterisingAll = ProcessMilliseconds();
       benchmark::DoNotOptimize(engine.Capture());
+      rasterisedShare.push_back(engine.LastFrame().rasterised);
       whole.push_back(stepped - start + WallMilliseconds() - rasterising);
       wholeProcessor.push_back(steppedAll - startAll + ProcessMilliseconds() - rasterisingAll);
     }
@@ -130,6 +131,7 @@ void MeasureFrames(benchmark::State& state, Game& game, int frames) {
     state.counters["whole median ms"] = Percentile(whole, 50);
     state.counters["whole p99 ms"] = Percentile(whole, 99);
     state.counters["processor median ms"] = Percentile(wholeProcessor, 50);
+    state.counters["rasterised median share"] = Percentile(rasterisedShare, 50);
   }
   state.counters["draw calls"] = engine.CountDrawing().drawCalls;
 }
@@ -176,9 +178,13 @@ Cost OpenScreen(Game& game, UILogicBase& screen) {
   });
 }
 
-/// What the first rasterising of a frame costs over the next one, which finds its pictures decoded and packed.
+/// What the first rasterising of a frame costs over the next one, which finds its pictures decoded and packed. Both
+/// are rasterised whole: the first opening's frame differs from the last in most of its pixels.
 Cost FirstPicturesCost(Game& game) {
-  const auto rasterise = [&game] { return Measure([&game] { benchmark::DoNotOptimize(game.GetEngine().Capture()); }); };
+  const auto rasterise = [&game] {
+    game.GetEngine().RedrawWhole();
+    return Measure([&game] { benchmark::DoNotOptimize(game.GetEngine().Capture()); });
+  };
   const Cost first = rasterise(), extra = first - rasterise();
   return {std::max(0.0, extra.wall), std::max(0.0, extra.processor)};
 }

@@ -262,6 +262,8 @@ Image Batcher::ReadPicture() {
   return state->device->Read(state->picture);
 }
 
+void Batcher::RedrawWhole() { state->retained.Forget(); }
+
 void Batcher::ReleaseGraphics() {
   if (state->device) state->device->Release();
   state = std::make_unique<State>();

@@ -72,8 +72,10 @@ class Batcher {
 
   void BeginFrame(const FrameSetup& setup);
   FrameStats EndFrame();
-  /// The last frame whose output was Picture.
+  /// The last frame rasterised.
   Image ReadPicture();
+  /// Rasterises the next frame whole, as if all of it had changed since the last.
+  void RedrawWhole();
   /// Call this before the graphics context goes. Everything is uploaded again to the next one.
   void ReleaseGraphics();
 

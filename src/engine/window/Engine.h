@@ -56,6 +56,8 @@ class Engine {
   FrameStats CountDrawing();
   /// What the last frame drawn, counted or captured took.
   const FrameStats& LastFrame() const { return lastFrame; }
+  /// Rasterises the next frame whole, though only part of it changed: what a frame costs at most.
+  void RedrawWhole() { batcher.RedrawWhole(); }
 
   void SetPaused(bool pause);
   void Quit() { quitting = true; }
