@@ -100,7 +100,8 @@ struct Batcher::State {
       stats.rasterised += static_cast<float>(part.width) * part.height / pixels;
       rasteriser->Restrict(part);
       rasteriser->Clear(frameBackground);
-      rasteriser->Draw(frame);
+      const bool whole = part.width == main.viewport.width && part.height == main.viewport.height;
+      rasteriser->Draw(whole ? frame : retained.Within(frame, part));
     }
     rasteriser->Restrict(std::nullopt);
     frame.Clear();

@@ -146,6 +146,30 @@ std::vector<Viewport> RetainedFrame::Changed(const Setting& setting, const DrawL
   return changed;
 }
 
+DrawList RetainedFrame::Within(const DrawList& list, const Viewport& part) const {
+  const auto overlaps = [&](const Viewport& bounds) {
+    return bounds.x < part.x + part.width && part.x < bounds.x + bounds.width && bounds.y < part.y + part.height &&
+           part.y < bounds.y + bounds.height;
+  };
+  DrawList within;
+  int lastRun = -1;
+  for (size_t i = 0; i < list.polygons.size(); ++i) {
+    if (!overlaps(shapes.at(i).bounds)) continue;
+    const DrawList::Polygon& polygon = list.polygons[i];
+    // A run keeps the state it was drawn with whole, its shader too, so that its pixels come out the same.
+    if (std::exchange(lastRun, polygon.run) != polygon.run) within.runs.push_back({list.runs.at(polygon.run).state});
+    const auto first = static_cast<std::uint32_t>(within.vertices.size());
+    within.polygons.push_back({static_cast<int>(within.runs.size()) - 1, first, polygon.vertexCount});
+    within.vertices.insert(within.vertices.end(), list.vertices.begin() + polygon.firstVertex,
+                           list.vertices.begin() + polygon.firstVertex + polygon.vertexCount);
+    for (std::uint32_t last = first + 2; last < within.vertices.size(); ++last) {
+      within.indices.insert(within.indices.end(), {first, last - 1, last});
+      within.runs.back().indexCount += 3;
+    }
+  }
+  return within;
+}
+
 void RetainedFrame::Forget() {
   last.reset();
   shapes.clear();

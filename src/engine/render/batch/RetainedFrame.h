@@ -27,6 +27,8 @@ class RetainedFrame {
 
   /// The parts of the target to rasterise again for `list`: all of it if nothing can be kept. Remembers the list.
   std::vector<Viewport> Changed(const Setting& setting, const DrawList& list);
+  /// The polygons of the list that Changed was last given that may touch `part`, in their order and runs.
+  DrawList Within(const DrawList& list, const Viewport& part) const;
   /// The next frame is drawn whole.
   void Forget();
 
