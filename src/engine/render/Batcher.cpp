@@ -1,5 +1,7 @@
 #include "engine/render/Batcher.h"
 
+#include <algorithm>
+
 #include "engine/core/Fault.h"
 #include "engine/render/Texture.h"
 #include "engine/render/batch/Canvas.h"
@@ -88,7 +90,7 @@ struct Batcher::State {
     list.Clear();
   }
 
-  /// The frame's picture, redrawn where it changed: each part is cleared and all of the frame drawn into it.
+  /// The frame's picture, redrawn where it changed: each part is cleared, and what reaches into it drawn again.
   void DrawRetained() {
     if (!retaining) return;
     const Canvas& main = canvases.front();
@@ -107,7 +109,8 @@ struct Batcher::State {
     frame.Clear();
   }
 
-  /// Before the atlas is emptied, what was kept of the frame is drawn whole, and the rest of the frame as it comes.
+  /// What was kept of the frame is drawn whole now, and the rest of the frame as it comes: before the atlas is emptied,
+  /// and before a target that the frame showed is drawn into.
   void StopRetaining() {
     if (!retaining) return;
     retained.Forget();
@@ -272,6 +275,9 @@ void Batcher::ReleaseGraphics() {
 
 void Batcher::PushTarget(std::shared_ptr<Texture> target, const Color& background) {
   state->Submit();
+  // What the frame showed of the target so far must be drawn before the target changes.
+  if (std::ranges::any_of(state->frame.runs, [&](const DrawList::Run& run) { return run.state.texture == target; }))
+    state->StopRetaining();
   const Viewport whole{0, 0, target->Width(), target->Height()};
   state->Begin(Canvas(std::move(target), Vec2(whole.width, whole.height), whole), background);
 }

@@ -170,6 +170,23 @@ TEST_F(BatcherTest, ATargetIsShownUpright) {
   EXPECT_EQ(image.At(50, 80), kBlue);
 }
 
+// Drawn before it is drawn into, a target shows what it held until then, also in a frame redrawn where it changed.
+TEST_F(BatcherTest, ATargetShownBeforeItIsDrawnIntoShowsItsLastPixels) {
+  const auto target = Texture::Target(10, 10);
+  const auto fill = [&](Batcher& batcher, const Color& colour) {
+    batcher.PushTarget(target, colour);
+    batcher.PopTarget();
+  };
+  Render([&](Batcher& batcher) { fill(batcher, {1, 0, 0, 1}); });
+  const Image image = Render([&](Batcher& batcher) {
+    batcher.DrawSprite(*Sprite::Of(target), {}, {0, 0, 50, 100});
+    fill(batcher, {0, 0, 1, 1});
+    batcher.DrawSprite(*Sprite::Of(target), {}, {50, 0, 50, 100});
+  });
+  EXPECT_EQ(image.At(25, 50), kRed);
+  EXPECT_EQ(image.At(75, 50), kBlue);
+}
+
 TEST_F(BatcherTest, AFullAtlasIsRefilledWithinTheFrame) {
   constexpr int kCount = 50;  // More than fit.
   const auto shade = [](int i) { return Pixel{static_cast<std::uint8_t>(i * 5), 0, 0, 255}; };
