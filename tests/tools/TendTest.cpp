@@ -29,7 +29,7 @@ class TendTest : public GameTest {
         "grant Hero_10001_30\ngrant Hero_10003_30\ngrant King_11002_5\ngrant FunGear_60001_40\n"
         "grant KingSplinter_1_500\ngrant KingSplinter_2_500\ngrant Kingfragment_11002_200\n"
         "grant HeroSplinter_1_2000\ngrant HeroSplinter_2_2000\ngrant Coin_500000\n"
-        "grant WallStone_3000\ngrant CastleStone_300\n"
+        "grant WallStone_3000\ngrant CastleStone_300\ngrant GearCoupon_5\ngrant KingCoupon_2\n"
         "progress PlayChapter 30");
     EditUserDoc().funGear.battleFunGears.at(0) = "60001";
   }
@@ -55,7 +55,9 @@ TEST_F(TendTest, ClaimsWhatIsFinishedAndSpendsWhatThePlayerHasOnGrowth) {
   EXPECT_EQ(UserTaskData_Utility::GetTaskState("SignIn1"), TaskState::kClaimed);
   EXPECT_EQ(UserTaskData_Utility::GetTaskState("WeeklyTaskPlayChapter"), TaskState::kClaimed);
   EXPECT_GE(GetItemCount(UserItemType::Gem), gems - 3 * ToInt(GameRule("LotteryPrice").F2))
-      << "gems pay for the single draws, and nothing else";
+      << "gems pay for the single hero draws, and nothing else";
+  EXPECT_EQ(GetItemCount(UserItemType::GearCoupon), 0);
+  EXPECT_EQ(GetItemCount(UserItemType::KingCoupon), 0);
 
   using namespace UserHeroData_Utility;
   for (const std::string& unit : GetUnlockHeroList()) EXPECT_FALSE(IsCanLevelUp(unit)) << unit;

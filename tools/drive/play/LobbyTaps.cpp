@@ -32,15 +32,14 @@ constexpr std::pair<std::string_view, std::string_view> kFramedPages[] = {
 /// These close at a tap anywhere, once they have shown what they bring.
 constexpr std::string_view kTapAnywhere[] = {"UnlockNewBtnUI", "ShowGetNewHeroUI"};
 
-/// It never counts as the top screen, and takes a tap only after a moment.
-bool IsTapCatcherUp() { return UIModule::Instance()->IsShown("KeepUI"); }
-
 bool IsPopUpOnTop() {
   const std::string top = Top();
   return IsTapCatcherUp() || (!top.empty() && !IsLobbyPage(top));
 }
 
 }  // namespace
+
+bool IsTapCatcherUp() { return UIModule::Instance()->IsShown("KeepUI"); }
 
 bool IsGuideUp() { return ShownUI<GuideUI>() != nullptr; }
 std::string Top() { return UIModule::Instance()->GetNowTopUIName(); }

@@ -14,6 +14,8 @@ inline constexpr double kLongestWait = 10;
 bool IsGuideUp();
 std::string Top();
 bool IsLobbyPage(std::string_view screen);
+/// It never counts as the top screen, and takes a tap only after a moment.
+bool IsTapCatcherUp();
 
 /// False if it is not there, or covered.
 bool TapIfThere(Driver& driver, std::string_view path);

@@ -43,24 +43,41 @@ bool IsPresentingDraw() {
   return presenting && presenting->Index() == 1;
 }
 
-/// Single hero draws, while the gems pay for them.
-void DrawHeroes(Driver& driver) {
-  const int price = ToInt(GameRule("LotteryPrice").F2);
+/// A kind of draw on the draw page: its page button, its single-draw button, and what pays for one.
+struct DrawKind {
+  std::string_view pageButton;
+  std::string_view drawButton;
+  std::string_view currency;
+  int price;
+};
+
+/// Single draws of that kind, while what it holds pays for them.
+void Draw(Driver& driver, const DrawKind& kind) {
   for (int draw = 0; draw < kMostDraws && !IsGuideUp(); ++draw) {
-    if (UserItemData_Utility::GetItemCount(UserItemType::Gem) < price) return;
+    if (UserItemData_Utility::GetItemCount(kind.currency) < kind.price) return;
     if (!OpenTab(driver, LobbyTab::kDivination)) return;
-    TapIfThere(driver, "DivinationUI.m_bottomPage.m_heroBtn");
-    if (!TapIfThere(driver, "DivinationUI.m_heroCom.m_lottery1")) return;
-    // The cards turn, and each new hero is revealed.
+    TapIfThere(driver, fmt::format("DivinationUI.m_bottomPage.{}", kind.pageButton));
+    // The page first shows what its chests hold, in bubbles that cover the draw buttons.
+    driver.Wait(kGlance);
+    driver.WaitUntil([] { return Top() == "DivinationUI" || IsGuideUp(); }, kLongestWait);
+    if (!TapIfThere(driver, fmt::format("DivinationUI.{}", kind.drawButton))) return;
+    // The cards turn, and each new one is revealed.
     for (int look = 0; look < 40 && !IsGuideUp(); ++look) {
       driver.Wait(kGlance);
-      if (Top() != "DivinationUI") {
+      if (Top() != "DivinationUI" || IsTapCatcherUp()) {
         AnswerLobbyPopUp(driver);
       } else if (!IsPresentingDraw()) {
         break;
       }
     }
   }
+}
+
+/// Heroes for gems; gears and kings only for the coupons that the game gives, as a gear draw without one costs gems.
+void DrawAll(Driver& driver) {
+  Draw(driver, {"m_heroBtn", "m_heroCom.m_lottery1", UserItemType::Gem, ToInt(GameRule("LotteryPrice").F2)});
+  Draw(driver, {"m_gearBtn", "m_funGearCom.m_lottery1", UserItemType::GearCoupon, 1});
+  Draw(driver, {"m_kingBtn", "m_kingCom.m_lottery1", UserItemType::KingCoupon, 1});
 }
 
 /// One level, or at the level cap one star, of the hero that the detail page shows. False if neither was taken.
@@ -117,7 +134,7 @@ void Tend(Driver& driver, const Words&) {
   using Chore = void (*)(Driver&);
   const std::pair<int, Chore> chores[] = {{LobbyTab::kMain, ClaimChests},
                                           {LobbyTab::kMain, LobbyChores::ClaimTasks},
-                                          {LobbyTab::kMain, DrawHeroes},
+                                          {LobbyTab::kMain, DrawAll},
                                           {LobbyTab::kHero, UpgradeHeroes},
                                           {LobbyTab::kHero, LobbyChores::RaiseCastle},
                                           {LobbyTab::kHero, LobbyChores::RaiseGears},
