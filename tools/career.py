@@ -20,6 +20,7 @@ MOST_CHORES = 40  # Tutorials and chores between two battles, before the lobby c
 MOST_BATTLES_A_DAY = 80
 MOST_FAILURES_A_DAY = 3
 NORMAL = 0
+LAST_STAGE = 100  # Of the normal campaign; the stage after it opens when that is passed.
 LOBBY = {"AlwaysUI", "ResFlyEffectUI", "TopUI", "BottomUI", "CoverUI", "TopMessageUI"}
 
 CLOCK_LINE = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d$")
@@ -133,9 +134,14 @@ class Player:
     def energy(self):
         return int(self.game.text("TopUI.m_energyText").split("/")[0] or 0)
 
+    def has_finished(self):
+        return self.stage() > LAST_STAGE
+
     def play_day(self):
         for _ in range(MOST_BATTLES_A_DAY):
             self.settle()
+            if self.has_finished():  # The game goes on to the next difficulty.
+                return
             if self.game.save()["levelDegree"] != NORMAL:  # The elite tutorial chooses the elite stages.
                 self.game.run(*BACK_TO_NORMAL)
             if self.energy() < BATTLE_PRICE:
@@ -165,7 +171,7 @@ def career(driver, seed, days, logs):
     with tempfile.TemporaryDirectory() as data, open(logs / f"seed-{seed}.log", "w+") as log:
         game = Game(driver, seed, Path(data) / "game", log)
         player = Player(game)
-        rows, failures, problem = [], [], None
+        rows, failures, problem, finished = [], [], None, None
         try:
             player.first_battle()
             for day in range(1, days + 1):
@@ -187,12 +193,15 @@ def career(driver, seed, days, logs):
                         game.run("wait 10", "tap-if DialogUI.m_window.m_NoBtn", "until CoverUI 60")
                 rows.append(player.record(day))
                 print(f"seed {seed} {rows[-1]}", file=sys.stderr, flush=True)
+                if player.has_finished():
+                    finished = day
+                    break
         except DriveFailed as failure:
             problem = f"seed {seed}, day {len(rows) + 1}: {failure}"
         finally:
             game.close()
         return dict(seed=seed, days=rows, first_tries=player.first_tries, left_open=sorted(player.left_open),
-                    failures=failures, problem=problem)
+                    failures=failures, problem=problem, finished=finished)
 
 
 def report(careers):
@@ -219,6 +228,8 @@ def report(careers):
             print(f"  still up after a tend: {', '.join(career['left_open'])}")
         for failure in career["failures"]:
             print(f"  the driver failed on {failure}")
+        if career["finished"]:
+            print(f"  passed the last normal stage on day {career['finished']}")
         if career["problem"]:
             print(f"  stopped: {career['problem']}")
 
