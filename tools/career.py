@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays a new player's first days with the driver, from an empty data folder, and prints how far each seed got.
 
-The player follows the tutorials, fights each normal stage with `fight`, tends the lobby with `tend` between battles,
+The player follows the tutorials, fights the stages of each difficulty in turn (the normal ones, then the elite, then the
+nightmare ones) with `fight`, tends the lobby with `tend` between battles,
 and spends only what the game gives. Each day it battles until the energy is spent; then a day passes and it comes
 back to the game."""
 import argparse
@@ -19,8 +20,8 @@ BATTLE_PRICE = 5  # Energy, as the battle button shows.
 MOST_CHORES = 40  # Tutorials and chores between two battles, before the lobby counts as stuck.
 MOST_BATTLES_A_DAY = 80
 MOST_FAILURES_A_DAY = 3
-NORMAL = 0
-LAST_STAGE = 100  # Of the normal campaign; the stage after it opens when that is passed.
+DIFFICULTIES = ("normal", "elite", "nightmare")
+LAST_STAGE = 100  # Of each difficulty; the stage after it opens when that is passed.
 LOBBY = {"AlwaysUI", "ResFlyEffectUI", "TopUI", "BottomUI", "CoverUI", "TopMessageUI"}
 
 CLOCK_LINE = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d$")
@@ -32,8 +33,11 @@ CURRENCIES = ("Coin", "Gem", "HeroSplinter_1", "HeroSplinter_2", "HeroSplinter_3
 AFTER_BATTLE = ["tap-if GameOverUI.m_winOkBtn", "tap-if GameOverUI.m_FailedOkBtn", "wait 2",
                 "tap-if GameOverBoxUI.m_openBoxBtn", "wait 2", "tap-if ShowRewardUI.m_CloseBtn", "wait 1",
                 "tap-if GameOverBoxUI.m_sureBtn", "wait 1", "tap-if GameOverUI.m_winOkBtn", "until CoverUI"]
-BACK_TO_NORMAL = ["tap CoverUI.m_btnDifficulty", "until OptForDifficultyUI", "wait 1",
-                  "tap OptForDifficultyUI.m_obj_Difficulty0.m_btn_Touch", "until CoverUI", "wait 1"]
+
+
+def choose_difficulty(difficulty):
+    return ["tap CoverUI.m_btnDifficulty", "until OptForDifficultyUI", "wait 1",
+            f"tap OptForDifficultyUI.m_obj_Difficulty{difficulty}.m_btn_Touch", "until CoverUI", "wait 1"]
 
 
 class DriveFailed(Exception):
@@ -94,22 +98,29 @@ class Player:
     def __init__(self, game):
         self.game = game
         self.won = self.lost = 0
-        self.first_tries = {}  # Stage: whether its first battle was won.
+        self.first_tries = {}  # Normal stage: whether its first battle was won.
         self.left_open = set()  # Pop-ups that were still up after a `tend`.
         self.stars = 0
 
-    def stage(self):
+    def progress(self):
+        """The first difficulty that is not passed yet, and its stage reached: the player plays the normal stages,
+        then the elite ones, then the nightmare ones. Past them all, the difficulty is their count."""
         unlocked = self.game.save()["levelProgress"]["unLockLevels"]
-        return max(int(level) - 10000 for level in unlocked if level.startswith("1"))
+        for difficulty in range(len(DIFFICULTIES)):
+            stages = [int(level) % 10000 for level in unlocked if level.startswith(str(difficulty + 1))]
+            if max(stages, default=1) <= LAST_STAGE:
+                return difficulty, max(stages, default=1)
+        return len(DIFFICULTIES), 0
 
     def fight(self):
-        stage = self.stage()
+        difficulty, stage = self.progress()
         result = self.game.run("fight", "wait 3", "tree GameOverUI")
         won = any(line.startswith("GameOverUI.m_winOkBtn ") for line in result)
         self.game.run(*AFTER_BATTLE)
         self.won += won
         self.lost += not won
-        self.first_tries.setdefault(stage, won)
+        if difficulty == 0:
+            self.first_tries.setdefault(stage, won)
 
     def settle(self):
         """Tutorials and chores, until the lobby is quiet; a tutorial may lead into a battle on the way."""
@@ -135,15 +146,17 @@ class Player:
         return int(self.game.text("TopUI.m_energyText").split("/")[0] or 0)
 
     def has_finished(self):
-        return self.stage() > LAST_STAGE
+        return self.progress()[0] == len(DIFFICULTIES)
 
     def play_day(self):
         for _ in range(MOST_BATTLES_A_DAY):
             self.settle()
-            if self.has_finished():  # The game goes on to the next difficulty.
+            difficulty, _ = self.progress()
+            if difficulty == len(DIFFICULTIES):
                 return
-            if self.game.save()["levelDegree"] != NORMAL:  # The elite tutorial chooses the elite stages.
-                self.game.run(*BACK_TO_NORMAL)
+            # The game may choose another difficulty: the elite tutorial does, and so does passing the last stage.
+            if self.game.save()["levelDegree"] != difficulty:
+                self.game.run(*choose_difficulty(difficulty))
             if self.energy() < BATTLE_PRICE:
                 return
             self.game.run("tap CoverUI.m_fightBattle", "until FormationUI")
@@ -158,7 +171,8 @@ class Player:
         items = save["itemList"]
         counts = {item["uuid"]: item["count"] for item in items}
         heroes = sorted((item["level"] for item in items if item["type"] == "Hero"), reverse=True)
-        return dict(day=day, stage=self.stage(), won=self.won, lost=self.lost,
+        difficulty, stage = self.progress()
+        return dict(day=day, difficulty=difficulty, stage=stage, won=self.won, lost=self.lost,
                     power=int(self.game.text("TopUI.m_comBatValue") or 0), heroes=heroes,
                     king=max((item["level"] for item in items if item["type"] == "King"), default=0),
                     stars=sorted((item["rare"] for item in items if item["type"] == "Hero"), reverse=True),
@@ -204,6 +218,14 @@ def career(driver, seed, days, logs):
                     failures=failures, problem=problem, finished=finished)
 
 
+def reached(row):
+    """The stage reached, after the name of its difficulty if that is not the normal one."""
+    if row["difficulty"] == len(DIFFICULTIES):
+        return "all passed"
+    name = DIFFICULTIES[row["difficulty"]]
+    return str(row["stage"]) if row["difficulty"] == 0 else f"{name} {row['stage']}"
+
+
 def report(careers):
     seeds = [career["seed"] for career in careers]
     print("| day |", " | ".join(f"seed {seed}" for seed in seeds), "|")
@@ -213,7 +235,7 @@ def report(careers):
         cells = []
         for career in careers:
             row = career["days"][day] if day < len(career["days"]) else None
-            cells.append(f"{row['stage']} ({row['won']}/{row['won'] + row['lost']}, {row['power']})" if row else "-")
+            cells.append(f"{reached(row)} ({row['won']}/{row['won'] + row['lost']}, {row['power']})" if row else "-")
         print(f"| {day + 1} |", " | ".join(cells), "|")
     for career in careers:
         tries = career["first_tries"]
@@ -229,7 +251,7 @@ def report(careers):
         for failure in career["failures"]:
             print(f"  the driver failed on {failure}")
         if career["finished"]:
-            print(f"  passed the last normal stage on day {career['finished']}")
+            print(f"  passed the last stage of every difficulty on day {career['finished']}")
         if career["problem"]:
             print(f"  stopped: {career['problem']}")
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/tasks/TaskData.h"
 #include "config/vocabulary/TaskType.h"
@@ -7,6 +9,7 @@
 #include "playerdata/progression/HeroGrowth.h"
 #include "playerdata/progression/UserKingData_Utility.h"
 #include "playerdata/save/UserData.h"
+#include "playerdata/tasks/TaskBoards.h"
 #include "playerdata/tasks/TaskProgress.h"
 #include "tests/support/GameTest.h"
 
@@ -14,6 +17,7 @@ namespace {
 
 using UserItemData_Utility::GetItem;
 using UserItemData_Utility::GetItemCount;
+using UserTaskData_Utility::GetUserTaskData;
 
 class TendTest : public GameTest {
  protected:
@@ -30,7 +34,7 @@ class TendTest : public GameTest {
         "grant KingSplinter_1_500\ngrant KingSplinter_2_500\ngrant Kingfragment_11002_200\n"
         "grant HeroSplinter_1_2000\ngrant HeroSplinter_2_2000\ngrant Coin_500000\n"
         "grant WallStone_3000\ngrant CastleStone_300\ngrant GearCoupon_5\ngrant KingCoupon_2\n"
-        "progress PlayChapter 30");
+        "progress PlayChapter 30\nprogress CompleteCommon 1");
     EditUserDoc().funGear.battleFunGears.at(0) = "60001";
   }
 
@@ -54,6 +58,8 @@ TEST_F(TendTest, ClaimsWhatIsFinishedAndSpendsWhatThePlayerHasOnGrowth) {
   // The first tasks' rewards are claimed on the board; what the upgrades themselves finish waits for the next visit.
   EXPECT_EQ(UserTaskData_Utility::GetTaskState("SignIn1"), TaskState::kClaimed);
   EXPECT_EQ(UserTaskData_Utility::GetTaskState("WeeklyTaskPlayChapter"), TaskState::kClaimed);
+  EXPECT_EQ(UserTaskData_Utility::GetTaskState("DailyLevelTask1"), TaskState::kClaimed);
+  EXPECT_EQ(UserTaskData_Utility::GetChestGetIndex(TaskType::DailyLevel), 1) << "its points open the first chest";
   EXPECT_GE(GetItemCount(UserItemType::Gem), gems - 3 * ToInt(GameRule("LotteryPrice").F2))
       << "gems pay for the single hero draws, and nothing else";
   EXPECT_EQ(GetItemCount(UserItemType::GearCoupon), 0);
@@ -72,12 +78,12 @@ TEST_F(TendTest, ClaimsWhatIsFinishedAndSpendsWhatThePlayerHasOnGrowth) {
   EXPECT_GT(GetItem("60001")->level, 1);
   EXPECT_LT(GetItem("60001")->count, 40);
 
-  const std::vector<std::string> finishedSince = ClaimableTasks();
-  ASSERT_FALSE(finishedSince.empty());
+  // An achievement goes on a step when claimed, and the next visit's upgrades may finish that step too.
+  std::map<std::string, int> claimsBefore;
+  for (const std::string& task : ClaimableTasks()) claimsBefore[task] = GetUserTaskData(task)->getIndex;
+  ASSERT_FALSE(claimsBefore.empty());
   Drive("tend");
-  for (const std::string& task : finishedSince) {
-    EXPECT_NE(UserTaskData_Utility::GetTaskState(task), TaskState::kClaimable) << task;  // Achievements go on a step.
-  }
+  for (const auto& [task, claims] : claimsBefore) EXPECT_GT(GetUserTaskData(task)->getIndex, claims) << task;
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ namespace {
 
 using namespace LobbyTaps;
 
-constexpr int kMostClaims = 40;  // On one page, at one visit.
-constexpr int kShownRows = 8;    // Rows that a task page shows without scrolling.
-constexpr int kMostSteps = 100;  // Upgrades of one thing at one visit.
+constexpr int kMostClaims = 40;       // On one page, at one visit.
+constexpr int kShownRows = 8;         // Rows that a task page shows without scrolling.
+constexpr int kMostSteps = 100;       // Upgrades of one thing at one visit.
+constexpr double kPointsCountUp = 2;  // Until a claim's points have reached the chests, which wait for them.
 
 /// The page of a widget's controller, or -1 if it is not shown.
 int PageOf(std::string_view path, std::string_view controller) {
@@ -33,10 +34,10 @@ bool IsClaimable(std::string_view path) { return PageOf(path, "state") == TaskSt
 /// Taps what the player can claim, and closes what that shows, until nothing more is claimable. `claimable` gives the
 /// path to tap, or nothing.
 template <class FindClaimable>
-void ClaimAll(Driver& driver, FindClaimable claimable) {
+void ClaimAll(Driver& driver, std::string_view screen, FindClaimable claimable) {
   for (int claim = 0; claim < kMostClaims; ++claim) {
     const std::optional<std::string> path = claimable();
-    if (!path || !TapIfThere(driver, *path) || !BackTo(driver, "TaskUI")) return;
+    if (!path || !TapIfThere(driver, *path) || !BackTo(driver, screen)) return;
   }
 }
 
@@ -51,7 +52,7 @@ std::optional<std::string> FirstClaimable(std::string_view list, int count, std:
 void ClaimSignIn(Driver& driver) {
   constexpr std::string_view kView = "TaskUI.m_SignInView";
   constexpr int kDays = 7;
-  ClaimAll(driver, [&]() -> std::optional<std::string> {
+  ClaimAll(driver, "TaskUI", [&]() -> std::optional<std::string> {
     if (const auto day = FirstClaimable(fmt::format("{}.m_List", kView), kDays - 1)) return day;
     const std::string lastDay = fmt::format("{}.m_SignInBigBtn", kView);
     if (IsClaimable(lastDay)) return lastDay;
@@ -61,7 +62,7 @@ void ClaimSignIn(Driver& driver) {
 
 /// A board of tasks with their claim buttons, and under them the chests that its points open, if it has them.
 void ClaimBoard(Driver& driver, std::string_view view) {
-  ClaimAll(driver, [&]() -> std::optional<std::string> {
+  ClaimAll(driver, "TaskUI", [&]() -> std::optional<std::string> {
     if (const auto task = FirstClaimable(fmt::format("TaskUI.{}.m_List", view), kShownRows, "m_GetBtn")) return task;
     return FirstClaimable(fmt::format("TaskUI.{}.m_chestList", view), kShownRows);
   });
@@ -109,6 +110,23 @@ void ClaimTasks(Driver& driver) {
     ClaimBoard(driver, view);
   }
   if (!IsGuideUp()) BackTo(driver, "CoverUI");
+}
+
+void ClaimDifficultyTasks(Driver& driver) {
+  constexpr std::string_view kScreen = "OptForDifficultyUI";
+  constexpr int kDifficulties = 3;
+  if (!TapInto(driver, "CoverUI.m_btnDifficulty", kScreen)) return;
+  driver.Wait(1);  // It slides in.
+  ClaimAll(driver, kScreen, [&]() -> std::optional<std::string> {
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+      const std::string card = fmt::format("{}.m_obj_Difficulty{}", kScreen, difficulty);
+      if (PageOf(card, "c1_Btn") == TaskState::kClaimable) return card + ".m_btn_Get";
+    }
+    return std::nullopt;
+  });
+  driver.Wait(kPointsCountUp);
+  ClaimAll(driver, kScreen, [&] { return FirstClaimable(fmt::format("{}.m_chestList", kScreen), kShownRows); });
+  if (!IsGuideUp() && Top() == kScreen) TapIfThere(driver, fmt::format("{}.m_touchBtn", kScreen));
 }
 
 void RaiseCastle(Driver& driver) {

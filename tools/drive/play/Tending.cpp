@@ -134,6 +134,7 @@ void Tend(Driver& driver, const Words&) {
   using Chore = void (*)(Driver&);
   const std::pair<int, Chore> chores[] = {{LobbyTab::kMain, ClaimChests},
                                           {LobbyTab::kMain, LobbyChores::ClaimTasks},
+                                          {LobbyTab::kMain, LobbyChores::ClaimDifficultyTasks},
                                           {LobbyTab::kMain, DrawAll},
                                           {LobbyTab::kHero, UpgradeHeroes},
                                           {LobbyTab::kHero, LobbyChores::RaiseCastle},
