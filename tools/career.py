@@ -105,11 +105,11 @@ class Player:
     def progress(self):
         """The first difficulty that is not passed yet, and its stage reached: the player plays the normal stages,
         then the elite ones, then the nightmare ones. Past them all, the difficulty is their count."""
-        unlocked = self.game.save()["levelProgress"]["unLockLevels"]
-        for difficulty in range(len(DIFFICULTIES)):
-            stages = [int(level) % 10000 for level in unlocked if level.startswith(str(difficulty + 1))]
-            if max(stages, default=1) <= LAST_STAGE:
-                return difficulty, max(stages, default=1)
+        save = self.game.save()
+        for difficulty, progress in enumerate(("levelProgress", "levelProgress2", "levelProgress3")):
+            stage = max((int(level) % 10000 for level in save[progress]["unLockLevels"]), default=1)
+            if stage <= LAST_STAGE:
+                return difficulty, stage
         return len(DIFFICULTIES), 0
 
     def fight(self):
