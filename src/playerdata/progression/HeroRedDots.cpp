@@ -40,8 +40,11 @@ bool IsShowHeroPageStorageRedPoint() {
 
 bool IsShowCastleLvUpBtnRedPoin() {
   const UserCastleData& castle = UserDoc().castle;
-  const auto level = CastleLvUpDataHandler::Instance().GetByLevel(castle.level);
-  return level && castle.hpLevel >= level->HpLevelMax &&
+  const CastleLvUpDataHandler& levels = CastleLvUpDataHandler::Instance();
+  const auto level = levels.GetByLevel(castle.level);
+  // The top castle level has a price too, but nothing to rise to.
+  const bool hasNext = levels.Find("Level" + ToText(castle.level + 1)) != nullptr;
+  return level && hasNext && castle.hpLevel >= level->HpLevelMax &&
          UserItemData_Utility::GetItemCount(UserItemType::CastleStone) >= level->BreakOutNeedCard;
 }
 

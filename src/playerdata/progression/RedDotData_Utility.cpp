@@ -41,8 +41,10 @@ bool ArchiveMonsterBookRewardRedPoint() {
 bool ArchiveRedPoint() { return ArchiveChestRewardRedPoint() || ArchiveMonsterBookRewardRedPoint(); }
 
 bool IsShowFunGearRedPiont() {
-  return std::ranges::any_of(UserItemData_Utility::GetItemsByType(UserItemType::FunGear), [](const ItemPtr& gear) {
-    const auto level = FunGearLvDataHandler::Instance().GetByLevel(gear->level);
+  const FunGearLvDataHandler& levels = FunGearLvDataHandler::Instance();
+  return std::ranges::any_of(UserItemData_Utility::GetItemsByType(UserItemType::FunGear), [&](const ItemPtr& gear) {
+    // The top level has a row of its own too, but nothing to level up to.
+    const auto level = gear->level < levels.GetGearMaxLevel() ? levels.GetByLevel(gear->level) : nullptr;
     return (level && gear->count >= level->NeedMaterial) || UserItemData_Utility::GetNewGearID(gear->uuid);
   });
 }

@@ -29,6 +29,9 @@ TEST_F(CastleGrowthTest, TheWallAndTheCastleTakeTurns) {
   castle::UpCastleLv();
   EXPECT_EQ(castle::GetCastleHp(), 200);
   EXPECT_EQ(UserKingData_Utility::CastleCombatValue(), 202);
+
+  Grant({"CastleStone_100"});
+  EXPECT_FALSE(UserHeroData_Utility::IsShowCastleLvUpBtnRedPoin()) << "the top castle level rises no further";
 }
 
 TEST_F(CastleGrowthTest, SkinsCostFragmentsAndAddHitPointsUpToTheirLastStar) {

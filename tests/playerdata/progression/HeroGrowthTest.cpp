@@ -163,6 +163,16 @@ TEST_F(KingGrowthTest, UpgradesChangeTheSkillAndReadAsLines) {
   EXPECT_EQ(heroes::AllBuffAddEntryCanvetValue("Atk_5.01%"), "attack +5.1%");
 }
 
+TEST_F(KingGrowthTest, ASecondLookComesWithTheRarityThatGrantsItAndThereIsNoThird) {
+  SetRows<RogueDataHandler>(R"([{"ID": "11001x1", "Type": "KingRareUp", "ExEntry": ["KingChanges_1"]},
+    {"ID": "11001x2", "Type": "KingRareUp", "ExEntry": ["KingChanges_1"]}])");
+  EXPECT_EQ(kings::GetKingSkinChanges("11001", 0), 1) << "a king not owned shows his first look";
+  EXPECT_EQ(kings::GetKingSkinChanges("11001", 2), 2);
+  EXPECT_TRUE(TakeErrors().empty());
+  EXPECT_EQ(kings::GetKingSkinChanges("11001", 3), 2);
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 TEST_F(ProfileGrowthTest, TalentsUnlockInOrderAndAddUp) {
   using namespace UserSkillTree_Utility;
   SetRows<SkillTreeDataHandler>(

@@ -135,6 +135,20 @@ TEST_F(TaskProgressTest, AFinishedCampaignCompletesWhatCannotBePlayedAnyMore) {
   EXPECT_EQ(tasks::GetUserTaskData("L2")->count, 0);
 }
 
+TEST_F(TaskProgressTest, DifficultyChestsComeInSetsThatTakeTurnsOnceEachIsEmptied) {
+  SetRows<TaskDataHandler>(Numbered(3, R"({"ID": "DailyLevelChest1_#", "Target": [1], "Ap": 10})"));
+  const auto offered = [] { return TaskDataHandler::Instance().GetChestForType("DailyLevel").at(0)->ID; };
+  EXPECT_EQ(offered(), "DailyLevelChest1_1");
+  UserStageData_Utility::SetAddDifficultyTaskGetNumber();
+  EXPECT_EQ(offered(), "DailyLevelChest1_1") << "its chest is still to be claimed";
+
+  tasks::SetApChestGetData("DailyLevel", 1);
+  UserStageData_Utility::SetAddDifficultyTaskGetNumber();
+  EXPECT_EQ(offered(), "DailyLevelChest1_2");
+  EditUserKVData("DifficultyTaskGetNumber")->v = 5;
+  EXPECT_EQ(offered(), "DailyLevelChest1_3");
+}
+
 TEST_F(TaskProgressTest, OnlyTheLastPaymentsInBattleAreRemembered) {
   SetRules(R"([{"Setting": "BattleAdtoGem", "F6": "3"}])");
   for (const int mode : {0, 0, 1, 2}) tasks::SetInGameGemOrVideoStatis(mode);
