@@ -149,11 +149,12 @@ void Tend(Driver& driver, const Words&) {
   CloseAllPopUps(driver) && OpenTab(driver, LobbyTab::kMain) && CloseAllPopUps(driver);
 }
 
-const DriveCommand kTend("tend",
-                         "closes what pops up in the lobby, opens the stage chests, claims the sign-in, tasks, "
-                         "achievements and their chests, draws heroes, and spends what the player has on heroes, "
-                         "stars, the wall, the castle, gears and kings (buying nothing); it seats the best heroes and "
-                         "stops where a tutorial points",
-                         Tend);
+const DriveCommand kTend(
+    "tend",
+    "closes what pops up in the lobby, opens the stage chests, claims the sign-in, tasks, "
+    "achievements and their chests, draws with gems and coupons, and spends what the player has on heroes, "
+    "stars, the wall, the castle, gears and kings (buying nothing); it seats the best heroes and "
+    "stops where a tutorial points",
+    Tend);
 
 }  // namespace
