@@ -59,6 +59,21 @@ def negative_items(save):
     return [f"{item.get('uuid')}={item.get('count')}" for item in save.get("itemList", []) if item.get("count", 0) < 0]
 
 
+# What the lobby shows of its own accord waits until its main page is in front.
+LOBBY_OWN = {"CoverUI", "TopUI", "BottomUI", "ResFlyEffectUI", "AlwaysUI", "TopMessageUI", "KeepUI"}
+
+
+def misplaced_pop_up(screens):
+    """A lobby pop-up over a screen that is not the main page: the printed list of shown screens is topmost first."""
+    if "RatingUI" in screens and "GuideUI" in screens:
+        return "the rating pop-up is shown over a guide"
+    if "UnlockNewBtnUI" in screens:
+        below = set(screens[screens.index("UnlockNewBtnUI") + 1:]) - LOBBY_OWN - {"GuideUI"}
+        if below and "CoverUI" in screens:
+            return "a new feature is announced over " + " ".join(sorted(below))
+    return ""
+
+
 def plan_launch(dice, first, player, taps):
     """The script of one launch: set-up on the first, then stretches of taps with jumps and soft restarts."""
     lines = list(PLAYERS[player]) if first else []
@@ -70,6 +85,7 @@ def plan_launch(dice, first, player, taps):
         left -= stretch
         if dice.random() < 0.5:
             lines.append(f"clock {dice.choice(CLOCK_JUMPS)}")
+            lines += ["wait 1", "screens"]
         if dice.random() < 0.3:
             lines.append("restart")
         lines.append("save")
@@ -89,6 +105,9 @@ def read_launch(outcome, lines, result):
                 bad = [f"the save printed is no JSON: {error}"]
             if bad:
                 outcome.findings.append("negative: " + ", ".join(bad))
+        elif line and all(word.endswith("UI") for word in line.split()):  # The shown screens.
+            if problem := misplaced_pop_up(line.split()):
+                outcome.findings.append(problem)
         elif " moves on " in line:
             outcome.taps += int(line.split()[0])
     if result.returncode == 0:

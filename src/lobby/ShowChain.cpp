@@ -9,6 +9,7 @@
 #include "config/vocabulary/FunName.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "engine/core/List.h"
+#include "kernel/Debuger.h"
 #include "kernel/ui/common/FlyEffects.h"
 #include "kernel/ui/common/LobbyHandOver.h"
 #include "kernel/ui/common/PopUps.h"
@@ -40,6 +41,8 @@ bool HasLimitTimePackLeft() {
 }  // namespace
 
 void ShowChain::QueueForArrival() {
+  // The holidays' dates may have passed while the game was closed, and a stage won may have unlocked one.
+  UserActivity_Utility::TimeActivityOpenState();
   DetectUnlocks();
   QueueReleaseNotes();
   QueueAfterBattle();
@@ -138,8 +141,19 @@ void ShowChain::QueueSecondCycleRound() {
   if (GetCycleActivityOpenState(ExplorationOpen)) queue.Add("CycleActivityExplorationPopUI");
 }
 
+/// The rating pop-up never counts as the top screen, yet it covers the main page as any other screen does.
+bool ShowChain::IsLobbyInFront() { return UIModule::Instance()->GetNowTopUIName() == "CoverUI" && !IsUp("RatingUI"); }
+
+/// A guide that starts under the rating pop-up would be covered by it: the guide goes first.
+void ShowChain::HideRatingUnderGuide() {
+  if (!IsUp("GuideUI") || !IsUp("RatingUI")) return;
+  Debuger::Warn("有引导先隐藏");
+  UIModule::Instance()->HideUI("RatingUI");
+}
+
 void ShowChain::DealShowUIList() {
-  if (UIModule::Instance()->GetNowTopUIName() != "CoverUI") return;
+  HideRatingUnderGuide();
+  if (!IsLobbyInFront()) return;
   if (DealFlyCoin() || DealNewMapChaper() || DealPlayerLevelUp() || DealUnlockBtn()) return;
   if (DealNeedShowUIList() || DealRecyclePopUI()) return;
   PackPushes::ShowPopUpPacks();
@@ -173,12 +187,12 @@ bool ShowChain::DealPlayerLevelUp() {
 bool ShowChain::DealUnlockBtn() {
   if (IsUp("GuideUI")) return true;
   announcements.ForgetFinished();
+  if (IsUp("UnlockNewBtnUI")) return true;
   DetectUnlocks();
   return announcements.ShowNext();
 }
 
 bool ShowChain::DealNeedShowUIList() {
-  if (IsUp("RatingUI")) return true;  // It never counts as the top screen.
   const std::optional<ScreenQueue::Entry> next = queue.TakeNext();
   if (!next) return false;
 

@@ -30,6 +30,9 @@ class ShowChain {
   void RefreshRecyclePopUIQueue();
   void QueueSecondCycleRound();
 
+  static bool IsLobbyInFront();
+  static void HideRatingUnderGuide();
+
   // The steps. Each returns whether the chain stops there for this frame.
   static bool DealFlyCoin();
   static bool DealNewMapChaper();

@@ -2,6 +2,8 @@
 
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/stages/LevelEvoData.h"
+#include "config/tables/units/HeroData.h"
+#include "config/tables/units/RareData.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/LevelComponent.h"
 #include "ecs/components/UnitComponent.h"
@@ -19,7 +21,11 @@ namespace Endless = InGameEndlessSaveDataUtility;
 class BattleSnapshotsTest : public BattleTest {
  protected:
   BattleSnapshotsTest() {
-    SetRows<GameRuleDataHandler>(R"([{"Setting": "UnlockBattleRecover", "F1": 12.9}])");
+    SetRows<GameRuleDataHandler>(R"([{"Setting": "UnlockBattleRecover", "F1": 12.9},
+      {"Setting": "Rare1HeroCreatSpeedScale"}, {"Setting": "Rare2HeroCreatSpeedScale"}])");
+    SetRows<RareDataHandler>(R"([{"ID": "Rare1"}, {"ID": "Rare2"}])");
+    SetRows<HeroDataHandler>(R"([{"ID": "90003", "Type": "Gear"}, {"ID": "10001", "Type": "Unit", "isHero": true},
+      {"ID": "20001", "Type": "Unit"}])");
     StartBattle();
     board = Spawn<FormationComponent>()->Get<FormationComponent>();
     level = Spawn<LevelComponent>()->Get<LevelComponent>();
@@ -115,6 +121,48 @@ TEST_F(BattleSnapshotsTest, AnUnreadableSnapshotIsDropped) {
     KeyValueStore::Instance().SetText(Endless::SaveKey, text);
     EXPECT_FALSE(Endless::Load()) << text;
     EXPECT_FALSE(Endless::IsExist()) << text;
+  }
+}
+
+TEST_F(BattleSnapshotsTest, ASnapshotWithAValueTheTablesCannotServeIsDropped) {
+  using Damage = std::function<void(FormationComponent&, FormatioRoleData&, LevelEvoEnemyCreatorData&)>;
+  const std::vector<std::pair<const char*, Damage>> damages = {
+      {"a star past the grades", [](auto&, auto& piece, auto&) { piece.star = 1000; }},
+      {"no star", [](auto&, auto& piece, auto&) { piece.star = 0; }},
+      {"extra stars past the grades", [](auto&, auto& piece, auto&) { piece.exStar = 1; }},
+      {"negative extra stars", [](auto&, auto& piece, auto&) { piece.exStar = -1; }},
+      {"an unknown rarity to make", [](auto&, auto& piece, auto&) { piece.creatTargetRare = 9; }},
+      {"a brought hero of no rarity", [](auto& board, auto&, auto&) { board.heroList.at(0)->rare = 0; }},
+      {"an outside hero past the rarities",
+       [](auto& board, auto&, auto&) { board.exHeroList.emplace_back(std::make_shared<PlayerHerosData>())->star = 7; }},
+      {"a highlight off the board", [](auto& board, auto&, auto&) { board.flashTargetGrid = 1; }},
+      {"an enemy for a piece", [](auto&, auto& piece, auto&) { piece.id = "20001"; }},
+      {"a hero for a piece", [](auto&, auto& piece, auto&) { piece.id = "10001"; }},
+      {"a piece that makes enemies", [](auto&, auto& piece, auto&) { piece.creatID = "20001"; }},
+      {"a lane past the doors", [](auto&, auto&, auto& source) { source.groupTrack = 4; }},
+      {"a lane below the wall's", [](auto&, auto&, auto& source) { source.groupTrack = -2; }},
+  };
+  for (const auto& [what, damage] : damages) {
+    FormationComponent stored;
+    const auto piece = stored.roleList.emplace_back(std::make_shared<FormatioRoleData>());
+    piece->id = "90003";
+    piece->creatID = "10001";
+    piece->star = 2;
+    piece->creatTargetRare = 2;
+    stored.heroList.emplace_back(std::make_shared<PlayerHerosData>(PlayerHerosData{.id = "10001", .star = 2}));
+    stored.gridList.push_back(std::make_shared<FormationGridData>());
+    stored.flashTargetGrid = 0;
+    const auto source = std::make_shared<LevelEvoEnemyCreatorData>("20001", 3);
+    source->groupTrack = 3;
+    level->willCreatEnemys = {source};
+    board->CopyFrom(&stored);
+    Endless::SaveNow();
+    ASSERT_TRUE(Endless::Load()) << "undamaged, before " << what;
+
+    damage(*board, *board->roleList.at(0), *source);
+    Endless::SaveNow();
+    EXPECT_FALSE(Endless::Load()) << what;
+    EXPECT_FALSE(Endless::IsExist()) << what;
   }
 }
 

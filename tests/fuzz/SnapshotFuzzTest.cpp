@@ -1,6 +1,5 @@
-// A stored battle, campaign and endless: one that cannot be read is dropped, and one that is read resumes into a
-// battle without a crash. The reader checks the shape, not every number against the tables, so a mutant with a rarity
-// or a star beyond them may still cost faults caught at the edge of a frame: those are counted and printed.
+// A stored battle, campaign and endless: one that cannot be read, or whose values the tables cannot serve, is dropped;
+// one that is read resumes into a battle that logs no fault.
 #include "ecs/progress/BattleSnapshots.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/fuzz/Fuzzer.h"
@@ -30,7 +29,7 @@ class SnapshotFuzzTest : public PlayerTest {
     Drive(fmt::format("reach 10030\nstart {}\nfight 3", Slot::kMode));
     Slot::SaveNow();
     seeds.push_back(KeyValueStore::Instance().GetText(Slot::kKey));
-    int resumed = 0, faulted = 0;
+    int resumed = 0;
     fuzz::Fuzz(fmt::format("snapshot-{}", Slot::kMode), seeds, [&](const std::string& text) {
       KeyValueStore::Instance().SetText(Slot::kKey, text);
       if (!Slot::Load()) {
@@ -40,12 +39,12 @@ class SnapshotFuzzTest : public PlayerTest {
       ++resumed;
       try {
         Drive(fmt::format("start {}\nwait 1.5", Slot::kMode));
-      } catch (const DriveError&) {
-        ++faulted;
+      } catch (const DriveError& failure) {
+        ADD_FAILURE() << failure.what();
       }
-      TakeErrors();
+      EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     });
-    std::cout << fmt::format("[ fuzz     ] {} resumed, {} of them with a fault caught\n", resumed, faulted);
+    std::cout << fmt::format("[ fuzz     ] {} resumed\n", resumed);
   }
 };
 

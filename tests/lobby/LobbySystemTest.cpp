@@ -160,3 +160,24 @@ TEST_F(LobbyTest, AFinishedCampaignOffersTheNextDifficulty) {
 }
 
 }  // namespace
+
+// A feature reached while another screen is in front, the rating pop-up among them, is announced only once the main
+// page is back in front; a guide sends the rating pop-up away.
+TEST_F(LobbyTest, NewFeaturesAndTheRatingWaitUntilTheMainPageIsInFront) {
+  Drive("reach 10003\nlobby");
+  UIModule::Instance()->ShowUI("AnnounceUI");
+  Drive("reach 10060\nclock 86400\nwait 2");
+  EXPECT_FALSE(IsShown("UnlockNewBtnUI"));
+  UIModule::Instance()->HideUI("AnnounceUI");
+  UIModule::Instance()->ShowUI("RatingUI");
+  Wait(1);
+  EXPECT_FALSE(IsShown("UnlockNewBtnUI"));
+  UIModule::Instance()->HideUI("RatingUI");
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("UnlockNewBtnUI"));
+
+  UIModule::Instance()->ShowUI("RatingUI");
+  UIModule::Instance()->ShowUI("GuideUI");
+  Wait(0.1);
+  EXPECT_FALSE(IsShown("RatingUI"));
+}

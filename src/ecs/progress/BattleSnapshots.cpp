@@ -7,6 +7,7 @@
 #include "ecs/components/UnitComponent.h"
 #include "ecs/components/WallComponent.h"
 #include "ecs/game/GameCore.h"
+#include "ecs/progress/SnapshotValues.h"
 #include "engine/store/KeyValueStore.h"
 #include "kernel/Debuger.h"
 #include "playerdata/save/UserItemData.h"
@@ -60,13 +61,17 @@ std::shared_ptr<BattleSaveData> SnapshotSlot::Read() const {
   if (!KeyValueStore::Instance().Has(key)) return nullptr;
   std::string problem = "its board or its level is incomplete, or a cell lies off any board";
   auto snapshot = json::TryParse<BattleSaveData>(KeyValueStore::Instance().GetText(key), &problem);
-  if (!snapshot || !IsComplete(*snapshot)) {
-    Debuger::Warn(fmt::format("The stored battle {} cannot be resumed: {}", key, problem));
-    Delete();
-    return nullptr;
+  if (snapshot && IsComplete(*snapshot)) {
+    const std::optional<std::string> unservable = SnapshotValues::FindUnservable(*snapshot);
+    if (!unservable) {
+      Debuger::Log(fmt::format("加载{}", logName));
+      return std::make_shared<BattleSaveData>(std::move(*snapshot));
+    }
+    problem = "the tables know no such value: " + *unservable;
   }
-  Debuger::Log(fmt::format("加载{}", logName));
-  return std::make_shared<BattleSaveData>(std::move(*snapshot));
+  Debuger::Warn(fmt::format("The stored battle {} cannot be resumed: {}", key, problem));
+  Delete();
+  return nullptr;
 }
 
 /// The player's wall; an enemy's may be standing too.

@@ -234,3 +234,20 @@ TEST_F(LobbyGuideTest, TheDifficultyGuideLetsGoWhenAnotherScreenTakesItsChooser)
   EXPECT_EQ(Guides()->nowStep, 2);
   EXPECT_TRUE(holeIsOnTheButton());
 }
+
+// A day that ends while a gear guide waits on its page sends the player back to the main page: the guide points again
+// at the tab that leads there, and not at what now lies where the page's button was.
+TEST_F(LobbyGuideTest, TheGearGuidesPointAgainAtTheirTabWhenTheDaySendsThePlayerHome) {
+  Drive("reach 10004");
+  EndGuidesBefore("EquitFunGear");
+  Drive("grant FunGear_60001_1\nlobby\nwait 1");
+  ASSERT_EQ(Guides()->nowGuiDance, "EquitFunGear");
+  ExpectHoleOn(*GetUI<BottomUI>()->tabBtns.at(LobbyTab::kHero));
+  Drive("tap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1");
+  ASSERT_EQ(Guides()->nowStep, 3);
+
+  Drive("clock 86400\nwait 1");
+  ASSERT_TRUE(IsShown("CoverUI"));
+  EXPECT_EQ(Guides()->nowStep, 2);
+  ExpectHoleOn(*GetUI<BottomUI>()->tabBtns.at(LobbyTab::kHero));
+}

@@ -1,10 +1,13 @@
 #include <map>
 
+#include "config/tables/shop/ShopData.h"
 #include "config/tables/tasks/TaskData.h"
+#include "engine/core/List.h"
 #include "kernel/ui/UIModule.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/events/UserCycleActivityData_Utility.h"
 #include "playerdata/events/UserTimeActivityData_Utility.h"
+#include "playerdata/offers/PurchaseLimits.h"
 #include "playerdata/tasks/TaskProgress.h"
 #include "services/requests/rules/ChestRules.h"
 #include "services/requests/rules/TaskRules.h"
@@ -214,6 +217,23 @@ TEST_F(EventsTest, HolidayClaimsFollowTheDaysAndTheEndWipesProgress) {
     EXPECT_FALSE(GetTimeActivityRecyleState(type));
     EXPECT_EQ(Owned(GetTimeActivityCurrency1Type(type)), 0);
     UIModule::Instance()->HideAllUI();
+  }
+}
+
+TEST_F(EventsTest, HolidayPaidPacksOpenOneAfterAnotherCheapestFirst) {
+  for (const std::string_view type : {Holiday1, Holiday2}) {
+    SCOPED_TRACE(type);
+    const std::vector<Ptr<const ShopData>> packs = GetOrderedHolidayPaidGiftBagList(type);
+    ASSERT_GE(packs.size(), 2u);
+    EXPECT_TRUE(std::ranges::is_sorted(packs, {}, [](Ptr<const ShopData> pack) { return pack->Price; }));
+    std::vector<std::string> ids;
+    for (const Ptr<const ShopData> pack : packs) EXPECT_TRUE(AddUnique(ids, pack->ID)) << pack->ID;
+
+    for (int bought = 0; bought < Count(packs); ++bought) {
+      EXPECT_EQ(GetHolidayPaidGiftBagVisibleCount(packs), bought + 1);
+      ASSERT_TRUE(UserGiftBagData_Utility::TryPurchaseGiftBag(packs[bought]->ID));
+    }
+    EXPECT_EQ(GetHolidayPaidGiftBagVisibleCount(packs), Count(packs));
   }
 }
 

@@ -26,8 +26,10 @@ std::vector<Ptr<const ShopData>> GetOrderedHolidayPaidGiftBagList(std::string_vi
   for (const std::string_view cycle : {"once", "daily", "unlimited"}) {
     Append(packs, ShopDataHandler::Instance().GetTypeShopDataList(shopType, -1, true, cycle));
   }
+  std::vector<std::string_view> kept;
   std::erase_if(packs, [&](Ptr<const ShopData> pack) {
-    return pack->Type != shopType || pack->BuyLimit <= 0 || pack->Price <= 0;
+    const bool isPaid = pack->Type == shopType && pack->BuyLimit > 0 && pack->Price > 0;
+    return !isPaid || !AddUnique(kept, std::string_view(pack->ID));  // The first row of an id wins.
   });
   std::ranges::sort(packs, {}, [](Ptr<const ShopData> pack) { return std::tie(pack->Price, pack->Array, pack->ID); });
   return packs;

@@ -139,7 +139,7 @@ bool GetTimeActivityGiftBagRed(std::string_view activityType) {
 
 bool GetTimeActivityStoreRed(std::string_view activityType) {
   const HolidayActivityResourceConfig& names = ResourcesOf(activityType);
-  if (names.StoreType.empty()) return false;
+  if (names.StoreType.empty() || names.Currency2Type.empty()) return false;
   const int held = GetItemCount(names.Currency2Type);
   return std::ranges::any_of(
       StoreDataHandler::Instance().GetTypeStoreDataList(names.StoreType), [&](Ptr<const StoreData> item) {

@@ -1,17 +1,26 @@
 #include "battle/board/cells/BoardGeometry.h"
 #include "config/MyGameConfig.h"
+#include "config/tables/castle/CastleLvUpData.h"
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/units/HeroData.h"
 #include "config/tables/upgrades/RogueData.h"
 #include "config/tables/upgrades/RogueLevelData.h"
+#include "config/vocabulary/KVkeyType.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/FormationUIComponent.h"
+#include "ecs/components/MainInGameUIComponent.h"
 #include "ecs/components/OnoComponent.h"
 #include "ecs/components/TimeComponent.h"
 #include "ecs/components/UnitComponent.h"
 #include "ecs/game/SingleComponent.h"
+#include "ecs/progress/BattleSnapshots.h"
 #include "host/Host.h"
+#include "kernel/MyTime.h"
+#include "kernel/ui/UI_Utility.h"
+#include "playerdata/inventory/Inventory.h"
+#include "playerdata/perks/UserTimeLimitedBuffData_Utility.h"
 #include "playerdata/perks/UserVipData_Utility.h"
+#include "playerdata/progression/UserCastleData_Utility.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
 #include "toolkit/Root.h"
@@ -20,10 +29,13 @@
 #include "ui/screens/battle/duel/InGameOnoMainUI.h"
 #include "ui/screens/battle/hud/HudUI.h"
 #include "ui/screens/battle/hud/InGameGearHelpUI.h"
+#include "ui/screens/battle/pause/PauseWaitUI.h"
+#include "ui/screens/shop/vip/TimeLimitedBuffUI.h"
 #include "views/UI_HudUI.h"
 #include "views/UI_InGameGearHelpUI.h"
 #include "views/UI_InGameOnoMainUI.h"
 #include "views/UI_InGameRestraintInfoUI.h"
+#include "views/UI_PauseWaitUI.h"
 #include "views/UI_RestraintInfo.h"
 #include "views/UI_SubHp.h"
 
@@ -101,6 +113,107 @@ TEST_F(BattleHudTest, NumbersStandStillInAPauseAndTheirWidgetsAreReused) {
   EXPECT_EQ(hud.view->ChildCount(), widgets);
   EXPECT_EQ(number->m_hp->Text(), "+7");
   EXPECT_EQ(number->Scale().x, 1);
+}
+
+TEST_F(BattleHudTest, EachKindOfHitHasItsLookAndTheOwnSideIsSmaller) {
+  struct Hit {
+    bool isCrit, isRestraint, isKing;
+    std::string_view nature;
+    int teamId;
+    std::string_view page;
+    float scale, peak;  // A peak of 0: it keeps its size.
+  };
+  const Hit hits[] = {
+      {true, true, false, "", 1, "crit", 2, 3},
+      {true, true, false, "", 0, "crit", 1.4f, 2.1f},
+      {false, true, true, "", 1, "restrain", 1, 2},
+      {false, true, false, "", 0, "restrain", 0.7f, 1.4f},
+      {true, false, true, "", 1, "crit", 1.5f, 0},
+      {false, false, true, "fire", 1, "king", 1, 0},
+      {true, false, false, "poison", 0, "poison", 0.7f, 0},
+      {true, false, false, "", 1, "crit", 1.5f, 0},
+      {false, false, false, "", 0, "plain", 0.7f, 0},
+  };
+  Drive("start main\nwait 1");
+  HudUI& hud = *GetUI<HudUI>();
+  for (const Hit& hit : hits) {
+    SCOPED_TRACE(fmt::format("{} {} {} '{}' team {}", hit.isCrit, hit.isRestraint, hit.isKing, hit.nature, hit.teamId));
+    hud.AddSubHp({300, 300}, 10, {0, 0}, hit.isCrit, hit.isRestraint, hit.isKing, hit.nature, hit.teamId);
+    const Ptr<UI_SubHp> number = Cast<UI_SubHp>(hud.view->ChildAt(hud.view->ChildCount() - 1));
+    EXPECT_EQ(number->m_isAdd->Page(), hit.page);
+    EXPECT_FLOAT_EQ(number->Scale().x, hit.scale);
+    float largest = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+      Step(1);
+      largest = std::max(largest, number->Scale().x);
+    }
+    EXPECT_NEAR(largest, hit.peak > 0 ? hit.peak : hit.scale, 1e-4f);
+    Wait(0.5);
+    EXPECT_FALSE(number->IsVisible());
+  }
+}
+
+TEST_F(BattleHudTest, TheWaitOverlayHoldsTheBattleAndRunsItsActionOnlyOnceVisible) {
+  Drive("start main\nwait 1");
+  int closed = 0;
+  UI_Utility::ShowShortPauseWait(0.5f, [&closed] { ++closed; });
+  const Ptr<UI_PauseWaitUI> overlay = GetUI<PauseWaitUI>()->view;
+  Step(2);
+  EXPECT_EQ(MyTime::timeScale, 0);
+  EXPECT_EQ(overlay->Alpha(), 0);
+  overlay->m_closeBtn->FireClick();
+  EXPECT_FALSE(IsShown("PauseWaitUI"));
+  EXPECT_EQ(closed, 0);
+
+  UI_Utility::ShowShortPauseWait(0.5f, [&closed] { ++closed; });
+  Wait(0.6);
+  const Ptr<UI_PauseWaitUI> again = GetUI<PauseWaitUI>()->view;
+  EXPECT_EQ(again->Alpha(), 1);
+  again->m_closeBtn->FireClick();
+  EXPECT_EQ(closed, 1);
+  Step(2);
+  EXPECT_GT(MyTime::timeScale, 0);
+}
+
+TEST_F(BattleHudTest, LeavingACampaignBattleForfeitsItWithoutAResumeOrRewards) {
+  Drive("reach 10015\nstart main\nwait 1\nfight 2\nwait 1");
+  ASSERT_TRUE(InGameMainSaveDataUtility::IsExist());
+  const int coins = UserItemData_Utility::GetItemCount("Coin");
+  Drive("tap InGameTopUI.m_StopBtn\nwait 0.5\ntap GamePausedUI.m_HomeBtn\nwait 0.5");
+  EXPECT_EQ(MyTime::timeScale, 0) << "the question holds the battle";
+  Drive("tap GameExitUI.m_Yes\nuntil CoverUI");
+  EXPECT_FALSE(InGameMainSaveDataUtility::IsExist());
+  EXPECT_EQ(UserItemData_Utility::GetItemCount("Coin"), coins);
+}
+
+TEST_F(BattleHudTest, BoostsBoughtDuringABattleCountOnceTheirScreenCloses) {
+  using namespace UserTimeLimitedBuffData_Utility;
+  Drive("reach 10005\nstart main\nwait 1");
+  FormationComponent& board = *SingleComponent<FormationComponent>();
+  const int coins = board.coin;
+  const float hp = Wall().hp;
+  const int castleHp = UserCastleData_Utility::GetCastleHp();
+
+  Drive("show TimeLimitedBuffUI\nwait 0.5");
+  SetBuffTime(KVkeyType::CoinsBuff);
+  SetBuffTime(KVkeyType::HPBuff);
+  Step(2);
+  EXPECT_EQ(board.coin, coins) << "nothing counts while the screen is open";
+
+  const int startCoins = CastleLvUpDataHandler::Instance().GetByLevel(UserCastleData_Utility::CastleLevel())->StarCoin;
+  const int boostedHp = UserCastleData_Utility::GetCastleHp();
+  ASSERT_GT(startCoins * GetBuffByCoin() / 100, 0);
+  ASSERT_GT(boostedHp, castleHp);
+  HideUI<TimeLimitedBuffUI>();
+  Step(2);
+  EXPECT_EQ(board.coin, coins + startCoins * GetBuffByCoin() / 100);
+  EXPECT_EQ(Wall().maxHp, boostedHp);
+  EXPECT_EQ(Wall().hp, hp + static_cast<float>(boostedHp - castleHp));
+
+  Drive("show TimeLimitedBuffUI\nwait 0.5");
+  HideUI<TimeLimitedBuffUI>();
+  Step(2);
+  EXPECT_EQ(board.coin, coins + startCoins * GetBuffByCoin() / 100) << "a boost counts once a battle";
 }
 
 TEST_F(BattleHudTest, CounterRowsNeedBothSidesAndPutTheFullestFirst) {

@@ -12,8 +12,10 @@
 #include "tests/support/PlayerTest.h"
 #include "ui/screens/events/cycle/CycleActivitySprintUI.h"
 #include "ui/screens/events/exploration/CycleActivityExplorationShopUI.h"
+#include "ui/screens/events/exploration/CycleActivityExplorationUI.h"
 #include "ui/screens/lobby/ranking/Portraits.h"
 #include "views/UI_CycleActivityExplorationShopUI.h"
+#include "views/UI_CycleActivityExplorationUI.h"
 #include "views/UI_CycleActivitySprintUI.h"
 #include "views/UI_ExplorationShopItem.h"
 
@@ -126,6 +128,49 @@ TEST_F(CycleScreensTest, AFloorIsDugThroughAndClosingMidSwingLosesNothing) {
   Drive("tap CycleActivityExplorationShopUI.m_obj_Panel.m_list_Shop[1].m_btn_Buy\nuntil ShowRewardUI");
   EXPECT_GT(Owned("Pickaxe"), pickaxes);
 }
+
+// The stairs down are taken in a transition that changes the floor half-way. Closed before that, the mine is still on
+// the floor, with its finds waiting; closed after it, the floor has changed and its finds are paid; either way, once.
+class MineClosedDuringTheFloorChangeTest : public CycleScreensTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(MineClosedDuringTheFloorChangeTest, LosesNothingAndPaysOnce) {
+  const bool pastHalfWay = GetParam();
+  const auto tapCell = [this](int cell) {
+    Drive(fmt::format("tap CycleActivityExplorationUI.m_obj_ListPanel.m_list_Call[{}]", cell));
+  };
+  Open("CycleActivityExplorationPopUI");
+  Drive("tap CycleActivityExplorationPopUI.m_obj_Panel.m_btn_Go\nwait 1");
+  tapCell(0);
+  Drive("wait 1\ntap CycleActivityExplorationAwardUI.m_obj_Panel.m_list_BigAward[1]");
+  Drive("tap CycleActivityExplorationAwardUI.m_obj_Panel.m_btn_Confirm\nwait 0.2");
+  const ItemPtr prize = UserItemData_Utility::CreatUserItemDataByKey(GetExplorationSelectedBigPrize());
+  const int before = Owned(prize->uuid);
+  int cell = -1;
+  while (!HasExplorationBigPrizeDugCurrentFloor() && cell < 15) tapCell(++cell);
+  Drive("wait 1.5");
+  tapCell(cell);  // The stairs' find is claimed with the others.
+  Drive("until ShowRewardUI");
+  CloseReward();
+  Drive("wait 2");
+  ASSERT_EQ(Owned(prize->uuid) - before, prize->count);
+
+  const double halfWay = GetUI<CycleActivityExplorationUI>()->view->m_showAnim->Duration() / 2;
+  tapCell(cell);
+  Wait(pastHalfWay ? halfWay + 0.1 : halfWay / 4);
+  UIModule::Instance()->HideUI("CycleActivityExplorationUI");
+  Wait(2);
+  EXPECT_EQ(GetExplorationCurrentFloorIndex(), pastHalfWay ? 2 : 1);
+
+  Open("CycleActivityExplorationUI");
+  if (!pastHalfWay) {
+    tapCell(cell);
+    Drive("wait 1.5");
+  }
+  EXPECT_EQ(GetExplorationCurrentFloorIndex(), 2);
+  EXPECT_EQ(Owned(prize->uuid) - before, prize->count);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeAndAfterHalfWay, MineClosedDuringTheFloorChangeTest, testing::Bool());
 
 TEST_F(CycleScreensTest, ARivalWhoseIconNamesNoKingShowsTheDefaultHead) {
   Open("CycleActivitySprintUI");

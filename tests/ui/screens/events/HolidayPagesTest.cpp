@@ -6,6 +6,7 @@
 #include "playerdata/offers/ActivityPacks.h"
 #include "playerdata/tasks/TaskProgress.h"
 #include "tests/support/PlayerTest.h"
+#include "tools/drive/ui/WidgetPaths.h"
 #include "ui/screens/events/holiday/TimeActivityFunUI.h"
 #include "ui/screens/events/holiday/TimeActivityGiftBagUI.h"
 #include "ui/screens/events/holiday/TimeActivityTaskUI.h"
@@ -69,6 +70,53 @@ TEST_F(HolidayPagesTest, TheBoardOpensAtTheLatestDayWithATaskToClaim) {
   UserTaskData_Utility::AddTaskTrackingID("ExertsStamina", 90);
   EXPECT_EQ(openedDay("2026-12-22 12:00:00"), 3);
 }
+
+// Claiming a task counts the board's points up to what is held, through the values between, and a board closed in the
+// middle of it opens again on what is held.
+class HolidayTaskCountUpTest : public HolidayPagesTest, public testing::WithParamInterface<int> {
+ protected:
+  HolidayTaskCountUpTest() {
+    Set("IsGuidance", "false");
+    startsFirstGame = true;
+  }
+
+  std::string Screen() const { return GetParam() == 1 ? "TimeActivityTaskUI" : "TimeActivityTwoTaskUI"; }
+  int Shown() const { return ParseInt(WidgetAtPath(Screen() + ".m_obj_Panel.m_txt_ProgressValue")->Text()); }
+
+  /// The values that the counter shows after a claim, from the one before it.
+  std::vector<int> ClaimAndWatch(std::string_view tracking, int lastFrame) {
+    UserTaskData_Utility::AddTaskTrackingID(tracking, 9000);
+    Drive("show " + Screen() + "\nwait 0.5");
+    std::vector<int> seen{Shown()};
+    Drive(fmt::format("tap {}.m_obj_Panel.m_list_TaskInfo[0].m_btn_Get", Screen()));
+    for (int frame = 0; frame < lastFrame; ++frame) {
+      Step();
+      // The festival's points fly as the pop-up closes.
+      if (frame == 30) Drive("tap-if ShowRewardUI.m_CloseBtn");
+      if (Shown() != seen.back()) seen.push_back(Shown());
+    }
+    return seen;
+  }
+};
+
+TEST_P(HolidayTaskCountUpTest, TheBoardsPointsCountUpToWhatIsHeldAfterAClaim) {
+  const std::string points = fmt::format("Holiday{}TaskAp", GetParam());
+  Open(GetParam() == 1 ? "2026-12-22 10:00:00" : "2027-01-22 10:00:00");
+  if (GetParam() == 1) Drive("lobby");  // The festival's points fly over the lobby before they count up.
+  const std::vector<int> whole = ClaimAndWatch("LoginByDay", 240);
+  EXPECT_TRUE(std::ranges::is_sorted(whole));
+  EXPECT_GT(whole.size(), 3u) << "the points jump";
+  EXPECT_EQ(whole.back(), Owned(points));
+  UIModule::Instance()->HideUI(Screen());
+
+  const std::vector<int> cut = ClaimAndWatch("AllKill", GetParam() == 1 ? 36 : 10);
+  EXPECT_LT(cut.back(), Owned(points));
+  UIModule::Instance()->HideUI(Screen());
+  Drive("show " + Screen() + "\nwait 0.1");
+  EXPECT_EQ(Shown(), Owned(points));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHolidays, HolidayTaskCountUpTest, testing::Values(1, 2));
 
 TEST_F(HolidayPagesTest, APassRowThatIsReachedSellsNoPoints) {
   Open("2026-12-23 10:00:00");
@@ -145,6 +193,27 @@ TEST_F(HolidayPagesTest, ACellReusedForAFreePackLosesTheBadgeOfThePackBefore) {
   EXPECT_TRUE(cell(last)->m_img_Discount->Url().empty());
   EXPECT_TRUE(cell(last)->m_Mesh_Discount->Url().empty());
   EXPECT_EQ(cell(0)->m_img_Discount->Url(), badge);
+}
+
+// The pop-up of what a pack gave, closed with the pack screen in the middle of its coming in: the pack is paid once,
+// and counted once.
+TEST_F(HolidayPagesTest, APacksGrantPopUpClosedAsItComesInPaysOnce) {
+  Open("2026-12-23 10:00:00");
+  const int draws = Owned("Holiday1Currency1"), store = Owned("Holiday1Currency2");
+  ShowUI<TimeActivityGiftBagUI>()->Init(TimeActivityType::Holiday1, "");
+  Drive("wait 0.5\ntap TimeActivityGiftBagUI.m_obj_More.m_list_TimeGiftBag[0].m_btn_buyTouch");
+  Drive("until ShowRewardUI 3\nwait 0.05\ntap ShowRewardUI.m_CloseBtn");
+  UIModule::Instance()->HideUI("TimeActivityGiftBagUI");
+  Drive("wait 3");
+  EXPECT_FALSE(IsShown("ShowRewardUI"));
+  EXPECT_EQ(Owned("Holiday1Currency1") - draws, 1);
+  EXPECT_EQ(Owned("Holiday1Currency2") - store, 10);
+  EXPECT_EQ(UserGiftBagData_Utility::GetActivityGiftPurchaseCount("Holiday1GiftPack", "6002_1"), 1);
+
+  ShowUI<TimeActivityGiftBagUI>()->Init(TimeActivityType::Holiday1, "");  // Past the video's cooldown.
+  Drive("clock 600\nwait 0.5\ntap TimeActivityGiftBagUI.m_obj_More.m_list_TimeGiftBag[0].m_btn_buyTouch");
+  Drive("until ShowRewardUI 3");
+  EXPECT_EQ(Owned("Holiday1Currency2") - store, 20);
 }
 
 TEST_F(HolidayPagesTest, AVideoCooldownEndsInWholeSecondsPastTheThirtyTwoBitRange) {

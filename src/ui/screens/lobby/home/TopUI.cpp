@@ -20,6 +20,7 @@
 #include "toolkit/ScrollPane.h"
 #include "ui/screens/lobby/home/BottomUI.h"
 #include "ui/screens/profile/settings/Avatar.h"
+#include "ui/screens/rewards/ShowRewardUI.h"
 #include "ui/screens/shop/ShopUI.h"
 #include "views/UI_ShopUI.h"
 #include "views/UI_TopUI.h"
@@ -61,8 +62,9 @@ void TopUI::Update() {
 
   const std::string top = UIModule::Instance()->GetNowTopUIName();
   if (top == ShopUI::UIName && std::exchange(*isDrop, false)) SlideShop();
-  // Rewards are granted before their pop-up shows, but the counters climb only as they fly in.
-  if (top != "ShowRewardUI") UpdateCounters();
+  // Rewards are granted before their pop-up shows, but the counters climb only as they fly in, when it closes. That
+  // holds while a bubble or a new card stands over the pop-up too.
+  if (!UIModule::Instance()->IsShown(ShowRewardUI::UIName)) UpdateCounters();
   UpdatePlayerLevel();
   UpdatePlayerCombatValue();
 }

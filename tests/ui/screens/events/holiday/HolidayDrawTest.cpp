@@ -217,6 +217,32 @@ TEST_F(HolidayDrawScreenTest, APressDuringTheSpinIsIgnoredAndTheWheelStopsOnTheP
   EXPECT_EQ(screen->view->m_isAnimationing->Index(), 0);
 }
 
+TEST_F(HolidayDrawScreenTest, AnArenaPressDuringTheRoundIsIgnoredUntilItsPopUpHasCome) {
+  OpenOn("2027-02-05 10:00:00");
+  std::vector<Prize> prizes(16, Prize{"Coin", 1, 0});
+  prizes[4] = {"King_11005", 1, 0, "100"};
+  prizes[7] = {"Gem", 1, 99, "", 5, 5};
+  SetPrizes("Holiday2Lottery", prizes);
+  Grant({"Holiday2Currency1_20"});
+  const Ptr<TimeActivityTwoDrawUI> screen = ShowUI<TimeActivityTwoDrawUI>();
+  screen->Init(kArena);
+  Wait(0.5);
+  screen->view->m_DrawBtn1->FireClick();
+  Wait(0.5);
+  screen->view->m_DrawBtn1->FireClick();
+  screen->view->m_DrawBtn2->FireClick();
+  EXPECT_EQ(Owned("Holiday2Currency1"), 19);
+  EXPECT_EQ(Owned("Gem"), 5);
+  EXPECT_EQ(TotalDrawTimeNoReset(kArena), 1);
+
+  WaitUntil([] { return IsShown("ShowRewardUI"); }, 8);
+  EXPECT_EQ(Owned("Holiday2Currency1"), 19);
+  UIModule::Instance()->HideUI("ShowRewardUI");
+  Wait(0.5);
+  screen->view->m_DrawBtn1->FireClick();  // Once the pop-up has come, presses count again.
+  EXPECT_EQ(Owned("Holiday2Currency1"), 18);
+}
+
 TEST_F(HolidayDrawScreenTest, AMilestonesRandomRewardIsDrawnBeforeItIsGrantedAndShown) {
   SetPrizes("Holiday1Lottery", {{"King_11004", 1, 0, "100"}, {"Holiday1Currency2", 5, 99, "", 25, 25}});
   PatchRows<TaskDataHandler>(R"([{"ID": "Holiday1LotteryMilestone1", "Ap": 1, "ChestReward": ["RandomHero_2_1"]}])");
@@ -395,6 +421,28 @@ TEST_F(HolidayStoreTest, BulkBuyingNeedsTwoPiecesPaidForAndTenLeft) {
   Buy(2);  // The unlimited row.
   EXPECT_TRUE(IsShown("WholesalePopUI"));
   EXPECT_EQ(Owned("Holiday1Currency2"), 90);
+}
+
+// The pop-up of a purchase, closed with the store in the middle of its coming in: paid and counted once.
+TEST_F(HolidayStoreTest, APurchasesPopUpClosedAsItComesInPaysOnce) {
+  Grant({"Holiday1Currency2_10"});  // One piece: no bulk buying.
+  const int coins = Owned("Coin");
+  Buy(1);
+  Drive("until ShowRewardUI 3\nwait 0.05\ntap ShowRewardUI.m_CloseBtn");
+  UIModule::Instance()->HideUI("TimeActivityShopUI");
+  Drive("wait 3");
+  EXPECT_FALSE(IsShown("ShowRewardUI"));
+  EXPECT_EQ(Owned("Coin") - coins, 10);
+  EXPECT_EQ(Owned("Holiday1Currency2"), 0);
+  EXPECT_EQ(GetActivityStorePurchaseCount(kFestival, "9001_1"), 1);
+
+  Grant({"Holiday1Currency2_10"});
+  screen = ShowUI<TimeActivityShopUI>();
+  screen->Init(kFestival);
+  Wait(0.5);
+  Buy(1);
+  EXPECT_EQ(Owned("Coin") - coins, 20);
+  EXPECT_EQ(GetActivityStorePurchaseCount(kFestival, "9001_1"), 2);
 }
 
 TEST_F(HolidayStoreTest, ASoldOutRowMovesToTheEnd) {
