@@ -154,6 +154,13 @@ TEST_F(DrawScreensTest, ADrawThatIsDueAHeroOrATopHeroGetsOneAndStartsItsCountAga
   }
 }
 
+TEST_F(DrawScreensTest, ANewGearIsRevealedWithoutTheBarsOfItsGrowth) {
+  GrantRewardKeys({"FunGear_60001_1"});
+  ShowUI<ShowGetNewHeroUI>()->SetShowNewList({GetItem("60001")}, /*isInGame=*/false);
+  Drive("wait 1\nexpect ShowGetNewHeroUI.m_BattleGearBtn.m_icon");
+  Drive("expect-hidden ShowGetNewHeroUI.m_BattleGearBtn.m_countText");
+}
+
 TEST_F(DrawScreensTest, SkippingShowsTheAltarsLastMomentAtOnce) {
   GrantRewardKeys({"Gem_100000"});
   OpenDraws();
