@@ -5,6 +5,7 @@
 #include "ecs/components/ShadowComponent.h"
 #include "ecs/components/TransformComponent.h"
 #include "ecs/factory/EcsPrefabUtility.h"
+#include "ecs/records/PlayerFormationCtrlData.h"
 #include "engine/scene/Node.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/support/BattleTest.h"
@@ -74,4 +75,21 @@ TEST_F(UnitDisplayTest, OnlyARecordOfFiveRoundsIsStored) {
     board->Remove<PlayerRecorderComponent>();
     EXPECT_EQ(KeyValueStore::Instance().Has("AiSaveList"), rounds == 5);
   }
+}
+
+TEST_F(UnitDisplayTest, AnUnreadableRecordListIsLeftAsItIs) {
+  StartBattle({"PlayerRecordSystem"});
+  KeyValueStore::Instance().SetText("AiSaveList", "{\"list\": [\"an older record\"");
+  const Ptr<EcsEntity> board = Spawn<FormationComponent, PlayerRecorderComponent>();
+  const Ptr<PlayerRecorderComponent> recorder = board->Get<PlayerRecorderComponent>();
+  recorder->fomationTarget = board->id;
+  for (int round = 0; round < 5; ++round) {
+    recorder->triggerRecorderOneRound = true;
+    RunSteps();
+  }
+  const std::string label = recorder->playerFormationCtrlData->time;
+  board->Remove<PlayerRecorderComponent>();
+  EXPECT_EQ(KeyValueStore::Instance().GetText("AiSaveList"), "{\"list\": [\"an older record\"");
+  EXPECT_TRUE(KeyValueStore::Instance().Has(label));
+  EXPECT_EQ(TakeErrors().size(), 1u);
 }
