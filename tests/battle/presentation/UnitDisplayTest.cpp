@@ -1,9 +1,11 @@
+#include "battle/presentation/systems/HudSystem.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/HudComponent.h"
 #include "ecs/components/PlayerRecorderComponent.h"
 #include "ecs/components/Render3DComponent.h"
 #include "ecs/components/ShadowComponent.h"
 #include "ecs/components/TransformComponent.h"
+#include "ecs/components/UnitComponent.h"
 #include "ecs/factory/EcsPrefabUtility.h"
 #include "ecs/records/PlayerFormationCtrlData.h"
 #include "engine/scene/Node.h"
@@ -60,6 +62,14 @@ TEST_F(UnitDisplayTest, ABarRoundsHealthUpAndGoesWithItsUnit) {
   EXPECT_FALSE(bar->IsVisible());
   unit->Remove<HudComponent>();
   EXPECT_FALSE(bar.IsAlive());
+}
+
+TEST_F(UnitDisplayTest, OnlyTheEntriesOfExtraEffectsAreGathered) {
+  StartBattle({"HudSystem"});
+  const Ptr<EcsEntity> unit = Spawn<UnitComponent>();
+  unit->Get<UnitComponent>()->entrys = {"AddEffect_101", "Atk_5", "AddEffect_7"};
+  EXPECT_EQ(HudSystem::FreshAddEffect(*unit), (std::vector<std::string>{"AddEffect_101", "AddEffect_7"}));
+  EXPECT_TRUE(HudSystem::FreshAddEffect(*Spawn<TransformComponent>()).empty());
 }
 
 TEST_F(UnitDisplayTest, OnlyARecordOfFiveRoundsIsStored) {
