@@ -1,14 +1,19 @@
+#include "config/ConfigModule.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/UserItemType.h"
+#include "engine/store/KeyValueStore.h"
+#include "kernel/audio/AudioModule.h"
 #include "kernel/ui/global/TopMessageUI.h"
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/progression/UserHeadData_Utility.h"
 #include "tests/support/GameTest.h"
 #include "ui/screens/profile/settings/SetNameUI.h"
 #include "ui/screens/profile/settings/SettingAskUI.h"
+#include "ui/screens/profile/settings/SettingUI.h"
 #include "ui/screens/rewards/ShowRewardUI.h"
 #include "views/UI_SetNameUI.h"
 #include "views/UI_SettingAskUI.h"
+#include "views/UI_SettingUI.h"
 #include "views/UI_TopMessageUI.h"
 
 namespace {
@@ -100,4 +105,24 @@ TEST_F(SettingsTest, AGiftCodeIsMatchedExactlyAndPaysOncePerPlayer) {
   Redeem("COGKEEP");
   EXPECT_EQ(Tip(), Lz().GetText("Tip_038"));
   EXPECT_EQ(Gems(), paid);
+}
+
+TEST_F(SettingsTest, SwitchesAndTheLanguageOutlastARestart) {
+  const auto musicSwitch = [] { return GetUI<SettingUI>()->view->m_Com->m_item1->m_changeBtn->m_c1->Index(); };
+  Drive("lobby\nshow SettingUI\nwait 1\ntap SettingUI.m_Com.m_item1.m_changeBtn");
+  EXPECT_EQ(musicSwitch(), 1);
+  EXPECT_FALSE(AudioModule::Instance()->isMusicOn);
+  EXPECT_EQ(KeyValueStore::Instance().GetInt("Music", 1), 0);
+
+  Drive("lobby\nshow SettingLangUI\nwait 1\ntap SettingLangUI.m_list[0]\nwait 1");
+  EXPECT_TRUE(IsShown("SettingLangUI"));  // The language in use: nothing happens.
+  EXPECT_EQ(KeyValueStore::Instance().GetText("LangSetting"), "");
+  Drive("tap SettingLangUI.m_list[2]\nwait 1");
+  EXPECT_FALSE(IsShown("SettingLangUI"));
+  EXPECT_EQ(KeyValueStore::Instance().GetText("LangSetting"), "FR");
+
+  Relaunch();
+  EXPECT_EQ(Settings().language, "FR");
+  Drive("lobby\nshow SettingUI\nwait 1");
+  EXPECT_EQ(musicSwitch(), 1);
 }
