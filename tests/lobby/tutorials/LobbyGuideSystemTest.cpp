@@ -18,6 +18,7 @@
 #include "ui/screens/events/EventScreens.h"
 #include "ui/screens/events/holiday/HolidayLottery.h"
 #include "ui/screens/events/holiday/HolidayScreen.h"
+#include "ui/screens/heroes/hero/HeroDetailUI.h"
 #include "ui/screens/lobby/home/BottomUI.h"
 #include "ui/screens/lobby/home/CoverUI.h"
 #include "views/UI_BottomTabBtn.h"
@@ -250,4 +251,23 @@ TEST_F(LobbyGuideTest, TheGearGuidesPointAgainAtTheirTabWhenTheDaySendsThePlayer
   ASSERT_TRUE(IsShown("CoverUI"));
   EXPECT_EQ(Guides()->nowStep, 2);
   ExpectHoleOn(*GetUI<BottomUI>()->tabBtns.at(LobbyTab::kHero));
+}
+
+// The hero list can scroll another hero under the card's hole: that hero's page is closed again, for the guide's hero.
+TEST_F(LobbyGuideTest, TheLevelGuideClosesAnotherHerosPageAndPointsAgainAtItsHero) {
+  Drive("reach 10003");
+  EndGuidesBefore("HeroUpgrades");
+  Drive("grant Hero_10003_1\ngrant Hero_10001_1\nlobby\nwait 1");
+  ASSERT_EQ(Guides()->nowGuiDance, "HeroUpgrades");
+  Drive("tap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1");
+  ASSERT_EQ(Guides()->nowStep, 4);
+
+  HeroDetailUI::Open("10001");
+  Drive("wait 1");
+  EXPECT_FALSE(IsShown("HeroDetailUI"));
+  EXPECT_EQ(Guides()->nowStep, 4);
+  HeroDetailUI::Open("10003");
+  Drive("wait 1");
+  EXPECT_TRUE(IsShown("HeroDetailUI"));
+  EXPECT_EQ(Guides()->nowStep, 5);
 }
