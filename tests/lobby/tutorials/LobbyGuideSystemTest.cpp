@@ -21,6 +21,7 @@
 #include "ui/screens/heroes/hero/HeroDetailUI.h"
 #include "ui/screens/lobby/home/BottomUI.h"
 #include "ui/screens/lobby/home/CoverUI.h"
+#include "ui/screens/shop/ShopUI.h"
 #include "views/UI_BottomTabBtn.h"
 #include "views/UI_CoverUI.h"
 #include "views/UI_GuideUI.h"
@@ -270,4 +271,25 @@ TEST_F(LobbyGuideTest, TheLevelGuideClosesAnotherHerosPageAndPointsAgainAtItsHer
   Drive("wait 1");
   EXPECT_TRUE(IsShown("HeroDetailUI"));
   EXPECT_EQ(Guides()->nowStep, 5);
+}
+
+// The free-pack guide holds the page of packs; if the shop turns to its stores, it turns back and points again.
+TEST_F(LobbyGuideTest, TheFreePackGuideTurnsTheShopBackToItsPacks) {
+  Drive("reach 10006");
+  EndGuidesBefore("GetFreeGift");
+  Drive("lobby\nwait 1");
+  ASSERT_EQ(Guides()->nowGuiDance, "GetFreeGift");
+  Drive("tap BottomUI.m_BottomCom.m_tShopBtn\nwait 2");
+  ASSERT_EQ(Guides()->nowStep, 3);
+  const auto holeIsOnScreen = [] {
+    const Vec2 hole = GetUI<GuideUI>()->view->m_bg->m_maskArea->GlobalBounds().Center();
+    return hole.y > 0 && hole.y < Screen::kDefaultHeight;
+  };
+  EXPECT_TRUE(holeIsOnScreen());
+
+  GetUI<ShopUI>()->setIndex = ShopUI::kAssetStore;
+  Drive("wait 2");
+  EXPECT_EQ(GetUI<ShopUI>()->setIndex, ShopUI::kGiftPacks);
+  EXPECT_EQ(Guides()->nowStep, 3);
+  EXPECT_TRUE(holeIsOnScreen());
 }
