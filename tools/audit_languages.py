@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Plays every script of tools/shots on a device set to each language, so that every screen is audited in it.
 
+Each language fails on what the audits find, and on a screen that no script audits.
+
     tools/audit_languages.py TH HI      those two
     tools/audit_languages.py            every language but English
 """
@@ -23,11 +25,21 @@ LOCALES = {
 
 
 def play(driver, script, locale):
-    """The driver's complaint, or None."""
+    """The driver's complaint or None, and the screens that its audits looked at."""
     with tempfile.TemporaryDirectory() as folder:
         result = subprocess.run([driver, "--seed", "1", "--system-language", locale, script],
                                 cwd=folder, capture_output=True, text=True)
-    return result.returncode and (result.stdout + result.stderr).strip().splitlines()[-12:]
+    complaint = result.returncode and (result.stdout + result.stderr).strip().splitlines()[-12:]
+    return complaint, audited_screens(result.stdout)
+
+
+def audited_screens(output):
+    return {screen for line in output.splitlines() if line.startswith("audited ") for screen in line.split()[1:]}
+
+
+def every_screen(driver):
+    result = subprocess.run([driver, "-"], input="screens all\n", capture_output=True, text=True, check=True)
+    return set(result.stdout.split())
 
 
 def main():
@@ -41,13 +53,20 @@ def main():
 
     runs = [(language, script) for language in options.languages for script in sorted(ROOT.glob("tools/shots/*.drive"))]
     with ThreadPoolExecutor(options.jobs) as pool:
-        complaints = list(pool.map(lambda run: play(options.driver, run[1], LOCALES[run[0]]), runs))
+        results = list(pool.map(lambda run: play(options.driver, run[1], LOCALES[run[0]]), runs))
     failed = 0
-    for (language, script), complaint in zip(runs, complaints):
+    audited = {language: set() for language in options.languages}
+    for (language, script), (complaint, screens) in zip(runs, results):
+        audited[language] |= screens
         if complaint:
             failed += 1
             print(f"{language} {script.name}:", *complaint, sep="\n    ")
     print(f"{len(runs) - failed} of {len(runs)} runs passed")
+    screens = every_screen(options.driver)
+    for language, seen in audited.items():
+        if unseen := screens - seen:
+            failed += 1
+            print(f"{language}: {len(unseen)} screens are audited by no script:", *sorted(unseen))
     return int(bool(failed))
 
 

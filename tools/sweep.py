@@ -16,11 +16,11 @@ STARTER = "10002"  # Every player has it.
 HEROES_A_BATTLE = 3  # Beside the starter: four seats in all.
 GEARS_A_ROW = 3
 LEVEL = 40
-FULL_SEATS = 6
+FULL_SEATS = 6  # The first stage that seats four heroes.
 MUSTERS = 4
 LEAST_WAVES = 2 * MUSTERS + 1
 HARDEST_MUSTER = 45
-TRIES = 3  # A short wave can end before a slow piece has made its unit; another seed gives other waves.  # The first stage that seats four heroes.
+TRIES = 3  # A short wave can end before a slow piece has made its unit; another seed gives other waves.
 
 
 def rows(assets, table):

@@ -140,14 +140,19 @@ TEST_F(StartUpTest, AFirstStartFollowsTheDeviceAndAChosenLanguageIsKept) {
   Launch();
   EXPECT_EQ(Settings().language, "TH");
   EXPECT_EQ(Fonts::Default(), "Kestrune_ZtAll");
+  Drive("lobby\nexpect BottomUI.m_BottomCom.m_tMainBtn.m_title สู้");
 
-  Drive("lobby\nshow SettingLangUI\nwait 1\ntap SettingLangUI.m_list[7]\nlobby");
+  // The choice restarts the game softly, which closes the chooser and brings the lobby back in the new language.
+  Drive("show SettingLangUI\nwait 1\ntap SettingLangUI.m_list[7]\nexpect-hidden SettingLangUI\nuntil CoverUI\nlobby");
   EXPECT_EQ(Settings().language, "JP");
   EXPECT_EQ(Fonts::Default(), "Kestrune_JP");
+  Drive("expect BottomUI.m_BottomCom.m_tMainBtn.m_title 戦闘");
   Drive("tap TopUI.m_SettingBtn\nwait 1\nexpect SettingUI.m_Com.m_item4.m_languageBtn.m_info 日本語");
 
   Relaunch();
   EXPECT_EQ(Settings().language, "JP");
+  EXPECT_EQ(Fonts::Default(), "Kestrune_JP");
+  Drive("lobby\nexpect BottomUI.m_BottomCom.m_tMainBtn.m_title 戦闘");
 }
 
 TEST(DeviceLanguageTest, MapsLocales) {

@@ -10,6 +10,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "kernel/MyTime.h"
+#include "kernel/ui/common/CommonTexts.h"
 #include "ui/screens/battle/counters/InGameRestraintInfoUI.h"
 #include "ui/screens/battle/hud/ChooseRuneUI.h"
 #include "ui/screens/battle/hud/InGameInteractUI.h"
@@ -58,7 +59,7 @@ void RestartExpBar(MainInGameUIComponent& hud, const FormationComponent& board) 
   hud.oldLeftExp = RogueLevelDataHandler::Instance().GetLeftExp(board.exp);
   hud.nowLevel = board.level;
   hud.ui->view->m_ExpBar->SetWidth(kExpBarLeastWidth);
-  hud.ui->view->m_LvText->SetText("Lv" + ToText(board.level));
+  hud.ui->view->m_LvText->SetText(UICommon_Utility::LevelText(board.level));
 }
 
 void GrowExpBar(const MainInGameUIComponent& hud, const FormationComponent& board) {

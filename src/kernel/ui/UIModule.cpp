@@ -2,9 +2,10 @@
 
 #include "config/ConfigModule.h"
 #include "config/tables/text/LocalizationData.h"
-#include "config/vocabulary/LanguageCfType.h"
 #include "engine/animation/Tween.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/List.h"
 #include "engine/core/Text.h"
 #include "engine/input/Screen.h"
@@ -23,15 +24,13 @@ constexpr Vec2 kWideDesignSize{720, 1360};
 constexpr float kWideBelowRatio = 1.53f;
 constexpr std::string_view kBaseFont = "Kestrune";
 
-std::string_view FontFor(std::string_view language) {
-  using namespace LanguageCfType;
-  using Codes = std::vector<std::string_view>;
-  if (language == ZH_TW) return "Kestrune_ZH_TW";
-  if (language == JP) return "Kestrune_JP";
-  if (language == KR) return "Kestrune_KO";
-  if (Contains(Codes{RU, DE, FR, ES, PT, IT}, language)) return "Kestrune_QjAll";
-  if (Contains(Codes{ID, VN, TH, MS, HI}, language)) return "Kestrune_ZtAll";
-  return kBaseFont;
+/// The content's own list, which its check also holds every language's texts against.
+std::string FontFor(std::string_view language) {
+  using FontsByLanguage = OrderedMap<std::string, std::string>;
+  static const FontsByLanguage fonts =
+      json::Load<FontsByLanguage>(Assets::Root() / "font-languages.json").value_or(FontsByLanguage{});
+  const Ptr<const std::string> found = fonts.Find(language);
+  return found ? *found : std::string(kBaseFont);
 }
 
 void BindViewClasses() {

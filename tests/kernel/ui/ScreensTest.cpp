@@ -54,6 +54,17 @@ TEST_F(ScreensTest, OrderIsFixedWhateverOpensFirstAndTheToastIsNeverTheTop) {
   EXPECT_EQ(GetUI<LoadingUI>()->view->m_loadingLable->Text(), "37%");
 }
 
+TEST_F(ScreensTest, TheDriverListsEveryScreenAndNamesThoseThatItsAuditLooksAt) {
+  const std::vector<std::string_view> registered = ScreenRegistry::Names();
+  std::vector<std::string> names(registered.begin(), registered.end());
+  std::ranges::sort(names);
+  EXPECT_EQ(Drive("screens all"), Join(names, " ") + "\n");
+
+  UI_Utility::ShowOneInfoDialog("info");
+  UI_Utility::ShowLoading(37);
+  EXPECT_EQ(Drive("wait 0.5\naudit"), "audited DialogUI LoadingUI\n");
+}
+
 TEST_F(ScreensTest, AViewAndWhatItOwnsLastFromShowToHide) {
   struct Probe : GameScreen<UI_BaseWaitUI> {
     using GameScreen::whileLoaded;

@@ -1,4 +1,4 @@
-"""Gathers the faces that content/fonts.json names."""
+"""Gathers the faces that content/fonts.json names, and lists the font of each language for the game."""
 
 from art import typefaces
 from project import ContentError, read_json
@@ -25,3 +25,4 @@ def build(context):
             raise ContentError(source, f"font {name} has unknown faces: {', '.join(sorted(unknown))}")
         fonts[name] = [faces[face] for face in names]
     context.write_json("fonts.json", fonts)
+    context.write_json("font-languages.json", listing["languages"])

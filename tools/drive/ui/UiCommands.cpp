@@ -11,6 +11,7 @@
 #include "toolkit/package/Check.h"
 #include "toolkit/package/Setters.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/ScreenCommands.h"
 #include "tools/drive/ui/Audit.h"
 #include "tools/drive/ui/WidgetPaths.h"
 
@@ -126,8 +127,11 @@ const DriveCommand kUiCommands[] = {
     {"expect PATH TEXT...", "fails unless it is shown with that text", ExpectText},
     {"expect-hidden PATH", "fails if it is shown", ExpectHidden},
     {"tree [PATH]", "prints the shown widgets with their boxes and texts", PrintTree},
-    {"audit", "fails on missing layouts and pictures, broken texts and buttons off the screen",
-     [](Driver&, const Words&) { FailOnAny(AuditShownViews()); }},
+    {"audit", "fails on missing layouts and pictures, broken texts and buttons off the screen, and names the screens",
+     [](Driver& driver, const Words&) {
+       FailOnAny(AuditShownViews());
+       if (const std::string screens = ShownScreens(); !screens.empty()) driver.Print("audited " + screens);
+     }},
     {"check-views", "builds every item of every UI package", CheckViews},
     {"view ITEM", "shows Package/Item by itself, under the name view", ShowItem},
     {"view ITEM X Y", "adds one more, which takes over the name", ShowItem},

@@ -36,7 +36,7 @@ void DescribeFunGear(UI_FormationInfo& panel, const FormatioRoleData& piece) {
   panel.m_GearType->SetPage(isSlow ? "SpeedAndSlowGear" : hasLevel || gear.CreatSpeed != 0 ? "FunGear" : "simple");
   panel.m_gearIcon->SetUrl(ResPath::GetItem_Common(table.IsManpowerGear(gear.ID) ? "GearManpower" : wheel));
   if (isSlow) panel.m_GearRareText->SetText(ToText(-SpeedOfGrade(piece.creatTargetRare)));
-  if (hasLevel) panel.m_levelText->SetText(InfoPanel::LevelCaption(piece.creatTargetLevel));
+  if (hasLevel) panel.m_levelText->SetText(UICommon_Utility::LevelText(piece.creatTargetLevel));
   panel.m_name->SetText(Lz().GetText_FunGear_Name(gear.ID));
   UICommon_Utility::GearRelatedColorText(panel.m_name, gear.rare);
   ShowRate(panel, gear.CreatSpeed);

@@ -210,7 +210,7 @@ void FomationGearUI::ShowTopLevelAndRare(bool isShow, bool isFunGear, bool isBri
   const auto color = Color::Parse(TextRareColor(isFunGear ? GearRelatedColorText(rare) : HeroRelatedColorText(rare)));
   for (const Ref<LabelView>& label : {vidoeLevelText1, vidoeLevelText2}) {
     label->color = color.value_or(label->color);
-    label->SetText("Lv" + ToText(level));
+    label->SetText(UICommon_Utility::LevelText(level));
   }
   SetShown(vidoeLevelText1, isBringGear);
   SetShown(vidoeLevelText2, !isBringGear);

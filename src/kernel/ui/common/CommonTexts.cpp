@@ -30,6 +30,12 @@ std::string TwoLargestUnits(std::int64_t seconds) {
 
 }  // namespace
 
+std::string LevelText(int level) { return Lz().GetTextByParam("Common_032", {ToText(level)}); }
+
+std::string LevelOfCapText(std::string_view level, int cap) {
+  return Lz().GetTextByParam("Common_038", {std::string(level), ToText(cap)});
+}
+
 std::string FormatNumber(int num) {
   constexpr std::pair<int, char> kUnits[] = {{1'000'000'000, 'B'}, {1'000'000, 'M'}, {1'000, 'K'}};
   for (const auto& [size, suffix] : kUnits) {

@@ -19,6 +19,11 @@ std::string FormatNumber(int num);
 /// Writes a price into all of the widget's stacked text fields.
 void CurrencyComText(Ptr<UI_CurrencyCom> com, std::string_view text, bool isNoIcon = false);
 
+/// A level as each language shortens it, as in "Lv.12".
+std::string LevelText(int level);
+/// A level and the most it can reach, as in "Lv.12/30". The level may carry markup.
+std::string LevelOfCapText(std::string_view level, int cap);
+
 /// Rarities count from 1; any other has no name.
 std::string GetRareName(int rare);
 /// Gears have rarity names of their own.

@@ -68,7 +68,7 @@ void DescribeGear(UI_FormationInfo& panel, const UserItemData& item) {
   panel.m_gearIcon->SetUrl(ResPath::GetItem_Common("GearFun"));
   panel.m_icon->SetUrl(ResPath::GetItem_Hero(gear.IconRes));
   panel.m_name->SetText(Lz().GetText_FunGear_Name(gear.ID));
-  panel.m_levelText->SetText(isPreset ? "" : LevelCaption(item.level));
+  panel.m_levelText->SetText(isPreset ? "" : UICommon_Utility::LevelText(item.level));
   panel.m_c1_FunGearTxt->SetIndex(gear.rare - 1);
   panel.m_cSpeedText->SetText(ToText(gear.CreatSpeed) + "/s");
   panel.m_speedCom->SetVisible(gear.CreatSpeed != 0);

@@ -25,8 +25,6 @@ void FillSkillCell(UI_FskillInfo& cell, std::string_view rogueID, std::string_vi
 
 }  // namespace
 
-std::string LevelCaption(int level) { return Lz().GetTextByParam("Common_032", {ToText(level)}); }
-
 void ShowHeroTitle(UI_FormationInfo& panel, const HeroData& hero, int level) {
   panel.m_GearType->SetPage("Hero");
   panel.m_isUnit->SetIndex(1);
@@ -34,7 +32,7 @@ void ShowHeroTitle(UI_FormationInfo& panel, const HeroData& hero, int level) {
   UICommon_Utility::HeroRelatedColorText(panel.m_name, hero.rare);
   panel.m_zyicon->m_cRare->SetIndex(hero.rare - 1);
   panel.m_zyicon->m_cType->SetPage(hero.Occupation);
-  panel.m_levelText->SetText(LevelCaption(level));
+  panel.m_levelText->SetText(UICommon_Utility::LevelText(level));
 }
 
 void ShowHeroFigures(UI_FormationInfo& panel, std::string_view id, int level, int rare) {

@@ -12,7 +12,6 @@ struct HeroData;
 
 namespace InfoPanel {
 
-std::string LevelCaption(int level);
 /// Name, class and level. It turns the panel to its hero pages.
 void ShowHeroTitle(UI_FormationInfo& panel, const HeroData& hero, int level);
 /// Attack, health and critical chance. `id` may be that of a hero's top form.

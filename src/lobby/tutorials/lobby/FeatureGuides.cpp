@@ -38,8 +38,6 @@ namespace {
 constexpr std::string_view kFreePack = "2001_1";
 constexpr float kTapThroughDelay = 0.3f;
 
-bool AtCover(const Call& call) { return call.IsTop("CoverUI"); }
-bool AtHeroes(const Call& call) { return call.IsTop("HeroUI"); }
 bool IsCastleShown(const Call&) { return IsShown("CastleDetailUI"); }
 
 Claim StartIf(bool condition) { return condition ? Claim::kStart : Claim::kNotYet; }
@@ -157,15 +155,9 @@ Guide Guidance_UpgradeWallHp() {
                 return Claim::kStart;
               },
           .steps = {{1, [](const Call&) { return IsWallRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
-                    {1, AtCover,
-                     [](Call&) {
-                       Report("提升城堡血量_");
-                       MaskOnTab(LobbyTab::kHero);
-                       PointerTip("GuideTip3_002", -200);
-                       return Go(2);
-                     }},
-                    {1, AtHeroes, [](Call&) { return Go(2); }},
-                    {2, AtHeroes, [](Call&) { return PointAtCastleButton("GuideTip4_002"); }},
+                    {1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip3_002", 2, "提升城堡血量_")},
+                    {1, IsHeroesTop, GoOn(2)},
+                    {2, IsHeroesTop, [](Call&) { return PointAtCastleButton("GuideTip4_002"); }},
                     {3, IsCastleShown,
                      [](Call&) {
                        MaskOn(*ViewOf<CastleDetailUI>()->m_lvUpBtn);
@@ -183,15 +175,9 @@ Guide Guidance_UpgradeWall() {
                                UserItemData_Utility::GetItemCount(UserItemType::CastleStone) >= 1);
               },
           .steps = {{1, [](const Call&) { return IsCastleRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
-                    {1, AtCover,
-                     [](Call&) {
-                       Report("提升城堡等级_");
-                       MaskOnTab(LobbyTab::kHero);
-                       PointerTip("GuideTip4_001", -200);
-                       return Go(2);
-                     }},
-                    {1, AtHeroes, [](Call&) { return Go(2); }},
-                    {2, AtHeroes, [](Call&) { return PointAtCastleButton("GuideTip4_004"); }},
+                    {1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip4_001", 2, "提升城堡等级_")},
+                    {1, IsHeroesTop, GoOn(2)},
+                    {2, IsHeroesTop, [](Call&) { return PointAtCastleButton("GuideTip4_004"); }},
                     {3, IsCastleShown, PointAtCastleRise},
                     {4, IsCastleShown,
                      [](Call&) {
@@ -208,7 +194,7 @@ Guide Guidance_GetFun() {
           .claim = [](const Call&) { return StartIf(UserData_Utility::IsUnUnlock(FunName::Fun)); },
           .steps = {{1, [](const Call&) { return UserFundData_Utility::IsGetFunReward(); },
                      [](Call&) { return EndLeavingOverlay(); }},
-                    {1, AtCover,
+                    {1, IsCoverTop,
                      [](Call&) {
                        MaskOn(*ViewOf<CoverUI>()->m_fundBtn);
                        OfferTapThrough("GuideTip6_001", 250);
@@ -221,7 +207,7 @@ Guide Guidance_RankCommone() {
   return {
       .key = "RankCommone",
       .claim = [](const Call&) { return StartIf(UserData_Utility::IsUnUnlock(FunName::Ranked) && SellsForMoney()); },
-      .steps = {{1, AtCover,
+      .steps = {{1, IsCoverTop,
                  [](Call&) {
                    GuideUI::CloseGuideUI();
                    MaskOn(*ViewOf<CoverUI>()->m_midFunCom->m_btnRank);
@@ -239,14 +225,8 @@ Guide Guidance_GetFreeGift() {
             return StartIf(Contains(UserDoc().levelProgress.unLockLevels, "10005") && SellsForMoney());
           },
       .steps = {{1, [](const Call&) { return HasTakenFreePack(); }, [](Call&) { return EndLeavingOverlay(); }},
-                {1, AtCover,
-                 [](Call&) {
-                   Report("进入商店_");
-                   MaskOnTab(LobbyTab::kShop);
-                   PointerTip("GuideTip5_001", -200);
-                   return Go(2);
-                 }},
-                {1, [](const Call& call) { return call.IsTop("ShopUI"); }, [](Call&) { return Go(2); }},
+                {1, IsCoverTop, PointAtTab(LobbyTab::kShop, "GuideTip5_001", 2, "进入商店_")},
+                {1, OnTop("ShopUI"), GoOn(2)},
                 {2, [](const Call& call) { return call.IsTop("ShopUI") && GetUI<ShopUI>()->isSetList; },
                  [](Call&) {
                    GuideUI::CloseGuideUI();
@@ -266,7 +246,7 @@ Guide Guidance_GetFreeGift() {
 Guide Guidance_GetSpItem() {
   return {.key = "GetSpItemTip",
           .claim = [](const Call&) { return StartIf(UserData_Utility::IsUnUnlock(FunName::SpStore)); },
-          .steps = {{1, AtCover,
+          .steps = {{1, IsCoverTop,
                      [](Call&) {
                        MaskOnTab(LobbyTab::kShop);
                        OfferTapThrough("GuideTip9_001", -200);

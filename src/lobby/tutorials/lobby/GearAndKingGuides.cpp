@@ -39,14 +39,11 @@ constexpr std::string_view kGearToEquip = "60001";
 constexpr std::string_view kKingToGet = "11002";
 constexpr int kKingDraws = 10;
 
-bool IsOnCover(const Call& call) { return call.IsTop("CoverUI"); }
-
 /// The end of a day sends the player back to the main page. A guide that waits on a page from there starts over, or
 /// its hole would stay on whatever lies on the main page where the page's button was.
 Step StartOverOnCover(int step) {
-  return {step, IsOnCover, [](Call&) { return Go(1); }};
+  return {step, IsCoverTop, [](Call&) { return Go(1); }};
 }
-bool IsOnDraws(const Call& call) { return call.IsTop("DivinationUI"); }
 bool IsRevealing(const Call& call) { return call.IsTop("ShowGetNewHeroUI"); }
 bool IsDrawPage(int page) {
   const Ptr<UI_DivinationUI> view = ViewOf<DivinationUI>();
@@ -55,11 +52,6 @@ bool IsDrawPage(int page) {
 bool IsDrawAnimating() {
   const Ptr<UI_DivinationUI> view = ViewOf<DivinationUI>();
   return view && view->m_cInAnim->Index() == 1;
-}
-
-Next CloseThenGo(int step) {
-  GuideUI::CloseGuideUI();
-  return Go(step);
 }
 
 // The gear.
@@ -190,24 +182,17 @@ Guide Guidance_GetFunGear() {
               },
           .steps = {StartOverOnCover(3),
                     {1, [](const Call&) { return HoldsGearToEquip(); }, [](Call&) { return EndLeavingOverlay(); }},
-                    {1, IsOnCover,
-                     [](Call&) {
-                       Report("进入抽卡_");
-                       MaskOnTab(LobbyTab::kDivination);
-                       PointerTip("GuideTip_009", -200);
-                       return Go(2);
-                     }},
-                    {1, IsOnDraws, [](Call&) { return Go(2); }},
-                    {2, IsOnDraws,
+                    {1, IsCoverTop, PointAtTab(LobbyTab::kDivination, "GuideTip_009", 2, "进入抽卡_")},
+                    {1, IsDrawsTop, GoOn(2)},
+                    {2, IsDrawsTop,
                      [](Call&) {
                        MaskOn(*ViewOf<DivinationUI>()->m_bottomPage->m_gearBtn);
                        PointerTip("GuideTip2_002", -200);
                        return Go(3);
                      }},
-                    {3, [](const Call& call) { return IsOnDraws(call) && IsDrawPage(DivinationUI::kGearDraw); },
+                    {3, [](const Call& call) { return IsDrawsTop(call) && IsDrawPage(DivinationUI::kGearDraw); },
                      PointAtGearDraw},
-                    {4, [](const Call& call) { return IsOnDraws(call) && IsDrawAnimating(); },
-                     [](Call&) { return CloseThenGo(5); }},
+                    {4, [](const Call& call) { return IsDrawsTop(call) && IsDrawAnimating(); }, CloseAndGo(5)},
                     {5, IsRevealing, [](Call&) { return Finish(); }}}};
 }
 
@@ -219,77 +204,66 @@ Guide Guidance_EquitFunGear() {
                     StartOverOnCover(5),
                     {1, [](const Call&) { return !UserData_Utility::GetFunGears().empty(); },
                      [](Call&) { return EndLeavingOverlay(); }},
-                    {1, [](const Call& call) { return IsOnCover(call) || IsOnDraws(call); },
+                    {1, [](const Call& call) { return IsCoverTop(call) || IsDrawsTop(call); },
                      [](Call&) {
                        MaskOnTab(LobbyTab::kHero);
                        GuideUI::ShowGuideFinger();
                        GuideUI::SetBgAlpha(0.25f);
                        return Go(2);
                      }},
-                    {2, [](const Call& call) { return call.IsTop("HeroUI"); },
+                    {2, IsHeroesTop,
                      [](Call&) {
                        MaskOn(*ViewOf<HeroUI>()->m_funGearBtn);
                        PointerTip("GuideTip2_002", -200);
                        return Go(3);
                      }},
-                    {3, [](const Call& call) { return call.IsTop("FunGearUI"); }, ScrollToGear},
-                    {4, [](const Call& call) { return call.IsTop("FunGearUI"); }, PointAtGearCard},
-                    {5, [](const Call& call) { return call.IsTop("FunGearDetailUI"); }, PointAtEquip},
-                    {6, [](const Call& call) { return call.IsTop("FunGearUI"); }, [](Call&) { return Finish(); }}}};
+                    {3, OnTop("FunGearUI"), ScrollToGear},
+                    {4, OnTop("FunGearUI"), PointAtGearCard},
+                    {5, OnTop("FunGearDetailUI"), PointAtEquip},
+                    {6, OnTop("FunGearUI"), [](Call&) { return Finish(); }}}};
 }
 
 Guide Guidance_GetKing() {
-  return {
-      .key = "GetKing",
-      .claim = [](const Call&) { return PrepareKingDraw(); },
-      .steps = {{1, IsOnCover,
-                 [](Call&) {
-                   MaskOnTab(LobbyTab::kDivination);
-                   PointerTip("GuideTip24_001", -200);
-                   return Go(2);
-                 }},
-                {2, IsOnDraws,
-                 [](Call&) {
-                   MaskOn(*ViewOf<DivinationUI>()->m_bottomPage->m_kingBtn);
-                   PointerTip("GuideTip24_002", -200);
-                   return Go(3);
-                 }},
-                {3, [](const Call&) { return IsDrawPage(DivinationUI::kKingDraw); },
-                 [](Call&) {
-                   MaskOn(*ViewOf<DivinationUI>()->m_kingCom->m_lottery10);
-                   PointerTip("GuideTip24_003", -200);
-                   return Go(4);
-                 }},
-                {4, [](const Call&) { return IsDrawAnimating(); }, [](Call&) { return CloseThenGo(6); }},
-                {6, IsRevealing, ExplainNewKing},
-                {7, IsOnDraws,
-                 [](Call&) {
-                   MaskOnTab(LobbyTab::kMain);
-                   GuideUI::ShowGuideFinger();
-                   GuideUI::SetBgAlpha(0.25f);
-                   return Go(8);
-                 }},
-                {8, [](const Call& call) { return IsOnCover(call) && IsMainTabChosen(); }, [](Call&) { return Go(9); }},
-                {9, IsOnCover, [](Call&) {
-                   MaskOn(*ViewOf<CoverUI>()->m_fightBattle);
-                   PointerTip("GuideTip24_005", -200);
-                   Report("获得国王_");
-                   return Park(10);
-                 }}}};
+  return {.key = "GetKing",
+          .claim = [](const Call&) { return PrepareKingDraw(); },
+          .steps = {{1, IsCoverTop, PointAtTab(LobbyTab::kDivination, "GuideTip24_001", 2)},
+                    {2, IsDrawsTop,
+                     [](Call&) {
+                       MaskOn(*ViewOf<DivinationUI>()->m_bottomPage->m_kingBtn);
+                       PointerTip("GuideTip24_002", -200);
+                       return Go(3);
+                     }},
+                    {3, [](const Call&) { return IsDrawPage(DivinationUI::kKingDraw); },
+                     [](Call&) {
+                       MaskOn(*ViewOf<DivinationUI>()->m_kingCom->m_lottery10);
+                       PointerTip("GuideTip24_003", -200);
+                       return Go(4);
+                     }},
+                    {4, [](const Call&) { return IsDrawAnimating(); }, CloseAndGo(6)},
+                    {6, IsRevealing, ExplainNewKing},
+                    {7, IsDrawsTop,
+                     [](Call&) {
+                       MaskOnTab(LobbyTab::kMain);
+                       GuideUI::ShowGuideFinger();
+                       GuideUI::SetBgAlpha(0.25f);
+                       return Go(8);
+                     }},
+                    {8, [](const Call& call) { return IsCoverTop(call) && IsMainTabChosen(); }, GoOn(9)},
+                    {9, IsCoverTop, [](Call&) {
+                       MaskOn(*ViewOf<CoverUI>()->m_fightBattle);
+                       PointerTip("GuideTip24_005", -200);
+                       Report("获得国王_");
+                       return Park(10);
+                     }}}};
 }
 
 Guide Guidance_KingUpgrade() {
   return {.key = "Guidance_KingUpgrade",
           .claim = [](const Call&) { return PayForKingLevel(); },
-          .steps = {{1, IsOnCover,
-                     [](Call&) {
-                       MaskOnTab(LobbyTab::kKing);
-                       PointerTip("GuideTip25_001", -200);
-                       return Go(2);
-                     }},
-                    {2, [](const Call& call) { return call.IsTop("KingUI"); }, ScrollToKing},
-                    {3, [](const Call& call) { return call.IsTop("KingUI"); }, PointAtKingCard},
-                    {4, [](const Call& call) { return call.IsTop("KingDetailsUI"); }, PointAtKingLevelUp},
+          .steps = {{1, IsCoverTop, PointAtTab(LobbyTab::kKing, "GuideTip25_001", 2)},
+                    {2, OnTop("KingUI"), ScrollToKing},
+                    {3, OnTop("KingUI"), PointAtKingCard},
+                    {4, OnTop("KingDetailsUI"), PointAtKingLevelUp},
                     {5, [](const Call&) { return KingToGet() && KingToGet()->level > 1; },
                      [](Call&) {
                        Report("获得升级_");

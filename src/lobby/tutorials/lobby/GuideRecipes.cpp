@@ -21,6 +21,31 @@ bool IsShown(std::string_view screen) { return UIModule::Instance()->IsShown(scr
 
 bool IsOverlayShown() { return ShownUI<GuideUI>() != nullptr; }
 
+std::function<bool(const Call&)> OnTop(std::string_view screen) {
+  return [screen](const Call& call) { return call.IsTop(screen); };
+}
+
+bool IsCoverTop(const Call& call) { return call.IsTop("CoverUI"); }
+
+bool IsHeroesTop(const Call& call) { return call.IsTop("HeroUI"); }
+
+bool IsDrawsTop(const Call& call) { return call.IsTop("DivinationUI"); }
+
+bool IsRewardShown(const Call&) { return IsShown("ShowRewardUI"); }
+
+bool IsRewardGone(const Call&) { return !IsShown("ShowRewardUI"); }
+
+std::function<Next(Call&)> CloseAndGo(int step) {
+  return [step](Call&) {
+    GuideUI::CloseGuideUI();
+    return Go(step);
+  };
+}
+
+std::function<Next(Call&)> GoOn(int step) {
+  return [step](Call&) { return Go(step); };
+}
+
 Box RestingBox(const ui::Widget& widget) {
   Vec2 topLeft = widget.TopLeft();
   for (Ptr<const ui::Component> holder = widget.Parent(); holder && holder->Parent(); holder = holder->Parent()) {
@@ -40,6 +65,15 @@ bool MaskOnTab(int tab) {
   if (!bar || !HasIndex(bar->tabBtns, tab)) return false;
   MaskOn(*bar->tabBtns[tab]);
   return true;
+}
+
+std::function<Next(Call&)> PointAtTab(int tab, std::string_view tipKey, int step, std::string_view event) {
+  return [=](Call&) {
+    if (!event.empty()) Report(event);
+    MaskOnTab(tab);
+    PointerTip(tipKey, -200);
+    return Go(step);
+  };
 }
 
 bool MaskOnListItem(ui::List& list, int index, Vec2 offset, Vec2 grow) {

@@ -1,12 +1,14 @@
 // What the lobby guides do over and over: point at a widget, explain it, report, and pay for the guided action.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "kernel/ui/GameScreen.h"
+#include "lobby/tutorials/lobby/LobbyGuide.h"
 
 namespace ui {
 class List;
@@ -25,6 +27,21 @@ Ptr<typename Screen::View> ViewOf() {
 bool IsShown(std::string_view screen);
 bool IsOverlayShown();
 
+/// A step's wait: that screen is on top. The name must outlive the guide: a literal, or a static.
+std::function<bool(const Call&)> OnTop(std::string_view screen);
+/// A step's wait: the lobby's own screen is on top; the heroes' page; the draws' page.
+bool IsCoverTop(const Call& call);
+bool IsHeroesTop(const Call& call);
+bool IsDrawsTop(const Call& call);
+/// A step's wait: the reward pop-up is up.
+bool IsRewardShown(const Call&);
+/// A step's wait: the reward pop-up is gone.
+bool IsRewardGone(const Call&);
+/// A step's act: the overlay closes, and the guide goes on to that step.
+std::function<Next(Call&)> CloseAndGo(int step);
+/// A step's act that only moves the guide on to that step.
+std::function<Next(Call&)> GoOn(int step);
+
 /// A widget's box on the UI root as laid out: what a pop-up's opening motion or a pressed button's squash does to it
 /// for the moment does not count, the scrolling of the lists around it does.
 struct Box {
@@ -37,6 +54,8 @@ Box RestingBox(const ui::Widget& widget);
 void MaskOn(const ui::Widget& target, Vec2 offset = {0, 0}, Vec2 grow = {0, 0});
 /// The cut-out on one of the bottom bar's tabs (a LobbyTab). False while the bar is hidden.
 bool MaskOnTab(int tab);
+/// A step's act: the finger on a tab with its tip above it, and on to that step; first the report, if one is named.
+std::function<Next(Call&)> PointAtTab(int tab, std::string_view tipKey, int step, std::string_view event = {});
 /// The cut-out on the child of a list at that place, with its scrolling by touch off. False if there is no such
 /// child.
 bool MaskOnListItem(ui::List& list, int index, Vec2 offset = {0, 0}, Vec2 grow = {0, 0});

@@ -170,6 +170,11 @@ Next EndTour(std::string_view event) {
   return Finish();
 }
 
+/// A step's act that ends the tour.
+std::function<Next(Call&)> EndingTour(std::string_view event) {
+  return [event](Call&) { return EndTour(event); };
+}
+
 template <class G>
 bool IsHubTop(const Call& call) {
   return call.IsTop(G::kHub);
@@ -178,6 +183,17 @@ bool IsHubTop(const Call& call) {
 template <class G>
 Claim WhileHubShown(const Call&) {
   return IsShown(G::kHub) ? Claim::kStart : Claim::kNotYet;
+}
+
+/// The step that points at the hub's button for the tour's screen, and goes on to the next.
+template <class G, class Button>
+Step PointAtHubButton(int step, Button G::HubView::*button, std::string_view tipKey) {
+  return {step, IsHubTop<G>, [step, button, tipKey](Call&) {
+            const typename G::HubView& hub = *PageOf<typename G::HubView>(G::kHub);
+            MaskOn(*(hub.*button));
+            PointerTip(TipOf<G>(tipKey), -200);
+            return Go(step + 1);
+          }};
 }
 
 // The sign-in.
@@ -215,15 +231,10 @@ Guide SignTour() {
   return {.key = "TActivitySign",
           .claim = WhileHubShown<G>,
           .steps = {{1, IsHubTop<G>, introduce},
-                    {2, [](const Call&) { return !IsOverlayShown(); }, [](Call&) { return Go(3); }},
-                    {3, IsHubTop<G>,
-                     [](Call&) {
-                       MaskOn(*PageOf<typename G::HubView>(G::kHub)->m_btn_SignIn);
-                       PointerTip(TipOf<G>("GuideTip17_002"), -200);
-                       return Go(4);
-                     }},
-                    {4, [](const Call& call) { return call.IsTop(G::kSignIn); }, pointAtFirstDay},
-                    {5, isSigned, [](Call&) { return EndTour(kSignEvent); }}}};
+                    {2, [](const Call&) { return !IsOverlayShown(); }, GoOn(3)},
+                    PointAtHubButton<G>(3, &G::HubView::m_btn_SignIn, "GuideTip17_002"),
+                    {4, OnTop(G::kSignIn), pointAtFirstDay},
+                    {5, isSigned, EndingTour(kSignEvent)}}};
 }
 
 // The lottery.
@@ -246,34 +257,25 @@ Guide DrawTour() {
   };
   return {.key = "TActivityDraw",
           .claim = ClaimDrawTour<G>,
-          .steps = {{1, IsHubTop<G>,
-                     [](Call&) {
-                       MaskOn(*PageOf<typename G::HubView>(G::kHub)->m_btn_Award);
-                       PointerTip(TipOf<G>("GuideTip18_001"), -200);
-                       return Go(2);
-                     }},
-                    {2, [](const Call& call) { return call.IsTop(G::kDraw); },
+          .steps = {PointAtHubButton<G>(1, &G::HubView::m_btn_Award, "GuideTip18_001"),
+                    {2, OnTop(G::kDraw),
                      [](Call&) {
                        GetUI<typename G::DrawScreen>()->inGuideOneRw = true;
                        MaskOn(*PageOf<typename G::DrawView>(G::kDraw)->m_DrawBtn1);
                        PointerTip(TipOf<G>("GuideTip18_002"), -200);
                        return Go(3);
                      }},
-                    {3, isDrawing,
-                     [](Call&) {
-                       GuideUI::CloseGuideUI();
-                       return Go(4);
-                     }},
-                    {4, [](const Call&) { return IsShown("ShowRewardUI"); }, [](Call&) { return Go(5); }},
-                    {5, [](const Call&) { return !IsShown("ShowRewardUI"); }, [](Call&) { return Go(6); }},
-                    {6, [](const Call& call) { return call.IsTop(G::kDraw); },
+                    {3, isDrawing, CloseAndGo(4)},
+                    {4, IsRewardShown, GoOn(5)},
+                    {5, IsRewardGone, GoOn(6)},
+                    {6, OnTop(G::kDraw),
                      [](Call&) {
                        MaskOn(*PageOf<typename G::DrawView>(G::kDraw)->m_CloseBtn);
                        GuideUI::ShowGuideFinger();
                        GuideUI::SetBgAlpha(0.25f);
                        return Go(7);
                      }},
-                    {7, IsHubTop<G>, [](Call&) { return EndTour(kDrawEvent); }}}};
+                    {7, IsHubTop<G>, EndingTour(kDrawEvent)}}};
 }
 
 // The adventure.
@@ -281,7 +283,7 @@ Guide DrawTour() {
 template <class G>
 Guide RiskTour() {
   const auto hasSetOut = [] { return Counter(KVkeyType::EnterAdventureReset) > 0; };
-  const auto isRiskTop = [](const Call& call) { return call.IsTop(G::kRisk); };
+  const auto isRiskTop = OnTop(G::kRisk);
   return {.key = "TActivityRisk",
           .claim =
               [hasSetOut](const Call& call) {
@@ -290,12 +292,7 @@ Guide RiskTour() {
                 Report(kRiskEvent);
                 return Claim::kFinish;
               },
-          .steps = {{1, IsHubTop<G>,
-                     [](Call&) {
-                       MaskOn(*PageOf<typename G::HubView>(G::kHub)->m_btn_Risk);
-                       PointerTip(TipOf<G>("GuideTip19_001"), -200);
-                       return Go(2);
-                     }},
+          .steps = {PointAtHubButton<G>(1, &G::HubView::m_btn_Risk, "GuideTip19_001"),
                     {2, isRiskTop,
                      [hasSetOut](Call&) {
                        const std::string ticket = UserActivity_Utility::GetTimeActivityCurrency3Type(HubEvent<G>());
@@ -308,7 +305,7 @@ Guide RiskTour() {
                        PointerTip(TipOf<G>("GuideTip19_002"), 200);
                        return Go(5);
                      }},
-                    {5, [hasSetOut](const Call&) { return hasSetOut(); }, [](Call&) { return EndTour(kRiskEvent); }}}};
+                    {5, [hasSetOut](const Call&) { return hasSetOut(); }, EndingTour(kRiskEvent)}}};
 }
 
 // The tasks.
@@ -328,84 +325,74 @@ Guide TaskTour() {
   };
   return {.key = "TActivityTask",
           .claim = WhileHubShown<G>,
-          .steps = {{1, IsHubTop<G>,
-                     [](Call&) {
-                       MaskOn(*PageOf<typename G::HubView>(G::kHub)->m_btn_Task);
-                       PointerTip(TipOf<G>("GuideTip20_001"), -200);
-                       return Go(2);
-                     }},
-                    {2, [](const Call& call) { return call.IsTop(G::kTask); }, pointAtFirstTask},
-                    {3, [](const Call&) { return IsShown("ShowRewardUI"); },
-                     [](Call&) {
-                       GuideUI::CloseGuideUI();
-                       return Go(4);
-                     }},
-                    {4, [](const Call&) { return !IsShown("ShowRewardUI"); },
+          .steps = {PointAtHubButton<G>(1, &G::HubView::m_btn_Task, "GuideTip20_001"),
+                    {2, OnTop(G::kTask), pointAtFirstTask},
+                    {3, IsRewardShown, CloseAndGo(4)},
+                    {4, IsRewardGone,
                      [](Call&) {
                        UIModule::Instance()->HideUI(G::kTask);
                        return Go(5);
                      }},
-                    {5, [](const Call&) { return true; }, [](Call&) { return EndTour(kTaskEvent); }}}};
+                    {5, [](const Call&) { return true; }, EndingTour(kTaskEvent)}}};
 }
 
 // The pass.
 
 template <class G>
+Ptr<ui::List> PassRows() {
+  const Ptr<typename G::FunView> view = PageOf<typename G::FunView>(G::kFun);
+  return view ? Ptr<ui::List>(view->m_obj_Panel->m_list_Award) : nullptr;
+}
+
+template <class G>
+Next PointAtFirstPassReward(Call&) {
+  ui::List& rows = *PassRows<G>();
+  ListAtTop(rows);
+  const Ptr<typename G::PassRow> first = FirstCell<typename G::PassRow>(rows);
+  // A first row that the points do not reach yet cannot be claimed, and would hold the player under the overlay.
+  constexpr int kReachedPage = 0;
+  const bool isClaimable = first && first->m_c1->Index() == kReachedPage;
+  if (UserTimeActivityData_Utility::GetTimeActivityFunIndex(G::kRule).free != 0 || !isClaimable) return Go(5);
+  SetTouchScrolling(rows, false);
+  const Box reward = RestingBox(*first->m_btn_Reward1);
+  GuideUI::ShowGuideUIMask(reward.centre, reward.size);
+  GuideUI::HideGuideFinger();
+  GuideUI::ShowGuideInfo(Lz().GetText(TipOf<G>("GuideTip21_002")), reward.centre.y - 400);
+  GuideUI::SetBgAlpha(0.25f);
+  return Go(3);
+}
+
+template <class G>
+Next ExplainPassRows(Call&) {
+  ui::List& rows = *PassRows<G>();
+  ListAtTop(rows);
+  SetTouchScrolling(rows, false);
+  const Box frame = RestingBox(rows);
+  GuideUI::ShowGuideUIMask(frame.centre, frame.size);
+  GuideUI::HideGuideFinger();
+  GuideUI::ShowGuideInfo(Lz().GetText(TipOf<G>("GuideTip21_003")), frame.centre.y - frame.size.y / 2 - 120);
+  GuideUI::TouchAreaContinue(kReadingTime);
+  GuideUI::SetBgAlpha(0.25f);
+  return Go(6);
+}
+
+template <class G>
+Next ReleasePassRows(Call&) {
+  if (const Ptr<ui::List> rows = PassRows<G>()) SetTouchScrolling(*rows, true);
+  return Go(7);
+}
+
+template <class G>
 Guide FunTour() {
-  const auto passRows = [] {
-    const Ptr<typename G::FunView> view = PageOf<typename G::FunView>(G::kFun);
-    return view ? Ptr<ui::List>(view->m_obj_Panel->m_list_Award) : nullptr;
-  };
-  const auto pointAtFirstReward = [passRows](Call&) {
-    ui::List& rows = *passRows();
-    ListAtTop(rows);
-    const Ptr<typename G::PassRow> first = FirstCell<typename G::PassRow>(rows);
-    // A first row that the points do not reach yet cannot be claimed, and would hold the player under the overlay.
-    constexpr int kReachedPage = 0;
-    const bool isClaimable = first && first->m_c1->Index() == kReachedPage;
-    if (UserTimeActivityData_Utility::GetTimeActivityFunIndex(G::kRule).free != 0 || !isClaimable) return Go(5);
-    SetTouchScrolling(rows, false);
-    const Box reward = RestingBox(*first->m_btn_Reward1);
-    GuideUI::ShowGuideUIMask(reward.centre, reward.size);
-    GuideUI::HideGuideFinger();
-    GuideUI::ShowGuideInfo(Lz().GetText(TipOf<G>("GuideTip21_002")), reward.centre.y - 400);
-    GuideUI::SetBgAlpha(0.25f);
-    return Go(3);
-  };
-  const auto explainRows = [passRows](Call&) {
-    ui::List& rows = *passRows();
-    ListAtTop(rows);
-    SetTouchScrolling(rows, false);
-    const Box frame = RestingBox(rows);
-    GuideUI::ShowGuideUIMask(frame.centre, frame.size);
-    GuideUI::HideGuideFinger();
-    GuideUI::ShowGuideInfo(Lz().GetText(TipOf<G>("GuideTip21_003")), frame.centre.y - frame.size.y / 2 - 120);
-    GuideUI::TouchAreaContinue(kReadingTime);
-    GuideUI::SetBgAlpha(0.25f);
-    return Go(6);
-  };
   return {.key = "TActivityFun",
           .claim = WhileHubShown<G>,
-          .steps = {{1, IsHubTop<G>,
-                     [](Call&) {
-                       MaskOn(*PageOf<typename G::HubView>(G::kHub)->m_btn_Pass);
-                       PointerTip(TipOf<G>("GuideTip21_001"), -200);
-                       return Go(2);
-                     }},
-                    {2, [](const Call& call) { return call.IsTop(G::kFun); }, pointAtFirstReward},
-                    {3, [](const Call&) { return IsShown("ShowRewardUI"); },
-                     [](Call&) {
-                       GuideUI::CloseGuideUI();
-                       return Go(4);
-                     }},
-                    {4, [](const Call&) { return !IsShown("ShowRewardUI"); }, [](Call&) { return Go(5); }},
-                    {5, [](const Call& call) { return call.IsTop(G::kFun); }, explainRows},
-                    {6, [](const Call&) { return !IsOverlayShown(); },
-                     [passRows](Call&) {
-                       if (const Ptr<ui::List> rows = passRows()) SetTouchScrolling(*rows, true);
-                       return Go(7);
-                     }},
-                    {7, [](const Call&) { return true; }, [](Call&) { return EndTour(kFunEvent); }}}};
+          .steps = {PointAtHubButton<G>(1, &G::HubView::m_btn_Pass, "GuideTip21_001"),
+                    {2, OnTop(G::kFun), PointAtFirstPassReward<G>},
+                    {3, IsRewardShown, CloseAndGo(4)},
+                    {4, IsRewardGone, GoOn(5)},
+                    {5, OnTop(G::kFun), ExplainPassRows<G>},
+                    {6, [](const Call&) { return !IsOverlayShown(); }, ReleasePassRows<G>},
+                    {7, [](const Call&) { return true; }, EndingTour(kFunEvent)}}};
 }
 
 // The gift bags.
@@ -454,25 +441,19 @@ Next PointAtFreeBag(Call&) {
 
 template <class G>
 Guide ShopTour() {
-  return {
-      .key = "TActivityShop",
-      .claim = WhileHubShown<G>,
-      .steps = {{1, IsHubTop<G>,
-                 [](Call&) {
-                   MaskOn(*PageOf<typename G::HubView>(G::kHub)->m_btn_GiftBag);
-                   PointerTip(TipOf<G>("GuideTip22_001"), -200);
-                   return Go(2);
-                 }},
-                {2, [](const Call& call) { return call.IsTop(G::kBags); }, PointAtFreeBag<G>},
-                {3, [](const Call&) { return IsShown("ShowRewardUI"); },
-                 [](Call&) {
-                   const Ptr<typename G::BagsView> view = PageOf<typename G::BagsView>(G::kBags);
-                   if (view) SetTouchScrolling(*G::BagList(*view), true);
-                   RestoreFirstBag<G>();
-                   GuideUI::CloseGuideUI();
-                   return Go(4);
-                 }},
-                {4, [](const Call&) { return !IsShown("ShowRewardUI"); }, [](Call&) { return EndTour(kShopEvent); }}}};
+  return {.key = "TActivityShop",
+          .claim = WhileHubShown<G>,
+          .steps = {PointAtHubButton<G>(1, &G::HubView::m_btn_GiftBag, "GuideTip22_001"),
+                    {2, OnTop(G::kBags), PointAtFreeBag<G>},
+                    {3, IsRewardShown,
+                     [](Call&) {
+                       const Ptr<typename G::BagsView> view = PageOf<typename G::BagsView>(G::kBags);
+                       if (view) SetTouchScrolling(*G::BagList(*view), true);
+                       RestoreFirstBag<G>();
+                       GuideUI::CloseGuideUI();
+                       return Go(4);
+                     }},
+                    {4, IsRewardGone, EndingTour(kShopEvent)}}};
 }
 
 template <class G>

@@ -33,10 +33,6 @@ namespace {
 
 constexpr std::string_view kHeroToUpgrade = "10003";
 
-bool OnCover(const Call& call) { return call.IsTop("CoverUI"); }
-bool OnDraws(const Call& call) { return call.IsTop("DivinationUI"); }
-bool OnHeroes(const Call& call) { return call.IsTop("HeroUI"); }
-
 // The timed boosts.
 
 /// Whether the boosts can be switched on now, rather than running or cooling down.
@@ -81,7 +77,7 @@ struct StageChest {
 
 Guide ChestGuide(const StageChest& chest) {
   const auto isDue = [chest](const Call& call) {
-    return OnCover(call) && UserStageData_Utility::GetNowCoverBoxIndex() == chest.claimedBefore &&
+    return IsCoverTop(call) && UserStageData_Utility::GetNowCoverBoxIndex() == chest.claimedBefore &&
            UserStageData_Utility::IsCoverRewardOK(chest.chest, -1);
   };
   const auto pointAtChest = [chest](Call&) {
@@ -92,7 +88,7 @@ Guide ChestGuide(const StageChest& chest) {
     GuideUI::SetBgAlpha(0.25f);
     return Go(2);
   };
-  const auto isOpened = [](const Call& call) { return call.IsTop("ShowRewardUI"); };
+  const auto isOpened = OnTop("ShowRewardUI");
   return {.key = chest.key,
           // A chest claimed already would hold the slot for good.
           .claim =
@@ -120,12 +116,7 @@ Next PointAtSingleHeroDraw(Call&) {
   return Go(3);
 }
 
-bool IsDrawing(const Call& call) { return OnDraws(call) && ViewOf<DivinationUI>()->m_cInAnim->Index() == 1; }
-
-Next CloseAndGo(int step) {
-  GuideUI::CloseGuideUI();
-  return Go(step);
-}
+bool IsDrawing(const Call& call) { return IsDrawsTop(call) && ViewOf<DivinationUI>()->m_cInAnim->Index() == 1; }
 
 // Its first level.
 
@@ -196,10 +187,10 @@ Guide Guidance_GetVideoTimeBuff() {
               [](const Call&) {
                 return UserData_Utility::IsUnUnlock(FunName::TimeLimitBuff) ? Claim::kStart : Claim::kNotYet;
               },
-          .steps = {{1, OnCover, PointAtBoostsButton},
+          .steps = {{1, IsCoverTop, PointAtBoostsButton},
                     {2, [](const Call&) { return IsShown("TimeLimitedBuffUI"); },
                      [](Call&) { return AreBoostsOffered(*ViewOf<TimeLimitedBuffUI>()) ? Go(3) : Go(4); }},
-                    {3, [](const Call& call) { return call.IsTop("TimeLimitedBuffUI"); }, OfferFreeBoosts},
+                    {3, OnTop("TimeLimitedBuffUI"), OfferFreeBoosts},
                     {4, AreBoostsTaken, [](Call&) {
                        Report("限时增益_");
                        return Finish();
@@ -219,58 +210,34 @@ Guide Guidance_GetHero() {
                 return Claim::kStart;
               },
           .steps = {{1, [](const Call&) { return OwnsHeroToUpgrade(); }, [](Call&) { return EndLeavingOverlay(); }},
-                    {1, OnCover,
-                     [](Call&) {
-                       Report("占星_");
-                       MaskOnTab(LobbyTab::kDivination);
-                       PointerTip("GuideTip_003", -200);
-                       return Go(2);
-                     }},
-                    {1, OnDraws, [](Call&) { return Go(2); }},
-                    {2, OnDraws, PointAtSingleHeroDraw},
-                    {3, IsDrawing, [](Call&) { return CloseAndGo(4); }},
-                    {4, [](const Call& call) { return call.IsTop("ShowGetNewHeroUI"); }, [](Call&) { return Go(5); }},
-                    {5, OnDraws,
-                     [](Call&) {
-                       Report("进入阵容_");
-                       MaskOnTab(LobbyTab::kHero);
-                       PointerTip("GuideTip_002", -200);
-                       return Go(6);
-                     }},
-                    {6, OnHeroes, [](Call&) { return Finish(); }}}};
+                    {1, IsCoverTop, PointAtTab(LobbyTab::kDivination, "GuideTip_003", 2, "占星_")},
+                    {1, IsDrawsTop, GoOn(2)},
+                    {2, IsDrawsTop, PointAtSingleHeroDraw},
+                    {3, IsDrawing, CloseAndGo(4)},
+                    {4, OnTop("ShowGetNewHeroUI"), GoOn(5)},
+                    {5, IsDrawsTop, PointAtTab(LobbyTab::kHero, "GuideTip_002", 6, "进入阵容_")},
+                    {6, IsHeroesTop, [](Call&) { return Finish(); }}}};
 }
 
 Guide Guidance_HeroUpgrades() {
   return {.key = "HeroUpgrades",
           .claim = [](const Call&) { return PayForFirstLevel(); },
-          .steps = {{1, OnCover,
-                     [](Call&) {
-                       MaskOnTab(LobbyTab::kHero);
-                       PointerTip("GuideTip_005", -200);
-                       return Go(2);
-                     }},
-                    {1, OnHeroes, [](Call&) { return Go(2); }},
-                    {2, OnHeroes, ScrollToHero},
-                    {3, OnHeroes, PointAtHeroCard},
+          .steps = {{1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip_005", 2)},
+                    {1, IsHeroesTop, GoOn(2)},
+                    {2, IsHeroesTop, ScrollToHero},
+                    {3, IsHeroesTop, PointAtHeroCard},
                     {4, ShowsAnotherHero, BackToTheHeroes},
                     {5, ShowsAnotherHero, BackToTheHeroes},
-                    {4, [](const Call& call) { return call.IsTop("HeroDetailUI"); }, PointAtLevelUp},
-                    {5, [](const Call& call) { return call.IsTop("HeroDetailUI") && IsHeroUpgraded(); },
-                     [](Call&) { return CloseAndGo(6); }},
-                    {6, OnHeroes, [](Call&) { return Finish(); }}}};
+                    {4, OnTop("HeroDetailUI"), PointAtLevelUp},
+                    {5, [](const Call& call) { return call.IsTop("HeroDetailUI") && IsHeroUpgraded(); }, CloseAndGo(6)},
+                    {6, IsHeroesTop, [](Call&) { return Finish(); }}}};
 }
 
 Guide Guidance_StartGame() {
   return {.key = "StartGame",
-          .steps = {{1, OnCover, [](Call&) { return Go(2); }},
-                    {1, OnHeroes,
-                     [](Call&) {
-                       Report("试兵种能力_");
-                       MaskOnTab(LobbyTab::kMain);
-                       PointerTip("GuideTip_008", -200);
-                       return Go(2);
-                     }},
-                    {2, OnCover, [](Call&) {
+          .steps = {{1, IsCoverTop, GoOn(2)},
+                    {1, IsHeroesTop, PointAtTab(LobbyTab::kMain, "GuideTip_008", 2, "试兵种能力_")},
+                    {2, IsCoverTop, [](Call&) {
                        GuideUI::CloseGuideUI();
                        MaskOn(*ViewOf<CoverUI>()->m_fightBattle);
                        GuideUI::ShowGuideFinger();

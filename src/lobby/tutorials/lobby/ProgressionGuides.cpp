@@ -36,8 +36,6 @@
 namespace LobbyGuides {
 namespace {
 
-bool IsCoverTop(const Call& call) { return call.IsTop("CoverUI"); }
-
 Claim StartWhenOpen(std::string_view feature) {
   return UserData_Utility::IsUnUnlock(feature) ? Claim::kStart : Claim::kNotYet;
 }
@@ -94,67 +92,65 @@ Ptr<UI_btnCutDifficulty> CardOf(const UI_OptForDifficultyUI& view, int card) {
 bool IsChoosing(const Call& call) { return call.IsTop("OptForDifficultyUI"); }
 bool HasOpened(const Call& call) { return IsChoosing(call) && GetUI<OptForDifficultyUI>()->isAnimPlay; }
 
+Next PointAtDifficultyButton(const DifficultyLesson& lesson) {
+  GuideUI::CloseGuideUI();
+  const UI_CoverUI& cover = *ViewOf<CoverUI>();
+  // The nightmare's button is as wide as its picture.
+  const Vec2 grow = lesson.card == 1
+                        ? Vec2(20, 20)
+                        : Vec2(cover.m_btnDifficulty->m_n0->Width() - cover.m_btnDifficulty->Width() + 40, 0);
+  MaskOn(*cover.m_btnDifficulty, {0, 0}, grow);
+  PointerTip(lesson.buttonTip, -150);
+  return Go(2);
+}
+
+Next PointAtDifficultyCard(const DifficultyLesson& lesson) {
+  const UI_btnCutDifficulty& card = *CardOf(*ViewOf<OptForDifficultyUI>(), lesson.card);
+  MaskOn(card);
+  GuideUI::ShowGuideInfo(Lz().GetText(lesson.cardTip), OverlayHeight() * lesson.cardTipShare);
+  // At the card's own button: its middle shows what a reward is.
+  const Vec2 toButton = RestingBox(*card.m_btn_Go).centre - RestingBox(card).centre;
+  GuideUI::ShowGuideFinger(toButton.x, toButton.y);
+  GuideUI::SetBgAlpha(lesson.cardDimming);
+  return Go(3);
+}
+
+bool IsStillOpening(const Call& call) { return IsChoosing(call) && !HasOpened(call); }
+
+bool IsCardChosen(const Call& call, const DifficultyLesson& lesson) {
+  return IsChoosing(call) && CardOf(*ViewOf<OptForDifficultyUI>(), lesson.card)->m_optfor->Index() == 1;
+}
+
+// The chooser can close, or another screen come on top, while the guide points into it: the hole would then sit on
+// nothing, and the player could tap nowhere. The guide lets go and points at the button again once the lobby is back.
+bool HasLostItsScreen(const Call& call) { return !IsChoosing(call) && !IsCoverTop(call); }
+
+/// The chooser closed under the card: a card that was chosen already closes it at once, any other sends the guide
+/// back to the button.
+Next AfterChooserClosed(const DifficultyLesson& lesson) {
+  GuideUI::CloseGuideUI();
+  return Go(UserStageData_Utility::GetChooseDegree() == lesson.card ? 4 : 1);
+}
+
+Next EndDifficultyLesson(const DifficultyLesson& lesson) {
+  Report(lesson.event);
+  UICommon_Utility::BanTouchWhenFly();
+  return Finish();
+}
+
 Guide DifficultyGuide(const DifficultyLesson& lesson, std::string_view feature) {
-  const auto pointAtButton = [lesson](Call&) {
-    GuideUI::CloseGuideUI();
-    const UI_CoverUI& cover = *ViewOf<CoverUI>();
-    // The nightmare's button is as wide as its picture.
-    const Vec2 grow = lesson.card == 1
-                          ? Vec2(20, 20)
-                          : Vec2(cover.m_btnDifficulty->m_n0->Width() - cover.m_btnDifficulty->Width() + 40, 0);
-    MaskOn(*cover.m_btnDifficulty, {0, 0}, grow);
-    PointerTip(lesson.buttonTip, -150);
-    return Go(2);
-  };
-  const auto pointAtCard = [lesson](Call&) {
-    const UI_btnCutDifficulty& card = *CardOf(*ViewOf<OptForDifficultyUI>(), lesson.card);
-    MaskOn(card);
-    GuideUI::ShowGuideInfo(Lz().GetText(lesson.cardTip), OverlayHeight() * lesson.cardTipShare);
-    // At the card's own button: its middle shows what a reward is.
-    const Vec2 toButton = RestingBox(*card.m_btn_Go).centre - RestingBox(card).centre;
-    GuideUI::ShowGuideFinger(toButton.x, toButton.y);
-    GuideUI::SetBgAlpha(lesson.cardDimming);
-    return Go(3);
-  };
-  const auto isChosen = [lesson](const Call& call) {
-    return IsChoosing(call) && CardOf(*ViewOf<OptForDifficultyUI>(), lesson.card)->m_optfor->Index() == 1;
-  };
-  // The chooser can close, or another screen come on top, while the guide points into it: the hole would then sit on
-  // nothing, and the player could tap nowhere. The guide lets go and points at the button again once the lobby is back.
-  const auto hasLostItsScreen = [](const Call& call) { return !IsChoosing(call) && !IsCoverTop(call); };
-  const auto startAgain = [](Call&) {
-    GuideUI::CloseGuideUI();
-    return Go(1);
+  const auto with = [lesson](Next (*act)(const DifficultyLesson&)) {
+    return [lesson, act](Call&) { return act(lesson); };
   };
   return {.key = lesson.key,
           .claim = [feature](const Call&) { return StartWhenOpen(feature); },
-          .steps = {{1, IsCoverTop, pointAtButton},
-                    {2, HasOpened, pointAtCard},
-                    {2, [](const Call& call) { return IsChoosing(call) && !HasOpened(call); },
-                     [](Call&) {
-                       GuideUI::CloseGuideUI();
-                       return Go(2);
-                     }},
-                    {2, hasLostItsScreen, startAgain},
-                    {3, isChosen,
-                     [](Call&) {
-                       GuideUI::CloseGuideUI();
-                       return Go(4);
-                     }},
-                    {3, [](const Call& call) { return !IsChoosing(call); },
-                     [lesson, startAgain](Call& call) {
-                       // A card that was chosen already closes the chooser at once.
-                       if (UserStageData_Utility::GetChooseDegree() == lesson.card) {
-                         GuideUI::CloseGuideUI();
-                         return Go(4);
-                       }
-                       return startAgain(call);
-                     }},
-                    {4, IsCoverTop, [lesson](Call&) {
-                       Report(lesson.event);
-                       UICommon_Utility::BanTouchWhenFly();
-                       return Finish();
-                     }}}};
+          .steps = {{1, IsCoverTop, with(PointAtDifficultyButton)},
+                    {2, HasOpened, with(PointAtDifficultyCard)},
+                    {2, IsStillOpening, CloseAndGo(2)},
+                    {2, HasLostItsScreen, CloseAndGo(1)},
+                    {3, [lesson](const Call& call) { return IsCardChosen(call, lesson); }, CloseAndGo(4)},
+                    {3, [](const Call& call) { return !IsChoosing(call); }, with(AfterChooserClosed)},
+                    {4, IsCoverTop, with(EndDifficultyLesson)}}};
 }
 
 // The king's fragments.
@@ -200,8 +196,8 @@ Next PointAtFragments(Call&) {
 }  // namespace
 
 Guide Guidance_PatrolRw() {
-  const auto isPatrolTop = [](const Call& call) { return call.IsTop("PatrolUI"); };
-  const auto isRewardTop = [](const Call& call) { return call.IsTop("ShowRewardUI"); };
+  const auto isPatrolTop = OnTop("PatrolUI");
+  const auto isRewardTop = OnTop("ShowRewardUI");
   return {.key = "PatrolRw",
           .claim = [](const Call&) { return StartWhenOpen(FunName::Patrol); },
           .steps = {{1, IsCoverTop,
@@ -213,13 +209,9 @@ Guide Guidance_PatrolRw() {
                      }},
                     {2, isPatrolTop, [](Call&) { return ViewOf<PatrolUI>()->m_c1->Index() == 0 ? Go(3) : Go(5); }},
                     {3, isPatrolTop, PointAtPatrolClaim},
-                    {4, isRewardTop,
-                     [](Call&) {
-                       GuideUI::CloseGuideUI();
-                       return Go(5);
-                     }},
+                    {4, isRewardTop, CloseAndGo(5)},
                     {5, isPatrolTop, PointAtQuickPatrol},
-                    {6, [](const Call& call) { return call.IsTop("PatrolRapidUI"); }, OfferFreeQuickPatrol},
+                    {6, OnTop("PatrolRapidUI"), OfferFreeQuickPatrol},
                     {7, isRewardTop, [](Call&) {
                        UICommon_Utility::BanTouchWhenFly();
                        Report("领取巡逻_");
@@ -261,20 +253,15 @@ Guide Guidance_KingFragmentCompound() {
   return {
       .key = "KingFragmentCompound",
       .claim = ClaimFragmentLesson,
-      .steps = {{1, IsCoverTop,
-                 [](Call&) {
-                   MaskOnTab(LobbyTab::kHero);
-                   PointerTip("GuideTip23_001", -200);
-                   return Go(2);
-                 }},
+      .steps = {{1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip23_001", 2)},
                 {1, [](const Call&) { return HasCompoundedKing(); }, [](Call&) { return FinishFragmentLesson(); }},
-                {2, [](const Call& call) { return call.IsTop("HeroUI"); },
+                {2, IsHeroesTop,
                  [](Call&) {
                    MaskOn(*ViewOf<HeroUI>()->m_CollectSwitch->m_selectBtn2);
                    PointerTip("GuideTip23_002", -200);
                    return Go(3);
                  }},
-                {3, [](const Call& call) { return call.IsTop("HeroUI") && ViewOf<HeroUI>()->m_page->Index() == 1; },
+                {3, [](const Call& call) { return IsHeroesTop(call) && ViewOf<HeroUI>()->m_page->Index() == 1; },
                  PointAtFragments},
                 {5, [](const Call&) { return IsShown("DialogUI"); }, [](Call&) { return FinishFragmentLesson(); }}}};
 }

@@ -40,7 +40,7 @@ TEST_F(GrowthInBattleTest, WhatTheHeroScreensUpgradedIsStrongerInTheNextBattle) 
 
   OpenTheHero();
   for (int level = 1; level < 10; ++level) Drive("tap HeroDetailUI.m_btnGroup.m_lvUpBtn\nwait 0.3");
-  Drive("expect HeroDetailUI.m_lvText Lv  10/10");
+  Drive("expect HeroDetailUI.m_lvText Lv.10/10");
   const float levelled = HeroHealthInBattle();
   EXPECT_GT(levelled, raw * 1.5f);
 

@@ -206,7 +206,7 @@ TEST_F(HeroScreensTest, AHeroAndAKingPastTheRarityTableAreShownAtTheirCapAndGrow
     GetItem(id)->rare = 6;
   }
   HeroDetailUI::Open("10002");
-  Drive("wait 1\nexpect HeroDetailUI.m_lvText Lv  60/50");
+  Drive("wait 1\nexpect HeroDetailUI.m_lvText Lv.60/50");
   Drive("tap-if HeroDetailUI.m_btnGroup.m_lvUpBtn\nwait 1\ntap-if HeroDetailUI.m_btnGroup.m_StartUpBtn\nwait 1");
   EXPECT_FALSE(IsShown("HeroLvUpUI"));
   UICommon_Utility::ShowKingDetailsUI("11002");

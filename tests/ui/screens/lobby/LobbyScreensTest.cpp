@@ -6,6 +6,7 @@
 #include "config/tables/shop/FundData.h"
 #include "config/vocabulary/FunName.h"
 #include "ecs/progress/GameKnowledgeData.h"
+#include "engine/core/List.h"
 #include "kernel/ui/common/LobbyHandOver.h"
 #include "kernel/ui/common/PopUps.h"
 #include "playerdata/endless/UserEndlessData_Utility.h"
@@ -84,6 +85,13 @@ TEST_F(LobbyScreensTest, DoublingALevelGivesExactlyTwiceItsRewards) {
   EXPECT_EQ(GetItemCount("10012"), 1) << "the hero, and one spare copy";
 }
 
+TEST_F(LobbyScreensTest, TheCountersWaitForALevelsRewardsToFlyIn) {
+  PatchRows<PlayerLevelDataHandler>(R"([{"ID": "Level2", "Coin": 0, "Diamond": 30, "ExItems": []}])");
+  GainLevels(1);
+  Drive("until PlayerLevelUpUI\nwait 1\nexpect-item Gem 30\nexpect TopUI.m_GemText 0");
+  Drive("tap PlayerLevelUpUI.m_queRenBtn\nwait 0.1\nexpect TopUI.m_GemText 0\nwait 3\nexpect TopUI.m_GemText 30");
+}
+
 TEST_F(LobbyScreensTest, ADailyBattleCountsItsPointsUpAndALockedDifficultyIsRefused) {
   UserTaskData_Utility::AddTaskTrackingID("CompleteCommon", 1);
   Drive(R"(tap CoverUI.m_btnDifficulty
@@ -155,6 +163,23 @@ TEST_F(LobbyScreensTest, ALockedOfferOutlastsRerolls) {
     EXPECT_EQ(GetEndlessHero().at(1)->uuid, kept);
   }
   Drive("tap EndlessRefUI.m_btn_Refresh\nexpect TopMessageUI.m_messge No free re-rolls are left today.");
+}
+
+TEST_F(LobbyScreensTest, AnOfferDrawnTooShortIsDrawnAgainOnceThePlayerOwnsEnough) {
+  using namespace UserEndlessData_Utility;
+  Drive("reach 10017\nlobby\ntap CoverUI.m_btn_Endless\nwait 1");
+  ASSERT_LT(Count(GetEndlessGear()), kOfferSize);
+  for (const std::string hero : {"10004", "10005", "10007", "10008"}) Drive("grant Hero_" + hero + "_1");
+  for (const std::string gear : {"60001", "60002", "60004", "60008"}) Drive("grant FunGear_" + gear + "_1");
+  const int refreshesLeft = GetEndlessRefreshNumber();
+
+  Drive("lobby\ntap CoverUI.m_btn_Endless\nwait 1\nexpect EndlessUI.m_obj_Panel.m_obj_GearFour");
+  EXPECT_EQ(Count(GetEndlessGear()), kOfferSize);
+  EXPECT_EQ(Count(GetEndlessHero()), kOfferSize);
+  EXPECT_EQ(GetEndlessRefreshNumber(), refreshesLeft);
+  const std::string first = GetEndlessHero().front()->uuid;
+  Drive("lobby\ntap CoverUI.m_btn_Endless\nwait 1");
+  EXPECT_EQ(GetEndlessHero().front()->uuid, first);  // A full offer stays as it was.
 }
 
 TEST_F(LobbyScreensTest, ASeasonsEndPaysWhatWasLeftInItsPass) {

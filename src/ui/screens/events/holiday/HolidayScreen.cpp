@@ -19,6 +19,13 @@ HolidayHubScreen* ShownHub(std::string_view hubName) {
   return screen && screen->isShow ? dynamic_cast<HolidayHubScreen*>(screen.Get()) : nullptr;
 }
 
+void RefreshHubPacks(std::string_view hubName) {
+  if (HolidayHubScreen* hub = ShownHub(hubName)) {
+    hub->UpdateBtnRedPoint();
+    hub->UpdateGiftBagButtonState();
+  }
+}
+
 std::string InitialActivityType(std::string_view shownBefore) {
   if (!shownBefore.empty()) return std::string(shownBefore);
   return UserActivity_Utility::GetPreferredOpenTimeActivityTypeOrDefault();

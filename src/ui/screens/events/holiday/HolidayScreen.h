@@ -70,6 +70,8 @@ namespace HolidayScreens {
 
 /// The hub of that name if it is shown, else null.
 HolidayHubScreen* ShownHub(std::string_view hubName);
+/// After the packs changed: the red dots and the gift-bag button of the hub, if it is shown.
+void RefreshHubPacks(std::string_view hubName);
 /// The event that a screen shows before its opener says which: the one it showed last, else the one the lobby prefers.
 std::string InitialActivityType(std::string_view shownBefore);
 /// The time left until `endTime`, red on the last day; empty once it is over.

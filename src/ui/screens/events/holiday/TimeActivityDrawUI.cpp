@@ -351,9 +351,22 @@ void TimeActivityDrawUI::FreshDrawItems() {
 }
 
 void TimeActivityDrawUI::FreshOnDraw(NewYearUI::UI_CjDrawItem& card, int index) {
+  const LotteryData& prize = *lotteryDatas.at(index);
+  DressPrize(card, prize);
+  ShowDrawsLeft(card, index);
+  card.onClick.Clear();
+  const float rise = BeforeFirst(prize.Bonus, '_') == UserItemType::King ? 70 : 50;
+  card.onClick.Add(whileLoaded, [this, &card, key = prize.Bonus + "_1", rise] {
+    card.data = std::string(UICommon_Utility::kCellClickMark);
+    const Vec2 corner = card.LocalToRoot({0, 0});
+    UICommon_Utility::ShowRewardInfo({corner.x, corner.y - rise}, UserItemData_Utility::CreatUserItemDataByKey(key));
+  });
+}
+
+/// The prize's picture, name and rarity, by what it grants.
+void TimeActivityDrawUI::DressPrize(NewYearUI::UI_CjDrawItem& card, const LotteryData& prize) {
   using namespace UserItemType;
   constexpr int kFixedLook = 5;
-  const LotteryData& prize = *lotteryDatas.at(index);
   const std::string_view type = BeforeFirst(prize.Bonus, '_');
   const std::string unitId(AfterFirst(prize.Bonus, '_'));
   const Ptr<const HeroData> king =
@@ -387,20 +400,17 @@ void TimeActivityDrawUI::FreshOnDraw(NewYearUI::UI_CjDrawItem& card, int index) 
     card.m_n74->SetVisible(true);
     card.m_itemName->SetText(holiday_draw::ItemName(type));
   }
+}
 
+/// How many of the prize the wheel still holds; the count stands still while the wheel turns.
+void TimeActivityDrawUI::ShowDrawsLeft(NewYearUI::UI_CjDrawItem& card, int index) {
   const int left = HolidayLottery::LeftOf(Event(), lotteryDatas, index);
-  if (animaState == kIdle) card.m_leftTime->SetText(ToText(std::max(left, 0)) + "/" + ToText(prize.MaxDraw));
+  if (animaState == kIdle) {
+    card.m_leftTime->SetText(ToText(std::max(left, 0)) + "/" + ToText(lotteryDatas.at(index)->MaxDraw));
+  }
   card.m_left3->SetText(card.m_leftTime->Text());
   card.m_isallOver->SetIndex(left <= 0 ? 1 : 0);
   card.m_isShowLeft->SetIndex(card.m_isBig->Index() == 1 && animaState == kIdle && left >= 1 ? 1 : 0);
-
-  card.onClick.Clear();
-  const float rise = type == King ? 70 : 50;
-  card.onClick.Add(whileLoaded, [this, &card, key = prize.Bonus + "_1", rise] {
-    card.data = std::string(UICommon_Utility::kCellClickMark);
-    const Vec2 corner = card.LocalToRoot({0, 0});
-    UICommon_Utility::ShowRewardInfo({corner.x, corner.y - rise}, UserItemData_Utility::CreatUserItemDataByKey(key));
-  });
 }
 
 void TimeActivityDrawUI::BeginAnimation(int draws) {

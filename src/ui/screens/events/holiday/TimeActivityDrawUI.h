@@ -90,6 +90,8 @@ class TimeActivityDrawUI : public HolidayDrawScreen<HolidayOne> {
   void PlacePrizes() override;
   void FreshDrawItems() override;
   void FreshOnDraw(NewYearUI::UI_CjDrawItem& card, int index);
+  void DressPrize(NewYearUI::UI_CjDrawItem& card, const LotteryData& prize);
+  void ShowDrawsLeft(NewYearUI::UI_CjDrawItem& card, int index);
   void BeginAnimation(int draws) override;
   void AdvanceAnimation(float deltaTime) override;
   bool IsAnimating() const override { return animaState == kSingleSpin || animaState == kTenSpin; }

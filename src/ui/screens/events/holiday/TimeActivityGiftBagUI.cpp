@@ -239,6 +239,27 @@ void HolidayPaidPage::DrawDetail(NewYearUI::UI_TimeActivityPacksInfoUI& info, co
   });
 }
 
+namespace {
+
+/// The blank that lets an end of the selector come to its middle.
+void DressSelectorSpacer(NewYearUI::UI_GiftBagSelectItem& item) {
+  item.m_c1_Select->SetIndex(0);
+  item.m_c1_BuyState->SetIndex(0);
+  item.m_txt_GiftBagTitle->SetText("");
+  item.m_txt_GiftBagTime->SetText("");
+}
+
+/// A pack, or the entry of the sequence, which always reads as sold out.
+void DressSelectorEntry(NewYearUI::UI_GiftBagSelectItem& item, bool isSelected, const std::string& title,
+                        bool isSoldOut) {
+  item.m_c1_Select->SetIndex(isSelected);
+  item.m_c1_BuyState->SetIndex(isSoldOut);
+  item.m_txt_GiftBagTitle->SetText(title);
+  item.m_txt_GiftBagTime->SetText(Lz().GetText(isSoldOut ? "ShopUI_039" : "TimeActivityGiftBagUI_04"));
+}
+
+}  // namespace
+
 void HolidayPaidPage::DrawSelector(NewYearUI::UI_Obj_GiftBagList& block, const holiday_gift_bags::Packs& packs,
                                    int visibleCount, std::function<void(int)> select) {
   // A spacer at each end lets the first and the last pack come to the middle.
@@ -258,27 +279,13 @@ void HolidayPaidPage::DrawSelector(NewYearUI::UI_Obj_GiftBagList& block, const h
     const float spacerWidth = std::max(0.0f, (selector.Width() - holidaySelectBaseItemWidth) * 0.5f);
     item->SetSize({isSpacer ? spacerWidth : holidaySelectBaseItemWidth, item->Height()});
     item->onClick.Clear();
-    if (isSpacer) {
-      item->m_c1_Select->SetIndex(0);
-      item->m_c1_BuyState->SetIndex(0);
-      item->m_txt_GiftBagTitle->SetText("");
-      item->m_txt_GiftBagTime->SetText("");
-      return;
-    }
+    if (isSpacer) return DressSelectorSpacer(*item);
     if (isSequence) {
-      item->m_c1_Select->SetIndex(current == -1);
-      item->m_c1_BuyState->SetIndex(1);
-      item->m_txt_GiftBagTitle->SetText(Lz().GetText("TimeActivityGiftBagUI_005_Abattoir"));
-      item->m_txt_GiftBagTime->SetText(Lz().GetText("ShopUI_039"));
-      UI_Utility::OnClick(item, item, [select] { select(-1); });
-      return;
+      DressSelectorEntry(*item, current == -1, Lz().GetText("TimeActivityGiftBagUI_005_Abattoir"), true);
+      return UI_Utility::OnClick(item, item, [select] { select(-1); });
     }
     const ShopData& row = *ShopDataHandler::Instance().Get(ids.at(pack));
-    const bool isSoldOut = HolidayPacks::IsSoldOut(row);
-    item->m_c1_Select->SetIndex(pack == current);
-    item->m_c1_BuyState->SetIndex(isSoldOut);
-    item->m_txt_GiftBagTitle->SetText(Lz().GetText_Shop_Info(row.ID));
-    item->m_txt_GiftBagTime->SetText(Lz().GetText(isSoldOut ? "ShopUI_039" : "TimeActivityGiftBagUI_04"));
+    DressSelectorEntry(*item, pack == current, Lz().GetText_Shop_Info(row.ID), HolidayPacks::IsSoldOut(row));
     UI_Utility::OnClick(item, item, [select, pack] { select(pack); });
   });
   selector.SetItemCount(visibleCount + lead + 1);
@@ -310,19 +317,9 @@ TimeActivityGiftBagUI::TimeActivityGiftBagUI()
     : list("6002_1",
            [this] {
              if (view) InitNewYearGiftBagUI();
-             if (HolidayHubScreen* hub = HolidayScreens::ShownHub(Holiday::HubName)) {
-               hub->UpdateBtnRedPoint();
-               hub->UpdateGiftBagButtonState();
-             }
+             HolidayScreens::RefreshHubPacks(Holiday::HubName);
            }),
-      paid({.close = [this] { Hide(); },
-            .afterBuy =
-                [] {
-                  if (HolidayHubScreen* hub = HolidayScreens::ShownHub(Holiday::HubName)) {
-                    hub->UpdateBtnRedPoint();
-                    hub->UpdateGiftBagButtonState();
-                  }
-                }}) {
+      paid({.close = [this] { Hide(); }, .afterBuy = [] { HolidayScreens::RefreshHubPacks(Holiday::HubName); }}) {
   Purchases::OnGranted().Add(this, [this](const ShopData& pack) {
     if (pack.Type == GiftPackShopType()) SetBuyAct(pack.ID);
   });

@@ -56,13 +56,7 @@ std::string Lowered(std::string_view text) {
 TimeActivityTwoGiftBagUI::TimeActivityTwoGiftBagUI()
     : paid({.close = [this] { Hide(); },
             .beforeBuy = [this] { pendingCloseOnCurrentHolidayPaidGiftBagSoldOut = true; },
-            .afterBuy =
-                [] {
-                  if (HolidayHubScreen* hub = HolidayScreens::ShownHub(Holiday::HubName)) {
-                    hub->UpdateBtnRedPoint();
-                    hub->UpdateGiftBagButtonState();
-                  }
-                },
+            .afterBuy = [] { HolidayScreens::RefreshHubPacks(Holiday::HubName); },
             .showPaid =
                 [this] {
                   view->m_obj_Panel->m_c1_list->SetIndex(holiday_two_gift_bags::kPaidPanel);

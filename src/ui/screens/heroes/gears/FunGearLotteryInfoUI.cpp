@@ -33,7 +33,7 @@ void FunGearLotteryInfoUI::OnLoad() {
 
 void FunGearLotteryInfoUI::FreshUI(int level) {
   nowLevel = Clamp(level, 1, kTopLevel);
-  view->m_LevelText->SetText("Lv." + ToText(nowLevel));
+  view->m_LevelText->SetText(UICommon_Utility::LevelText(nowLevel));
   view->m_leftBtn->SetVisible(nowLevel > 1);
   view->m_rightBtn->SetVisible(nowLevel < kTopLevel);
 

@@ -11,6 +11,7 @@
 #include "ecs/progress/GameLogicalValue.h"
 #include "engine/core/List.h"
 #include "kernel/MyTime.h"
+#include "kernel/ui/common/CommonTexts.h"
 #include "kernel/ui/common/PopUps.h"
 #include "kernel/ui/common/UnitCards.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
@@ -138,7 +139,8 @@ void HeroDetailUI::ShowIdentity() {
   view->m_starCom->m_c1->SetIndex(star - 1);
   view->m_c1_DailyBuff->SetIndex(UserDailyBuffData_Utility::GetIsDailyBuffHero(false, row.ID, true, false) != nullptr);
   view->m_cardNumText->SetText(isUnLock ? CardCountOf(*showHero, row.rare) : "0");
-  view->m_lvText->SetText(fmt::format("Lv  {}/{}", showHero->level, RareDataHandler::Instance().LevelCap(star)));
+  view->m_lvText->SetText(
+      UICommon_Utility::LevelOfCapText(ToText(showHero->level), RareDataHandler::Instance().LevelCap(star)));
   UnitLooks::ShowOccupation(*view->m_zyiicon, row.Occupation, row.rare);
   UICommon_Utility::RefreshUI_HeroItemIcon(view->m_HeroItemIconTop, UserItemType::Hero, row.rare, row.IconRes, row.ID);
   UnitLooks::ShowCounter(*view->m_restraintCom, row);

@@ -4,6 +4,7 @@
 #include "config/tables/upgrades/RogueData.h"
 #include "config/vocabulary/RogueType.h"
 #include "engine/core/List.h"
+#include "kernel/ui/common/CommonTexts.h"
 #include "kernel/ui/common/UpgradeTexts.h"
 #include "playerdata/progression/HeroUpgrades.h"
 #include "playerdata/progression/UserDailyBuffData_Utility.h"
@@ -92,7 +93,7 @@ void RenderInfoListItem(UI_HeroDetailInfo& cell, const MilestoneRow& milestone, 
     cell.m_addEntrytext->SetText(
         UnitLooks::ArmyBonusText(UserHeroData_Utility::BuffAddByHeroRare(heroId, milestone.goal + 1)));
   } else {
-    cell.m_lvtext->SetText(fmt::format("Lv{}", milestone.goal));
+    cell.m_lvtext->SetText(UICommon_Utility::LevelText(milestone.goal));
     UnitLooks::ShowMilestoneLevel(*cell.m_lvtext, *cell.m_n248, progress > 0);
   }
 }

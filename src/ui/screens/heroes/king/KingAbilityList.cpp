@@ -3,6 +3,7 @@
 #include "config/tables/upgrades/RogueData.h"
 #include "config/vocabulary/RogueType.h"
 #include "engine/core/List.h"
+#include "kernel/ui/common/CommonTexts.h"
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/progression/UserKingData_Utility.h"
 #include "toolkit/List.h"
@@ -25,7 +26,7 @@ void FillAbilityRow(UI_KingDetailIsInfo& cell, const KingAbilityRow& row) {
   cell.m_bar->SetFillAmount(row.progress);
   cell.m_exInfotext->SetText(row.info);
   if (row.isStar) return cell.m_sttext->SetText(ToText(row.goal - 1));
-  cell.m_lvtext->SetText(fmt::format("Lv{}", row.goal));
+  cell.m_lvtext->SetText(UICommon_Utility::LevelText(row.goal));
   UnitLooks::ShowMilestoneLevel(*cell.m_lvtext, *cell.m_n248, row.progress > 0);
 }
 

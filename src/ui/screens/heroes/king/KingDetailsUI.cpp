@@ -5,6 +5,7 @@
 #include "config/vocabulary/RogueType.h"
 #include "kernel/audio/AudioModule.h"
 #include "kernel/ui/UI_Utility.h"
+#include "kernel/ui/common/CommonTexts.h"
 #include "kernel/ui/common/PopUps.h"
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/progression/UserHeroData_Utility.h"
@@ -162,7 +163,8 @@ void KingDetailsUI::levelRenderer() {
   UI_KingDLevelBotInfo& panel = *view->m_LevelBotInfo;
   view->m_cMaxLevel->SetIndex(isCompact);
   panel.m_cMaxLevel->SetIndex(isCompact);
-  panel.m_levelText->SetText(fmt::format("LV  [color=#FFE657]{}[/color]/{}", king.level, LevelCap()));
+  panel.m_levelText->SetText(
+      UICommon_Utility::LevelOfCapText(fmt::format("[color=#FFE657]{}[/color]", king.level), LevelCap()));
   panel.m_nextLevelEntry->SetText(next ? GetKingEntryInfo(next) : Lz().GetText("KingDetailsUI_002"));
   panel.m_entryInfo->m_kingAtk->SetText(ToText(GetKingAtk(king.tableID, king.level, king.rare)));
   panel.m_entryInfo->m_kingEntryAtk->SetText(bonusTo("Atk"));

@@ -6,6 +6,7 @@
 #include "config/tables/units/KingRareData.h"
 #include "config/vocabulary/UserItemType.h"
 #include "kernel/ResPath.h"
+#include "kernel/ui/common/CommonTexts.h"
 #include "kernel/ui/common/UnitCards.h"
 #include "playerdata/progression/UserKingData_Utility.h"
 #include "playerdata/save/UserItemData.h"
@@ -35,7 +36,7 @@ void upperRenderer(View& view, const UserItemData& king, KingPortrait& portrait)
   view.m_bg_pull->SetUrl(ResPath::GetItem_UIBG(fmt::format("KingBg{}", row.rare)));
   view.m_heroName->SetText(Lz().GetText_Hero_Name(row.ID));
   view.m_kingRank->SetText(Lz().GetText_Hero_RankName(row.ID));
-  view.m_kingLevel->SetText(fmt::format("Lv {}", king.level));
+  view.m_kingLevel->SetText(UICommon_Utility::LevelText(king.level));
   view.m_starCom->m_c1->SetIndex(king.rare - 1);
   view.m_cardNumText->SetText(isAtTop ? ToText(king.count) : fmt::format("{}/{}", king.count, CardsNeeded(king)));
   view.m_combat->m_combatValue->SetText(CombatValueAcronym(CombatValueOf(king)));

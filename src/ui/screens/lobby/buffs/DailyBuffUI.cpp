@@ -3,6 +3,7 @@
 #include "config/tables/text/LocalizationData.h"
 #include "config/tables/upgrades/RogueData.h"
 #include "config/vocabulary/RogueType.h"
+#include "kernel/ui/common/CommonTexts.h"
 #include "kernel/ui/common/UI_MainGUtility.h"
 #include "kernel/ui/common/UpgradeTexts.h"
 #include "playerdata/progression/UserDailyBuffData_Utility.h"
@@ -36,7 +37,7 @@ void SetDailyHeroSKillInfo(const UserItemData& boost, auto& item) {
     const bool isSkill = level == (isByStar ? kSkillStar : kSkillLevel);
     item.m_c1_sort->SetIndex(!isByStar);
     item.m_c1_Skil->SetIndex(isSkill);
-    item.m_txt_Level->SetText("LV " + ToText(level));
+    item.m_txt_Level->SetText(UICommon_Utility::LevelText(level));
     item.m_txt_star->SetText(ToText(level));
     const bool isActive = UI_Utility::IsActivateRogue(boost.uuid, boost.data, /*isEndlessUI=*/false);
     text = UI_MainGUtility::UpgradeText(*upgrade, /*isBoosted=*/true, isActive);

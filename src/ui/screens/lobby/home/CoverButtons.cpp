@@ -62,7 +62,9 @@ void OpenEndless() {
   const auto hasFew = [](std::string_view type) {
     return Count(UserItemData_Utility::GetItemsByType(type)) < kOfferSize;
   };
-  if (hasFew(UserItemType::FunGear) || hasFew(UserItemType::Hero)) {
+  // An offer drawn while the player owned fewer could never be started, even after they own enough.
+  const bool isShort = Count(GetEndlessGear()) < kOfferSize || Count(GetEndlessHero()) < kOfferSize;
+  if (isShort || hasFew(UserItemType::FunGear) || hasFew(UserItemType::Hero)) {
     SetEndlessGear(/*isAd=*/false);
     SetEndlessHero(/*isAd=*/false);
   }

@@ -19,6 +19,7 @@
 #include "playerdata/time/Timestamp_Utility.h"
 #include "toolkit/ScrollPane.h"
 #include "ui/screens/lobby/home/BottomUI.h"
+#include "ui/screens/lobby/milestones/PlayerLevelUpUI.h"
 #include "ui/screens/profile/settings/Avatar.h"
 #include "ui/screens/rewards/ShowRewardUI.h"
 #include "ui/screens/shop/ShopUI.h"
@@ -63,8 +64,10 @@ void TopUI::Update() {
   const std::string top = UIModule::Instance()->GetNowTopUIName();
   if (top == ShopUI::UIName && std::exchange(*isDrop, false)) SlideShop();
   // Rewards are granted before their pop-up shows, but the counters climb only as they fly in, when it closes. That
-  // holds while a bubble or a new card stands over the pop-up too.
-  if (!UIModule::Instance()->IsShown(ShowRewardUI::UIName)) UpdateCounters();
+  // holds while a bubble or a new card stands over the pop-up too, and for a level's rewards, which fly when the
+  // level-up screen closes.
+  const auto isShown = [](std::string_view uiName) { return UIModule::Instance()->IsShown(uiName); };
+  if (!isShown(ShowRewardUI::UIName) && !isShown(PlayerLevelUpUI::UIName)) UpdateCounters();
   UpdatePlayerLevel();
   UpdatePlayerCombatValue();
 }

@@ -5,6 +5,7 @@
 #include "config/tables/upgrades/RogueData.h"
 #include "config/vocabulary/RogueType.h"
 #include "engine/core/List.h"
+#include "kernel/ui/common/CommonTexts.h"
 #include "kernel/ui/common/UI_MainGUtility.h"
 #include "playerdata/inventory/RewardKeys.h"
 #include "playerdata/progression/UserHeroData_Utility.h"
@@ -39,7 +40,7 @@ void Render_rewardList_SkillItem(UI_skillItem& cell, Ptr<const RogueData> skill,
   const bool isStarSkill = skill->Type == RogueType::RareUp;
   cell.m_c1_isLevel->SetIndex(isStarSkill);
   cell.m_c1_Skill->SetIndex(unlockedAt == (isStarSkill ? kFirstStar : kMasteryLevel));
-  cell.m_txt_Level->SetText("LV " + ToText(unlockedAt));
+  cell.m_txt_Level->SetText(UICommon_Utility::LevelText(unlockedAt));
   cell.m_txt_star->SetText(ToText(unlockedAt));
   cell.m_txt_Info->SetText(UI_MainGUtility::UpgradeText(*skill, /*isBoosted=*/false, /*isActive=*/false));
 }
