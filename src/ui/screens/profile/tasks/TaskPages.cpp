@@ -279,7 +279,8 @@ void TaskUIAchievementsTaskView::Show() {
     const int step = Clamp(GetUserTaskData(task.ID)->getIndex, 0, Count(task.Target) - 1);
     UICommon_Utility::FreshRewardItemAll(
         row->m_item, UserItemData_Utility::CreatUserItemDataByKey("Gem_" + ToText(task.Diamond.at(step))));
-    FillTaskRow(*row, task, task.Target.at(step), [this, id = task.ID] { Claim(id); });
+    FillTaskRow(
+        *row, task, task.Target.at(step), [this, id = task.ID] { Claim(id); }, /*logsGo=*/true);
   });
   view.m_List->SetItemCount(Count(tasks));
 }
