@@ -78,6 +78,17 @@ TEST_F(ResourceStoreTest, TheSpecialStoreRollsOnlyWhatCanStillBeTaken) {
   EXPECT_EQ(GetSpStoreByVideTime("7001_f"), 0);
 }
 
+TEST_F(ResourceStoreTest, ASpecialStoreItemThatLeftTheTableLeavesItsSlotEmpty) {
+  using namespace UserSpStoreData_Utility;
+  StockSpecialStore(6);
+  DayReSetReward();
+  EditUserKVData("StoreSpItem_0")->s = "7001_gone";
+  EXPECT_EQ(GetCanBuyCount(), 5);
+  EXPECT_EQ(ShopItemList().back()->s, "7001_gone");  // Behind the items, as an empty slot.
+  CreatStoreList();
+  EXPECT_EQ(Shelf(), "fedcba");
+}
+
 TEST_F(ResourceStoreTest, AFundListsTheUnclaimedRowsOfTheTracksBought) {
   using namespace UserFundData_Utility;
   SetRules(R"([{"Setting": "AdventureFund", "F1": 2, "F2": 3}])");

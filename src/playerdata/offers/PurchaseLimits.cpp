@@ -8,6 +8,7 @@
 #include "playerdata/offers/UserGiftBagData_Utility.h"
 #include "playerdata/save/RecordLists.h"
 #include "playerdata/save/SubDocument.h"
+#include "playerdata/time/DayRollover.h"
 
 namespace UserGiftBagData_Utility {
 namespace {
@@ -102,6 +103,13 @@ void RefreshPurchasableCountByRefreshType(RefreshType refreshType) {
   RefreshTypeGiftBagData(refreshType);
   RefreshActivityGiftsByRefreshType(refreshType);
   RefreshCycleActivityShopGiftsByRefreshType(refreshType);
+}
+
+void RollOverPurchaseLimits() {
+  const UserData_Utility::TurnedPeriods turned = UserData_Utility::RollOver("GiftBagLimitsRolledOver");
+  if (turned.day) RefreshPurchasableCountByRefreshType(RefreshType::daily);
+  if (turned.week) RefreshPurchasableCountByRefreshType(RefreshType::weekly);
+  if (turned.month) RefreshPurchasableCountByRefreshType(RefreshType::monthly);
 }
 
 void RefreshTypeGiftBagData(RefreshType refreshType) {

@@ -20,6 +20,9 @@ void SetGiftBagData(std::string_view shopID, int64_t upTime);
 RefreshType GetRefreshTypeByLimitCycle(std::string_view limitCycle);
 /// Resets every counter of that period.
 void RefreshPurchasableCountByRefreshType(RefreshType refreshType);
+/// Resets the counters of each day, week and month that has begun since its last call. Runs at launch and when a day
+/// turns while the game runs, so that neither waits for the other.
+void RollOverPurchaseLimits();
 /// Resets only the purchase log.
 void RefreshTypeGiftBagData(RefreshType refreshType);
 

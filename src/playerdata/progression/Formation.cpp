@@ -14,7 +14,8 @@ namespace {
 struct SeatUnlock {
   int seat, afterStage, afterWave;
 };
-constexpr SeatUnlock kSeatUnlocks[] = {{2, 10000, 0}, {3, 10004, 6}, {4, 10008, 6}};
+// The third opens as stage 3 is won, in time for the hero that it pays, which the fourth lesson teaches with.
+constexpr SeatUnlock kSeatUnlocks[] = {{2, 10000, 0}, {3, 10002, 6}, {4, 10008, 6}};
 
 std::string& CurrentFormation() {
   UserHeroGroupData& formations = UserDoc().heroGroup;

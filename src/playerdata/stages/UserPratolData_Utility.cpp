@@ -9,6 +9,7 @@
 #include "kernel/MyTime.h"
 #include "playerdata/perks/UserVipData_Utility.h"
 #include "playerdata/save/UserData.h"
+#include "playerdata/time/DayRollover.h"
 
 namespace UserPratolData_Utility {
 namespace {
@@ -72,6 +73,13 @@ int64_t PatrolCalIntervalMs_Extra_A() { return tuning->itemSecondsA; }
 int64_t PatrolCalIntervalMs_Extra_B() { return tuning->itemSecondsB; }
 
 void PratolTimeInit() { EditUserDoc().pratolData = {.startMsTs = MyTime::SystemTime()}; }
+
+void RollOverRapidPatrols() {
+  if (!UserData_Utility::RollOver("RapidPatrolsRolledOver").day) return;
+  UserPratolData& patrol = EditUserDoc().pratolData;
+  patrol.todayRapidPatrolTimes_Energy = 0;
+  patrol.todayRapidPatrolTimes_Video = 0;
+}
 bool ShowPatrolRedPoint() { return static_cast<float>(PatrolSeconds()) >= GameRule("AFKRewards").F2 * 60; }
 bool ShowPatrolMaxRw() { return PatrolSeconds() / kSecondsPerMinute >= tuning->capMinutes; }
 

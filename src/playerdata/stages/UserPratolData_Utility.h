@@ -20,6 +20,8 @@ int64_t PatrolCalIntervalMs_Extra_B();
 
 /// Starts the patrol clock.
 void PratolTimeInit();
+/// Gives back today's rapid patrols once a day has begun, at launch or while the game runs.
+void RollOverRapidPatrols();
 /// Whether a claim is worth it, and whether the patrol is full.
 bool ShowPatrolRedPoint();
 bool ShowPatrolMaxRw();

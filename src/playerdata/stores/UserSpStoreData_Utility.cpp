@@ -17,7 +17,8 @@ constexpr std::string_view kSlotPrefix = "StoreSpItem_";
 constexpr std::string_view kGemRollMark = "SpStoreRollGemLimit";
 constexpr std::string_view kVideoRollMark = "SpStoreRollAdLimit";
 
-bool IsFilled(const KVRecord& slot) { return !slot->s.empty(); }
+/// A slot whose item has left the table since it was stocked counts as empty.
+bool IsFilled(const KVRecord& slot) { return !slot->s.empty() && StoreDataHandler::Instance().Get(slot->s); }
 
 int DisplayOrder(const KVRecord& slot) {
   const Ptr<const StoreData> item = StoreDataHandler::Instance().Get(slot->s);

@@ -13,6 +13,7 @@
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/save/UserDataHandler.h"
+#include "playerdata/stages/UserPratolData_Utility.h"
 #include "playerdata/stages/UserStageData_Utility.h"
 #include "playerdata/tasks/UserOnoData_Utility.h"
 #include "playerdata/tasks/UserTaskData_Utility.h"
@@ -21,8 +22,6 @@
 
 namespace UserData_Utility {
 namespace {
-
-using UserGiftBagData_Utility::RefreshPurchasableCountByRefreshType;
 
 void StartHolidayDay() {
   bool isAnyOpen = false;
@@ -45,14 +44,11 @@ void QueueDailyScreens() {
 void StartNewDay() {
   Debuger::Log("玩家跨天处理");
   StartHolidayDay();
-  RefreshPurchasableCountByRefreshType(RefreshType::daily);
   TrackSdkUtility::first_login_time();
   UserTaskData_Utility::AddTaskTrackingID("LoginByDay", 1);
 
   UserData& document = EditUserDoc();
   document.loginDay = SaturatingAdd(document.loginDay, 1);
-  document.pratolData.todayRapidPatrolTimes_Energy = 0;
-  document.pratolData.todayRapidPatrolTimes_Video = 0;
 
   QueueDailyScreens();
   UserStageData_Utility::SetShowMainLevelPassTip(false);
@@ -67,16 +63,19 @@ void DealJumpDay() {
   UserActivity_Utility::ActivityOpen();
 
   if (Timestamp_Utility::IsJumpDay(now, lastCheck)) StartNewDay();
-  if (Timestamp_Utility::IsCrossWeek(now, lastCheck)) {
-    Debuger::Log("跨周");
-    RefreshPurchasableCountByRefreshType(RefreshType::weekly);
-  }
-  if (Timestamp_Utility::IsCrossMonth(now, lastCheck)) {
-    Debuger::Log("跨月");
-    RefreshPurchasableCountByRefreshType(RefreshType::monthly);
-  }
+  UserGiftBagData_Utility::RollOverPurchaseLimits();
+  UserPratolData_Utility::RollOverRapidPatrols();
   EditUserKVData(kLastRolloverKey)->l = now;
   DataModule::Instance()->GetUser()->CloudSave(false);
+}
+
+TurnedPeriods RollOver(std::string_view record) {
+  const int64_t now = MyTime::SystemTime();
+  const int64_t rolledOver = GetUserKVData(record)->l;
+  const int64_t since = rolledOver != 0 ? rolledOver : GetUserKVData(kLastRolloverKey)->l;
+  EditUserKVData(record)->l = now;
+  return {Timestamp_Utility::IsJumpDay(now, since), Timestamp_Utility::IsCrossWeek(now, since),
+          Timestamp_Utility::IsCrossMonth(now, since)};
 }
 
 }  // namespace UserData_Utility

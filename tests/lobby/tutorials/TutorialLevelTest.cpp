@@ -59,4 +59,17 @@ TEST_F(TutorialLevelTest, TheFourthLessonEndsWithAFreeChangeOfSpeed) {
   EXPECT_TRUE(UserData_Utility::IsEndGuide("InGameGuide4"));
 }
 
+TEST_F(TutorialLevelTest, TheFourthLessonTeachesWithTheHeroThatTheThirdStagePays) {
+  constexpr int kThirdStageWaves = 7;
+  UserHeroData_Utility::UnlockEmptySeats("10001", 5);
+  Drive("grant Hero_10003_1");
+  // As the third stage is won: first its seats open, then its rewards come in.
+  UserHeroData_Utility::UnlockEmptySeats("10003", kThirdStageWaves);
+  Drive("grant Hero_10007_1\nreach 10004");
+  EXPECT_EQ(UserHeroData_Utility::GetGroupList(true, true), (std::vector<std::string>{"10002", "10003", "10007"}));
+
+  Drive("start main\nuntil GuideUI\nfollow");
+  EXPECT_FALSE(UserData_Utility::IsEndGuide("InGameGuide4"));
+}
+
 }  // namespace

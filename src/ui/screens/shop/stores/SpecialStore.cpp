@@ -47,10 +47,11 @@ void OnSlotTapped(UI_CoinItemBtn& cell, const StoreItems::Offer& offer, Ref<UI_A
 
 void Render_Sp_Item(UI_CoinItemBtn& cell, const UserKVData& slot, UI_AssetStoreCom& page) {
   constexpr int kSpecialStyle = 3;
-  cell.SetVisible(!slot.s.empty());
-  if (slot.s.empty()) return;
+  const Ptr<const StoreData> row = slot.s.empty() ? nullptr : StoreDataHandler::Instance().Get(slot.s);
+  cell.SetVisible(row != nullptr);
+  if (!row) return;
 
-  const StoreData& item = *StoreDataHandler::Instance().Get(slot.s);
+  const StoreData& item = *row;
   const StoreItems::Offer offer{&kSpecialStore, item.ID, slot.list.empty() ? item.Reward : slot.list.front(),
                                 "shopBuy_AssetStore_Sp", "Sp_" + item.ID};
   const ItemPtr reward = UserItemData_Utility::CreatUserItemDataByKey(offer.rewardKey);

@@ -95,7 +95,9 @@ void RefreshItem(UI_CoinItemBtn& cell, const StoreCounters& store, const StoreDa
 }
 
 void Take(const Offer& offer, Action onGranted) {
-  const StoreData& item = *StoreDataHandler::Instance().Get(offer.id);
+  const Ptr<const StoreData> row = StoreDataHandler::Instance().Get(offer.id);
+  if (!row) return;
+  const StoreData& item = *row;
   const Serve serve = [offer, onGranted](StoreUse use) {
     offer.store->AddUse(offer.id, use);
     Goods::AddRewardKeysToUser({offer.rewardKey});
