@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Plays normal stages with the driver, with the army at the power that the stage card suggests and at half of it,
-and prints the wins. `--levels` plays at the hero level that each stage expects and at half of it instead."""
+"""Plays normal stages with the driver, with the army at least at the power that the stage card suggests and at most
+at half of it, and prints the wins. `--levels` plays at the hero level that each stage expects and at half of it
+instead."""
 import argparse
-import math
 import os
 import re
 import subprocess
@@ -57,16 +57,19 @@ def powers(driver, stage):
     return suggested, dict(enumerate(texts(lines, "TopUI.m_comBatValue"), 1))
 
 
-def level_at(power_by_level, power):
-    """The hero level whose army comes nearest to that power."""
-    return min(power_by_level, key=lambda level: abs(math.log(power_by_level[level] / power)))
+def level_at(power_by_level, power, reaches):
+    """The lowest hero level whose army has at least that power, or if not `reaches` the highest that has at most it.
+    A step of rarity adds much power at once, so the nearest level may lie far on the wrong side."""
+    if reaches:
+        return min((level for level, value in power_by_level.items() if value >= power), default=max(power_by_level))
+    return max((level for level, value in power_by_level.items() if value <= power), default=min(power_by_level))
 
 
 def power_rows(options, pool, stage):
     suggested, power_by_level = powers(options.driver, stage)
     cells = [stage, round(expected_level(0, stage)), suggested]
-    for power in (suggested, suggested / 2):
-        level = level_at(power_by_level, power)
+    for power, reaches in ((suggested, True), (suggested / 2, False)):
+        level = level_at(power_by_level, power, reaches)
         won = sum(pool.map(lambda seed: wins(options.driver, stage, level, seed), range(options.seeds)))
         cells += [f"{level} ({power_by_level[level]})", f"{won}/{options.seeds}"]
     return cells

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays a new player's first days with the driver, from an empty data folder, and prints how far each seed got.
 
-The player follows the tutorials, fights each normal stage with `fight`, tends the lobby with `tend` between battles,
+The player follows the tutorials, fights the stages of each difficulty in turn (the normal ones, then the elite, then the
+nightmare ones) with `fight`, tends the lobby with `tend` between battles,
 and spends only what the game gives. Each day it battles until the energy is spent; then a day passes and it comes
 back to the game."""
 import argparse
@@ -19,14 +20,9 @@ BATTLE_PRICE = 5  # Energy, as the battle button shows.
 MOST_CHORES = 40  # Tutorials and chores between two battles, before the lobby counts as stuck.
 MOST_BATTLES_A_DAY = 80
 MOST_FAILURES_A_DAY = 3
-NORMAL = 0
+DIFFICULTIES = ("normal", "elite", "nightmare")
+LAST_STAGE = 100  # Of each difficulty; the stage after it opens when that is passed.
 LOBBY = {"AlwaysUI", "ResFlyEffectUI", "TopUI", "BottomUI", "CoverUI", "TopMessageUI"}
-PAGES = {"ShopUI", "DivinationUI", "HeroUI", "KingUI", "GuideUI", "KeepUI"}
-# What a player taps to answer a pop-up, in order of preference; the first takes an ended event's leftovers, which
-# come back until they are taken.
-ANSWERS = ["m_btn_Get", "m_queRenBtn", "m_winOkBtn", "m_OKBtn", "m_YesBtn", "m_CloseBtn", "m_closeBtn2", "m_closeBtn",
-           "m_btn_Close", "m_BtnClose"]
-MOST_POP_UPS = 20
 
 CLOCK_LINE = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d$")
 TEXT = re.compile(r'"(.*)"$')
@@ -37,16 +33,11 @@ CURRENCIES = ("Coin", "Gem", "HeroSplinter_1", "HeroSplinter_2", "HeroSplinter_3
 AFTER_BATTLE = ["tap-if GameOverUI.m_winOkBtn", "tap-if GameOverUI.m_FailedOkBtn", "wait 2",
                 "tap-if GameOverBoxUI.m_openBoxBtn", "wait 2", "tap-if ShowRewardUI.m_CloseBtn", "wait 1",
                 "tap-if GameOverBoxUI.m_sureBtn", "wait 1", "tap-if GameOverUI.m_winOkBtn", "until CoverUI"]
-HERO_TAB = ["tap-if BottomUI.m_BottomCom.m_tHeroBtn", "wait 1"]
-WALL_TAPS = 10  # At a time, while the wall rises.
-SIGN_IN_DAYS = 7
-TASK_ROWS = 12  # More than a tab lists on the screen at once.
-CHESTS = 5
-# The tabs of the task board: the daily tasks, the week's and the achievements, each with its list and chests.
-TASK_TABS = [("m_t2", "m_DailyTaskView"), ("m_t3", "m_WeekTaskView"), ("m_t4", "m_AchievementsTaskView")]
-CLOSE_REWARD = ["wait 1", "tap-if ShowRewardUI.m_CloseBtn", "wait 0.5"]
-BACK_TO_NORMAL = ["tap CoverUI.m_btnDifficulty", "until OptForDifficultyUI", "wait 1",
-                  "tap OptForDifficultyUI.m_obj_Difficulty0.m_btn_Touch", "until CoverUI", "wait 1"]
+
+
+def choose_difficulty(difficulty):
+    return ["tap CoverUI.m_btnDifficulty", "until OptForDifficultyUI", "wait 1",
+            f"tap OptForDifficultyUI.m_obj_Difficulty{difficulty}.m_btn_Touch", "until CoverUI", "wait 1"]
 
 
 class DriveFailed(Exception):
@@ -107,27 +98,33 @@ class Player:
     def __init__(self, game):
         self.game = game
         self.won = self.lost = 0
-        self.first_tries = {}  # Stage: whether its first battle was won.
+        self.first_tries = {}  # Normal stage: whether its first battle was won.
         self.left_open = set()  # Pop-ups that were still up after a `tend`.
         self.stars = 0
 
-    def stage(self):
-        unlocked = self.game.save()["levelProgress"]["unLockLevels"]
-        return max(int(level) - 10000 for level in unlocked if level.startswith("1"))
+    def progress(self):
+        """The first difficulty that is not passed yet, and its stage reached: the player plays the normal stages,
+        then the elite ones, then the nightmare ones. Past them all, the difficulty is their count."""
+        save = self.game.save()
+        for difficulty, progress in enumerate(("levelProgress", "levelProgress2", "levelProgress3")):
+            stage = max((int(level) % 10000 for level in save[progress]["unLockLevels"]), default=1)
+            if stage <= LAST_STAGE:
+                return difficulty, stage
+        return len(DIFFICULTIES), 0
 
     def fight(self):
-        stage = self.stage()
+        difficulty, stage = self.progress()
         result = self.game.run("fight", "wait 3", "tree GameOverUI")
         won = any(line.startswith("GameOverUI.m_winOkBtn ") for line in result)
         self.game.run(*AFTER_BATTLE)
         self.won += won
         self.lost += not won
-        self.first_tries.setdefault(stage, won)
+        if difficulty == 0:
+            self.first_tries.setdefault(stage, won)
 
     def settle(self):
         """Tutorials and chores, until the lobby is quiet; a tutorial may lead into a battle on the way."""
         for _ in range(MOST_CHORES):
-            self.answer_pop_ups()
             screens = self.game.screens()
             if "RatingUI" in screens:  # The request for a rating comes above everything, and the tutorials wait.
                 self.game.run("tap RatingUI.m_exitBtn", "wait 0.5")
@@ -145,81 +142,21 @@ class Player:
                 raise DriveFailed("the lobby is not reached; shown: " + " ".join(screens))
         raise DriveFailed("the tutorials and chores do not end; shown: " + " ".join(self.game.screens()))
 
-    def answer_pop_ups(self):
-        """Answers what has popped up over the lobby, one at a time, until nothing more comes for a while. The lobby
-        shows some only on a return to its main page, so it first goes to another page and back."""
-        if "BottomUI" in self.game.screens():
-            self.game.run(*HERO_TAB, "tap-if BottomUI.m_BottomCom.m_tMainBtn", "wait 2")
-        for _ in range(MOST_POP_UPS):
-            screens = self.game.run("wait 1.5", "screens")[0].split()
-            pop_ups = [screen for screen in screens if screen not in LOBBY | PAGES]
-            if not pop_ups or is_battle(screens) or pop_ups[0] == "RatingUI":
-                return
-            widgets = {line.split(" ")[0] for line in self.game.run(f"tree {pop_ups[0]}")}
-            answer = next((f"{pop_ups[0]}.{name}" for name in ANSWERS if f"{pop_ups[0]}.{name}" in widgets), None)
-            if not answer:
-                return  # `tend` closes it as the back gesture would.
-            self.game.run(f"tap-if {answer}", "wait 0.5")
-
-    def shown(self, path):
-        return any(line.startswith(path + " ") for line in self.game.run(f"tree {path}"))
-
-    def raise_stars(self):
-        """Gives a star to each hero at its level cap whose cards and coins pay for it."""
-        heroes = [item for item in self.game.save()["itemList"] if item["type"] == "Hero"]
-        self.game.run(*HERO_TAB)
-        for index in range(len(heroes)):
-            if "HeroUI" not in self.game.screens():
-                return
-            self.game.run(f"tap-if HeroUI.m_HeroList[{index}]", "wait 1")
-            if "HeroDetailUI" in self.game.screens() and self.shown("HeroDetailUI.m_btnGroup.m_redPoint1"):
-                self.game.run("tap HeroDetailUI.m_btnGroup.m_StartUpBtn", "wait 1", "tap-if HeroLvUpUI.m_HeroUseBtn",
-                              "wait 3")
-                self.stars += 1
-            self.game.run("tend")  # Closes what the hero's pages left open, and levels the hero on.
-
-    def claim_tasks(self):
-        """Takes the sign-in's gift, and what the finished tasks and their chests pay."""
-        self.game.run("tap-if CoverUI.m_TaskBtn", "wait 1")
-        if "TaskUI" not in self.game.screens():
-            return
-        for day in range(SIGN_IN_DAYS):
-            self.game.run(f"tap-if TaskUI.m_SignInView.m_List[{day}]", *CLOSE_REWARD)
-        for tab, view in TASK_TABS:
-            self.game.run(f"tap-if TaskUI.m_tabList.{tab}", "wait 1")
-            for row in range(TASK_ROWS):
-                self.game.run(f"tap-if TaskUI.{view}.m_List[{row}].m_GetBtn", *CLOSE_REWARD)
-            for chest in range(CHESTS if view != "m_AchievementsTaskView" else 0):
-                # One that is not earned yet only shows what it holds.
-                self.game.run(f"tap-if TaskUI.{view}.m_chestList[{chest}]", *CLOSE_REWARD,
-                              "tap-if DialogUI.m_window.m_YesBtn", "wait 0.5")
-        self.game.run("tend")  # Closes the board and whatever it left open.
-
-    def raise_wall(self):
-        """Spends the wall bricks and keystones on the castle's page."""
-        self.game.run(*HERO_TAB, "tap-if HeroUI.m_CastleLvUpBtn", "wait 1")
-        level = None
-        while "CastleDetailUI" in self.game.screens() and level != (level := self.wall_level()):
-            self.game.run(*["tap-if CastleDetailUI.m_lvUpBtn", "wait 0.2"] * WALL_TAPS, "tap-if CastleDetailUI.m_rareUpBtn",
-                          "wait 7")
-        self.game.run("tap-if CastleTabUI.m_CloseBtn", "wait 1")
-
-    def wall_level(self):
-        castle = self.game.save()["castle"]
-        return castle["hpLevel"], castle["level"]
-
     def energy(self):
         return int(self.game.text("TopUI.m_energyText").split("/")[0] or 0)
+
+    def has_finished(self):
+        return self.progress()[0] == len(DIFFICULTIES)
 
     def play_day(self):
         for _ in range(MOST_BATTLES_A_DAY):
             self.settle()
-            self.claim_tasks()
-            self.raise_stars()
-            self.raise_wall()
-            self.settle()
-            if self.game.save()["levelDegree"] != NORMAL:  # The elite tutorial chooses the elite stages.
-                self.game.run(*BACK_TO_NORMAL)
+            difficulty, _ = self.progress()
+            if difficulty == len(DIFFICULTIES):
+                return
+            # The game may choose another difficulty: the elite tutorial does, and so does passing the last stage.
+            if self.game.save()["levelDegree"] != difficulty:
+                self.game.run(*choose_difficulty(difficulty))
             if self.energy() < BATTLE_PRICE:
                 return
             self.game.run("tap CoverUI.m_fightBattle", "until FormationUI")
@@ -234,7 +171,8 @@ class Player:
         items = save["itemList"]
         counts = {item["uuid"]: item["count"] for item in items}
         heroes = sorted((item["level"] for item in items if item["type"] == "Hero"), reverse=True)
-        return dict(day=day, stage=self.stage(), won=self.won, lost=self.lost,
+        difficulty, stage = self.progress()
+        return dict(day=day, difficulty=difficulty, stage=stage, won=self.won, lost=self.lost,
                     power=int(self.game.text("TopUI.m_comBatValue") or 0), heroes=heroes,
                     king=max((item["level"] for item in items if item["type"] == "King"), default=0),
                     stars=sorted((item["rare"] for item in items if item["type"] == "Hero"), reverse=True),
@@ -247,7 +185,7 @@ def career(driver, seed, days, logs):
     with tempfile.TemporaryDirectory() as data, open(logs / f"seed-{seed}.log", "w+") as log:
         game = Game(driver, seed, Path(data) / "game", log)
         player = Player(game)
-        rows, failures, problem = [], [], None
+        rows, failures, problem, finished = [], [], None, None
         try:
             player.first_battle()
             for day in range(1, days + 1):
@@ -269,12 +207,23 @@ def career(driver, seed, days, logs):
                         game.run("wait 10", "tap-if DialogUI.m_window.m_NoBtn", "until CoverUI 60")
                 rows.append(player.record(day))
                 print(f"seed {seed} {rows[-1]}", file=sys.stderr, flush=True)
+                if player.has_finished():
+                    finished = day
+                    break
         except DriveFailed as failure:
             problem = f"seed {seed}, day {len(rows) + 1}: {failure}"
         finally:
             game.close()
         return dict(seed=seed, days=rows, first_tries=player.first_tries, left_open=sorted(player.left_open),
-                    failures=failures, problem=problem)
+                    failures=failures, problem=problem, finished=finished)
+
+
+def reached(row):
+    """The stage reached, after the name of its difficulty if that is not the normal one."""
+    if row["difficulty"] == len(DIFFICULTIES):
+        return "all passed"
+    name = DIFFICULTIES[row["difficulty"]]
+    return str(row["stage"]) if row["difficulty"] == 0 else f"{name} {row['stage']}"
 
 
 def report(careers):
@@ -286,7 +235,7 @@ def report(careers):
         cells = []
         for career in careers:
             row = career["days"][day] if day < len(career["days"]) else None
-            cells.append(f"{row['stage']} ({row['won']}/{row['won'] + row['lost']}, {row['power']})" if row else "-")
+            cells.append(f"{reached(row)} ({row['won']}/{row['won'] + row['lost']}, {row['power']})" if row else "-")
         print(f"| {day + 1} |", " | ".join(cells), "|")
     for career in careers:
         tries = career["first_tries"]
@@ -301,6 +250,8 @@ def report(careers):
             print(f"  still up after a tend: {', '.join(career['left_open'])}")
         for failure in career["failures"]:
             print(f"  the driver failed on {failure}")
+        if career["finished"]:
+            print(f"  passed the last stage of every difficulty on day {career['finished']}")
         if career["problem"]:
             print(f"  stopped: {career['problem']}")
 

@@ -24,7 +24,11 @@ void MeasureFrames(benchmark::State& state, bool rasterised, const std::function
   Engine engine({.dataFolder = folder.Path(), .headless = true});
   Object listener;
   Application::onDraw.Add(&listener, draw);
-  const auto frame = [&] { rasterised ? void(engine.Capture()) : void(engine.CountDrawing()); };
+  // The same frame again would be rasterised in no time: each is drawn whole, as if it all had moved.
+  const auto frame = [&] {
+    engine.RedrawWhole();
+    rasterised ? void(engine.Capture()) : void(engine.CountDrawing());
+  };
   frame();  // Compiles the shaders and fills the atlas.
   for ([[maybe_unused]] auto _ : state) frame();
   state.counters["draw calls"] = engine.CountDrawing().drawCalls;
@@ -57,13 +61,15 @@ void HundredNewDamageNumbers(benchmark::State& state) {
 }
 BENCHMARK(HundredNewDamageNumbers)->Unit(benchmark::kMillisecond);
 
-/// A full-screen backdrop, the largest kind of picture that a screen reads when it first opens.
+/// A full-screen backdrop, the largest kind of picture that a screen reads when it first opens: as drawn (0), and in
+/// the form that the game reads (1).
 void DecodeBackdrop(benchmark::State& state) {
-  const std::filesystem::path file = Assets::Root() / "Assets/_GameProj/GameRes/UI/bg_blue.png";
+  std::filesystem::path file = Assets::Root() / "Assets/_GameProj/GameRes/UI/bg_blue.png";
+  if (state.range(0)) file.replace_extension(Image::kPixelsSuffix);
   for ([[maybe_unused]] auto _ : state) {
-    if (!Image::LoadPng(file)) return state.SkipWithError("the backdrop cannot be read");
+    if (!Image::Load(file)) return state.SkipWithError("the backdrop cannot be read");
   }
 }
-BENCHMARK(DecodeBackdrop)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeBackdrop)->ArgName("pixels")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

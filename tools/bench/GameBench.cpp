@@ -109,7 +109,7 @@ void Guarded(benchmark::State& state, const std::function<void()>& measure) {
 /// whole time with the batch rasterised by the software driver and read back.
 void MeasureFrames(benchmark::State& state, Game& game, int frames) {
   Engine& engine = game.GetEngine();
-  std::vector<double> own, whole, wholeProcessor;
+  std::vector<double> own, whole, wholeProcessor, rasterisedShare;
   for ([[maybe_unused]] auto _ : state) {
     for (int i = 0; i < frames; ++i) {
       const double start = WallMilliseconds(), startOwn = ThreadMilliseconds(), startAll = ProcessMilliseconds();
@@ -120,6 +120,7 @@ void MeasureFrames(benchmark::State& state, Game& game, int frames) {
       if (!state.range(0)) continue;
       const double rasterising = WallMilliseconds(), rasterisingAll = ProcessMilliseconds();
       benchmark::DoNotOptimize(engine.Capture());
+      rasterisedShare.push_back(engine.LastFrame().rasterised);
       whole.push_back(stepped - start + WallMilliseconds() - rasterising);
       wholeProcessor.push_back(steppedAll - startAll + ProcessMilliseconds() - rasterisingAll);
     }
@@ -130,6 +131,7 @@ void MeasureFrames(benchmark::State& state, Game& game, int frames) {
     state.counters["whole median ms"] = Percentile(whole, 50);
     state.counters["whole p99 ms"] = Percentile(whole, 99);
     state.counters["processor median ms"] = Percentile(wholeProcessor, 50);
+    state.counters["rasterised median share"] = Percentile(rasterisedShare, 50);
   }
   state.counters["draw calls"] = engine.CountDrawing().drawCalls;
 }
@@ -150,27 +152,41 @@ void BusyBattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BusyBattleFrame)->ArgName("rasterised")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// Wall time, and the processor time of all threads, the software driver's included: under load the first grows with
+/// the machine's other work, the second does not.
+struct Cost {
+  double wall = 0, processor = 0;
+  Cost operator+(const Cost& other) const { return {wall + other.wall, processor + other.processor}; }
+  Cost operator-(const Cost& other) const { return {wall - other.wall, processor - other.processor}; }
+};
+
+Cost Measure(const std::function<void()>& work) {
+  const double start = WallMilliseconds(), startProcessor = ProcessMilliseconds();
+  work();
+  return {WallMilliseconds() - start, ProcessMilliseconds() - startProcessor};
+}
+
 /// From the call that shows it to the end of the first frame that draws it; a screen that is up is hidden first.
-double OpenScreen(Game& game, UILogicBase& screen) {
+Cost OpenScreen(Game& game, UILogicBase& screen) {
   if (screen.isShow) {
     screen.Hide();
     game.GetDriver().Step();
   }
-  const double start = WallMilliseconds();
-  screen.Show();
-  game.GetDriver().Step();
-  return WallMilliseconds() - start;
+  return Measure([&] {
+    screen.Show();
+    game.GetDriver().Step();
+  });
 }
 
-/// What the first rasterising of a frame costs over the next one, which finds its pictures decoded and packed.
-double FirstPicturesCost(Game& game) {
+/// What the first rasterising of a frame costs over the next one, which finds its pictures decoded and packed. Both
+/// are rasterised whole: the first opening's frame differs from the last in most of its pixels.
+Cost FirstPicturesCost(Game& game) {
   const auto rasterise = [&game] {
-    const double start = WallMilliseconds();
-    benchmark::DoNotOptimize(game.GetEngine().Capture());
-    return WallMilliseconds() - start;
+    game.GetEngine().RedrawWhole();
+    return Measure([&game] { benchmark::DoNotOptimize(game.GetEngine().Capture()); });
   };
-  const double first = rasterise();
-  return std::max(0.0, first - rasterise());
+  const Cost first = rasterise(), extra = first - rasterise();
+  return {std::max(0.0, extra.wall), std::max(0.0, extra.processor)};
 }
 
 /// Some screens shown by themselves leave the lobby unable to settle: then everything is hidden first.
@@ -193,7 +209,7 @@ void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& na
   game.GetEngine().Capture();
   struct Opening {
     std::string_view name;
-    double first, pictures, again;
+    double first, pictures, again, firstProcessor;
   };
   std::vector<Opening> openings;
   std::vector<std::string> failures;
@@ -205,10 +221,11 @@ void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& na
         continue;
       }
       try {
-        const double own = OpenScreen(game, *screen), pictures = FirstPicturesCost(game);
+        const Cost own = OpenScreen(game, *screen), pictures = FirstPicturesCost(game);
         std::vector<double> again;
-        for (int i = 0; i < 3; ++i) again.push_back(OpenScreen(game, *screen));
-        openings.push_back({name, own + pictures, pictures, Percentile(again, 50)});
+        for (int i = 0; i < 3; ++i) again.push_back(OpenScreen(game, *screen).wall);
+        const Cost first = own + pictures;
+        openings.push_back({name, first.wall, pictures.wall, Percentile(again, 50), first.processor});
       } catch (const std::exception& error) {
         failures.push_back(fmt::format("{} ({})", name, error.what()));
       }
@@ -218,17 +235,18 @@ void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& na
   std::ranges::sort(openings, std::greater{}, &Opening::first);
   std::string slowest;
   for (size_t i = 0; i < std::min<size_t>(10, openings.size()); ++i)
-    slowest += fmt::format("{}{} {:.1f} ({:.1f} pictures)/{:.1f}", i ? ", " : "", openings[i].name, openings[i].first,
-                           openings[i].pictures, openings[i].again);
+    slowest += fmt::format("{}{} {:.1f} ({:.1f} pictures, {:.1f} processor)/{:.1f}", i ? ", " : "", openings[i].name,
+                           openings[i].first, openings[i].pictures, openings[i].firstProcessor, openings[i].again);
   state.counters["screens"] = openings.size();
   state.counters["slowest ms"] = openings.empty() ? 0 : openings.front().first;
-  state.counters["median ms"] = Percentile(
-      [&] {
-        std::vector<double> firsts;
-        for (const Opening& opening : openings) firsts.push_back(opening.first);
-        return firsts;
-      }(),
-      50);
+  const auto percentile = [&](double Opening::*figure, int percent) {
+    std::vector<double> figures;
+    for (const Opening& opening : openings) figures.push_back(opening.*figure);
+    return Percentile(figures, percent);
+  };
+  state.counters["median ms"] = percentile(&Opening::first, 50);
+  state.counters["slowest processor ms"] = percentile(&Opening::firstProcessor, 100);
+  state.counters["median processor ms"] = percentile(&Opening::firstProcessor, 50);
   state.SetLabel(fmt::format("slowest first/again ms: {}; not alone: {}", slowest,
                              failures.empty() ? "none" : Join(failures, "; ")));
 }

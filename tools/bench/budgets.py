@@ -99,9 +99,11 @@ def rows(build, with_builds):
          f"median of {LAUNCHES} driver processes, exit and writing the frame included"),
         ("frame at 720x1280, software driver", "14 ms",
          f"lobby {lobby['whole median ms']:.1f} / {lobby['whole p99 ms']:.1f} "
-         f"({lobby['processor median ms']:.1f} of all threads' time); "
+         f"({lobby['processor median ms']:.1f} of all threads' time, "
+         f"{lobby['rasterised median share']:.0%} of the pixels rasterised); "
          f"stage 60 wave 9 {battle['whole median ms']:.1f} / {battle['whole p99 ms']:.1f} "
-         f"({battle['processor median ms']:.1f}); 2 layers + 2,000 sprites {sprites['real_time']:.1f}",
+         f"({battle['processor median ms']:.1f}, {battle['rasterised median share']:.0%}); "
+         f"2 layers + 2,000 sprites, drawn whole, {sprites['real_time']:.1f}",
          "median / p99 of 300 frames, rasterised and read back, wall time"),
         ("game's own time per frame", "1 ms median, 4 ms p99",
          f"lobby {lobby_own['own median ms']:.3f} / {lobby_own['own p99 ms']:.3f}; "
@@ -113,7 +115,8 @@ def rows(build, with_builds):
         ("battle step, 200 units, 300 bullets", "0.8 ms", f"{step['cpu_time']:.3f} ms", "BattleStep/200, CPU time"),
         ("opening any screen", "8 ms",
          f"slowest {screens['slowest ms']:.1f} ms, median {screens['median ms']:.1f} ms "
-         f"of {screens['screens']:.0f} screens",
+         f"of {screens['screens']:.0f} screens; processor time of all threads: slowest "
+         f"{screens['slowest processor ms']:.1f}, median {screens['median processor ms']:.1f}",
          "show, one frame and its first rasterising over the lobby; slowest ten below"),
         ("saving a late-game player, with commit", "1 ms", f"{save['real_time']:.2f} ms on the clock, {save['cpu_time']:.2f} ms processor ({save['KB']:.0f} KB)",
          "wall time"),

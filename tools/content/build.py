@@ -14,9 +14,10 @@ from project import ContentError
 class Context(project.Folders):
     """What a step is given. Whatever a step made last time and not this time is deleted."""
 
-    def __init__(self, source, output):
+    def __init__(self, source, output, pixels=None):
         super().__init__(source, output)
         self.made = set()
+        self.pixels = pixels  # The converter of pictures to the game's own form; without it, only PNG files.
 
     def write(self, address, data):
         """Writes text or bytes, unless the file holds them already. `address` may also be an absolute path."""
@@ -73,6 +74,8 @@ def run_step(name, step, context, tools_print):
         record = {"inputs": None, "made": []}
 
     inputs = [tools_print, fingerprint(context.source / path for path in getattr(step, "INPUTS", ["."]))]
+    if getattr(step, "USES_PIXELS", False):
+        inputs.append(fingerprint([context.pixels]) if context.pixels else None)
     if record["inputs"] == inputs and all(map(os.path.exists, record["made"])):
         return
 
@@ -87,13 +90,14 @@ def run_step(name, step, context, tools_print):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     project.add_folder_options(parser)
+    parser.add_argument("--pixels", help="the program that converts pictures to the form the game reads fastest")
     options = parser.parse_args()
 
     tools_print = fingerprint([project.TOOLS, project.ROOT / "package-lock.json"])
     failed = False
     for name, step in project.plugins("steps", "build").items():
         try:
-            run_step(name, step, Context(options.source, options.output), tools_print)
+            run_step(name, step, Context(options.source, options.output, options.pixels), tools_print)
         except ContentError as error:
             print(f"error: {error}", file=sys.stderr)
             failed = True

@@ -10,7 +10,10 @@ from _waves import take, wave
 DIFFICULTIES = range(3)
 HIDDEN_CHESTS = 3  # The lobby never shows the last three of a difficulty.
 STARTING_POWER = 170  # The combat value of a level-1 hero.
-SUGGESTED_MARGIN = 1.25  # The power that a stage suggests, against that of the heroes it expects.
+# The power that a stage suggests: what the driver's armies win about half their battles at grows as the enemies'
+# strength to this power, and the suggestion lies this margin above it, so that at half of it few battles are won.
+SUGGESTED_GROWTH = 1.35
+SUGGESTED_MARGIN = 2.65
 
 # Chests that the lessons count on, and the heroes that every player gets.
 SPECIAL_CHESTS = {
@@ -81,10 +84,10 @@ def add_stage(out, stage):
 
 
 def suggested_power(stage, seats):
-    """A little above the combat value of an army at the level the stage expects; the value grows as attack times
-    hit points."""
-    heroes = balance.hero_strength(balance.expected_level(stage.difficulty, stage.number))
-    return int(round(200 + seats * STARTING_POWER * SUGGESTED_MARGIN * heroes**2, -1))
+    """Grows with the strength of the stage's enemies, taken against that of the heroes that the campaign expects; the
+    first stages, whose enemies are weaker than those heroes, suggest less."""
+    enemies = balance.enemy_strength(stage.difficulty, stage.number) / balance.PRESSURE
+    return int(round(200 + seats * STARTING_POWER * SUGGESTED_MARGIN * enemies**SUGGESTED_GROWTH, -1))
 
 
 def board_of(stage):

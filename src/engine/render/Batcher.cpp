@@ -1,8 +1,11 @@
 #include "engine/render/Batcher.h"
 
+#include <algorithm>
+
 #include "engine/core/Fault.h"
 #include "engine/render/Texture.h"
 #include "engine/render/batch/Canvas.h"
+#include "engine/render/batch/RetainedFrame.h"
 #include "engine/render/batch/ShapePictures.h"
 #include "engine/render/batch/SharedAtlas.h"
 #include "engine/render/batch/SpriteGeometry.h"
@@ -61,18 +64,63 @@ struct Batcher::State {
   void Begin(Canvas canvas, const Color& background) {
     canvases.push_back(std::move(canvas));
     if (!rasteriser) return;
+    const Pixel clear = Tone::Of({.color = background}).color;
+    if (Retains()) {
+      frameBackground = clear;
+      return;
+    }
     rasteriser->Target(Top().texture, Top().size, Top().viewport);
-    rasteriser->Clear(Tone::Of({.color = background}).color);
+    rasteriser->Clear(clear);
   }
+
+  /// Whether what is batched now is kept for the end of the frame, to be rasterised where it differs from the last.
+  bool Retains() const { return retaining && canvases.size() == 1; }
 
   void Submit() {
     stats.drawCalls += static_cast<int>(list.runs.size());
     stats.triangles += static_cast<int>(list.indices.size() / 3);
     if (rasteriser) {
       FetchPicturesAhead();
-      rasteriser->Draw(list);
+      if (Retains()) {
+        frame.Append(list);
+      } else {
+        rasteriser->Draw(list);
+      }
     }
     list.Clear();
+  }
+
+  /// The frame's picture, redrawn where it changed: each part is cleared, and what reaches into it drawn again.
+  void DrawRetained() {
+    if (!retaining) return;
+    const Canvas& main = canvases.front();
+    const RetainedFrame::Setting setting{main.texture, main.size, main.viewport, frameBackground, atlas.Filling()};
+    rasteriser->Target(main.texture, main.size, main.viewport);
+    const float pixels = static_cast<float>(main.viewport.width) * main.viewport.height;
+    stats.rasterised = 0;
+    for (const Viewport& part : retained.Changed(setting, frame)) {
+      stats.rasterised += static_cast<float>(part.width) * part.height / pixels;
+      rasteriser->Restrict(part);
+      rasteriser->Clear(frameBackground);
+      const bool whole = part.width == main.viewport.width && part.height == main.viewport.height;
+      rasteriser->Draw(whole ? frame : retained.Within(frame, part));
+    }
+    rasteriser->Restrict(std::nullopt);
+    frame.Clear();
+  }
+
+  /// What was kept of the frame is drawn whole now, and the rest of the frame as it comes: before the atlas is emptied,
+  /// and before a target that the frame showed is drawn into.
+  void StopRetaining() {
+    if (!retaining) return;
+    retained.Forget();
+    const Canvas& main = canvases.front();
+    rasteriser->Target(main.texture, main.size, main.viewport);
+    rasteriser->Clear(frameBackground);
+    rasteriser->Draw(frame);
+    frame.Clear();
+    retaining = false;
+    rasteriser->Target(Top().texture, Top().size, Top().viewport);
   }
 
   /// The pictures that this batch shows for the first time are read side by side, the backdrops among them.
@@ -89,6 +137,7 @@ struct Batcher::State {
   Rect AtlasWindow(Texture& texture, int halvings) {
     if (const std::optional<Rect> window = atlas.Place(texture, halvings, rasteriser)) return *window;
     Submit();
+    StopRetaining();
     atlas.Clear();
     return atlas.Place(texture, halvings, rasteriser).value();
   }
@@ -154,8 +203,13 @@ struct Batcher::State {
   std::unique_ptr<GraphicsDevice> device;
   GraphicsDevice* rasteriser = nullptr;  // The device, during a frame that goes somewhere.
   std::shared_ptr<Texture> picture;
+  std::optional<Viewport> windowPlace;  // Where the picture goes in the window, in a frame for the window.
   std::vector<Canvas> canvases;
   DrawList list;
+  bool retaining = false;  // During a frame that is rasterised, until the atlas is emptied in it.
+  DrawList frame;          // What the picture shows, when it is retained.
+  Pixel frameBackground;
+  RetainedFrame retained;
   FrameStats stats;
   SharedAtlas atlas;
   ShapePictures shapes;
@@ -173,14 +227,18 @@ void Batcher::BeginFrame(const FrameSetup& setup) {
   state->rasteriser = rasterises ? state->device.get() : nullptr;
   state->canvases.clear();
   state->list.Clear();
+  state->frame.Clear();
   state->stats = {};
 
   Viewport viewport = setup.viewport;
   if (viewport.width <= 0 || viewport.height <= 0)
     viewport = {0, 0, RoundToInt(setup.size.x), RoundToInt(setup.size.y)};
 
+  // A frame for the window is drawn as a picture too, and copied there: only a picture keeps its pixels.
   std::shared_ptr<Texture> target;
-  if (setup.output == FrameSetup::Output::Picture) {
+  state->windowPlace.reset();
+  if (rasterises) {
+    if (setup.output == FrameSetup::Output::Window) state->windowPlace = viewport;
     viewport.x = viewport.y = 0;
     std::shared_ptr<Texture>& picture = state->picture;
     if (!picture || picture->Width() != viewport.width || picture->Height() != viewport.height) {
@@ -188,11 +246,15 @@ void Batcher::BeginFrame(const FrameSetup& setup) {
     }
     target = picture;
   }
+  state->retaining = rasterises;
+  state->stats.rasterised = rasterises ? 1 : 0;
   state->Begin(Canvas(target, setup.size, viewport), setup.background);
 }
 
 FrameStats Batcher::EndFrame() {
   state->Submit();
+  if (state->rasteriser) state->DrawRetained();
+  if (state->windowPlace) state->rasteriser->Show(state->picture, *state->windowPlace);
   state->canvases.clear();
   if (state->rasteriser) state->rasteriser->EndFrame();
   state->rasteriser = nullptr;
@@ -204,6 +266,8 @@ Image Batcher::ReadPicture() {
   return state->device->Read(state->picture);
 }
 
+void Batcher::RedrawWhole() { state->retained.Forget(); }
+
 void Batcher::ReleaseGraphics() {
   if (state->device) state->device->Release();
   state = std::make_unique<State>();
@@ -211,6 +275,9 @@ void Batcher::ReleaseGraphics() {
 
 void Batcher::PushTarget(std::shared_ptr<Texture> target, const Color& background) {
   state->Submit();
+  // What the frame showed of the target so far must be drawn before the target changes.
+  if (std::ranges::any_of(state->frame.runs, [&](const DrawList::Run& run) { return run.state.texture == target; }))
+    state->StopRetaining();
   const Viewport whole{0, 0, target->Width(), target->Height()};
   state->Begin(Canvas(std::move(target), Vec2(whole.width, whole.height), whole), background);
 }

@@ -32,6 +32,8 @@ struct FrameSetup {
 struct FrameStats {
   int drawCalls = 0;
   int triangles = 0;
+  /// The share of the target's pixels that were rasterised: a picture is drawn again only where it changed.
+  float rasterised = 0;
 };
 
 /// Shows only a part of a picture, as a bar or a clock face does.
@@ -70,8 +72,10 @@ class Batcher {
 
   void BeginFrame(const FrameSetup& setup);
   FrameStats EndFrame();
-  /// The last frame whose output was Picture.
+  /// The last frame rasterised.
   Image ReadPicture();
+  /// Rasterises the next frame whole, as if all of it had changed since the last.
+  void RedrawWhole();
   /// Call this before the graphics context goes. Everything is uploaded again to the next one.
   void ReleaseGraphics();
 

@@ -1,7 +1,6 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
-#include <png.h>
 
 #include <algorithm>
 #include <memory>
@@ -9,16 +8,11 @@
 #include <variant>
 
 #include "engine/core/Console.h"
+#include "engine/render/PictureFile.h"
 
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Pixel Premultiplied(Pixel pixel) {
-  if (pixel.a == 255) return pixel;
-  const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
-  return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-}
 
 Pixel Unpremultiplied(Pixel pixel) {
   if (pixel.a == 255 || pixel.a == 0) return pixel;
@@ -26,27 +20,7 @@ Pixel Unpremultiplied(Pixel pixel) {
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
-/// Straight into the image's pixels, in one pass: a backdrop decodes in a fifth less time than through a surface.
-/// Touches nothing shared, so it runs on any thread.
-std::variant<Image, std::string> ReadPng(const std::filesystem::path& file) {
-  png_image png{.version = PNG_IMAGE_VERSION};
-  if (png_image_begin_read_from_file(&png, file.c_str())) {
-    png.format = PNG_FORMAT_RGBA;
-    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
-    if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
-      std::ranges::transform(image.pixels, image.pixels.begin(), Premultiplied);
-      return image;
-    }
-  }
-  std::string problem = png.message;
-  png_image_free(&png);
-  return problem;
-}
-
 }  // namespace
-
-Image::Image(int width, int height, Pixel fill)
-    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 Image Image::Halved() const {
   Image half((width + 1) / 2, (height + 1) / 2);
@@ -65,15 +39,24 @@ Image Image::Halved() const {
   return half;
 }
 
-std::optional<Image> Image::LoadPng(const std::filesystem::path& file) {
-  std::variant<Image, std::string> read = ReadPng(file);
+namespace {
+
+/// A pixels file by its suffix, a PNG otherwise.
+PictureFile::Read ReadPicture(const std::filesystem::path& file) {
+  return file.extension() == Image::kPixelsSuffix ? PictureFile::ReadPixels(file) : PictureFile::ReadPng(file);
+}
+
+}  // namespace
+
+std::optional<Image> Image::Load(const std::filesystem::path& file) {
+  PictureFile::Read read = ReadPicture(file);
   if (Image* image = std::get_if<Image>(&read)) return std::move(*image);
   Console::Error("Cannot read the picture {}: {}", file.string(), std::get<std::string>(read));
   return std::nullopt;
 }
 
-std::optional<Image> Image::DecodePng(const std::filesystem::path& file) {
-  std::variant<Image, std::string> read = ReadPng(file);
+std::optional<Image> Image::Decode(const std::filesystem::path& file) {
+  PictureFile::Read read = ReadPicture(file);
   if (Image* image = std::get_if<Image>(&read)) return std::move(*image);
   return std::nullopt;
 }

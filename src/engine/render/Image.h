@@ -1,9 +1,10 @@
-// Pixels in main memory, and PNG files of them.
+// Pixels in main memory, and the files of them.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 /// Red, green and blue are premultiplied by alpha, as everywhere in the renderer.
@@ -19,7 +20,8 @@ struct Image {
   std::vector<Pixel> pixels;
 
   Image() = default;
-  Image(int width, int height, Pixel fill = {});
+  Image(int width, int height, Pixel fill = {})
+      : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
   Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
   const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
@@ -27,9 +29,12 @@ struct Image {
   /// Half as wide and as high, rounded up.
   Image Halved() const;
 
-  /// Both log an error when they fail.
-  static std::optional<Image> LoadPng(const std::filesystem::path& file);
+  /// The suffix of the game's own picture files, which read much faster than PNG (PictureFile.h).
+  static constexpr std::string_view kPixelsSuffix = ".pixels";
+
+  /// A PNG, or a pixels file if the name ends so. Both log an error when they fail.
+  static std::optional<Image> Load(const std::filesystem::path& file);
   bool SavePng(const std::filesystem::path& file) const;
-  /// As LoadPng, but silent, and safe on any thread.
-  static std::optional<Image> DecodePng(const std::filesystem::path& file);
+  /// As Load, but silent, and safe on any thread.
+  static std::optional<Image> Decode(const std::filesystem::path& file);
 };

@@ -19,9 +19,10 @@ struct ListedPicture {
   std::string digest;  // Equal for equal pictures, which then share a texture.
   int width = 0, height = 0;
   bool opaque = false;
+  bool pixels = false;  // Also kept in the game's own form, beside the PNG, which reads much faster.
   Vec2 size, pivot;
   Vec4 border;
-  JSON_FIELDS(name, digest, width, height, opaque, size, pivot, border)
+  JSON_FIELDS(name, digest, width, height, opaque, pixels, size, pivot, border)
 };
 
 struct Listing {
@@ -50,9 +51,10 @@ std::string_view ShortName(std::string_view address) {
 void Add(const ListedPicture& picture, std::shared_ptr<Texture>& texture) {
   const std::string address = catalog.root + picture.name + std::string(kPictureSuffix);
   if (!texture) {
-    const std::filesystem::path file = catalog.folder / address;
-    const auto load = [file] { return Image::LoadPng(file).value_or(Image()); };
-    const auto fetch = [file] { return Image::DecodePng(file); };
+    std::filesystem::path file = catalog.folder / address;
+    if (picture.pixels) file.replace_extension(Image::kPixelsSuffix);
+    const auto load = [file] { return Image::Load(file).value_or(Image()); };
+    const auto fetch = [file] { return Image::Decode(file); };
     texture = Texture::Still(picture.width, picture.height, load, picture.opaque, fetch);
   }
   const std::string_view folder = FolderOf(picture.name);

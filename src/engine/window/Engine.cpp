@@ -142,7 +142,8 @@ FrameStats Engine::Draw(FrameSetup::Output output) {
   Guarded([this] { SceneDrawing::DrawCameras(batcher); });
   Application::onDraw.Emit(batcher);
   Application::onDrawOverlay.Emit(batcher);
-  return batcher.EndFrame();
+  lastFrame = batcher.EndFrame();
+  return lastFrame;
 }
 
 void Engine::EndFrame() {

@@ -54,6 +54,10 @@ class Engine {
   Image Capture();
   /// Batches the present state without rasterising it.
   FrameStats CountDrawing();
+  /// What the last frame drawn, counted or captured took.
+  const FrameStats& LastFrame() const { return lastFrame; }
+  /// Rasterises the next frame whole, though only part of it changed: what a frame costs at most.
+  void RedrawWhole() { batcher.RedrawWhole(); }
 
   void SetPaused(bool pause);
   void Quit() { quitting = true; }
@@ -70,6 +74,7 @@ class Engine {
   EngineOptions options;
   std::unique_ptr<Window> window;
   Batcher batcher;
+  FrameStats lastFrame;
   double unsteppedSeconds = 0;
   bool paused = false;
   bool quitting = false;

@@ -170,6 +170,23 @@ TEST_F(BatcherTest, ATargetIsShownUpright) {
   EXPECT_EQ(image.At(50, 80), kBlue);
 }
 
+// Drawn before it is drawn into, a target shows what it held until then, also in a frame redrawn where it changed.
+TEST_F(BatcherTest, ATargetShownBeforeItIsDrawnIntoShowsItsLastPixels) {
+  const auto target = Texture::Target(10, 10);
+  const auto fill = [&](Batcher& batcher, const Color& colour) {
+    batcher.PushTarget(target, colour);
+    batcher.PopTarget();
+  };
+  Render([&](Batcher& batcher) { fill(batcher, {1, 0, 0, 1}); });
+  const Image image = Render([&](Batcher& batcher) {
+    batcher.DrawSprite(*Sprite::Of(target), {}, {0, 0, 50, 100});
+    fill(batcher, {0, 0, 1, 1});
+    batcher.DrawSprite(*Sprite::Of(target), {}, {50, 0, 50, 100});
+  });
+  EXPECT_EQ(image.At(25, 50), kRed);
+  EXPECT_EQ(image.At(75, 50), kBlue);
+}
+
 TEST_F(BatcherTest, AFullAtlasIsRefilledWithinTheFrame) {
   constexpr int kCount = 50;  // More than fit.
   const auto shade = [](int i) { return Pixel{static_cast<std::uint8_t>(i * 5), 0, 0, 255}; };
@@ -179,6 +196,59 @@ TEST_F(BatcherTest, AFullAtlasIsRefilledWithinTheFrame) {
     }
   });
   for (int i = 0; i < kCount; ++i) EXPECT_EQ(image.At(i * 2, 50), shade(i)) << i;
+}
+
+// Frame after frame, the picture is rasterised again only where it changed, and comes out as if it were drawn whole:
+// after nothing, a move, a swap of the order of two overlapping sprites, a new colour, and new pixels in a texture,
+// twice.
+TEST_F(BatcherTest, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole) {
+  const std::shared_ptr<Texture> changing = Texture::Still(8, 8, [] { return Image(8, 8, kBlue); });
+  const SpriteHandle shown = Sprite::Of(changing), green = SpriteOf(Image(4, 4, kGreen));
+  struct Step {
+    float redX = 10;
+    bool greenOnTop = true;
+    Color shape{1, 1, 1, 1};
+    Pixel texture = kBlue;
+  };
+  const Color black{0, 0, 0, 1};
+  const std::vector<Step> steps = {{},
+                                   {},
+                                   {.redX = 12},
+                                   {.redX = 12, .greenOnTop = false},
+                                   {.redX = 12, .greenOnTop = false, .shape = black},
+                                   {.redX = 12, .greenOnTop = false, .shape = black, .texture = kRed},
+                                   {.redX = 12, .greenOnTop = false, .shape = black, .texture = kGreen}};
+  const auto drawing = [&](const Step& step) {
+    return [&, step](Batcher& batcher) {
+      batcher.DrawShape({.fill = step.shape}, {}, {60, 60, 30, 30});
+      batcher.DrawSprite(*shown, {}, {70, 0, 20, 20});
+      if (!step.greenOnTop) batcher.DrawSprite(*green, {}, {14, 10, 20, 20});
+      batcher.DrawSprite(*red, {}, {step.redX, 10, 20, 20});
+      if (step.greenOnTop) batcher.DrawSprite(*green, {}, {14, 10, 20, 20});
+    };
+  };
+  Pixel shownColour = kBlue;
+  const auto paintTexture = [&](Pixel colour) {
+    if (std::exchange(shownColour, colour) != colour) changing->Replace([=] { return Image(8, 8, colour); });
+  };
+  std::vector<Image> retained;
+  std::vector<float> rasterised;
+  for (const Step& step : steps) {
+    paintTexture(step.texture);
+    retained.push_back(Render(drawing(step)));
+    rasterised.push_back(engine->LastFrame().rasterised);
+  }
+  EXPECT_EQ(rasterised.front(), 1);
+  EXPECT_EQ(rasterised.at(1), 0) << "nothing changed";
+  for (size_t i = 2; i < steps.size(); ++i) {
+    EXPECT_GT(rasterised[i], 0) << i;
+    EXPECT_LT(rasterised[i], 0.05f) << i;
+  }
+  for (size_t i = 0; i < steps.size(); ++i) {
+    StartEngine();  // Its first frame is drawn whole.
+    paintTexture(steps[i].texture);
+    EXPECT_TRUE(Render(drawing(steps[i])).pixels == retained[i].pixels) << i;
+  }
 }
 
 TEST_F(BatcherTest, PicturesOfEveryHeightFitTheAtlasTogether) {
@@ -252,15 +322,15 @@ TEST_F(BatcherTest, PicturesAreReadPremultipliedAndFaultyFilesAreRefused) {
   Image picture(2, 1, kGreen);
   picture.At(1, 0) = {64, 32, 0, 128};  // Premultiplied, as in memory.
   ASSERT_TRUE(picture.SavePng(dataFolder.Path() / "picture.png"));
-  const std::optional<Image> read = Image::LoadPng(dataFolder.Path() / "picture.png");
+  const std::optional<Image> read = Image::Load(dataFolder.Path() / "picture.png");
   ASSERT_TRUE(read);
   EXPECT_EQ(read->width, 2);
   EXPECT_EQ(read->At(0, 0), kGreen);
   EXPECT_EQ(read->At(1, 0), picture.At(1, 0));
 
   dataFolder.Write("broken.png", "\x89PNG but no more");
-  EXPECT_FALSE(Image::LoadPng(dataFolder.Path() / "broken.png"));
-  EXPECT_FALSE(Image::LoadPng(dataFolder.Path() / "missing.png"));
+  EXPECT_FALSE(Image::Load(dataFolder.Path() / "broken.png"));
+  EXPECT_FALSE(Image::Load(dataFolder.Path() / "missing.png"));
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken.png"), testing::HasSubstr("missing.png")));
 }
 

@@ -10,6 +10,7 @@ from cache import cached, in_parallel
 from project import ContentError, cache_folder, read_json
 
 PNG_WITHOUT_ALPHA = 2
+PIXELS_FORM = "p1"  # Changes with the game's own form of picture, so that no file of an older form is used.
 
 
 def font_settings(source):
@@ -43,6 +44,21 @@ def render_all(pictures, source):
     distinct = {picture.svg: picture for picture in pictures}
     files = dict(zip(distinct, in_parallel(render, distinct.values())))
     return [files[picture.svg] for picture in pictures]
+
+
+def convert_to_pixels(files, program):
+    """The game's own form of each PNG file, which it reads much faster, made by `program` where not yet cached."""
+    converted = {file: file.with_name(f"{file.stem}.{PIXELS_FORM}.pixels") for file in files}
+    missing = sorted(file for file, pixels in converted.items() if not pixels.exists())
+    if missing:
+        jobs = "".join(f"{file}\t{converted[file]}\n" for file in missing)
+        try:
+            result = subprocess.run([program], input=jobs.encode(), capture_output=True)
+        except FileNotFoundError:
+            raise ContentError(program, "the converter of pictures has not been built") from None
+        if result.returncode:
+            raise ContentError(program, f"cannot convert the pictures: {result.stderr.decode().strip()}")
+    return converted
 
 
 def read_header(file):

@@ -5,6 +5,7 @@ import dataclasses
 from project import ASSET_ROOT
 
 INPUTS = ["art", "fonts.json", "text"]
+USES_PIXELS = True
 
 LETTERING = "Icon/PictureText/"  # Then a language code: the pictures whose words are in that language.
 LETTERING_TEXTS = "pictures.txt"  # In each language's folder of content/text: the words of those pictures.
@@ -21,9 +22,13 @@ def build(context):
 
     pictures = library.Library(context.source / "art", lettering(context, ENGLISH)).pictures()
     pictures += translated_lettering(context, library)
+    files = raster.render_all(pictures, context.source)
+    fast = raster.convert_to_pixels(set(files), context.pixels) if context.pixels else {}
     rows = []
-    for picture, file in zip(pictures, raster.render_all(pictures, context.source)):
+    for picture, file in zip(pictures, files):
         context.link(f"{ASSET_ROOT}{picture.name}.png", file)
+        if file in fast:
+            context.link(f"{ASSET_ROOT}{picture.name}.pixels", fast[file])
         width, height, opaque = raster.read_header(file)
         rows.append({
             "name": picture.name,
@@ -31,6 +36,7 @@ def build(context):
             "width": width,
             "height": height,
             "opaque": opaque,
+            "pixels": file in fast,
             "size": picture.size,
             "pivot": picture.pivot,
             "border": picture.border,

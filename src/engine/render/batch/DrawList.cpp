@@ -47,6 +47,7 @@ void DrawList::Add(const DrawState& state, std::span<const Corner> polygon, cons
   run.state.shader = std::max(run.state.shader, state.shader);
 
   const auto first = static_cast<std::uint32_t>(vertices.size());
+  polygons.push_back({static_cast<int>(runs.size()) - 1, first, static_cast<std::uint32_t>(polygon.size())});
   for (const Corner& corner : polygon) vertices.push_back({corner, tone});
   for (std::uint32_t last = first + 2; last < vertices.size(); ++last) {
     indices.push_back(first);
@@ -56,10 +57,24 @@ void DrawList::Add(const DrawState& state, std::span<const Corner> polygon, cons
   }
 }
 
+void DrawList::Append(const DrawList& other) {
+  const auto firstVertex = static_cast<std::uint32_t>(vertices.size());
+  const auto firstRun = static_cast<int>(runs.size());
+  vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+  for (const std::uint32_t index : other.indices) indices.push_back(firstVertex + index);
+  runs.insert(runs.end(), other.runs.begin(), other.runs.end());
+  for (Polygon polygon : other.polygons) {
+    polygon.run += firstRun;
+    polygon.firstVertex += firstVertex;
+    polygons.push_back(polygon);
+  }
+}
+
 void DrawList::Clear() {
   vertices.clear();
   indices.clear();
   runs.clear();
+  polygons.clear();
 }
 
 }  // namespace drawing

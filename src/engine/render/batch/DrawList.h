@@ -47,12 +47,21 @@ struct DrawList {
     int indexCount = 0;
   };
 
+  /// One polygon as it was added, so that frames can be compared.
+  struct Polygon {
+    int run = 0;
+    std::uint32_t firstVertex = 0, vertexCount = 0;
+  };
+
   void Add(const DrawState& state, std::span<const Corner> polygon, const Tone& tone);
+  /// Adds the other's runs after these, to be drawn in the same draw calls as before.
+  void Append(const DrawList& other);
   void Clear();
 
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<Run> runs;
+  std::vector<Polygon> polygons;
 };
 
 }  // namespace drawing

@@ -35,6 +35,8 @@ class SharedAtlas {
   /// Writes their pixels; call it before drawing from the atlas. Fetch them ahead first to read them side by side.
   void Upload(GraphicsDevice& device);
   void Clear();
+  /// Changes whenever the atlas is emptied, and with it what its places hold.
+  int Filling() const { return filling; }
 
  private:
   /// Shelves stand in several columns, or one picture of each height would fill the atlas.

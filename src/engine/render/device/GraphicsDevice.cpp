@@ -120,16 +120,14 @@ void GraphicsDevice::Target(const std::shared_ptr<Texture>& texture, Vec2 size, 
 }
 
 void GraphicsDevice::Clear(Pixel color) {
-  const bool hasMargins = viewport.x > 0 || viewport.y > 0;
-  if (hasMargins) {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
-  }
   glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
+}
+
+void GraphicsDevice::Restrict(const std::optional<Viewport>& part) {
+  if (!part) return glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.x + part->x, viewport.y + part->y, part->width, part->height);
 }
 
 void GraphicsDevice::Draw(const DrawList& list) {
@@ -153,6 +151,20 @@ Image GraphicsDevice::Read(const std::shared_ptr<Texture>& texture) {
   Image image(texture->Width(), texture->Height());
   glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
   return image;
+}
+
+void GraphicsDevice::Show(const std::shared_ptr<Texture>& picture, const Viewport& place) {
+  BindFramebuffer(picture);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  Restrict(std::nullopt);
+  if (place.x > 0 || place.y > 0) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  // The picture's first row is its top; the window's is its bottom.
+  glBlitFramebuffer(0, 0, picture->Width(), picture->Height(), place.x, place.y + place.height, place.x + place.width,
+                    place.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GraphicsDevice::EndFrame() {

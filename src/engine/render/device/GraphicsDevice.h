@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/Batcher.h"
@@ -18,10 +19,15 @@ class GraphicsDevice {
 
   /// Draws into a texture from now on, or into the window for null. `size` is the range of the vertices.
   void Target(const std::shared_ptr<Texture>& texture, Vec2 size, const Viewport& viewport);
+  /// Within the restriction, if there is one.
   void Clear(Pixel color);
+  /// Clears and draws only inside `part`, in pixels of the target's viewport, until called with nothing.
+  void Restrict(const std::optional<Viewport>& part);
   void Draw(const DrawList& list);
   void WriteAtlas(Vec2i corner, const Image& image);
   Image Read(const std::shared_ptr<Texture>& texture);
+  /// Copies a picture into the window at `place`, upright, and blackens the margins around it.
+  void Show(const std::shared_ptr<Texture>& picture, const Viewport& place);
   /// Frees textures that are gone, and big pictures that have not been shown for a while.
   void EndFrame();
 
