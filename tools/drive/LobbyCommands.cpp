@@ -1,12 +1,16 @@
 // The set-up command that gives a script a quiet lobby.
 #include "tools/drive/LobbyCommands.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "ecs/modes/EcsGameStarter.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "engine/core/List.h"
 #include "kernel/ui/UIModule.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/play/LobbyTaps.h"
 #include "ui/screens/lobby/rewards/ResFlyEffectUI.h"
 
 namespace {
@@ -14,6 +18,13 @@ namespace {
 constexpr double kLobbyWait = 30;
 /// Longer than the period of the lobby's slowest check.
 constexpr double kQuietSeconds = 1.1;
+/// Long enough for a pop-up to come in and take taps.
+constexpr double kPopInWait = 2;
+
+/// These settle what they announce only at their button, the sole way a player has out of them: a pop-up that is
+/// hidden otherwise is queued again at the lobby's next check.
+constexpr std::pair<std::string_view, std::string_view> kSettledAtTheirButton[] = {
+    {"RecyclePopUI", "RecyclePopUI.m_btn_Get"}, {"EndlessSeasonUI", "EndlessSeasonUI.m_btn_Affirm"}};
 
 Ptr<UILogicBase> PopUpOverLobby() {
   static const std::vector<std::string_view> lobbyScreens = {"CoverUI",  "TopUI",        "BottomUI", "ResFlyEffectUI",
@@ -22,6 +33,15 @@ Ptr<UILogicBase> PopUpOverLobby() {
     if (screen->isShow && !Contains(lobbyScreens, screen->uiName)) return screen;
   }
   return nullptr;
+}
+
+/// Taps the button that settles it, if it has one that comes up in time.
+bool TapItsButton(Driver& driver, const UILogicBase& popUp) {
+  const auto settled =
+      std::ranges::find(kSettledAtTheirButton, popUp.uiName, &std::pair<std::string_view, std::string_view>::first);
+  if (settled == std::end(kSettledAtTheirButton)) return false;
+  if (!driver.WaitUntil([&] { return LobbyTaps::IsThere(settled->second); }, kPopInWait)) return false;
+  return LobbyTaps::TapIfThere(driver, settled->second);
 }
 
 void EnterQuietLobby(Driver& driver, const Words&) {
@@ -40,7 +60,7 @@ void EnterQuietLobby(Driver& driver, const Words&) {
     if (popUp->uiName == "UnlockNewBtnUI") {
       driver.Wait(1);  // It comes again unless it has run to its end.
     } else {
-      popUp->Hide();
+      if (!TapItsButton(driver, *popUp)) popUp->Hide();
       driver.Step();
     }
   }
