@@ -1,10 +1,13 @@
+#include "battle/presentation/systems/HudSystem.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/HudComponent.h"
 #include "ecs/components/PlayerRecorderComponent.h"
 #include "ecs/components/Render3DComponent.h"
 #include "ecs/components/ShadowComponent.h"
 #include "ecs/components/TransformComponent.h"
+#include "ecs/components/UnitComponent.h"
 #include "ecs/factory/EcsPrefabUtility.h"
+#include "ecs/records/PlayerFormationCtrlData.h"
 #include "engine/scene/Node.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/support/BattleTest.h"
@@ -61,6 +64,14 @@ TEST_F(UnitDisplayTest, ABarRoundsHealthUpAndGoesWithItsUnit) {
   EXPECT_FALSE(bar.IsAlive());
 }
 
+TEST_F(UnitDisplayTest, OnlyTheEntriesOfExtraEffectsAreGathered) {
+  StartBattle({"HudSystem"});
+  const Ptr<EcsEntity> unit = Spawn<UnitComponent>();
+  unit->Get<UnitComponent>()->entrys = {"AddEffect_101", "Atk_5", "AddEffect_7"};
+  EXPECT_EQ(HudSystem::FreshAddEffect(*unit), (std::vector<std::string>{"AddEffect_101", "AddEffect_7"}));
+  EXPECT_TRUE(HudSystem::FreshAddEffect(*Spawn<TransformComponent>()).empty());
+}
+
 TEST_F(UnitDisplayTest, OnlyARecordOfFiveRoundsIsStored) {
   StartBattle({"PlayerRecordSystem"});
   for (const int rounds : {4, 5}) {
@@ -74,4 +85,21 @@ TEST_F(UnitDisplayTest, OnlyARecordOfFiveRoundsIsStored) {
     board->Remove<PlayerRecorderComponent>();
     EXPECT_EQ(KeyValueStore::Instance().Has("AiSaveList"), rounds == 5);
   }
+}
+
+TEST_F(UnitDisplayTest, AnUnreadableRecordListIsLeftAsItIs) {
+  StartBattle({"PlayerRecordSystem"});
+  KeyValueStore::Instance().SetText("AiSaveList", "{\"list\": [\"an older record\"");
+  const Ptr<EcsEntity> board = Spawn<FormationComponent, PlayerRecorderComponent>();
+  const Ptr<PlayerRecorderComponent> recorder = board->Get<PlayerRecorderComponent>();
+  recorder->fomationTarget = board->id;
+  for (int round = 0; round < 5; ++round) {
+    recorder->triggerRecorderOneRound = true;
+    RunSteps();
+  }
+  const std::string label = recorder->playerFormationCtrlData->time;
+  board->Remove<PlayerRecorderComponent>();
+  EXPECT_EQ(KeyValueStore::Instance().GetText("AiSaveList"), "{\"list\": [\"an older record\"");
+  EXPECT_TRUE(KeyValueStore::Instance().Has(label));
+  EXPECT_EQ(TakeErrors().size(), 1u);
 }

@@ -6,6 +6,7 @@
 #include "ecs/components/HudComponent.h"
 #include "ecs/components/Render3DComponent.h"
 #include "ecs/components/TeamComponent.h"
+#include "ecs/components/UnitComponent.h"
 #include "engine/core/List.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -77,6 +78,15 @@ void ClearNumbers(HudComponent& hud) {
 }
 
 }  // namespace
+
+std::vector<std::string> HudSystem::FreshAddEffect(const EcsEntity& entity) {
+  const Ptr<UnitComponent> unit = entity.Get<UnitComponent>();
+  if (!unit) return {};
+  std::vector<std::string> effects;
+  std::ranges::copy_if(unit->entrys, std::back_inserter(effects),
+                       [](const std::string& entry) { return Contains(entry, "AddEffect_"); });
+  return effects;
+}
 
 void HudSystem::Init() {
   group.Init<HudComponent>(world);

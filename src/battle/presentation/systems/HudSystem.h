@@ -11,6 +11,9 @@ class HudSystem : public EcsSystem {
   /// Hides every unit's health bar, until the next battle.
   static inline bool banAll = false;
 
+  /// The entries that give the unit an extra effect. The bars show none of them yet.
+  static std::vector<std::string> FreshAddEffect(const EcsEntity& entity);
+
   void Init() override;
   void Update() override;
   void Destroy() override;

@@ -43,9 +43,15 @@ void StoreRecord(const PlayerFormationCtrlData& record) {
   store.SetText(record.time, text);
 
   const std::string listed = store.GetText(kRecordListKey);
-  AiSaveList labels = listed.empty() ? AiSaveList() : json::Parse<AiSaveList>(listed);
-  labels.list.push_back(record.time);
-  store.SetText(kRecordListKey, json::Stringify(labels));
+  std::string problem;
+  std::optional<AiSaveList> labels = listed.empty() ? AiSaveList() : json::TryParse<AiSaveList>(listed, &problem);
+  if (!labels) {
+    // The list is left as it is, so that nothing in it is lost; the record itself is kept under its label.
+    Debuger::Error("The list of board records cannot be read, so " + record.time + " is not added to it: " + problem);
+    return;
+  }
+  labels->list.push_back(record.time);
+  store.SetText(kRecordListKey, json::Stringify(*labels));
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 #include "config/ConfigModule.h"
 
 #include "config/tables/gears/FunGearLvData.h"
+#include "config/tables/rules/GameRuleData.h"
 #include "config/tables/text/LocalizationData.h"
+#include "config/tables/units/HeroData.h"
 #include "config/vocabulary/KVkeyType.h"
 #include "config/vocabulary/UserItemType.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Node.h"
+#include "playerdata/draws/UserDivinationData_Utility.h"
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "playerdata/save/KeyValues.h"
@@ -18,6 +21,7 @@
 #include "toolkit/Image.h"
 #include "ui/screens/heroes/draws/DivinationInfoUI.h"
 #include "ui/screens/heroes/draws/DivinationUI.h"
+#include "ui/screens/heroes/draws/UnitDraws.h"
 #include "ui/screens/heroes/gears/FunGearDetailUI.h"
 #include "ui/screens/heroes/gears/FunGearLotteryInfoUI.h"
 #include "ui/screens/heroes/gears/FunGearUI.h"
@@ -122,6 +126,39 @@ TEST_F(DrawScreensTest, TheCountTowardsAGuaranteedKingSurvivesARestart) {
   OpenDraws();
   Drive("tap DivinationUI.m_bottomPage.m_kingBtn");
   Drive(fmt::format("expect DivinationUI.m_kingCom.m_lotteryInfo A king within {} summons", 100 - count));
+}
+
+TEST_F(DrawScreensTest, ADrawThatIsDueAHeroOrATopHeroGetsOneAndStartsItsCountAgain) {
+  using namespace UserDivinationData_Utility;
+  const int heroDue = ToInt(GameRule("LotteryFloorsN").F1) - 1;
+  const int topRarity = ToInt(GameRule("LotteryFloorsRareN").F1);
+  const int topDue = ToInt(GameRule("LotteryFloorsRareN").F2) - 1;
+  const auto bestRarityOf = [](const ItemList& items) {
+    int best = 0;
+    for (const ItemPtr& item : items) {
+      if (item->type == UserItemType::Hero) best = std::max(best, HeroDataHandler::Instance().Get(item->tableID)->rare);
+    }
+    return best;
+  };
+  for (int seed = 0; seed < 20; ++seed) {
+    SetDivinationNGet(heroDue);
+    SetDivinationMGet(0);
+    EXPECT_GT(bestRarityOf(UnitDraws::DrawHeroes(1)), 0);
+    EXPECT_EQ(GetDivinationNData(), 0);
+
+    SetDivinationNGet(0);
+    SetDivinationMGet(topDue);
+    EXPECT_EQ(bestRarityOf(UnitDraws::DrawHeroes(1)), topRarity);
+    EXPECT_EQ(GetDivinationMData(), 0);
+    EXPECT_EQ(GetDivinationNData(), 0);
+  }
+}
+
+TEST_F(DrawScreensTest, ANewGearIsRevealedWithoutTheBarsOfItsGrowth) {
+  GrantRewardKeys({"FunGear_60001_1"});
+  ShowUI<ShowGetNewHeroUI>()->SetShowNewList({GetItem("60001")}, /*isInGame=*/false);
+  Drive("wait 1\nexpect ShowGetNewHeroUI.m_BattleGearBtn.m_icon");
+  Drive("expect-hidden ShowGetNewHeroUI.m_BattleGearBtn.m_countText");
 }
 
 TEST_F(DrawScreensTest, SkippingShowsTheAltarsLastMomentAtOnce) {

@@ -12,6 +12,7 @@
 #include "playerdata/progression/CombatValue.h"
 #include "playerdata/progression/Formation.h"
 #include "playerdata/progression/UserKingData_Utility.h"
+#include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
 #include "tests/support/GameTest.h"
 #include "toolkit/Loader.h"
@@ -78,6 +79,43 @@ TEST_F(HeroScreensTest, LeavingTheTabWhileAHeroWaitsForASeatTakesItsDetailsAlong
   Drive("tap HeroDetailUI.m_btnGroup.m_HeroUseBtn\nwait 0.5\ntap HeroUI.m_teamHero1\nwait 1");
   EXPECT_TRUE(UserHeroData_Utility::IsHeroInGroup("10012"));
   EXPECT_FALSE(IsShown("HeroDetailUI"));
+}
+
+TEST_F(HeroScreensTest, TheDetailsStepThroughTheHubsHeroesAndWrapAroundAtBothEnds) {
+  OpenHeroTab();
+  const std::vector<std::string> heroes = GetUI<HeroUI>()->heroList;
+  ASSERT_GT(heroes.size(), 2u);
+  const auto shown = [] { return GetUI<HeroDetailUI>()->showHero->tableID; };
+  HeroDetailUI::Open(heroes.back());
+  Drive("wait 1\ntap HeroDetailUI.m_toRightBtn\nwait 0.5");
+  EXPECT_EQ(shown(), heroes.front());
+  Drive("tap HeroDetailUI.m_toRightBtn\nwait 0.5");
+  EXPECT_EQ(shown(), heroes[1]);
+  Drive("tap HeroDetailUI.m_toLeftBtn\nwait 0.5\ntap HeroDetailUI.m_toLeftBtn\nwait 0.5");
+  EXPECT_EQ(shown(), heroes.back());
+}
+
+TEST_F(HeroScreensTest, ALevelledHeroStandsForThePlayerOnceNoSeatedUnitOutranksIt) {
+  FillTheFormationAndGrant("10012");
+  GrantRewardKeys({"Coin_900000", "HeroSplinter_1_5000", "HeroSplinter_2_5000", "HeroSplinter_3_5000",
+                   "HeroSplinter_4_5000", "HeroSplinter_5_5000"});
+  const std::vector<std::string> seats = UserHeroData_Utility::GetGroupList(true, true);
+  ASSERT_GE(seats.size(), 2u);
+  const std::string levelled = seats[0];
+  for (const std::string& seat : seats) GetItem(seat)->level = seat == levelled ? 1 : 2;
+  GetItem(seats[1])->level = 3;
+  const auto avatar = [] { return GetUserKVData("PlayerIconDatas")->s; };
+  const std::string before = avatar();
+  ASSERT_NE(before, levelled);
+
+  OpenHeroTab();
+  HeroDetailUI::Open(levelled);
+  Drive("wait 1\ntap HeroDetailUI.m_btnGroup.m_lvUpBtn\nwait 0.5");
+  EXPECT_EQ(GetItem(levelled)->level, 2);
+  EXPECT_EQ(avatar(), before);
+  Drive("tap HeroDetailUI.m_btnGroup.m_lvUpBtn\nwait 0.5");
+  EXPECT_EQ(GetItem(levelled)->level, 3);
+  EXPECT_EQ(avatar(), levelled);
 }
 
 TEST_F(HeroScreensTest, AHeroThatIsNotOwnedIsNeitherLevelledNorPaidFor) {

@@ -68,6 +68,7 @@ void ShowGetNewHeroUI::ShowGear(const UserItemData& card) {
   const Ptr<const FunGearData> gear = FunGearDataHandler::Instance().Get(card.tableID);
   ShowRarity(gear->rare, UICommon_Utility::GetGearRareName(gear->rare));
   UICommon_Utility::FreshBattleGearDetailBtn(view->m_BattleGearBtn, &card);
+  view->m_BattleGearBtn->m_HideBars->SetIndex(1);  // A card just found has nothing to grow towards yet.
   view->m_name2Text->SetText(Lz().GetText_FunGear_Name(gear->ID));
   view->m_info2Text->SetText(UserFunGearData_Utility::GetFunGearsInfo(gear->ID, /*isShowLvUpInfo=*/false));
 }
@@ -77,6 +78,7 @@ void ShowGetNewHeroUI::ShowHero(const UserItemData& card) {
   ShowRarity(hero.rare, UICommon_Utility::GetRareName(hero.rare));
   UICommon_Utility::FreshHeroCard(view->m_HeroCard, hero.ID, card.level, card.rare, /*islock=*/false,
                                   /*isShowLvUp=*/true, /*showDailyBuff=*/false);
+  view->m_HeroCard->m_HideBars->SetIndex(1);
   UnitLooks::ShowOccupation(*view->m_zyiicon, hero.Occupation, hero.rare);
   view->m_nameText->SetText(UnitLooks::OccupationName(hero.Occupation));
   view->m_infoText->SetText(Lz().GetText_Hero_Info(hero.ID));
