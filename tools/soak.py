@@ -60,6 +60,7 @@ def negative_items(save):
 
 
 # What the lobby shows of its own accord waits until its main page is in front.
+NARROW_STRETCHES = 3
 LOBBY_OWN = {"CoverUI", "TopUI", "BottomUI", "ResFlyEffectUI", "AlwaysUI", "TopMessageUI", "KeepUI"}
 
 
@@ -96,6 +97,7 @@ def read_launch(outcome, lines, result):
     outcome.launches += 1
     outcome.restarts += sum(line == "restart" for line in lines)
     outcome.jumps += sum(line.startswith("clock ") for line in lines)
+    narrow = 0
     for line in result.stdout.splitlines():
         if line.startswith("{"):
             outcome.saves_checked += 1
@@ -110,6 +112,10 @@ def read_launch(outcome, lines, result):
                 outcome.findings.append(problem)
         elif " moves on " in line:
             outcome.taps += int(line.split()[0])
+            # A guide whose hole lies on something that does not lead it on leaves one thing to tap, again and again.
+            narrow = narrow + 1 if int(line.split()[3]) <= 1 else 0
+            if narrow == NARROW_STRETCHES and not outcome.dead_end:
+                outcome.dead_end = f"at most one thing to tap in {NARROW_STRETCHES} stretches in a row"
     if result.returncode == 0:
         return
     message = (result.stderr.strip().splitlines() or [f"exit status {result.returncode}"])

@@ -81,7 +81,7 @@ Read ReadPixels(const std::filesystem::path& file) {
   if (!decompressor) return std::string("out of memory");
   size_t usedIn = 0;
   const libdeflate_result result =
-      libdeflate_zlib_decompress_ex(decompressor.get(), &bytes[kHeaderSize], bytes.size() - kHeaderSize,
+      libdeflate_zlib_decompress_ex(decompressor.get(), bytes.data() + kHeaderSize, bytes.size() - kHeaderSize,
                                     image.pixels.data(), image.pixels.size() * sizeof(Pixel), &usedIn, nullptr);
   if (result != LIBDEFLATE_SUCCESS || usedIn != bytes.size() - kHeaderSize)
     return std::string("the pixels are damaged or of another size");

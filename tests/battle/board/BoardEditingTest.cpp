@@ -82,6 +82,23 @@ TEST_F(BoardEditingTest, TheHeldPieceIsUnderTheFingerAtOnceAndCanBeCalledBack) {
   EXPECT_EQ(At(1, 1), hero);
 }
 
+TEST_F(BoardEditingTest, ALinkGearTakesItsLightningAlong) {
+  PutHero(0, 0);
+  PutHero(2, 0);
+  const PiecePtr link = PutGear(1, 0, GearFun::LinkGears);
+  link->funGearEffectPos = {{-1, 0}, {1, 0}};
+  Open();
+  const int lightning = link->showAddEffectId;
+  ASSERT_TRUE(World()->GetEntityByID(lightning));
+
+  Finger(TouchPhase::Began, Cell(1, 0));
+  Finger(TouchPhase::Moved, Cell(4, 3));
+  EXPECT_FALSE(World()->GetEntityByID(lightning));
+  Finger(TouchPhase::Ended, Cell(4, 3));
+  EXPECT_EQ(At(4, 3), link);
+  EXPECT_NEAR(Distance(BoardScene::PlaceOf(link->showAddEffectId), link->teamPos), 0, 0.01f);
+}
+
 TEST_F(BoardEditingTest, ABombDuringADragDoesNotChangeWhatIsBought) {
   const PiecePtr bomb = PutGear(0, 0, GearFun::Crump);
   bomb->freeF1 = 1;

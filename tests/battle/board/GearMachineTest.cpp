@@ -196,16 +196,15 @@ TEST_F(GearMachineTest, GearsThatWorkOnAHeroBesideThem) {
     float percent;
     size_t units;
     float progressLeft;
-  } cases[] = {{GearFun::ChargedGears, 40, 0, 0.4f},
-               {GearFun::ChargedGears, 140, 1, 0.4f},
-               {GearFun::MotivateGear, 240, 2, 0.4f},
-               {GearFun::MirrorGear, 0, 1, 0},
-               {GearFun::OverspeedGear, 130, 1, 0.3f}};
+    std::vector<Vec2> aim = {{1, 0}};
+  } cases[] = {{GearFun::ChargedGears, 40, 0, 0.4f},  {GearFun::ChargedGears, 140, 1, 0.4f},
+               {GearFun::MotivateGear, 240, 2, 0.4f}, {GearFun::MirrorGear, 0, 1, 0},
+               {GearFun::MirrorGear, 0, 0, 0, {}},    {GearFun::OverspeedGear, 130, 1, 0.3f}};
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.fun);
     Lay({"  H"});
     const size_t before = Units().size();
-    RunCycles(FightWith(expected.fun, expected.percent, 0, {{1, 0}}));
+    RunCycles(FightWith(expected.fun, expected.percent, 0, expected.aim));
     RunSeconds(1.1f);
     EXPECT_EQ(Units().size() - before, expected.units);
     EXPECT_NEAR(At(2, 0)->cdValue, expected.progressLeft, 1e-4);

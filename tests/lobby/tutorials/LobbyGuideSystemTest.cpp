@@ -18,8 +18,10 @@
 #include "ui/screens/events/EventScreens.h"
 #include "ui/screens/events/holiday/HolidayLottery.h"
 #include "ui/screens/events/holiday/HolidayScreen.h"
+#include "ui/screens/heroes/hero/HeroDetailUI.h"
 #include "ui/screens/lobby/home/BottomUI.h"
 #include "ui/screens/lobby/home/CoverUI.h"
+#include "ui/screens/shop/ShopUI.h"
 #include "views/UI_BottomTabBtn.h"
 #include "views/UI_CoverUI.h"
 #include "views/UI_GuideUI.h"
@@ -250,4 +252,44 @@ TEST_F(LobbyGuideTest, TheGearGuidesPointAgainAtTheirTabWhenTheDaySendsThePlayer
   ASSERT_TRUE(IsShown("CoverUI"));
   EXPECT_EQ(Guides()->nowStep, 2);
   ExpectHoleOn(*GetUI<BottomUI>()->tabBtns.at(LobbyTab::kHero));
+}
+
+// The hero list can scroll another hero under the card's hole: that hero's page is closed again, for the guide's hero.
+TEST_F(LobbyGuideTest, TheLevelGuideClosesAnotherHerosPageAndPointsAgainAtItsHero) {
+  Drive("reach 10003");
+  EndGuidesBefore("HeroUpgrades");
+  Drive("grant Hero_10003_1\ngrant Hero_10001_1\nlobby\nwait 1");
+  ASSERT_EQ(Guides()->nowGuiDance, "HeroUpgrades");
+  Drive("tap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1");
+  ASSERT_EQ(Guides()->nowStep, 4);
+
+  HeroDetailUI::Open("10001");
+  Drive("wait 1");
+  EXPECT_FALSE(IsShown("HeroDetailUI"));
+  EXPECT_EQ(Guides()->nowStep, 4);
+  HeroDetailUI::Open("10003");
+  Drive("wait 1");
+  EXPECT_TRUE(IsShown("HeroDetailUI"));
+  EXPECT_EQ(Guides()->nowStep, 5);
+}
+
+// The free-pack guide holds the page of packs; if the shop turns to its stores, it turns back and points again.
+TEST_F(LobbyGuideTest, TheFreePackGuideTurnsTheShopBackToItsPacks) {
+  Drive("reach 10006");
+  EndGuidesBefore("GetFreeGift");
+  Drive("lobby\nwait 1");
+  ASSERT_EQ(Guides()->nowGuiDance, "GetFreeGift");
+  Drive("tap BottomUI.m_BottomCom.m_tShopBtn\nwait 2");
+  ASSERT_EQ(Guides()->nowStep, 3);
+  const auto holeIsOnScreen = [] {
+    const Vec2 hole = GetUI<GuideUI>()->view->m_bg->m_maskArea->GlobalBounds().Center();
+    return hole.y > 0 && hole.y < Screen::kDefaultHeight;
+  };
+  EXPECT_TRUE(holeIsOnScreen());
+
+  GetUI<ShopUI>()->setIndex = ShopUI::kAssetStore;
+  Drive("wait 2");
+  EXPECT_EQ(GetUI<ShopUI>()->setIndex, ShopUI::kGiftPacks);
+  EXPECT_EQ(Guides()->nowStep, 3);
+  EXPECT_TRUE(holeIsOnScreen());
 }

@@ -147,8 +147,10 @@ void HeatNeighbours(GearMachine& machine, Gear& gear) {
   }
 }
 
+/// It copies the hero that it faces. One restored without a direction faces none.
 void MirrorHero(GearMachine& machine, Gear& gear) {
-  const PiecePtr hero = FormatioUtility::PieceAt(machine.board, gear.nowSetGridPos + gear.funGearEffectPos.at(0));
+  if (gear.funGearEffectPos.empty()) return;
+  const PiecePtr hero = FormatioUtility::PieceAt(machine.board, gear.nowSetGridPos + gear.funGearEffectPos.front());
   if (!hero || !hero->isRealHero) return;
   machine.CreatGearHero(hero, *FormatioUtility::GetGrid(machine.board, gear.nowSetGridPos), &gear);
   GearMachine::Highlight(gear.nowSetGridPos);

@@ -26,10 +26,14 @@ void GreetSpecialHero(const BoardView& shown, FormatioRoleData& piece) {
   PlaySound(SoundAssetsEnum::Combie);
 }
 
+bool HasLightning(const FormatioRoleData& piece) {
+  return piece.creatTargetFun == GearFun::LinkGears || piece.creatTargetFun == GearFun::ChargedGears;
+}
+
 /// Lightning reaches from a link gear to its partners, once it has them all.
 void ShowLinks(const FormationComponent& board, FormatioRoleData& piece) {
   constexpr std::array kArms{"effect/Up", "effect/Down", "effect/Right", "effect/Left"};  // As in kFourSides.
-  if (piece.creatTargetFun != GearFun::LinkGears && piece.creatTargetFun != GearFun::ChargedGears) return;
+  if (!HasLightning(piece)) return;
   BoardScene::Summon(piece.showAddEffectId, PrefabName::Base_MyUnits_60010_LightningLink, piece.teamPos);
   const bool linked = FormatioUtility::HasAllPartners(board, piece);
   for (size_t side = 0; side < kArms.size(); ++side) {
@@ -91,6 +95,14 @@ void ShowCell(const BoardView& shown, int index) {
   if (piece->nowSetGridPos == PositionOf(cell)) ShowPiece(shown, *piece);
 }
 
+/// A link gear in the hand leaves no lightning behind on the cells that it has left.
+void PutOutStrayLightning(const FormationComponent& board) {
+  for (const PiecePtr& piece : board.roleList) {
+    if (HasLightning(*piece) && !FormatioUtility::IsOnBoard(board, piece->uuid))
+      BoardScene::Discard(piece->showAddEffectId);
+  }
+}
+
 }  // namespace
 
 void FreshGrid(const BoardView& shown) {
@@ -102,6 +114,7 @@ void FreshGrid(const BoardView& shown) {
 
   BoardScene::Discard(shown.view.gridKuaiId);
   for (int index = 0; index < std::min(cells, cellViews); ++index) ShowCell(shown, index);
+  PutOutStrayLightning(shown.board);
   shown.view.isRefreshGear = shown.view.triggerResetGrid = false;
   shown.board.triggerFreshGearCal = shown.board.triggerPowerGearScale = true;
 }

@@ -116,6 +116,17 @@ Next PointAtFreePack(Call&) {
   return Go(3);
 }
 
+/// Something sent the shop to its stores' page, and the free pack out of sight with the page of packs.
+bool ShowsTheStores(const Call& call) {
+  const Ptr<UI_ShopUI> view = ViewOf<ShopUI>();
+  return call.IsTop("ShopUI") && view && view->m_c1->Index() != ShopUI::kGiftPacks;
+}
+
+Next BackToThePacks(Call&) {
+  GetUI<ShopUI>()->setIndex = ShopUI::kGiftPacks;
+  return Go(2);
+}
+
 void ReleasePacksPage() {
   if (const Ptr<UI_ShopUI> view = ViewOf<ShopUI>()) view->m_SpecialPacksCom->Scroll()->touchEnabled = true;
 }
@@ -224,6 +235,7 @@ Guide Guidance_GetFreeGift() {
                    return Go(5);
                  }},
                 {5, [](const Call& call) { return call.IsTop("ShopUI") && GetUI<ShopUI>()->isOver; }, PointAtFreePack},
+                {3, ShowsTheStores, BackToThePacks},
                 {3, [](const Call&) { return HasTakenFreePack(); },
                  [](Call&) {
                    ReleasePacksPage();

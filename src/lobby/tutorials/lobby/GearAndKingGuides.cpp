@@ -44,6 +44,7 @@ constexpr int kKingDraws = 10;
 Step StartOverOnCover(int step) {
   return {step, IsCoverTop, [](Call&) { return Go(1); }};
 }
+
 bool IsRevealing(const Call& call) { return call.IsTop("ShowGetNewHeroUI"); }
 bool IsDrawPage(int page) {
   const Ptr<UI_DivinationUI> view = ViewOf<DivinationUI>();

@@ -162,6 +162,18 @@ Next PointAtLevelUp(Call&) {
   return Go(5);
 }
 
+/// A scrolled list can bring another hero under the card's hole; that hero's page is closed, and the guide points
+/// again at the card of the hero that it levels.
+bool ShowsAnotherHero(const Call& call) {
+  const Ptr<HeroDetailUI> screen = ShownUI<HeroDetailUI>();
+  return call.IsTop("HeroDetailUI") && screen && (!screen->showHero || screen->showHero->tableID != kHeroToUpgrade);
+}
+
+Next BackToTheHeroes(Call&) {
+  HideUI<HeroDetailUI>();
+  return Go(2);
+}
+
 bool IsHeroUpgraded() {
   const ItemPtr hero = UserItemData_Utility::GetItem(kHeroToUpgrade);
   return hero && hero->level > 1;
@@ -214,6 +226,8 @@ Guide Guidance_HeroUpgrades() {
                     {1, IsHeroesTop, GoOn(2)},
                     {2, IsHeroesTop, ScrollToHero},
                     {3, IsHeroesTop, PointAtHeroCard},
+                    {4, ShowsAnotherHero, BackToTheHeroes},
+                    {5, ShowsAnotherHero, BackToTheHeroes},
                     {4, OnTop("HeroDetailUI"), PointAtLevelUp},
                     {5, [](const Call& call) { return call.IsTop("HeroDetailUI") && IsHeroUpgraded(); }, CloseAndGo(6)},
                     {6, IsHeroesTop, [](Call&) { return Finish(); }}}};

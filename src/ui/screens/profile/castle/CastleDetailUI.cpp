@@ -19,11 +19,13 @@
 #include "playerdata/tasks/TaskProgress.h"
 #include "services/analytics/LobbyEvents.h"
 #include "ui/screens/heroes/growth/UnitLooks.h"
+#include "ui/screens/profile/announcements/CombatEffectUI.h"
 #include "ui/screens/profile/castle/CastleTabBgUI.h"
 #include "ui/screens/profile/castle/CastleTabUI.h"
 #include "views/UI_CastleDUnit.h"
 #include "views/UI_CastleDUnitU.h"
 #include "views/UI_CastleDetailUI.h"
+#include "views/UI_CombatEffectUI.h"
 
 REGISTER_SCREEN(CastleDetailUI);
 
@@ -173,6 +175,9 @@ void CastleDetailUI::ShowCombatValue() {
   const float y = view->m_midLan->Y();
   UICommon_Utility::ShowCombatEffectUI(uiName, value, std::exchange(oldCombatValue, value), all,
                                        std::exchange(oldCombatAll, all), y + kHalfGap, y - kHalfGap);
+  // The single number here is the castle's own, not a hero's.
+  if (const Ptr<CombatEffectUI> popUp = ShownUI<CombatEffectUI>())
+    popUp->view->m_combat->m_infoF1->SetText(Lz().GetText("CombatEffectUI_003"));
 }
 
 void CastleDetailUI::RaiseWall() {

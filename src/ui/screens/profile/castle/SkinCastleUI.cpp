@@ -34,9 +34,16 @@ int GetDefaultShowSkinIndex(std::string_view id) {
   return Clamp(IsWorn(id) ? UserDoc().castle.useSkinIndex : GetCastleSkinFormMaxIndex(), 0, kLastWallForm);
 }
 
+/// A star that the table lists no value for shows a plain one.
+std::string ValueAtStar(const std::vector<std::string>& field, int star, std::string_view fallback) {
+  const std::vector<std::string> values = GetCastleSkinFieldList(field);
+  return HasIndex(values, star) ? values[star] : std::string(fallback);
+}
+
 void FillSkinInfo(UI_skinCastleUI_com_info& info, const CastleSkinData& skin, int star) {
-  info.m_text_info->SetText(GetCastleSkinEntryInfoByEntry(GetCastleSkinFieldList(skin.Rogue).at(star)));
-  info.m_text_add->SetText(Lz().GetText("CastleSkinUI_008") + "+" + GetCastleSkinFieldList(skin.CastleHP).at(star));
+  const std::string entry = ValueAtStar(skin.Rogue, star, "");
+  info.m_text_info->SetText(entry.empty() ? "" : GetCastleSkinEntryInfoByEntry(entry));
+  info.m_text_add->SetText(Lz().GetText("CastleSkinUI_008") + "+" + ValueAtStar(skin.CastleHP, star, "0"));
   info.m_starUp->m_c_star->SetIndex(star);
   info.m_com_skillIcon->m_load_icon->SetUrl(GetCastleSkinIcon(&skin));
 }

@@ -1,11 +1,14 @@
 #include "ui/screens/profile/tasks/TaskPages.h"
 
+#include <ranges>
+
 #include "config/tables/tasks/TaskData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/TaskType.h"
 #include "config/vocabulary/UserItemType.h"
 #include "engine/core/List.h"
 #include "engine/core/Time.h"
+#include "kernel/Debuger.h"
 #include "kernel/MyTime.h"
 #include "kernel/audio/AudioModule.h"
 #include "kernel/ui/UIModule.h"
@@ -66,18 +69,27 @@ TaskRows InShowingOrder(std::string_view taskType) {
 }
 
 template <class Row>
-void FillTaskRow(Row& row, const TaskData& task, int target, Action claim) {
+void FillTaskRow(Row& row, const TaskData& task, int target, Action claim, bool logsGo = false) {
   const int count = GetUserTaskData(task.ID)->count;
   row.m_state->SetIndex(GetTaskState(task.ID));
   row.m_info->SetText(ReplaceAll(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), "[F1]", ToText(target)));
-  row.m_Bar->SetFillAmount(static_cast<float>(count) / static_cast<float>(target));
+  if (target > 0) row.m_Bar->SetFillAmount(static_cast<float>(count) / static_cast<float>(target));
   row.m_proText->SetText(fmt::format("{}/{}", count, target));
   row.m_GetBtn->m_redPoint->SetVisible(true);
 
   row.m_GetBtn->onClick.Clear();
   row.m_GoBtn->onClick.Clear();
-  UI_Utility::OnClick(row.m_GetBtn, row, std::move(claim));
-  UI_Utility::OnClick(row.m_GoBtn, row, [target = task.ToTarget] { UICommon_Utility::goTargetUI = target; });
+  UI_Utility::OnClick(row.m_GetBtn, row, [id = task.ID, claim = std::move(claim)] {
+    Debuger::Warn(id);
+    claim();
+  });
+  UI_Utility::OnClick(row.m_GoBtn, row, [id = task.ID, target = task.ToTarget, logsGo] {
+    if (logsGo) {
+      Debuger::Warn(id);
+      Debuger::Warn(target);
+    }
+    UICommon_Utility::goTargetUI = target;
+  });
 }
 
 ItemList PrizesWorthShowing(const TaskData& chest) {
@@ -157,8 +169,10 @@ void TaskUISignInView::FreshDay7SingIn() {
   });
   view.m_List->SetItemCount(Count(days) - 1);
   UICommon_Utility::FreshRewardItemList(view.m_SignInBigBtn->m_list, fillDay(*view.m_SignInBigBtn, Count(days) - 1));
-  view.m_leftTime->SetVisible(
-      std::ranges::none_of(days, [](auto day) { return GetTaskState(day->ID) == TaskState::kClaimable; }));
+  // The big seventh-day button calls for itself; the countdown only gives way to a claimable small day.
+  view.m_leftTime->SetVisible(std::ranges::none_of(days | std::views::take(Count(days) - 1), [](auto day) {
+    return GetTaskState(day->ID) == TaskState::kClaimable;
+  }));
 }
 
 void TaskUISignInView::FreshDay7Chest() {
@@ -170,7 +184,7 @@ void TaskUISignInView::FreshDay7Chest() {
   for (const std::string& id : GetDay7ChestTask()) strip.chests.push_back(TaskDataHandler::Instance().Get(id));
   ShowChests(*view.m_chestList, strip);
 
-  const int barStart = strip.chests.at(0)->Ap - kDaysPerChest;
+  const int barStart = strip.chests.empty() ? 0 : strip.chests.front()->Ap - kDaysPerChest;
   view.m_leftDay->SetText(ToText(strip.points));
   view.m_chestBar->SetFillAmount(static_cast<float>(strip.points - barStart) /
                                  static_cast<float>(kDaysPerChest * Count(strip.chests)));
@@ -215,7 +229,9 @@ void TaskUIDailyTaskView::FreshTask() {
         GetTaskState(task.ID) != TaskState::kClaimed && IsMaxTaskChestAp(board.taskType, pendingAbove) >= 0;
     row->m_cCoin->SetIndex(paysCoins);
     row->m_apCount->SetText(ToText(static_cast<float>(task.Ap) * (paysCoins ? board.coinsPerSparePoint : 1)));
-    FillTaskRow(*row, task, task.Target.at(0), [this, id = task.ID] { Claim(id); });
+    FillTaskRow(
+        *row, task, task.Target.at(0), [this, id = task.ID] { Claim(id); },
+        std::string_view(board.taskType) == TaskType::Weekly);
   });
   view.m_List->SetItemCount(Count(tasks));
 }
@@ -263,7 +279,8 @@ void TaskUIAchievementsTaskView::Show() {
     const int step = Clamp(GetUserTaskData(task.ID)->getIndex, 0, Count(task.Target) - 1);
     UICommon_Utility::FreshRewardItemAll(
         row->m_item, UserItemData_Utility::CreatUserItemDataByKey("Gem_" + ToText(task.Diamond.at(step))));
-    FillTaskRow(*row, task, task.Target.at(step), [this, id = task.ID] { Claim(id); });
+    FillTaskRow(
+        *row, task, task.Target.at(step), [this, id = task.ID] { Claim(id); }, /*logsGo=*/true);
   });
   view.m_List->SetItemCount(Count(tasks));
 }
