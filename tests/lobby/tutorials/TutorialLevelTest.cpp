@@ -1,4 +1,8 @@
 #include "ecs/components/FormationComponent.h"
+#include "ecs/components/FormationUIComponent.h"
+#include "ecs/components/UnitComponent.h"
+#include "ecs/core/EcsWorld.h"
+#include "ecs/game/GameCore.h"
 #include "lobby/tutorials/battle/GuidedBattle.h"
 #include "playerdata/features/FeatureGates.h"
 #include "playerdata/progression/UserHeroData_Utility.h"
@@ -40,6 +44,23 @@ TEST_F(TutorialLevelTest, TheBoardsButtonsWaitForTheLessonAfterAWave) {
   EXPECT_TRUE(GuidedBattle::IsEditing());
   Drive("until GuideUI 2\nfollow");
   EXPECT_TRUE(GuidedBattle::IsFighting());
+}
+
+TEST_F(TutorialLevelTest, ABattleLostDuringTheLessonEndsItForGood) {
+  StartWith("10001", "10002");
+  Drive("until GuideUI\nfollow");
+  ASSERT_TRUE(GuidedBattle::IsFighting());
+  EXPECT_FALSE(UserData_Utility::IsEndGuide("InGameGuide"));
+
+  // A wall that falls at a blow would first offer its repair, and that tip would take the overlay.
+  UserData_Utility::EndGuide("LevelWallRepair");
+  GameCore::World()->Get<UnitComponent>(GuidedBattle::Board()->WallID)->hp = 0;
+  WaitUntil(GuidedBattle::IsOver, 30);
+  Wait(0.1);
+  EXPECT_TRUE(UserData_Utility::IsEndGuide("InGameGuide"));
+  EXPECT_FALSE(IsShown("GuideUI"));
+  EXPECT_FALSE(GuidedBattle::BoardUi()->banCtrl);
+  EXPECT_EQ(GuidedBattle::BoardUi()->onlyCanAddGrid, -1);
 }
 
 TEST_F(TutorialLevelTest, ALessonWithoutItsPieceLeavesTheBoardFree) {
