@@ -43,6 +43,24 @@ class CycleScreensTest : public PlayerTest {
     UserTaskData_Utility::AddTaskTrackingID(task->TaskTrackingID, task->Target.front());
   }
   static void CloseReward() { UIModule::Instance()->HideUI("ShowRewardUI"); }
+
+  void TapMineCell(int cell) {
+    Drive(fmt::format("tap CycleActivityExplorationUI.m_obj_ListPanel.m_list_Call[{}]", cell));
+  }
+  /// Goes down into the mine, digs its first cell and chooses the second big prize; `check` runs after each screen.
+  void EnterTheMineForTheSecondPrize(std::string_view check = "") {
+    Open("CycleActivityExplorationPopUI");
+    Drive(fmt::format("tap CycleActivityExplorationPopUI.m_obj_Panel.m_btn_Go\nwait 1{}", check));
+    TapMineCell(0);
+    Drive(fmt::format("wait 1\ntap CycleActivityExplorationAwardUI.m_obj_Panel.m_list_BigAward[1]{}", check));
+    Drive("tap CycleActivityExplorationAwardUI.m_obj_Panel.m_btn_Confirm\nwait 0.2");
+  }
+  /// Digs cell after cell until the floor's big prize is found; the cell it lay under.
+  int DigToTheBigPrize() {
+    int cell = -1;
+    while (!HasExplorationBigPrizeDugCurrentFloor() && cell < 15) TapMineCell(++cell);
+    return cell;
+  }
 };
 
 TEST_F(CycleScreensTest, AThemeGroupIsClaimedAndOpensAChest) {
@@ -99,26 +117,18 @@ TEST_F(CycleScreensTest, GiftPacksAreTakenInOrderInBothLayouts) {
 }
 
 TEST_F(CycleScreensTest, AFloorIsDugThroughAndClosingMidSwingLosesNothing) {
-  const auto tapCell = [this](int cell) {
-    Drive(fmt::format("tap CycleActivityExplorationUI.m_obj_ListPanel.m_list_Call[{}]", cell));
-  };
-  Open("CycleActivityExplorationPopUI");
-  Drive("tap CycleActivityExplorationPopUI.m_obj_Panel.m_btn_Go\nwait 1\naudit");
-  tapCell(0);
-  Drive("wait 1\ntap CycleActivityExplorationAwardUI.m_obj_Panel.m_list_BigAward[1]\naudit");
-  Drive("tap CycleActivityExplorationAwardUI.m_obj_Panel.m_btn_Confirm\nwait 0.2");
+  EnterTheMineForTheSecondPrize("\naudit");
   const ItemPtr prize = UserItemData_Utility::CreatUserItemDataByKey(GetExplorationSelectedBigPrize());
   const int before = Owned(prize->uuid);
-  int cell = -1;
-  while (!HasExplorationBigPrizeDugCurrentFloor() && cell < 15) tapCell(++cell);
+  const int cell = DigToTheBigPrize();
   Drive("tap CycleActivityExplorationUI.m_btn_Exit");
 
   Open("CycleActivityExplorationUI");
-  tapCell(cell);
+  TapMineCell(cell);
   Drive("until ShowRewardUI");
   CloseReward();
   Drive("wait 2\naudit");
-  tapCell(cell);
+  TapMineCell(cell);
   Drive("wait 1.2");
   EXPECT_EQ(GetExplorationCurrentFloorIndex(), 2);
   EXPECT_EQ(Owned(prize->uuid) - before, prize->count);
@@ -135,27 +145,19 @@ class MineClosedDuringTheFloorChangeTest : public CycleScreensTest, public testi
 
 TEST_P(MineClosedDuringTheFloorChangeTest, LosesNothingAndPaysOnce) {
   const bool pastHalfWay = GetParam();
-  const auto tapCell = [this](int cell) {
-    Drive(fmt::format("tap CycleActivityExplorationUI.m_obj_ListPanel.m_list_Call[{}]", cell));
-  };
-  Open("CycleActivityExplorationPopUI");
-  Drive("tap CycleActivityExplorationPopUI.m_obj_Panel.m_btn_Go\nwait 1");
-  tapCell(0);
-  Drive("wait 1\ntap CycleActivityExplorationAwardUI.m_obj_Panel.m_list_BigAward[1]");
-  Drive("tap CycleActivityExplorationAwardUI.m_obj_Panel.m_btn_Confirm\nwait 0.2");
+  EnterTheMineForTheSecondPrize();
   const ItemPtr prize = UserItemData_Utility::CreatUserItemDataByKey(GetExplorationSelectedBigPrize());
   const int before = Owned(prize->uuid);
-  int cell = -1;
-  while (!HasExplorationBigPrizeDugCurrentFloor() && cell < 15) tapCell(++cell);
+  const int cell = DigToTheBigPrize();
   Drive("wait 1.5");
-  tapCell(cell);  // The stairs' find is claimed with the others.
+  TapMineCell(cell);  // The stairs' find is claimed with the others.
   Drive("until ShowRewardUI");
   CloseReward();
   Drive("wait 2");
   ASSERT_EQ(Owned(prize->uuid) - before, prize->count);
 
   const double halfWay = GetUI<CycleActivityExplorationUI>()->view->m_showAnim->Duration() / 2;
-  tapCell(cell);
+  TapMineCell(cell);
   Wait(pastHalfWay ? halfWay + 0.1 : halfWay / 4);
   UIModule::Instance()->HideUI("CycleActivityExplorationUI");
   Wait(2);
@@ -163,7 +165,7 @@ TEST_P(MineClosedDuringTheFloorChangeTest, LosesNothingAndPaysOnce) {
 
   Open("CycleActivityExplorationUI");
   if (!pastHalfWay) {
-    tapCell(cell);
+    TapMineCell(cell);
     Drive("wait 1.5");
   }
   EXPECT_EQ(GetExplorationCurrentFloorIndex(), 2);
@@ -205,14 +207,7 @@ TEST_F(CycleScreensTest, AFindIsShownAsWhatWasGrantedAndNotAsItsRandomKey) {
                         depth > 1 ? ", " : "", depth);
   }
   SetRows<LotteryDataHandler>(rows + "]");
-  const auto tapCell = [this](int cell) {
-    Drive(fmt::format("tap CycleActivityExplorationUI.m_obj_ListPanel.m_list_Call[{}]", cell));
-  };
-  Open("CycleActivityExplorationPopUI");
-  Drive("tap CycleActivityExplorationPopUI.m_obj_Panel.m_btn_Go\nwait 1");
-  tapCell(0);
-  Drive("wait 1\ntap CycleActivityExplorationAwardUI.m_obj_Panel.m_list_BigAward[1]");
-  Drive("tap CycleActivityExplorationAwardUI.m_obj_Panel.m_btn_Confirm\nwait 0.2");
+  EnterTheMineForTheSecondPrize();
   const auto heroes = [] {
     std::map<std::string, int> counts;
     for (const ItemPtr& hero : UserItemData_Utility::GetItemsByType(UserItemType::Hero)) counts[hero->tableID] += 1;
@@ -220,16 +215,16 @@ TEST_F(CycleScreensTest, AFindIsShownAsWhatWasGrantedAndNotAsItsRandomKey) {
   };
   const std::map<std::string, int> before = heroes();
   int cell = 0;
-  tapCell(cell);
+  TapMineCell(cell);
   Drive("wait 1.2");
-  if (HasExplorationBigPrizeDugCurrentFloor()) tapCell(++cell), Drive("wait 1.2");
+  if (HasExplorationBigPrizeDugCurrentFloor()) TapMineCell(++cell), Drive("wait 1.2");
   std::string granted;
   for (const auto& [hero, count] : heroes()) {
     if (count > (before.contains(hero) ? before.at(hero) : 0)) granted = hero;
   }
   ASSERT_FALSE(granted.empty());
 
-  tapCell(cell);
+  TapMineCell(cell);
   Drive("until ShowRewardUI\nwait 0.5");
   const std::string shown = Drive("tree ShowRewardUI.m_List");
   EXPECT_NE(shown.find("Icon/Unit/" + granted + "/"), std::string::npos) << shown;
