@@ -5,6 +5,7 @@
 #include "config/tables/text/LocalizationData.h"
 #include "config/tables/units/HeroData.h"
 #include "config/tables/upgrades/RogueData.h"
+#include "ecs/records/FormatioRoleData.h"
 #include "engine/animation/Tween.h"
 #include "kernel/MyTime.h"
 #include "kernel/input/InputModule.h"
@@ -12,22 +13,26 @@
 #include "kernel/ui/UI_Utility.h"
 #include "kernel/ui/common/ChestSparkle.h"
 #include "kernel/ui/common/RewardedVideo.h"
+#include "kernel/ui/common/UI_MainGUtility.h"
 #include "kernel/ui/common/UpgradeTexts.h"
 #include "kernel/ui/controls/ButtonUIComponent.h"
 #include "kernel/ui/controls/JoyUIComponent.h"
 #include "kernel/ui/global/DialogUI.h"
 #include "kernel/ui/global/TopMessageUI.h"
+#include "playerdata/features/FeatureGates.h"
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/inventory/RewardKeys.h"
 #include "playerdata/save/KeyValues.h"
 #include "tests/support/GameTest.h"
 #include "toolkit/Root.h"
+#include "ui/screens/heroes/hero/ShowGetNewHeroUI.h"
 #include "views/UI_BaseDialogUI.h"
 #include "views/UI_BattleGearBtn.h"
 #include "views/UI_FormationInfo.h"
 #include "views/UI_HeroCardType3.h"
 #include "views/UI_JoyInput.h"
 #include "views/UI_RewardItemAll.h"
+#include "views/UI_TimeLimitedBuffBtn.h"
 #include "views/UI_TopMessageUI.h"
 
 class CommonHelpersTest : public GameTest {
@@ -261,4 +266,32 @@ TEST_F(CommonHelpersTest, AHoldButtonFollowsTheFingerThatPressedIt) {
   EXPECT_EQ(heard, "down ");
   touch(TouchPhase::Ended, 2, {300, 300});
   EXPECT_EQ(heard, "down up");
+}
+
+TEST_F(CommonHelpersTest, ANewUnitIsIntroducedOnceUnlessTheTutorialHoldsItBack) {
+  FormatioRoleData piece;
+  piece.creatID = "19999";
+  UI_MainGUtility::guideBanOneNewGearUI = true;
+  UI_MainGUtility::ShowNewGearUI(&piece);
+  EXPECT_FALSE(ShownUI<ShowGetNewHeroUI>());
+  EXPECT_FALSE(UserData_Utility::IsUseGear("19999"));
+
+  UI_MainGUtility::ShowNewGearUI(&piece);
+  EXPECT_TRUE(ShownUI<ShowGetNewHeroUI>());
+  EXPECT_TRUE(UserData_Utility::IsUseGear("19999"));
+  HideUI<ShowGetNewHeroUI>();
+  UI_MainGUtility::ShowNewGearUI(&piece);
+  EXPECT_FALSE(ShownUI<ShowGetNewHeroUI>());
+}
+
+TEST_F(CommonHelpersTest, TheBoostButtonCountsDownToTheLastBoostToEnd) {
+  const int64_t now = MyTime::SystemTime();
+  SetUserKVData({.key = "CoinsBuff", .l = now + 1000});
+  SetUserKVData({.key = "HPBuff", .l = now + 5000});
+  const Ptr<UI_TimeLimitedBuffBtn> button = UI_TimeLimitedBuffBtn::CreateInstance();
+  button->m_isVip->SetIndex(0);
+  button->m_c1_BuffType->SetIndex(1);
+  UI_MainGUtility::RefreshTimeLimiteTime(button);
+  EXPECT_EQ(button->m_timeTp->Text(), "01:23:20");
+  EXPECT_EQ(button->m_timeTp1->Text(), "01:23:20");
 }
