@@ -2,6 +2,7 @@
 #include "config/tables/gears/FunGearData.h"
 #include "config/tables/gears/FunGearLvData.h"
 #include "config/tables/profile/ItemData.h"
+#include "config/tables/rules/GameRuleData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/tables/units/HeroData.h"
 #include "config/tables/upgrades/RogueData.h"
@@ -23,6 +24,7 @@
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/inventory/RewardKeys.h"
 #include "playerdata/save/KeyValues.h"
+#include "playerdata/time/Timestamp_Utility.h"
 #include "tests/support/GameTest.h"
 #include "toolkit/Root.h"
 #include "ui/screens/heroes/hero/ShowGetNewHeroUI.h"
@@ -294,4 +296,29 @@ TEST_F(CommonHelpersTest, TheBoostButtonCountsDownToTheLastBoostToEnd) {
   UI_MainGUtility::RefreshTimeLimiteTime(button);
   EXPECT_EQ(button->m_timeTp->Text(), "01:23:20");
   EXPECT_EQ(button->m_timeTp1->Text(), "01:23:20");
+}
+
+TEST_F(CommonHelpersTest, AHolidaysFirstDayIsDayOne) {
+  PatchRows<GameRuleDataHandler>(R"([{"Setting": "Holiday1OpenRule", "F1": 0, "F5": "2027|1|1"}])");
+  const int64_t start = Timestamp_Utility::DateToUnixSeconds(2027, 1, 1, 0, 0, 0);
+  const std::pair<int64_t, int> cases[] = {{start - 1, 0}, {start, 1}, {start + 86399, 1}, {start + 86400, 2}};
+  for (const auto& [now, day] : cases) {
+    MyTime::SetSystemTime(now);
+    EXPECT_EQ(UICommon_Utility::GetTimeActivityOpenDays("Holiday1OpenRule"), day) << now - start;
+  }
+}
+
+TEST_F(CommonHelpersTest, AHerosSkillsComeWithItsRarityAndLevelOrByCount) {
+  PatchRows<RogueDataHandler>(R"([{"ID": "1999901", "Type": "RareUp", "Target": "19999"},
+    {"ID": "1999925", "Type": "HeroUpGrade", "Target": "19999"},
+    {"ID": "1999905", "Type": "HeroUpGrade", "Target": "19999"}])");
+  const auto ids = [](int level, int rare, int forceSkillNum) {
+    return UI_MainGUtility::SetHeroSkillRogueText("19999", {"1999905"}, level, rare, forceSkillNum).ids;
+  };
+  EXPECT_THAT(ids(30, 3, -1), testing::ElementsAre("1999901", "1999925", "1999905"));
+  EXPECT_THAT(ids(24, 3, -1), testing::ElementsAre("1999901", "1999905"));
+  EXPECT_THAT(ids(30, 1, -1), testing::ElementsAre("1999905"));
+  EXPECT_THAT(ids(30, 3, 0), testing::ElementsAre("1999905"));
+  EXPECT_THAT(UI_MainGUtility::SetHeroSkillRogueText("19999", {}, 30, 3, 1).texts,
+              testing::ElementsAre("            "));
 }
