@@ -47,3 +47,19 @@ TEST_F(CastleScreenTest, ALockedSkillSlotNamesItsLevelOnce) {
   EXPECT_EQ(first->m_text_unlockTip->Text(),
             "Unlocks at Lv." + ToText(UserCastleData_Utility::GetCastleSkillUnlockLevel(0)));
 }
+
+TEST_F(CastleScreenTest, ALockedSkinFormNamesItsLevelOnce) {
+  Drive("reach 10020\ngrant CastleSkin_Brass_200\nlobby\ntap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1");
+  Drive("tap HeroUI.m_CastleLvUpBtn\nwait 1\ntap CastleTabUI.m_btn_tab2\ntap SkinCastleUI.m_list[0]\nwait 0.2");
+  const Ptr<SkinCastleUI> page = ShownUI<SkinCastleUI>();
+  ASSERT_TRUE(page);
+  // The first form that the castle's level does not reach yet.
+  const int form = UserCastleData_Utility::GetCastleSkinFormMaxIndex() + 1;
+  Drive("tap SkinCastleUI.m_btn_tagLeft\ntap SkinCastleUI.m_btn_tagLeft\ntap SkinCastleUI.m_btn_tagLeft");
+  Drive("tap SkinCastleUI.m_btn_tagLeft");
+  for (int step = 0; step < form; ++step) Drive("tap SkinCastleUI.m_btn_tagRight");
+  ASSERT_EQ(page->view->m_text_tagIndex->Text(), ToText(form + 1) + "/5");
+  ASSERT_TRUE(page->view->m_text_lv->IsVisible());
+  EXPECT_EQ(page->view->m_text_lv->Text(),
+            "Unlocks at Lv." + ToText(UserCastleData_Utility::GetCastleSkinFormUnlockLevel(form)));
+}
