@@ -161,3 +161,20 @@ TEST_F(EveryBuffTest, EveryShippedUnitCanUseAllItsSkillsAndUpgrades) {
     RunSeconds(1.5f);
   }
 }
+
+TEST_F(EveryBuffTest, ADoubleGetsTwoClonesOfHisStrengthWhateverHisNumbers) {
+  StartField();
+  const Ptr<EcsEntity> original = MakeFighter(TeamComponent::kPlayer, {0, 0, 5});
+  UnitOf(original)->baseAtk = UnitOf(original)->atk = 321;
+  BuffUtility::AddBuffToTarget(original, "Doppelganger", true, -1, {.f1 = 5}, original->id);
+  RunSteps(3);
+  UnitList clones = UnitUtility::GetFirendList(original, TeamOf(original), 0, false);
+  std::erase_if(clones, [](Ptr<EcsEntity> unit) { return UnitOf(unit)->heroId != "10014"; });
+  ASSERT_EQ(Count(clones), 2);
+  for (const Ptr<EcsEntity> clone : clones) {
+    EXPECT_FLOAT_EQ(std::abs(PosOf(clone).x), 2);
+    EXPECT_FLOAT_EQ(UnitOf(clone)->baseAtk, 321);
+    EXPECT_FALSE(BuffUtility::GetBuff(clone, "Doppelganger"));
+  }
+  GameCore::Shutdown();
+}
