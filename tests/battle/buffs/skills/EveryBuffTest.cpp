@@ -209,7 +209,7 @@ TEST_F(EveryBuffTest, EachLetsGoOfItsCarrierWhenItIsTakenAwayAndGoesQuietlyWithH
       const UnitComponent& unit = *UnitOf(kept);
       EXPECT_EQ(std::tuple(unit.banAction, unit.banDirCtrl, unit.invincible, unit.noEffectByBuff),
                 std::tuple(0, 0, 0, 0));
-      EXPECT_FALSE(kept->Get<AIComponent>()->ban);
+      EXPECT_FALSE(kept->Get<AIComponent>()->ban || unit.isActing);
       EXPECT_FALSE(kept->Get<BuffComponent>()->banActionBuff);
       EXPECT_FALSE(kept->Get<HudComponent>()->ban);
       GameCore::Shutdown();
