@@ -37,7 +37,11 @@ void ArchiveInfoUI::SetShowInfo(std::string_view id, Action onChanged) {
 }
 
 void ArchiveInfoUI::RefreshInfo() {
-  const HeroData& enemy = UnitLooks::RowOf(MonsterBookDataHandler::Instance().Get(monsterBookID)->HeroId.at(0));
+  const Ptr<const MonsterBookData> entry = MonsterBookDataHandler::Instance().Get(monsterBookID);
+  if (!entry || entry->HeroId.empty()) return;
+  const Ptr<const HeroData> unit = HeroDataHandler::Instance().Get(entry->HeroId.front());
+  if (!unit) return;
+  const HeroData& enemy = *unit;
   const bool isUnlocked = IsMonsterBookUnlocked(monsterBookID);
   view->m_c_type->SetIndex(GetMonsterBookRewardState(monsterBookID));
   view->m_c_unlock->SetIndex(isUnlocked);
