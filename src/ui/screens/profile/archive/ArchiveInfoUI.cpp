@@ -43,7 +43,10 @@ void ArchiveInfoUI::RefreshInfo() {
   if (!unit) return;
   const HeroData& enemy = *unit;
   const bool isUnlocked = IsMonsterBookUnlocked(monsterBookID);
-  view->m_c_type->SetIndex(GetMonsterBookRewardState(monsterBookID));
+  const int rewardState = GetMonsterBookRewardState(monsterBookID);
+  constexpr int kMetRewardClaimed = 1;
+  view->m_c_type->SetIndex(rewardState);
+  view->m_text_tip3->SetText(Lz().GetText(rewardState == kMetRewardClaimed ? "ArchiveUI_007" : "ArchiveUI_009"));
   view->m_c_unlock->SetIndex(isUnlocked);
   view->m_text_name->SetText(isUnlocked ? Lz().GetText_MonsterBook_Name(monsterBookID) : "???");
   view->m_text_info->SetText(isUnlocked ? Lz().GetText_MonsterBook_Info(monsterBookID) : Lz().GetText("ArchiveUI_010"));
