@@ -6,6 +6,7 @@
 #include "config/vocabulary/UserItemType.h"
 #include "engine/core/Text.h"
 #include "playerdata/inventory/Inventory.h"
+#include "playerdata/progression/Formation.h"
 #include "playerdata/progression/HeroGrowth.h"
 #include "playerdata/progression/UserKingData_Utility.h"
 #include "playerdata/save/UserData.h"
@@ -84,6 +85,22 @@ TEST_F(TendTest, ClaimsWhatIsFinishedAndSpendsWhatThePlayerHasOnGrowth) {
   ASSERT_FALSE(claimsBefore.empty());
   Drive("tend");
   for (const auto& [task, claims] : claimsBefore) EXPECT_GT(GetUserTaskData(task)->getIndex, claims) << task;
+}
+
+TEST_F(TendTest, SeatsTheStrongestHeroesInPlaceOfWeakerOnes) {
+  Drive(
+      "reach 10030\ngrant Hero_10002_20\ngrant Hero_10003_1\ngrant Hero_10007_1\ngrant Hero_10001_1\n"
+      "grant Hero_10012_30");
+  using namespace UserHeroData_Utility;
+  std::vector<std::string> seats = GetGroupList(false, false);
+  ASSERT_EQ(seats.size(), 5U);
+  SaveNewGroup({seats[0], "10002", "10003", "10007", "10001"});
+  Drive("lobby\ntend");
+
+  const std::vector<std::string> seated = GetGroupList(false, false);
+  EXPECT_EQ(seated[1], "10002") << "a strong hero keeps its seat";
+  EXPECT_TRUE(IsHeroInGroup("10012")) << "the strongest idle hero takes the seat of a weaker one";
+  EXPECT_EQ(GetGroupList(true, true).size(), 4U);
 }
 
 }  // namespace

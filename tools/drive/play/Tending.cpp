@@ -11,6 +11,7 @@
 #include "playerdata/progression/CombatValue.h"
 #include "playerdata/progression/Formation.h"
 #include "playerdata/progression/HeroGrowth.h"
+#include "playerdata/save/UserData.h"
 #include "toolkit/Component.h"
 #include "tools/drive/DriveCommand.h"
 #include "tools/drive/Driver.h"
@@ -110,19 +111,30 @@ void UpgradeHeroes(Driver& driver) {
   }
 }
 
-/// Puts the strongest heroes that sit nowhere into the open seats.
+/// A hero's strength as the army's power counts it.
+int Strength(const std::string& hero) {
+  const ItemPtr item = UserItemData_Utility::GetItem(hero);
+  return item ? UserKingData_Utility::KingOrHeroCombatValue(item->tableID, item->level, item->rare, false, true) : 0;
+}
+
+/// Seats the strongest heroes, as a player looks at the power of each. One that is seated keeps its seat while it is
+/// among them; a weaker one makes way for a stronger one that sits nowhere.
 void SeatTheBest() {
   std::vector<std::string> seats = UserHeroData_Utility::GetGroupList(false, false);
-  std::vector<std::string> idle;
-  for (const std::string& hero : UserHeroData_Utility::GetUnlockHeroList()) {
-    if (!Contains(seats, hero)) idle.push_back(hero);
+  if (seats.empty()) return;
+  const auto isOpen = [](const std::string& seat) { return seat != kLockedSlot; };
+  std::vector<std::string> best = UserHeroData_Utility::GetUnlockHeroList();
+  std::ranges::stable_sort(best, std::greater{}, Strength);
+  const auto open = std::count_if(seats.begin() + 1, seats.end(), isOpen);
+  best.resize(std::min(best.size(), static_cast<size_t>(open)));
+  for (int seat = 1; seat < Count(seats); ++seat) {
+    if (isOpen(seats[seat]) && !Contains(best, seats[seat])) seats[seat].clear();
   }
-  std::ranges::sort(idle, std::greater{},
-                    [](const std::string& hero) { return UserHeroData_Utility::GetHeroLevel(hero); });
-  for (int seat = 1; seat < Count(seats) && !idle.empty(); ++seat) {
+  std::erase_if(best, [&seats](const std::string& hero) { return Contains(seats, hero); });
+  for (int seat = 1; seat < Count(seats) && !best.empty(); ++seat) {
     if (!seats[seat].empty()) continue;
-    seats[seat] = idle.front();
-    idle.erase(idle.begin());
+    seats[seat] = best.front();
+    best.erase(best.begin());
   }
   UserHeroData_Utility::SaveNewGroup(seats);
 }
