@@ -171,9 +171,13 @@ class Player:
         items = save["itemList"]
         counts = {item["uuid"]: item["count"] for item in items}
         heroes = sorted((item["level"] for item in items if item["type"] == "Hero"), reverse=True)
+        group = save["heroGroup"]
+        seats = group["groups"][group["nowIndex"]].split("|")[1:] if group["groups"] else []
+        owned = {item["uuid"]: item for item in items}
+        seated = [f"{owned[hero]['level']}*{owned[hero]['rare']}" for hero in seats if hero in owned]
         difficulty, stage = self.progress()
         return dict(day=day, difficulty=difficulty, stage=stage, won=self.won, lost=self.lost,
-                    power=int(self.game.text("TopUI.m_comBatValue") or 0), heroes=heroes,
+                    power=int(self.game.text("TopUI.m_comBatValue") or 0), heroes=heroes, seated=seated,
                     king=max((item["level"] for item in items if item["type"] == "King"), default=0),
                     stars=sorted((item["rare"] for item in items if item["type"] == "Hero"), reverse=True),
                     wall=save["castle"]["hpLevel"], castle=save["castle"]["level"], **{name: counts.get(name, 0) for name in CURRENCIES})
@@ -243,7 +247,8 @@ def report(careers):
         print(f"\nseed {career['seed']}: stages 1-4 lost at the first try: {lost_at_once or 'none'}")
         if career["days"]:
             last = career["days"][-1]
-            print(f"  last day: hero levels {last['heroes']}, stars {last['stars']}, king {last['king']}, "
+            print(f"  last day: hero levels {last['heroes']}, stars {last['stars']}, seated {last['seated']}, "
+                  f"king {last['king']}, "
                   f"wall {last['wall']}, castle {last['castle']}, "
                   + ", ".join(f"{name} {last[name]}" for name in CURRENCIES))
         if career["left_open"]:
