@@ -90,6 +90,11 @@ class Game:
             self.process.wait()
 
 
+def shown_number(text):
+    """A count as the top bar shows it: from 100,000 on, in thousands."""
+    return int(text[:-1]) * 1000 if text.endswith("k") else int(text)
+
+
 def is_battle(screens):
     return "FormationUI" in screens or "InGameMainUI" in screens
 
@@ -177,7 +182,7 @@ class Player:
         seated = [f"{owned[hero]['level']}*{owned[hero]['rare']}" for hero in seats if hero in owned]
         difficulty, stage = self.progress()
         return dict(day=day, difficulty=difficulty, stage=stage, won=self.won, lost=self.lost,
-                    power=int(self.game.text("TopUI.m_comBatValue") or 0), heroes=heroes, seated=seated,
+                    power=shown_number(self.game.text("TopUI.m_comBatValue") or "0"), heroes=heroes, seated=seated,
                     king=max((item["level"] for item in items if item["type"] == "King"), default=0),
                     stars=sorted((item["rare"] for item in items if item["type"] == "Hero"), reverse=True),
                     wall=save["castle"]["hpLevel"], castle=save["castle"]["level"], **{name: counts.get(name, 0) for name in CURRENCIES})
