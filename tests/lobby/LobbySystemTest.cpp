@@ -9,6 +9,7 @@
 #include "lobby/PackPushes.h"
 #include "lobby/ScreenQueue.h"
 #include "lobby/ShowChain.h"
+#include "playerdata/events/holiday/HolidayPopUps.h"
 #include "playerdata/inventory/Energy.h"
 #include "playerdata/progression/SeenRedDots.h"
 #include "playerdata/save/KeyValues.h"
@@ -19,9 +20,13 @@
 #include "ui/screens/lobby/home/BottomUI.h"
 #include "ui/screens/lobby/home/CoverUI.h"
 #include "ui/screens/lobby/home/TopUI.h"
+#include "ui/screens/shop/vip/TimeLimitedBuffUI.h"
 #include "views/UI_BottomUI.h"
 #include "views/UI_CoverUI.h"
 #include "views/UI_StageItem.h"
+#include "views/UI_TimeLimitedBuffUI.h"
+#include "views/UI_TimeLimitedBuffVip.h"
+#include "views/UI_TimeLimitedCom.h"
 #include "views/UI_TopMessageUI.h"
 #include "views/UI_TopUI.h"
 
@@ -96,6 +101,39 @@ TEST_F(LobbyTest, MidnightResetsTheDailiesInTheLobbyAndAfterABattle) {
   AdvanceClock(kDay);
   Drive("lobby");
   EXPECT_FALSE(GetRedPosClick("vipBtn"));
+}
+
+// A day that turns in the lobby counts as a launch on that day would, and the next launch that day counts nothing.
+TEST_F(LobbyTest, ADayTurnedInTheLobbyCountsOnceAsALaunchWould) {
+  using namespace UserTimeActivityData_Utility;
+  constexpr int kDay = 86400;
+  constexpr char kHoliday[] = "Holiday1OpenRule";
+  Drive("lobby");
+  const int days = UserDoc().loginDay;
+  SetTimeActivityUIPopUpState(kHoliday, true);
+  ASSERT_FALSE(GetTimeActivityUIPopUpState(kHoliday));
+
+  AdvanceClock(kDay);
+  Wait(0.6);
+  EXPECT_EQ(UserDoc().loginDay, days + 1);
+  EXPECT_TRUE(GetTimeActivityUIPopUpState(kHoliday));
+  EXPECT_TRUE(*isShowPopUp);
+
+  Drive("restart\nlobby");
+  EXPECT_EQ(UserDoc().loginDay, days + 1);
+  AdvanceClock(kDay);
+  Wait(0.6);
+  EXPECT_EQ(UserDoc().loginDay, days + 2);
+}
+
+// The boost screen opens over a battle too, but leads to the membership's screen only from the lobby.
+TEST_F(LobbyTest, TheBoostScreenLeadsToTheMembershipOnlyFromTheLobby) {
+  const auto vipButton = [] { return GetUI<TimeLimitedBuffUI>()->view->m_Com->m_TimeLimitedBuffVip->m_getBtn; };
+  Drive("reach 10010\nlobby\nshow TimeLimitedBuffUI\nwait 1");
+  EXPECT_TRUE(vipButton()->IsVisible());
+  Drive(
+      "tap TimeLimitedBuffUI.m_Com.m_queRenBtn\nwait 1\nstart main\nuntil FormationUI\nshow TimeLimitedBuffUI\nwait 1");
+  EXPECT_FALSE(vipButton()->IsVisible());
 }
 
 TEST_F(LobbyTest, TheFirstKingOpensHisTabWithItsRedDot) {
