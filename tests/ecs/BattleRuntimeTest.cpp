@@ -1,6 +1,7 @@
 // The loop, the pools and the switch from one game to the next.
 #include <gmock/gmock.h>
 
+#include "ecs/authoring/EcsSceneComponent.h"
 #include "ecs/components/HudComponent.h"
 #include "ecs/components/Render3DComponent.h"
 #include "ecs/components/TransformComponent.h"
@@ -26,6 +27,26 @@ struct PassCounter : EcsSystem {
     onStep();
   }
   void LateUpdate() override { ++lateUpdates; }
+};
+
+/// A mode that writes down how it ends.
+struct RecordedGame : EcsGameBase {
+  inline static std::vector<std::string> steps;
+
+  struct Witness : NodeLender {
+    void OnRemoveComponent(Ptr<EcsEntity> entity, Ptr<EcsComponent> component) override {
+      NodeLender::OnRemoveComponent(entity, component);
+      if (component->Is<Render3DComponent>()) steps.push_back("entity");
+    }
+    void Destroy() override { steps.push_back("systems"); }
+  };
+
+  RecordedGame() : EcsGameBase("MainGame") {}
+  void InitEcsSystem() override { systemMgr.AddSystem(std::make_unique<Witness>()); }
+  void ExitGame() override {
+    const bool cleared = !Scene::Find("GameRoot") && !gameElementCreator()->GetPool("Base_MyEffect_Base_Boom");
+    steps.push_back(cleared ? "exit" : "exit before the pools and nodes were gone");
+  }
 };
 
 class BattleRuntimeTest : public BattleTest {
@@ -93,6 +114,30 @@ TEST_F(BattleRuntimeTest, APoolHandsOutTheNodeThatCameBackFirstAndEachOnlyOnce) 
   EXPECT_TRUE(b->IsActive());
   EXPECT_EQ(b->localPosition, Vec3(4, 0, 0));
   EXPECT_EQ(elements->Creat3DRender(kBoom, {}), a);
+}
+
+TEST_F(BattleRuntimeTest, ATemplateIsReadOnceAndItsCopiesCarryNoTwins) {
+  const Ptr<GameElementCreator> elements = GameCore::Elements();
+  const Ptr<const EcsPrefabData> record = elements->GetPrefabData(kBoom);
+  EXPECT_EQ(elements->GetPrefabData(kBoom), record);
+  EXPECT_EQ(record->coms.size(), 4u);
+  EXPECT_EQ(Scene::Find("GameRoot")->ChildCount(), 1) << "The template was copied twice";
+
+  const Ptr<Node> copy = elements->Creat3DRender(kBoom, {});
+  EXPECT_TRUE(copy->GetAll<EcsSceneComponent>().empty());
+  EXPECT_EQ(copy->localScale, Vec3(2));
+}
+
+TEST_F(BattleRuntimeTest, AnEndedGameIsTakenApartInOrderAndOnlyOnce) {
+  RecordedGame::steps.clear();
+  GameCore::EcsMgr()->StartGame<RecordedGame>();
+  EcsPrefabUtility::CreatPrefabEntity(kBoom);
+
+  GameCore::EcsMgr()->DestoryGame();
+  EXPECT_FALSE(GameCore::EcsMgr()->isLoadGame());
+  EXPECT_TRUE(GameCore::World()->GetAllEntity().empty());
+  GameCore::EcsMgr()->StartGame<RecordedGame>();
+  EXPECT_THAT(RecordedGame::steps, testing::ElementsAre("entity", "systems", "exit"));
 }
 
 TEST_F(BattleRuntimeTest, AGameMayBeEndedFromInsideOneOfItsSystems) {

@@ -1,7 +1,11 @@
+#include "config/tables/stages/StageData.h"
+#include "config/tables/units/HeroData.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/LevelComponent.h"
 #include "ecs/components/LobbyUIComponent.h"
 #include "ecs/components/RuleComponent.h"
+#include "ecs/factory/PrefabName.h"
+#include "ecs/factory/PrefabRes.h"
 #include "ecs/modes/BattleModes.h"
 #include "ecs/modes/EcsGameStarter.h"
 #include "ecs/modes/LobbyGame.h"
@@ -13,9 +17,14 @@
 #include "engine/scene/templates/Templates.h"
 #include "engine/store/KeyValueStore.h"
 #include "kernel/MyTime.h"
+#include "kernel/resources/ResModule.h"
 #include "kernel/ui/common/LobbyHandOver.h"
 #include "kernel/ui/global/DialogUI.h"
+#include "playerdata/inventory/Inventory.h"
+#include "playerdata/inventory/RewardKeys.h"
+#include "playerdata/progression/Formation.h"
 #include "playerdata/save/UserData.h"
+#include "playerdata/stages/StageProgress.h"
 #include "tests/ecs/NodeLender.h"
 #include "tests/support/GameTest.h"
 #include "views/UI_BaseDialogUI.h"
@@ -106,6 +115,27 @@ TEST_F(GameModesTest, ModesRunTheirSystemsInOrder) {
     std::erase_if(systems, [&](const std::string& name) { return !Contains(presentation, name); });
     EXPECT_EQ(systems, presentation);
   }
+}
+
+TEST_F(GameModesTest, ACampaignLoadsThePacksOfItsStageAndKingUntilItEnds) {
+  UserDoc().levelDegree = 2;
+  UserItemData_Utility::GrantRewardKeys({"King_11003_1"});
+  ASSERT_TRUE(UserHeroData_Utility::HeroJoinInGroup(UserItemData_Utility::GetItem("11003"), 0));
+  PatchRows<StageDataHandler>(fmt::format(R"([{{"ID": "{}", "SceneRes": "GameScene_A", "ExPacks": ["Chapter7"]}}])",
+                                          UserStageData_Utility::GetChooseStage()));
+  PatchRows<HeroDataHandler>(R"([{"ID": "11003", "ExPacks": ["Kings"]}])");
+  TemplateLibrary::OfScenes().Define(R"({"GameScene_A_2": {}})");
+  const auto isLoaded = [](std::string_view prefab) {
+    return ResModule::Instance()->GetPrefab(PrefabRes::GetRes(prefab));
+  };
+
+  Enter<MainGame>("main");
+  EXPECT_EQ(Scene::Name(), "GameScene_A_2");
+  EXPECT_TRUE(isLoaded(PrefabName::Chapter7_Unit_20702_Unit) && isLoaded(PrefabName::Kings_11003_King));
+
+  Enter<LobbyGame>("lobby");
+  EXPECT_FALSE(isLoaded(PrefabName::Chapter7_Unit_20702_Unit) || isLoaded(PrefabName::Kings_11003_King));
+  EXPECT_TRUE(isLoaded(PrefabName::Base_MyRule)) << "The common templates stay";
 }
 
 TEST_F(GameModesTest, ASceneThatFailsToLoadOffersARetry) {

@@ -1,3 +1,4 @@
+#include "config/MyGameConfig.h"
 #include "config/tables/LocalDataHandler.h"
 #include "playerdata/save/UserItemData.h"
 #include "tests/config/tables/TablesTest.h"
@@ -118,6 +119,30 @@ TEST_F(TablesTest, PricesAreShownAndExchanged) {
   const ShopDataHandler& shop = ShopDataHandler::Instance();
   EXPECT_EQ(shop.GetShopItemPrice("paid") + " " + shop.GetOldPrice("paid"), "$4.90 $20.00");
   EXPECT_EQ(shop.GetShopItemPrice("free") + " " + shop.GetOldPrice("free"), " 2");
+}
+
+TEST_F(TablesTest, PackListsAreNarrowedByKindCycleAndDisplay) {
+  SetRows<ShopDataHandler>(R"([
+      {"ID": "1001_1", "Type": "StageGiftPack", "LimitCycle": "once", "Display": 1},
+      {"ID": "2_1", "Type": "StageGiftPack", "LimitCycle": "once", "Display": 1},
+      {"ID": "2_2", "Type": "StageGiftPack", "LimitCycle": "daily"},
+      {"ID": "3_1", "Type": "GiftPack", "LimitCycle": "daily", "Display": 1}])");
+  const ShopDataHandler& shop = ShopDataHandler::Instance();
+  EXPECT_EQ(IdsOf(shop.GetTypeShopDataList("StageGiftPack", 1, true)), "2_1");
+  EXPECT_EQ(IdsOf(shop.GetTypeShopDataList("StageGiftPack", 1, false)), "1001_1 2_1");
+  EXPECT_EQ(IdsOf(shop.GetTypeShopDataList("StageGiftPack", 0)), "2_2");
+  EXPECT_EQ(IdsOf(shop.GetTypeShopDataList("StageGiftPack", 2, true, "daily")), "2_2");
+  EXPECT_EQ(IdsOf(shop.GetPopUpShopDataList(true)), "2_1 3_1");
+}
+
+TEST_F(TablesTest, TheGemPriceOfAVideoFollowsTheAbGroup) {
+  SetRows<GameRuleDataHandler>(R"([{"Setting": "BattleAdtoGem", "F3": 20.9, "F8": "35"}])");
+  const GameRuleDataHandler& rules = GameRuleDataHandler::Instance();
+  MyGameConfig::abtest5_b = false;
+  EXPECT_EQ(rules.GetBattleAdtoGemNeedPrice(), 20);
+  MyGameConfig::abtest5_b = true;
+  EXPECT_EQ(rules.GetBattleAdtoGemNeedPrice(), 35);
+  MyGameConfig::abtest5_b = false;
 }
 
 TEST_F(TablesTest, PlaceholdersAreFilled) {

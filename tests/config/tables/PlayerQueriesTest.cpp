@@ -1,4 +1,6 @@
 // The table operations whose answers depend on the player's save or settings.
+#include <fmt/core.h>
+
 #include "config/ConfigModule.h"
 #include "config/DataModule.h"
 #include "config/tables/LocalDataHandler.h"
@@ -6,6 +8,7 @@
 #include "kernel/MyTime.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "playerdata/offers/UserGiftBagData_Utility.h"
+#include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/save/UserDataHandler.h"
 #include "tests/config/tables/TablesTest.h"
@@ -107,6 +110,39 @@ TEST_F(TablesOfPlayerTest, ASoldOutPackLeavesTheBannerAndTheOffers) {
   ASSERT_TRUE(UserGiftBagData_Utility::TryPurchaseGiftBag("3_1"));
   EXPECT_EQ(IdsOf(shop.GetShopBannerList()), "1001_1 3_2");
   EXPECT_EQ(IdsOf(shop.GetPurchasable(0)), "3_2");
+}
+
+TEST_F(TablesOfPlayerTest, ACardIsOfferedCheaperWhileTheOtherCardIsActive) {
+  SetRows<ShopDataHandler>(R"([{"ID": "5001_1"}, {"ID": "5001_2"}, {"ID": "5002_1"}, {"ID": "5002_2"}])");
+  const ShopDataHandler& shop = ShopDataHandler::Instance();
+  const auto offers = [&] { return shop.GetVipShopData()->ID + " " + shop.GetSVipShopData()->ID; };
+  const auto activate = [](const char* endKey, int64_t end) { EditUserKVData(endKey)->l = end; };
+  MyTime::SetSystemTime(1'900'000'000);
+
+  EXPECT_EQ(offers(), "5001_1 5002_1");
+  activate("SVip", MyTime::SystemTime());
+  EXPECT_EQ(offers(), "5001_2 5002_1");
+  activate("Vip", MyTime::SystemTime() + 60);
+  EXPECT_EQ(offers(), "5001_2 5002_2");
+  activate("SVip", MyTime::SystemTime() - 1);
+  EXPECT_EQ(offers(), "5001_1 5002_2");
+}
+
+TEST_F(TablesOfPlayerTest, DifficultyChestsComeInSetsThatRepeatOnceAllAreClaimed) {
+  std::string chests;
+  for (int set = 1; set <= 5; ++set) chests += fmt::format(R"({{"ID": "DailyLevelChest1_{}"}},)", set);
+  SetRows<TaskDataHandler>("[" + chests + R"({"ID": "DailyLevelChest2_5"}, {"ID": "DailyChest1"}])");
+  const TaskDataHandler& tasks = TaskDataHandler::Instance();
+
+  const std::pair<int, const char*> cases[] = {{0, "DailyLevelChest1_1"},
+                                               {4, "DailyLevelChest1_5 DailyLevelChest2_5"},
+                                               {5, "DailyLevelChest1_1"},
+                                               {7, "DailyLevelChest1_3"}};
+  for (const auto& [claimed, current] : cases) {
+    EditUserKVData("DifficultyTaskGetNumber")->v = claimed;
+    EXPECT_EQ(IdsOf(tasks.GetChestForType("DailyLevel")), current) << claimed;
+  }
+  EXPECT_TRUE(tasks.DifficultyTaskRepeatedAddition(3));
 }
 
 TEST_F(TablesOfPlayerTest, TextsFollowTheLanguageAndFallBackToEnglish) {

@@ -2,9 +2,11 @@
 #include "config/tables/gears/FunGearData.h"
 #include "config/tables/gears/FunGearLvData.h"
 #include "config/tables/profile/ItemData.h"
+#include "config/tables/rules/GameRuleData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/tables/units/HeroData.h"
 #include "config/tables/upgrades/RogueData.h"
+#include "ecs/records/FormatioRoleData.h"
 #include "engine/animation/Tween.h"
 #include "kernel/MyTime.h"
 #include "kernel/input/InputModule.h"
@@ -12,22 +14,27 @@
 #include "kernel/ui/UI_Utility.h"
 #include "kernel/ui/common/ChestSparkle.h"
 #include "kernel/ui/common/RewardedVideo.h"
+#include "kernel/ui/common/UI_MainGUtility.h"
 #include "kernel/ui/common/UpgradeTexts.h"
 #include "kernel/ui/controls/ButtonUIComponent.h"
 #include "kernel/ui/controls/JoyUIComponent.h"
 #include "kernel/ui/global/DialogUI.h"
 #include "kernel/ui/global/TopMessageUI.h"
+#include "playerdata/features/FeatureGates.h"
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/inventory/RewardKeys.h"
 #include "playerdata/save/KeyValues.h"
+#include "playerdata/time/Timestamp_Utility.h"
 #include "tests/support/GameTest.h"
 #include "toolkit/Root.h"
+#include "ui/screens/heroes/hero/ShowGetNewHeroUI.h"
 #include "views/UI_BaseDialogUI.h"
 #include "views/UI_BattleGearBtn.h"
 #include "views/UI_FormationInfo.h"
 #include "views/UI_HeroCardType3.h"
 #include "views/UI_JoyInput.h"
 #include "views/UI_RewardItemAll.h"
+#include "views/UI_TimeLimitedBuffBtn.h"
 #include "views/UI_TopMessageUI.h"
 
 class CommonHelpersTest : public GameTest {
@@ -261,4 +268,57 @@ TEST_F(CommonHelpersTest, AHoldButtonFollowsTheFingerThatPressedIt) {
   EXPECT_EQ(heard, "down ");
   touch(TouchPhase::Ended, 2, {300, 300});
   EXPECT_EQ(heard, "down up");
+}
+
+TEST_F(CommonHelpersTest, ANewUnitIsIntroducedOnceUnlessTheTutorialHoldsItBack) {
+  FormatioRoleData piece;
+  piece.creatID = "19999";
+  UI_MainGUtility::guideBanOneNewGearUI = true;
+  UI_MainGUtility::ShowNewGearUI(&piece);
+  EXPECT_FALSE(ShownUI<ShowGetNewHeroUI>());
+  EXPECT_FALSE(UserData_Utility::IsUseGear("19999"));
+
+  UI_MainGUtility::ShowNewGearUI(&piece);
+  EXPECT_TRUE(ShownUI<ShowGetNewHeroUI>());
+  EXPECT_TRUE(UserData_Utility::IsUseGear("19999"));
+  HideUI<ShowGetNewHeroUI>();
+  UI_MainGUtility::ShowNewGearUI(&piece);
+  EXPECT_FALSE(ShownUI<ShowGetNewHeroUI>());
+}
+
+TEST_F(CommonHelpersTest, TheBoostButtonCountsDownToTheLastBoostToEnd) {
+  const int64_t now = MyTime::SystemTime();
+  SetUserKVData({.key = "CoinsBuff", .l = now + 1000});
+  SetUserKVData({.key = "HPBuff", .l = now + 5000});
+  const Ptr<UI_TimeLimitedBuffBtn> button = UI_TimeLimitedBuffBtn::CreateInstance();
+  button->m_isVip->SetIndex(0);
+  button->m_c1_BuffType->SetIndex(1);
+  UI_MainGUtility::RefreshTimeLimiteTime(button);
+  EXPECT_EQ(button->m_timeTp->Text(), "01:23:20");
+  EXPECT_EQ(button->m_timeTp1->Text(), "01:23:20");
+}
+
+TEST_F(CommonHelpersTest, AHolidaysFirstDayIsDayOne) {
+  PatchRows<GameRuleDataHandler>(R"([{"Setting": "Holiday1OpenRule", "F1": 0, "F5": "2027|1|1"}])");
+  const int64_t start = Timestamp_Utility::DateToUnixSeconds(2027, 1, 1, 0, 0, 0);
+  const std::pair<int64_t, int> cases[] = {{start - 1, 0}, {start, 1}, {start + 86399, 1}, {start + 86400, 2}};
+  for (const auto& [now, day] : cases) {
+    MyTime::SetSystemTime(now);
+    EXPECT_EQ(UICommon_Utility::GetTimeActivityOpenDays("Holiday1OpenRule"), day) << now - start;
+  }
+}
+
+TEST_F(CommonHelpersTest, AHerosSkillsComeWithItsRarityAndLevelOrByCount) {
+  PatchRows<RogueDataHandler>(R"([{"ID": "1999901", "Type": "RareUp", "Target": "19999"},
+    {"ID": "1999925", "Type": "HeroUpGrade", "Target": "19999"},
+    {"ID": "1999905", "Type": "HeroUpGrade", "Target": "19999"}])");
+  const auto ids = [](int level, int rare, int forceSkillNum) {
+    return UI_MainGUtility::SetHeroSkillRogueText("19999", {"1999905"}, level, rare, forceSkillNum).ids;
+  };
+  EXPECT_THAT(ids(30, 3, -1), testing::ElementsAre("1999901", "1999925", "1999905"));
+  EXPECT_THAT(ids(24, 3, -1), testing::ElementsAre("1999901", "1999905"));
+  EXPECT_THAT(ids(30, 1, -1), testing::ElementsAre("1999905"));
+  EXPECT_THAT(ids(30, 3, 0), testing::ElementsAre("1999905"));
+  EXPECT_THAT(UI_MainGUtility::SetHeroSkillRogueText("19999", {}, 30, 3, 1).texts,
+              testing::ElementsAre("            "));
 }

@@ -141,10 +141,10 @@ std::string EntryDataHandler::Per_Add(std::string_view a, std::string_view b) co
 double EntryDataHandler::PerX(double a, std::string_view b) const { return a == 0 ? 0 : PercentOf(b) / 100 * a; }
 
 Entries EntryDataHandler::GetMatchEntry(const Entries& entrys, std::string_view matchTargetId,
-                                        bool includeNoTarget) const {
+                                        bool inlcludeNoTarget) const {
   const auto applies = [&](const std::string& entry) {
     const auto parts = Split(entry, '|');
-    if (parts.size() < 2) return includeNoTarget;
+    if (parts.size() < 2) return inlcludeNoTarget;
     const auto target = Split(parts[1], ':');
     return target.size() >= 2 && target[1] == matchTargetId;
   };

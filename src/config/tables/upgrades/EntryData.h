@@ -37,7 +37,7 @@ class EntryDataHandler : public TableHandler<EntryData> {
   std::string Per_Add(std::string_view a, std::string_view b) const;
   double PerX(double a, std::string_view b) const;
 
-  Entries GetMatchEntry(const Entries& entrys, std::string_view matchTargetId, bool includeNoTarget) const;
+  Entries GetMatchEntry(const Entries& entrys, std::string_view matchTargetId, bool inlcludeNoTarget) const;
   /// The first entry of that id (and hero), or empty text.
   std::string GetEntryByKey(const Entries& entrys, std::string_view id) const;
   std::string GetEntryByKeyAndHeroID(const Entries& entrys, std::string_view id, std::string_view heroID) const;
