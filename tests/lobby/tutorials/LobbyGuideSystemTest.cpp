@@ -25,6 +25,8 @@
 #include "views/UI_BottomTabBtn.h"
 #include "views/UI_CoverUI.h"
 #include "views/UI_GuideUI.h"
+#include "views/UI_HeroDGroupBt.h"
+#include "views/UI_HeroDetailUI.h"
 
 namespace {
 
@@ -254,7 +256,8 @@ TEST_F(LobbyGuideTest, TheGearGuidesPointAgainAtTheirTabWhenTheDaySendsThePlayer
   ExpectHoleOn(*GetUI<BottomUI>()->tabBtns.at(LobbyTab::kHero));
 }
 
-// The hero list can scroll another hero under the card's hole: that hero's page is closed again, for the guide's hero.
+// The hero list can scroll another hero under the card's hole: that hero's page is closed again, for the guide's hero,
+// and on its own page the guide points at the level-up button.
 TEST_F(LobbyGuideTest, TheLevelGuideClosesAnotherHerosPageAndPointsAgainAtItsHero) {
   Drive("reach 10003");
   EndGuidesBefore("HeroUpgrades");
@@ -271,6 +274,8 @@ TEST_F(LobbyGuideTest, TheLevelGuideClosesAnotherHerosPageAndPointsAgainAtItsHer
   Drive("wait 1");
   EXPECT_TRUE(IsShown("HeroDetailUI"));
   EXPECT_EQ(Guides()->nowStep, 5);
+  // The drawn hero is not seated yet; its page still has one level-up button, which the hole is on.
+  ExpectHoleOn(*GetUI<HeroDetailUI>()->view->m_btnGroup->m_lvUpBtn);
 }
 
 // The free-pack guide holds the page of packs; if the shop turns to its stores, it turns back and points again.
