@@ -81,9 +81,11 @@ void LobbySystem::Update() {
   const Ptr<LobbyUIComponent> lobby = world->GetSingleCompoent<LobbyUIComponent>();
   if (!lobby) return;
 
-  showChain.DealShowUIList();
-  DealTabAndPage(*lobby);
+  // A jump's screen comes first, in this frame: nothing may pop up over it, and no tutorial point at what it covers.
   jumps.Update();
+  DealTabAndPage(*lobby);
+  showChain.DealShowUIList();
+  DealTabAndPage(*lobby);  // The heroes' page that the queue may ask for.
 
   time += MyTime::deltaTime();
   if (time > kRedDotPeriod) InitRedPoin();

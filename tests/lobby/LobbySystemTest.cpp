@@ -170,6 +170,30 @@ TEST_F(LobbyTest, AJumpChangesTheDifficultyAndItsThunderPausesBetweenClaps) {
   WaitUntil([&] { return thunder->IsPlaying(); }, 3);
 }
 
+// In the frame of a jump its screen is in front already, so that nothing pops up over it and no tutorial points at
+// the page that it leaves; nor over the endless mode's screen while it stays.
+TEST_F(LobbyTest, AJumpShowsItsScreenBeforeAnythingPopsUp) {
+  Drive("reach 10004\nlobby");
+  UICommon_Utility::goTargetUI = "DivinationUI";
+  Step();
+  EXPECT_EQ(UIModule::Instance()->GetNowTopUIName(), "DivinationUI");
+
+  // Features open while a screen covers the main page; their announcements wait for it to close.
+  Drive("tap BottomUI.m_BottomCom.m_tMainBtn\nwait 1");
+  UIModule::Instance()->ShowUI("AnnounceUI");
+  Drive("reach 10060\nwait 1");
+  UIModule::Instance()->HideUI("AnnounceUI");
+  UICommon_Utility::goTargetUI = JumpUIType::Jump_Endless;
+  Step();
+  EXPECT_TRUE(IsShown("EndlessUI"));
+  // The endless mode's screen never counts as the top one, yet covers the main page.
+  Wait(1);
+  EXPECT_FALSE(IsShown("UnlockNewBtnUI"));
+  UIModule::Instance()->HideUI("EndlessUI");
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("UnlockNewBtnUI"));
+}
+
 TEST_F(LobbyTest, AJumpToALockedFeatureIsRefusedAndDropped) {
   Drive("lobby");
   UICommon_Utility::goTargetUI = JumpUIType::Jump_KingUI;
