@@ -1,6 +1,7 @@
 #include "battle/presentation/effects/ChangeAppearance.h"
 #include "battle/presentation/effects/ChangeGray.h"
 #include "battle/presentation/effects/ChangeSkin.h"
+#include "battle/presentation/effects/ShakeEffect.h"
 #include "battle/presentation/effects/SpriteFlash.h"
 #include "battle/presentation/video/UIVideoManager.h"
 #include "engine/scene/templates/Templates.h"
@@ -69,4 +70,30 @@ TEST_F(SceneBehavioursTest, AVideoThatFailsIsReportedOnceAndItsGlowIsKeptInRange
   Wait(11);
   video.Dispose();
   EXPECT_FALSE(loader->Picture());
+}
+
+TEST_F(SceneBehavioursTest, AShakeFadesKeepsItsFirstRestAndEnds) {
+  Templates::Define(R"({"Shaker": {"at": [1, 2, 3], "ShakeEffect": {}}})");
+  const Ptr<Node> node = Templates::Instantiate("Shaker");
+  ShakeEffect& shake = *node->Get<ShakeEffect>();
+  const Vec3 rest = node->localPosition;
+  shake.BigShake(0.3f, 0.3f, 0, 0.5f, 0.01f);
+  Wait(0.2);
+  EXPECT_NE(node->localPosition, rest);
+  shake.BigShake(0.3f, 0.3f, 0, 0.5f, 0.01f);  // From wherever it was shaken to.
+  Wait(0.45);
+  EXPECT_LT(Distance(node->localPosition, rest), 0.3f * 0.15f * 1.5f) << "it fades towards its end";
+  Wait(0.1);
+  EXPECT_EQ(node->localPosition, rest);
+  EXPECT_FALSE(shake.IsShaking());
+
+  shake.maxMode = true;
+  shake.BigShake(0.3f, 0.3f, 0, 1, 0.01f);
+  Step();
+  const float first = node->localPosition.x - rest.x;
+  Step();
+  EXPECT_NEAR(std::abs(first), 0.3f, 1e-5f);
+  EXPECT_NEAR(node->localPosition.x - rest.x, -first, 1e-5f);
+  shake.StopShake();
+  EXPECT_EQ(node->localPosition, rest);
 }
