@@ -41,6 +41,9 @@ TEST_F(StickerShopTest, ASecondCopyInOneBatchIsASpareAndOnlyAConvertibleSpareTur
   EXPECT_EQ(spares.items[0]->type, UserItemType::Sticker);
   EXPECT_EQ(spares.items[1]->type, UserItemType::Coin);
 
+  UserItemData_Utility::AddUserItemData(spares.items);
+  EXPECT_THAT(StickerDraw::From("StickerPack_3", 1).convertList, testing::ElementsAre(true)) << "one already owned";
+
   const StickerDraw plain = StickerDraw::From("StickerPack_2", 2);
   EXPECT_THAT(plain.convertList, testing::ElementsAre(false, false));
   EXPECT_EQ(plain.coins, 0);
