@@ -3,6 +3,8 @@
 #include "battle/presentation/effects/ChangeSkin.h"
 #include "battle/presentation/effects/ShakeEffect.h"
 #include "battle/presentation/effects/SpriteFlash.h"
+#include "battle/presentation/effects/SpriteOrderHandler.h"
+#include "battle/presentation/field/BattleScene.h"
 #include "battle/presentation/video/UIVideoManager.h"
 #include "engine/scene/templates/Templates.h"
 #include "engine/scene/visuals/Camera.h"
@@ -96,4 +98,33 @@ TEST_F(SceneBehavioursTest, AShakeFadesKeepsItsFirstRestAndEnds) {
   EXPECT_NEAR(node->localPosition.x - rest.x, -first, 1e-5f);
   shake.StopShake();
   EXPECT_EQ(node->localPosition, rest);
+}
+
+TEST_F(SceneBehavioursTest, DepthSetsTheDrawingOrderUntilAnOrderIsFixedAndTheGroundMaskFadesBothWays) {
+  Templates::Define(R"({"Sorted": {"SpriteView": {}, "SpriteOrderHandler": {"target": ".", "list": ["."]},
+    "BattleScene": {"mask": "."}}})");
+  const Ptr<Node> node = Templates::Instantiate("Sorted");
+  SpriteOrderHandler& sorter = *node->Get<SpriteOrderHandler>();
+  const Ptr<SpriteView> view = node->Get<SpriteView>();
+  for (const auto& [z, order] : {std::pair{2.5f, -2500}, {-0.0004f, 0}}) {
+    node->localPosition.z = z;
+    Step(2);
+    EXPECT_EQ(view->order, order) << z;
+  }
+  sorter.useOrder = 7;
+  Step(2);
+  EXPECT_EQ(view->order, 7);
+  sorter.useOrder = SpriteOrderHandler::kByDepth;
+  node->localPosition.z = 1;
+  Step(2);
+  EXPECT_EQ(view->order, -1000);
+
+  BattleScene& ground = *node->Get<BattleScene>();
+  const Material& mask = view->OwnMaterial();
+  ground.ShowMaskGround();
+  Wait(0.25);
+  EXPECT_NEAR(mask.alpha, 0.5f, 0.04f);
+  ground.HideMaskGround();
+  Wait(0.3);
+  EXPECT_EQ(mask.alpha, 0);
 }
