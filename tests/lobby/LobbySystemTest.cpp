@@ -9,7 +9,9 @@
 #include "lobby/PackPushes.h"
 #include "lobby/ScreenQueue.h"
 #include "lobby/ShowChain.h"
+#include "playerdata/events/UserTimeActivityData_Utility.h"
 #include "playerdata/events/holiday/HolidayPopUps.h"
+#include "playerdata/events/holiday/HolidaySchedule.h"
 #include "playerdata/inventory/Energy.h"
 #include "playerdata/progression/SeenRedDots.h"
 #include "playerdata/save/KeyValues.h"
@@ -222,6 +224,26 @@ TEST_F(LobbyTest, AFinishedCampaignOffersTheNextDifficulty) {
 }
 
 }  // namespace
+
+// A holiday that ends while the lobby is open hands out its leftovers through the lobby's queue, not over what is up.
+TEST_F(LobbyTest, AnEndedHolidaysLeftoversWaitForTheScreenInFront) {
+  constexpr char kHoliday[] = "Holiday1OpenRule";
+  Drive("reach 10008\nlobby\ngrant Holiday1Currency1_500");
+  ASSERT_TRUE(UserActivity_Utility::IsTimeActivityUIOpen(kHoliday));
+  UIModule::Instance()->ShowUI("AnnounceUI");
+  Drive("clock 2592000\nwait 2");
+  ASSERT_TRUE(UserTimeActivityData_Utility::GetTimeActivityRecyleState(kHoliday));
+  EXPECT_FALSE(IsShown("RecyclePopUI"));
+
+  UIModule::Instance()->HideUI("AnnounceUI");
+  for (int screens = 0; screens < 20 && !IsShown("RecyclePopUI"); ++screens) {
+    const std::string top = ShowChain::ScreenInFront();
+    if (top == "EndlessSeasonUI") Drive("wait 1\ntap EndlessSeasonUI.m_btn_Affirm");  // It settles at its button.
+    if (top != "CoverUI") UIModule::Instance()->HideUI(top);
+    Wait(0.6);
+  }
+  EXPECT_TRUE(IsShown("RecyclePopUI"));
+}
 
 // A feature reached while another screen is in front, the rating pop-up among them, is announced only once the main
 // page is back in front; a guide sends the rating pop-up away.
