@@ -3,16 +3,20 @@
 #include "config/tables/stages/StageData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/JumpUIType.h"
+#include "kernel/MyTime.h"
 #include "kernel/ui/UIModule.h"
 #include "kernel/ui/common/LobbyHandOver.h"
 #include "kernel/ui/global/TopMessageUI.h"
 #include "lobby/PackPushes.h"
 #include "lobby/ScreenQueue.h"
 #include "lobby/ShowChain.h"
+#include "playerdata/draws/UserFunGearData_Utility.h"
 #include "playerdata/events/UserTimeActivityData_Utility.h"
 #include "playerdata/events/holiday/HolidayPopUps.h"
 #include "playerdata/events/holiday/HolidaySchedule.h"
 #include "playerdata/inventory/Energy.h"
+#include "playerdata/perks/UserStatisticsData_Utility.h"
+#include "playerdata/perks/UserVipData_Utility.h"
 #include "playerdata/progression/SeenRedDots.h"
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
@@ -23,8 +27,11 @@
 #include "ui/screens/lobby/home/CoverUI.h"
 #include "ui/screens/lobby/home/TopUI.h"
 #include "ui/screens/shop/vip/TimeLimitedBuffUI.h"
+#include "views/UI_BottomTabBtn.h"
 #include "views/UI_BottomUI.h"
 #include "views/UI_CoverUI.h"
+#include "views/UI_CoverVipBtn.h"
+#include "views/UI_RedCom.h"
 #include "views/UI_StageItem.h"
 #include "views/UI_TimeLimitedBuffUI.h"
 #include "views/UI_TimeLimitedBuffVip.h"
@@ -148,6 +155,45 @@ TEST_F(LobbyTest, TheFirstKingOpensHisTabWithItsRedDot) {
   Step();
   EXPECT_FALSE(GetUI<BottomUI>()->isLock(LobbyTab::kKing));
   EXPECT_EQ(GetUI<BottomUI>()->tabBtns[LobbyTab::kKing]->m_redPoint->Alpha(), 1);
+}
+
+// The draw tab shows one mark at most: the bubble for ten draws, else the chest of the day's videos, else the dot of a
+// free draw, which stops pulsing once the tab has been looked at.
+TEST_F(LobbyTest, TheDrawTabShowsItsStrongestMarkOnly) {
+  Drive("reach 10010\nlobby");
+  const UI_BottomTabBtn& tab = *GetUI<BottomUI>()->view->m_BottomCom->m_tDivinationBtn;
+  const auto marks = [&] {
+    Wait(0.6);
+    return std::tuple(tab.m_c1_Anim->Index(), tab.m_objBoxRed->IsVisible(), tab.m_redPoint->IsVisible(),
+                      tab.m_redPoint->m_c1_hint_->Index());
+  };
+  ASSERT_TRUE(UserFunGearData_Utility::GetLotteryIsShowRedPoint());
+  EXPECT_EQ(marks(), std::tuple(0, false, true, 0));
+  UserDailyBuffData_Utility::SetRedPosClick("BottomUIDivination");
+  EXPECT_EQ(marks(), std::tuple(0, false, true, 1));
+  UserStatisticsData_Utility::SetAdNumber(2);
+  EXPECT_EQ(marks(), std::tuple(0, true, false, 1));
+  Drive("grant KingCoupon_10");
+  EXPECT_EQ(marks(), std::tuple(1, false, false, 1));
+}
+
+// The VIP dot asks for a running membership's reward of the day, each card for itself.
+TEST_F(LobbyTest, TheVipDotWaitsForTheRewardOfARunningCard) {
+  using namespace UserVipData_Utility;
+  Drive("reach 10010\nlobby");
+  const auto dot = [this] {
+    Wait(0.6);
+    return GetUI<CoverUI>()->view->m_vipBtn->m_redPoint->IsVisible();
+  };
+  EXPECT_FALSE(dot());
+  SetVipTime(1);
+  EXPECT_TRUE(dot());
+  SetToDayVIPReward();
+  EXPECT_FALSE(dot());
+  SetSVipTime(1);
+  EXPECT_TRUE(dot());
+  EditUserKVData("SVip")->l = MyTime::SystemTime() - 1;  // Ended.
+  EXPECT_FALSE(dot());
 }
 
 TEST_F(LobbyTest, TheExperienceBarIsFullAtTheTopLevel) {
