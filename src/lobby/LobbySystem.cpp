@@ -132,6 +132,7 @@ void LobbySystem::OnlineAcrossSky() {
 
   loginTime = MyTime::SystemTime();
   UserActivity_Utility::TimeActivityOpenState();
+  UserData_Utility::RollOverDailyCounters();
   UserGiftBagData_Utility::RollOverPurchaseLimits();
   UserPratolData_Utility::RollOverRapidPatrols();
   UserTaskData_Utility::LoginSetData();

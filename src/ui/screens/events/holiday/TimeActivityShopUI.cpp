@@ -22,6 +22,7 @@
 #include "playerdata/events/UserTimeActivityData_Utility.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "playerdata/tasks/TaskProgress.h"
+#include "playerdata/time/DayRollover.h"
 #include "services/analytics/TrackSdkUtility.h"
 #include "ui/screens/shop/stores/WholesalePopUI.h"
 #include "views/NewYearUI/UI_ShopItem.h"
@@ -132,6 +133,12 @@ void HolidayStoreScreen<Holiday>::Update() {
   if (!this->view) return;
   const std::string top = UIModule::Instance()->GetNowTopUIName();
   this->view->SetVisible(top == this->uiName || holiday_store::LetsStoreShow(top));
+}
+
+template <class Holiday>
+void HolidayStoreScreen<Holiday>::OnNewDay() {
+  UserData_Utility::RollOverDailyCounters();  // The lobby may not have noticed the day yet.
+  this->Init(Event());
 }
 
 template <class Holiday>

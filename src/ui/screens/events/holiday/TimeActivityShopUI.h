@@ -43,6 +43,7 @@ class HolidayStoreScreen : public HolidayScreen<NewYearUI::UI_TimeActivityShopUI
   void Fill() override { InitNewYearUI(); }
   bool IsOver() const override { return !this->IsScreenPeriodOpen(); }
   void EverySecond() override { UpdataUIText(); }
+  void OnNewDay() override;
   void Update() override;
   void UpdataUIText();
   void InitNewYearUI();
