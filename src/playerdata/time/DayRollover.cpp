@@ -43,7 +43,9 @@ void QueueDailyScreens() {
 
 void StartNewDay() {
   Debuger::Log("玩家跨天处理");
+  StartHolidayDay();
   TrackSdkUtility::first_login_time();
+  UserTaskData_Utility::AddTaskTrackingID("LoginByDay", 1);
 
   UserData& document = EditUserDoc();
   document.loginDay = SaturatingAdd(document.loginDay, 1);
@@ -55,18 +57,11 @@ void StartNewDay() {
 
 }  // namespace
 
-void RollOverDailyCounters() {
-  if (!RollOver("DailyCountersRolledOver").day) return;
-  StartHolidayDay();
-  UserTaskData_Utility::AddTaskTrackingID("LoginByDay", 1);
-}
-
 void DealJumpDay() {
   const int64_t lastCheck = GetUserKVData(kLastRolloverKey)->l;
   const int64_t now = MyTime::SystemTime();
   UserActivity_Utility::ActivityOpen();
 
-  RollOverDailyCounters();
   if (Timestamp_Utility::IsJumpDay(now, lastCheck)) StartNewDay();
   UserGiftBagData_Utility::RollOverPurchaseLimits();
   UserPratolData_Utility::RollOverRapidPatrols();

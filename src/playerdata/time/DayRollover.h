@@ -19,8 +19,4 @@ struct TurnedPeriods {
 /// last call with this record (in saves from before it, since the last launch's check), which counts as now.
 TurnedPeriods RollOver(std::string_view record);
 
-/// Once a day, at launch or when midnight passes while the game runs: the holidays' daily pop-up and push counts and
-/// their stores' daily limits start again, and the day counts as a day logged in.
-void RollOverDailyCounters();
-
 }  // namespace UserData_Utility
