@@ -4,6 +4,9 @@
 #include "services/analytics/SimTrackUtility.h"
 #include "services/analytics/TrackSdkUtility.h"
 #include "tests/services/ServicesTest.h"
+#include "ui/screens/heroes/draws/DivinationUI.h"
+#include "ui/screens/heroes/gears/FunGearUI.h"
+#include "ui/screens/shop/ShopUI.h"
 
 namespace {
 
@@ -99,6 +102,58 @@ TEST_F(AnalyticsTest, EachDistinctErrorIsReportedOnceUpToTheLimit) {
 
   for (int i = 0; i < 30; ++i) collector.HandleLog("fault " + ToText(i), "", Console::Level::Error);
   EXPECT_EQ(std::ssize(Events("log_colloet")), collector.logLimit + 1);
+}
+
+/// A player in the lobby, with no coupons that would spare a video.
+class VideoOfferTest : public ServicesTest {
+ protected:
+  VideoOfferTest() {
+    Set("IsGuidance", "false");
+    startsFirstGame = true;
+  }
+  void SetUp() override {
+    ServicesTest::SetUp();
+    Drive("reach 10020\nlobby");
+  }
+
+  /// How often the offer at that position was reported.
+  long Reported(std::string_view position) const {
+    return std::ranges::count(Events("ad_show"), fmt::format(R"({{"ad_position":"{}"}})", position));
+  }
+};
+
+TEST_F(VideoOfferTest, ADrawPageReportsItsVideoOnceWhileShownAndNotWhileCouponsPay) {
+  ShowUI<DivinationUI>()->JumpTypeUI(DivinationUI::kHeroDraw);
+  Wait(2);  // Refreshed a few times.
+  EXPECT_EQ(Reported("Divination"), 1);
+  EXPECT_EQ(Reported("FunGearVideoLottery"), 0);  // Its page is not shown.
+  GetUI<DivinationUI>()->JumpTypeUI(DivinationUI::kGearDraw);
+  Wait(1);
+  EXPECT_EQ(Reported("FunGearVideoLottery"), 1);
+
+  UserItemData_Utility::GrantRewardKeys({"NoAdCoupon_100"});
+  GetUI<DivinationUI>()->Hide();
+  ShowUI<DivinationUI>()->JumpTypeUI(DivinationUI::kHeroDraw);
+  Wait(1);
+  EXPECT_EQ(Reported("Divination"), 1);
+}
+
+TEST_F(VideoOfferTest, TheStoresVideoRerollIsReportedOnceForEachVisit) {
+  for (int visit = 1; visit <= 2; ++visit) {
+    ShowUI<ShopUI>();
+    Drive("tap ShopUI.m_ShopCollectSwitchCom.m_AssetStoreBtn\nwait 3");
+    EXPECT_EQ(Reported("SpStoreReRoll"), visit);
+    GetUI<ShopUI>()->Hide();
+  }
+}
+
+TEST_F(VideoOfferTest, ALockedGearSlotIsReportedOnlyWithoutCoupons) {
+  ShowUI<FunGearUI>();
+  EXPECT_EQ(Reported("FunGearUI"), 1);
+  GetUI<FunGearUI>()->Hide();
+  UserItemData_Utility::GrantRewardKeys({"NoAdCoupon_1"});
+  ShowUI<FunGearUI>();
+  EXPECT_EQ(Reported("FunGearUI"), 1);
 }
 
 }  // namespace
