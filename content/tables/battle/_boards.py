@@ -25,7 +25,8 @@ LEGEND = {
     "L": placed(71005, AT_ONCE, level=7),
 }
 
-# The lessons of the first four stages name cells, and count the pieces that are already there.
+# The lessons of the first four stages name cells, and count the pieces that are already there. They number the
+# cells as the board lays them: the bottom row first, each from the left, where these pictures begin with the top row.
 LESSON_BOARDS = ["...... ..P... ...... ......"] * 3 + ["...... t.P... .....t ......"]
 
 CHAPTER_BOARDS = [

@@ -10,6 +10,7 @@
 #include "ecs/progress/GameKnowledgeData.h"
 #include "engine/core/Random.h"
 #include "playerdata/features/PlayCounters.h"
+#include "playerdata/save/UserData.h"
 #include "playerdata/stages/StageProgress.h"
 #include "tests/support/RulesTest.h"
 
@@ -32,6 +33,24 @@ class CampaignRulesTest : public RulesTest {
         "FailedReward": ["Gem_1"], "FailedRewardWeight": [1]}])");
     PatchRows<GameRuleDataHandler>(
         R"([{"Setting": "UnlockBattleRecover", "F1": 1}, {"Setting": "Income", "F1": 100}])");
+  }
+
+  /// Every wave ends in an offer with these weights of its video refresh, and a special that is sure when drawn.
+  static void OfferAfterEachWave(std::string_view refreshWeights) {
+    std::vector<std::string> changes;
+    for (const auto& wave : LevelEvoDataHandler::Instance().GetDatas())
+      changes.push_back(
+          fmt::format(R"({{"ID": "{}", "AdChance": {}, "StartAdChance": 100}})", wave->ID, refreshWeights));
+    PatchRows<LevelEvoDataHandler>("[" + Join(changes, ", ") + "]");
+    PatchRows<GameRuleDataHandler>(R"([{"Setting": "ReduceAdPar", "F1": 1, "F2": 0}])");
+    EditUserDoc().loginDay = 1;
+  }
+
+  static int SpecialOffers() {
+    const FormationComponent& board = Battle::Board();
+    return static_cast<int>(std::ranges::count_if(board.roleList, [&board](const PiecePtr& piece) {
+      return !piece->chooseVdType.empty() && !FormatioUtility::IsOnBoard(board, piece->uuid);
+    }));
   }
 
   static void PlaceFirstOffer() {
@@ -69,6 +88,23 @@ TEST_F(CampaignRulesTest, ALossPaysForTheWavesReached) {
   EXPECT_EQ(Coins(), coinsBefore + 50);
   EXPECT_EQ(UserStageData_Utility::GetChooseStage(), "10001");
   EXPECT_EQ(UserData_Utility::GetLevelFailPro(), 1);
+}
+
+TEST_F(CampaignRulesTest, AWaveWithThreeRefreshWeightsDrawsTheVideoRefreshAndTheSpecial) {
+  OfferAfterEachWave("[0, 0, 1]");
+  Drive("start main");
+  WinWave();
+  EXPECT_TRUE(Battle::Board().videoFresh);
+  EXPECT_TRUE(Battle::Board().flashCreatSpItem);
+  EXPECT_EQ(SpecialOffers(), 1);
+}
+
+TEST_F(CampaignRulesTest, AWaveWithFewerRefreshWeightsDrawsNeither) {
+  OfferAfterEachWave("[0, 1]");
+  Drive("start main");
+  WinWave();
+  EXPECT_FALSE(Battle::Board().videoFresh);
+  EXPECT_EQ(SpecialOffers(), 0);
 }
 
 TEST_F(CampaignRulesTest, IncomeEntriesCompound) {

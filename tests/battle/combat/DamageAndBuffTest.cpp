@@ -69,6 +69,10 @@ TEST_F(CombatBuffTest, AUniqueBuffAbsorbsItsTwinAndIsUpdatedInItsLastStep) {
   RunSteps(3);
   EXPECT_THAT(TakeCalls(), ElementsAre("init", "merge", "update", "update", "dispose"));
   EXPECT_EQ(BuffUtility::buffUUid, 2);
+
+  const Ptr<EcsEntity> bare = Spawn<TransformComponent>();
+  BuffUtility::AddBuffToTarget(bare, "probe", false, 1);
+  EXPECT_FALSE(bare->Has<BuffComponent>()) << "A name that no buff has adds nothing";
 }
 
 TEST_F(CombatBuffTest, ABanFreezesBuffsAndClearingEndsPermanentOnes) {
@@ -189,6 +193,14 @@ TEST_F(CombatBuffTest, CoverGoesWithItsLastProtector) {
   EXPECT_THAT(unit->Get<ProtectAOEDmgComponent>()->protectTargets, ElementsAre(8));
   RunSteps();
   EXPECT_FALSE(unit->Has<ProtectAOEDmgComponent>());
+}
+
+TEST_F(CombatBuffTest, AHealStopsAtFullHealthButIsAlwaysShown) {
+  UnitOf(unit)->hp = 90;
+  BuffUtility::HealTarget(unit, 30.7f);
+  BuffUtility::HealTarget(unit, 5);
+  EXPECT_EQ(UnitOf(unit)->hp, 100);
+  EXPECT_THAT(unit->Get<HudComponent>()->addHp, ElementsAre(30, 5));
 }
 
 TEST_F(CombatBuffTest, StatsAddUpFromEntriesAndDoNotCreep) {

@@ -1,14 +1,19 @@
+#include "battle/board/cells/BoardCells.h"
+#include "config/tables/text/LocalizationData.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/FormationUIComponent.h"
 #include "ecs/components/UnitComponent.h"
 #include "ecs/core/EcsWorld.h"
 #include "ecs/game/GameCore.h"
 #include "lobby/tutorials/battle/GuidedBattle.h"
+#include "lobby/tutorials/overlay/GuideUI.h"
 #include "playerdata/features/FeatureGates.h"
 #include "playerdata/progression/UserHeroData_Utility.h"
 #include "playerdata/save/UserData.h"
 #include "tests/support/GameTest.h"
 #include "ui/screens/battle/board/FormationUI.h"
+#include "views/UI_GuideInfo.h"
+#include "views/UI_GuideUI.h"
 
 namespace {
 
@@ -44,6 +49,26 @@ TEST_F(TutorialLevelTest, TheBoardsButtonsWaitForTheLessonAfterAWave) {
   EXPECT_TRUE(GuidedBattle::IsEditing());
   Drive("until GuideUI 2\nfollow");
   EXPECT_TRUE(GuidedBattle::IsFighting());
+}
+
+TEST_F(TutorialLevelTest, TheFirstStagesLastLessonPlacesAGearBelowThePowerGear) {
+  StartWith("10001", "10002");
+  // A lesson names a cell by its place in the board's rows, the bottom row first and each row from the left.
+  const auto pieceAt = [](int x, int y) {
+    const FormationComponent& board = *GuidedBattle::Board();
+    EXPECT_EQ(board.gridList.at(y * 6 + x)->x, x);
+    return FormatioUtility::PieceOn(board, *board.gridList.at(y * 6 + x));
+  };
+  Drive("until GuideUI\nfollow 3\nfight 1\nuntil GuideUI\nfollow 2\nfight 2\nuntil GuideUI\nfollow 1");
+  EXPECT_EQ(GetUI<GuideUI>()->view->m_guideinfo->m_info->Text(), Lz().GetText("InGameGuideTip_006"));
+  ASSERT_TRUE(pieceAt(2, 2));
+  EXPECT_EQ(pieceAt(2, 2)->id, "90001");
+  EXPECT_FALSE(pieceAt(2, 1));
+
+  Drive("follow 1");
+  ASSERT_TRUE(pieceAt(2, 1));
+  EXPECT_EQ(pieceAt(2, 1)->id, "90002");
+  EXPECT_TRUE(UserData_Utility::IsEndGuide("InGameGuide"));
 }
 
 TEST_F(TutorialLevelTest, ABattleLostDuringTheLessonEndsItForGood) {

@@ -24,6 +24,7 @@
 #include "playerdata/save/UserDataHandler.h"
 #include "ui/screens/battle/hud/InGameTopUI.h"
 #include "views/UI_InGameTopUI.h"
+#include "views/UI_SpeedInftUpBtn.h"
 
 namespace {
 
@@ -40,11 +41,15 @@ class RuleBuyGearAndEditor_Inft : public BoardEditing {
     if (!InftUtility::IsAbleInftSpeed()) WithdrawSpeedUp(Battle::Hud());
   }
 
-  static void WithdrawSpeedUp(const MainInGameUIComponent& hud) {
-    if (hud.isInftSpeed) Battle::The<TimeComponent>().speedScale = UserSpeedTimeData_Utility::GetSpeedScale();
+  /// The player's own speed returns, and the speed button alone sets it again: a fast-forward left on behind the
+  /// hidden button would keep a lapsed speed window running.
+  static void WithdrawSpeedUp(MainInGameUIComponent& hud) {
+    const bool wasOn = std::exchange(hud.isInftSpeed, false);
+    if (wasOn) Battle::The<TimeComponent>().speedScale = UserSpeedTimeData_Utility::GetSpeedScale();
     if (!hud.topUI || !hud.topUI->view) return;
     hud.topUI->view->m_cInftSpeed->SetIndex(0);
-    if (hud.isInftSpeed) hud.topUI->RefreshSpeedBtn();
+    hud.topUI->view->m_speedInftBtn->m_speedType->SetIndex(0);
+    if (wasOn) hud.topUI->RefreshSpeedBtn();
   }
 };
 

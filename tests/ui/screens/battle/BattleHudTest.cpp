@@ -1,3 +1,4 @@
+#include "battle/ai/endless/InftUtility.h"
 #include "battle/board/cells/BoardGeometry.h"
 #include "config/MyGameConfig.h"
 #include "config/tables/castle/CastleLvUpData.h"
@@ -21,6 +22,7 @@
 #include "playerdata/perks/UserTimeLimitedBuffData_Utility.h"
 #include "playerdata/perks/UserVipData_Utility.h"
 #include "playerdata/progression/UserCastleData_Utility.h"
+#include "playerdata/save/UserData.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
 #include "toolkit/Root.h"
@@ -29,14 +31,17 @@
 #include "ui/screens/battle/duel/InGameOnoMainUI.h"
 #include "ui/screens/battle/hud/HudUI.h"
 #include "ui/screens/battle/hud/InGameGearHelpUI.h"
+#include "ui/screens/battle/hud/InGameTopUI.h"
 #include "ui/screens/battle/pause/PauseWaitUI.h"
 #include "ui/screens/shop/vip/TimeLimitedBuffUI.h"
 #include "views/UI_HudUI.h"
 #include "views/UI_InGameGearHelpUI.h"
 #include "views/UI_InGameOnoMainUI.h"
 #include "views/UI_InGameRestraintInfoUI.h"
+#include "views/UI_InGameTopUI.h"
 #include "views/UI_PauseWaitUI.h"
 #include "views/UI_RestraintInfo.h"
+#include "views/UI_SpeedInftUpBtn.h"
 #include "views/UI_SubHp.h"
 
 namespace {
@@ -71,6 +76,31 @@ TEST_F(BattleHudTest, TheBestCardCyclesThroughThreeSpeeds) {
   for (const float expected : {1.5f, 2.0f, 1.0f}) {
     Drive("tap InGameTopUI.m_speedBtn");
     EXPECT_EQ(Speed(), expected);
+  }
+}
+
+TEST_F(BattleHudTest, TheEndlessFastForwardEndsWhenItIsWithdrawn) {
+  // Offered for the first wave only: the best wave is the margin plus one.
+  UserVipData_Utility::SetSVipTime(1);
+  EditUserDoc().endlessData->maxWave = 11;
+  Drive("reach 10005\nstart endless\nwait 1");
+  const auto isFastForwarding = [] {
+    const bool isOn = SingleComponent<MainInGameUIComponent>()->isInftSpeed;
+    EXPECT_EQ(GetUI<InGameTopUI>()->view->m_speedInftBtn->m_speedType->Index(), isOn);
+    return isOn;
+  };
+  ASSERT_TRUE(isFastForwarding());
+  EXPECT_EQ(Speed(), InftUtility::RealityInftSpeed());
+
+  Drive("muster 10005_3,10005_3\nfight 1");
+  WaitUntil([] { return SingleComponent<FormationComponent>()->isEditorMode; }, 120);
+  Drive("wait 1\nexpect-hidden InGameTopUI.m_speedInftBtn");
+  EXPECT_FALSE(isFastForwarding());
+  EXPECT_EQ(Speed(), 1);
+  for (const float expected : {1.5f, 2.0f, 1.0f}) {
+    Drive("tap InGameTopUI.m_speedBtn");
+    EXPECT_EQ(Speed(), expected);
+    EXPECT_FALSE(isFastForwarding());
   }
 }
 
@@ -240,6 +270,16 @@ TEST_F(BattleHudTest, TheCounterBarsLieOnTheWallAndLeaveTheFieldClear) {
   const float wallFront = FormatioUtility::WorldToUiScreenPosition({-11, 0, -1.55f}).y;
   EXPECT_GE(panel.m_list->GlobalBounds().y, wallFront - 1);
   EXPECT_GE(panel.m_n20->GlobalBounds().y, wallFront - 1);
+}
+
+TEST_F(BattleHudTest, TheDuelsCounterWarningClearsTheChoiceOfAHero) {
+  Drive("grant Gem_100\nstart duel\nwait 1.4");
+  const UI_RestraintInfo& panel = *GetUI<InGameRestraintInfoUI>()->view->m_info;
+  ASSERT_TRUE(panel.m_infoWarn->IsVisible() && panel.m_ShowWarn->Index() == 1);
+  ASSERT_GE(panel.m_infoWarn->m_list->ItemCount(), 2);
+  const Rect warning = panel.m_infoWarn->m_n1->GlobalBounds();
+  const Rect ribbon = GetUI<InGameOnoMainUI>()->view->m_chooseHero->m_n20->GlobalBounds();
+  EXPECT_LE(warning.Max().y, ribbon.y);
 }
 
 TEST_F(BattleHudTest, APickHasTwoReRollsAndTakesTheTappedUpgrade) {

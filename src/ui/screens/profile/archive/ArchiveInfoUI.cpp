@@ -37,9 +37,16 @@ void ArchiveInfoUI::SetShowInfo(std::string_view id, Action onChanged) {
 }
 
 void ArchiveInfoUI::RefreshInfo() {
-  const HeroData& enemy = UnitLooks::RowOf(MonsterBookDataHandler::Instance().Get(monsterBookID)->HeroId.at(0));
+  const Ptr<const MonsterBookData> entry = MonsterBookDataHandler::Instance().Get(monsterBookID);
+  if (!entry || entry->HeroId.empty()) return;
+  const Ptr<const HeroData> unit = HeroDataHandler::Instance().Get(entry->HeroId.front());
+  if (!unit) return;
+  const HeroData& enemy = *unit;
   const bool isUnlocked = IsMonsterBookUnlocked(monsterBookID);
-  view->m_c_type->SetIndex(GetMonsterBookRewardState(monsterBookID));
+  const int rewardState = GetMonsterBookRewardState(monsterBookID);
+  constexpr int kMetRewardClaimed = 1;
+  view->m_c_type->SetIndex(rewardState);
+  view->m_text_tip3->SetText(Lz().GetText(rewardState == kMetRewardClaimed ? "ArchiveUI_007" : "ArchiveUI_009"));
   view->m_c_unlock->SetIndex(isUnlocked);
   view->m_text_name->SetText(isUnlocked ? Lz().GetText_MonsterBook_Name(monsterBookID) : "???");
   view->m_text_info->SetText(isUnlocked ? Lz().GetText_MonsterBook_Info(monsterBookID) : Lz().GetText("ArchiveUI_010"));

@@ -40,10 +40,25 @@ int FirstWithReward(std::string_view type) {
   return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
 
+/// The tab of the first entry in the book with a reward to collect; the minions when there is none.
+std::string_view TabToOpen() {
+  for (const Ptr<const MonsterBookData> entry : MonsterBookDataHandler::Instance().GetDatas()) {
+    if (HasMonsterBookRewardCanGet(entry->ID))
+      return entry->Type == MonsterTypeBoss ? MonsterTypeBoss : MonsterTypeMinion;
+  }
+  return MonsterTypeMinion;
+}
+
 int BookPoints() { return UserItemData_Utility::GetItemCount(UserItemType::MonsterBookAp); }
 
+/// The unit that the entry pictures, or null when its row names none.
+Ptr<const HeroData> FirstUnitOf(const MonsterBookData& entry) {
+  return entry.HeroId.empty() ? nullptr : HeroDataHandler::Instance().Get(entry.HeroId.front());
+}
+
 void RenderMonsterItem(UI_ArchiveUI_com1& card, const MonsterBookData& entry) {
-  const std::string icon = ResPath::GetItem_Enemy(HeroDataHandler::Instance().Get(entry.HeroId.at(0))->IconRes);
+  const Ptr<const HeroData> unit = FirstUnitOf(entry);
+  const std::string icon = unit ? ResPath::GetItem_Enemy(unit->IconRes) : "";
   const bool isUnlocked = IsMonsterBookUnlocked(entry.ID);
   card.m_load_icon->SetUrl(icon);
   card.m_load_icon_unlock->SetUrl(icon);
@@ -62,8 +77,7 @@ void ArchiveUI::OnLoad() {
   eye.emplace(view->m_eyeCom);
   UI_Utility::Effect_Chest1(view->m_btn_chest->m_com2, view);
 
-  const bool onlyBossesPay = FirstWithReward(MonsterTypeMinion) < 0 && FirstWithReward(MonsterTypeBoss) >= 0;
-  SetType(onlyBossesPay ? MonsterTypeBoss : MonsterTypeMinion);
+  SetType(TabToOpen());
   view->m_list->ScrollToView(std::max(FirstWithReward(nowType), 0));
 }
 

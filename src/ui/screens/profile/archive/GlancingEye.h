@@ -13,11 +13,14 @@ class GlancingEye {
 
  private:
   void BeginGlance();
+  void Breathe();
 
   Ref<UI_Archive_com2> view;
   Vec2 irisHome, pupilHome;
+  Vec2 irisSize, pupilSize;
   Vec2 from, to;  ///< Offsets from home, each axis within -1..1.
   float time = 0;
+  float breath = 0;
   float moveSeconds = 1;
   float holdSeconds = 2;
 };

@@ -1,6 +1,7 @@
 #include "ui/screens/profile/funds/Fund.h"
 
 #include "config/vocabulary/UserItemType.h"
+#include "engine/core/List.h"
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/stores/UserFundData_Utility.h"
@@ -37,9 +38,11 @@ void Fund::AddRung(const FundStep& row) {
 }
 
 int Fund::LastReached() const {
-  return static_cast<int>(
-             std::ranges::count_if(rungs, [this](const Rung& rung) { return rung.threshold <= progress; })) -
-         1;
+  // The last in table order, so that a claim takes every rung before it whatever their thresholds.
+  for (int rung = Count(rungs) - 1; rung >= 0; --rung) {
+    if (rungs[rung].threshold <= progress) return rung;
+  }
+  return -1;
 }
 
 Fund::CellState Fund::StateOf(int rung, int track) const {

@@ -1,0 +1,29 @@
+#include "config/tables/shop/FundData.h"
+#include "engine/core/Text.h"
+#include "playerdata/stores/UserFundData_Utility.h"
+#include "tests/support/PlayerTest.h"
+#include "ui/screens/profile/funds/Fund.h"
+
+namespace {
+
+class FundScreenTest : public PlayerTest {};
+
+TEST_F(FundScreenTest, TheLadderClaimsWhatTheFundListsUpToTheLastRungReachedInTableOrder) {
+  SetRows<EndlessFundDataHandler>(R"([{"ID": "x_1", "FundBonus": "a1", "VipBonus2": "a2"},
+    {"ID": "x_10", "FundBonus": "b1", "VipBonus2": "b2"}, {"ID": "x_5", "FundBonus": "c1", "VipBonus2": "c2"},
+    {"ID": "x_20", "FundBonus": "d1", "VipBonus2": "d2"}])");
+  Grant({"EndlessPassAp_7"});
+  UserFundData_Utility::SetEndVipData(0, 0, 0, true, false);
+
+  Fund ladder(Fund::kEndless);
+  EXPECT_EQ(ladder.LastReached(), 2);
+  EXPECT_EQ(ladder.StateOf(1, 0), Fund::kAhead);  // Shown as ahead, yet the claim takes it.
+  EXPECT_EQ(ladder.StateOf(2, 2), Fund::kNotBought);
+  const std::string listed = Join(UserFundData_Utility::GetEndVipAwardList(0), " ");
+  EXPECT_EQ(listed, "a1 b1 c1 a2 b2 c2");
+  EXPECT_EQ(Join(ladder.ClaimAll(), " "), listed);
+  EXPECT_FALSE(Fund(Fund::kEndless).CanClaimAny());
+  EXPECT_TRUE(UserFundData_Utility::GetEndVipAwardList(0).empty());
+}
+
+}  // namespace
