@@ -1,3 +1,4 @@
+#include "battle/presentation/scene/LoggerCollect.h"
 #include "kernel/MyTime.h"
 #include "playerdata/save/KeyValues.h"
 #include "services/analytics/SimTrackUtility.h"
@@ -80,6 +81,24 @@ TEST_F(AnalyticsTest, ThePlayTestLogSurvivesBadTextAndKeepsOnlyTheNewest) {
 
   PlatformModule::Signout();
   EXPECT_THAT(SimTrackUtility::GetTrackList(), testing::IsEmpty());
+}
+
+TEST_F(AnalyticsTest, EachDistinctErrorIsReportedOnceUpToTheLimit) {
+  const Ptr<Node> node = Node::Create("Collector");
+  LoggerCollect& collector = *node->Add<LoggerCollect>();
+  collector.HandleLog("boom", "here", Console::Level::Error);
+  collector.HandleLog("boom", "here", Console::Level::Error);
+  collector.HandleLog("boom", "there", Console::Level::Error);
+  collector.HandleLog("", "", Console::Level::Error);
+  for (int i = 0; i < 30; ++i) collector.HandleLog("careful " + ToText(i), "", Console::Level::Warning);
+  const auto reports = Events("log_colloet");
+  ASSERT_EQ(reports.size(), 3u);
+  EXPECT_THAT(reports[0], HasSubstr("内容: boom___堆栈信息: here"));
+  EXPECT_THAT(reports[2], HasSubstr("内容: logString_空___堆栈信息: stackTrace_空"));
+  EXPECT_THAT(log.text, HasSubstr("重复收集 LoggerCollect：捕获到 Error 日志:___内容: boom___堆栈信息: here"));
+
+  for (int i = 0; i < 30; ++i) collector.HandleLog("fault " + ToText(i), "", Console::Level::Error);
+  EXPECT_EQ(std::ssize(Events("log_colloet")), collector.logLimit + 1);
 }
 
 }  // namespace
