@@ -13,11 +13,10 @@
 #include "lobby/LobbyRedDots.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/features/UserData_Utility.h"
-#include "playerdata/offers/PurchaseLimits.h"
 #include "playerdata/perks/UserVipData_Utility.h"
 #include "playerdata/save/KeyValues.h"
-#include "playerdata/stages/UserPratolData_Utility.h"
 #include "playerdata/tasks/UserTaskData_Utility.h"
+#include "playerdata/time/DayRollover.h"
 #include "playerdata/time/Timestamp_Utility.h"
 #include "ui/screens/lobby/home/BottomUI.h"
 #include "ui/screens/lobby/home/CoverUI.h"
@@ -132,8 +131,8 @@ void LobbySystem::OnlineAcrossSky() {
 
   loginTime = MyTime::SystemTime();
   UserActivity_Utility::TimeActivityOpenState();
-  UserGiftBagData_Utility::RollOverPurchaseLimits();
-  UserPratolData_Utility::RollOverRapidPatrols();
+  // A launch's day resets, once a day: the holidays' pop-ups and stores, the login days, packs and patrols.
+  UserData_Utility::DealJumpDay();
   UserTaskData_Utility::LoginSetData();
   UserTaskData_Utility::AddTaskTrackingID("Login", 1);
   UserData_Utility::SetRatingTime(true);
