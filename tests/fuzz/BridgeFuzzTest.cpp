@@ -2,6 +2,7 @@
 // never damages the save, and a call still ends in exactly one of its callbacks.
 #include "engine/store/KeyValueStore.h"
 #include "playerdata/save/UserDataHandler.h"
+#include "services/platform/JsApiBridge.h"
 #include "tests/fuzz/Fuzzer.h"
 #include "tests/services/ServicesTest.h"
 
@@ -43,6 +44,24 @@ TEST_F(BridgeFuzzTest, ABValuesTakeOnlyWhatTheyCanRead) {
     for (const char* key : {"Abtest2", "Abtest5"}) {
       EXPECT_THAT(KeyValueStore::Instance().GetText(key), testing::AnyOf("", "a", "b")) << key;
     }
+  });
+}
+
+TEST_F(BridgeFuzzTest, AWebPageAnswerEndsAtMostOneCall) {
+  const std::vector<std::string> answers = {R"({"callId": 0, "result": {"ok": 1}})",
+                                            R"({"callId": "1", "result": "done"})",
+                                            R"({"callId": 2, "error": "closed"})", R"({"callId": 3})"};
+  fuzz::Fuzz("bridge-page", answers, [this](const std::string& answer) {
+    JsApiBridge bridge;
+    bridge.pageFunction = [](int, const std::string&) {};
+    int callbacks = 0;
+    for (int i = 0; i < 4; ++i)
+      bridge.CallJsAsync(
+          "Share", nullptr, [&](auto) { ++callbacks; }, [&](auto) { ++callbacks; });
+    bridge.OnJsSuccess(answer);
+    bridge.OnJsError(answer);
+    EXPECT_LE(callbacks, 2);
+    for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr(" parse failed: "));
   });
 }
 

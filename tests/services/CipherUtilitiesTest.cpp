@@ -27,6 +27,19 @@ TEST(UEncrypt, KeysOfEveryFormAreReadWithAnyLineBreaks) {
   }
 }
 
+TEST(UEncrypt, TextLongerThanOneBlockIsEncryptedBlockByBlock) {
+  const UEncrypt::PemKeyPair pair = UEncrypt::CreateKey_PEM_PKCS1(1024);
+  const std::string text(200, 'g');
+  const std::string token = UEncrypt::RSAEncrypt(text, pair.publicKey, "PEM");
+  EXPECT_EQ(RSA_Unit::Base64DecodeBytes(token)->size(), 3 * 128u);
+  EXPECT_EQ(UEncrypt::RSADecrypt(token, pair.privateKey, "PEM"), text);
+
+  EXPECT_EQ(UEncrypt::Base64EncodeBytes(std::string("\xff\x00", 2)), "/wA=");
+  EXPECT_FALSE(RSA_Unit::Base64DecodeBytes("not base64!"));
+  EXPECT_EQ(RSA_Unit::TextBreak("abcdefg", 3), "abc\ndef\ng");
+  EXPECT_EQ(RSA_Unit::TextBreak("", 3), "");
+}
+
 TEST(UEncrypt, AMalformedKeySaysWhatIsWrong) {
   const RsaKey key = RsaKey::Generate(1024);
   const std::string open = key.ToDer(RsaKey::Form::Public);

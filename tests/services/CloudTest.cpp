@@ -85,6 +85,16 @@ TEST_F(CloudTest, ASaveFromAnotherDeviceIsOfferedAndSafeUntilThePlayerHasChosen)
   EXPECT_EQ(NameInTheCloud(), "second");
 }
 
+TEST_F(CloudTest, ACopyWhoseDataIsQuotedIsOfferedAsTheSame) {
+  MoveToASecondDevice();
+  Database cloud(cloudFile);
+  auto record = json::Parse<DBData>(cloud.Query("SELECT json FROM tree").at(0).at(0));
+  record.data = '"' + record.data + '"';
+  cloud.Run("UPDATE tree SET json = ?", {json::Stringify(record)});
+  SignIn();
+  EXPECT_TRUE(WasOffered());
+}
+
 TEST_F(CloudTest, TheChoiceScreenKeepsEitherSaveOrCancelsTheLink) {
   MoveToASecondDevice();
   SignIn();

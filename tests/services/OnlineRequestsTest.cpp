@@ -124,6 +124,30 @@ TEST_F(OnlineRequestsTest, ErrorStatusesAndGarbageTakeTheFailPath) {
   EXPECT_TRUE(IsShown("DialogUI"));
 }
 
+TEST_F(OnlineRequestsTest, AnAnswerLackingWhatItsCallerUsesTakesTheFailPath) {
+  GoOnline(false);
+  std::string outcome;
+  const auto heard = [&](std::string_view what) { return [&outcome, what](const auto&) { outcome = what; }; };
+  const std::pair<std::string, std::function<void()>> cases[] = {
+      {R"({"code":0})", [&] { Game_UpgradeFunGear::Call("60003", heard("ok"), heard("failed")); }},
+      {R"({"code":3})", [&] { Game_UpgradeFunGear::Call("60003", heard("ok"), heard("failed")); }},
+      {R"({"code":0,"rewardList":[null]})", [&] { Game_Gacha::Call(1, heard("ok"), heard("failed")); }},
+      {R"({"code":0,"taskIDs":["NoSuchTask"]})",
+       [&] { Game_GetDailyTask::Call("Daily1", heard("ok"), heard("failed")); }},
+      {R"({"code":0,"reward":[null]})", [&] { Game_DailyTaskChest::Call(heard("ok"), heard("failed")); }},
+      {R"({"code":0,"taskID":""})", [&] { Game_SignIn::Call(heard("ok"), heard("failed")); }},
+      {R"({"code":1,"taskID":""})", [&] { Game_SignIn::Call(heard("ok"), heard("failed")); }},
+  };
+  for (const auto& [answer, call] : cases) {
+    reply = {answer};
+    outcome.clear();
+    call();
+    LoopbackServer::AwaitAnswers();
+    const bool isUsable = answer.starts_with(R"({"code":3)") || answer.starts_with(R"({"code":1)");
+    EXPECT_EQ(outcome, isUsable ? "ok" : "failed") << answer;
+  }
+}
+
 TEST_F(OnlineRequestsTest, ALoginWithoutAUsableSaveOrKeyFails) {
   GoOnline(false);
   int failures = 0;

@@ -2,6 +2,7 @@
 #include "engine/window/Application.h"
 #include "services/notifications/AndroidLocalNotificationManager.h"
 #include "services/notifications/LocalNotificationManager.h"
+#include "services/platform/AndroidNativeBridge.h"
 #include "tests/services/ServicesTest.h"
 
 namespace {
@@ -31,6 +32,21 @@ TEST_F(PlatformTest, AVideoEndsInExactlyOneCallbackAndGivesTheGameBack) {
     EXPECT_EQ(outcome, expected);
     EXPECT_FALSE(IsShown("WaitUI"));
   }
+}
+
+TEST_F(PlatformTest, TheBridgeAnswersEachCallOnceAndRefusesAtOnceWithoutAPlugin) {
+  Arrange("WatchVideo", {.twice = true});
+  PlatformModule::Instance()->WatchVideo(nullptr, "Patrol", nullptr);
+  Wait(2.5);
+  EXPECT_THAT(log.text, testing::ContainsRegex("No pending callback found for ID: [0-9]+ \\(Completion\\)"));
+
+  AndroidNativeBridge unplugged;
+  unplugged.Initialize(nullptr);
+  EXPECT_THAT(TakeErrors(), ElementsAre("AndroidNativeBridge: Failed to get bridge instance."));
+  std::string heard;
+  unplugged.CallNativeAsync(
+      "{}", [&](const std::string&) { heard = "answered"; }, [&](const std::string& error) { heard = error; });
+  EXPECT_EQ(heard, "Android bridge is not initialized.");
 }
 
 TEST_F(PlatformTest, MalformedMessagesChangeNothing) {

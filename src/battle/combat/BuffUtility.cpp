@@ -30,9 +30,9 @@ namespace BuffUtility {
 
 void AddBuffToTarget(Ptr<EcsEntity> target, std::string_view buffname, bool isOnLyBuff, float keepTime,
                      const BuffParams& params, int creatId) {
-  const Ptr<BuffComponent> buffs = target->GetOrAdd<BuffComponent>();
   std::shared_ptr<BuffBase> buff = BuffFactory::CreateBuff(buffname);
   if (!buff) return;
+  const Ptr<BuffComponent> buffs = target->GetOrAdd<BuffComponent>();
   static_cast<BuffParams&>(*buff) = params;
   buff->buffName = buffname;
   buff->creatorId = creatId;

@@ -93,6 +93,9 @@ struct UpgradeFunGear_ResponeData {
   ItemPtr itemData;  ///< The upgraded gear.
 
   JSON_FIELDS(code, itemData)
+
+  /// Throws if a successful answer names no gear.
+  void Validate() const;
 };
 
 /// Spends copies of a gear on its next level. The caller stores `itemData`.
@@ -115,6 +118,9 @@ struct Gacha_ResponeData {
   ItemPtr gem;  ///< The gem entry after payment; null if no gems were spent.
 
   JSON_FIELDS(code, rewardList, funGear, gem)
+
+  /// Throws if a drawn entry is missing.
+  void Validate() const;
 };
 
 /// Draws gears. The caller stores `gem` and grants `rewardList`.

@@ -92,3 +92,7 @@ std::string RSA_Unit::TextBreak(std::string_view text, int line) {
   for (size_t start = 0; start < text.size(); start += line) lines.emplace_back(text.substr(start, line));
   return Join(lines, "\n");
 }
+
+std::string RSA_Unit::Base64EncodeBytes(std::string_view byts) { return Base64Encode(byts); }
+
+std::optional<std::string> RSA_Unit::Base64DecodeBytes(std::string_view str) { return Base64Decode(str); }

@@ -1,6 +1,7 @@
 // RSA keys to and from PEM text.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,10 @@ namespace RSA_Unit {
 
 /// Lines of `line` characters, joined by line feeds.
 std::string TextBreak(std::string_view text, int line);
+
+/// Standard Base64 without line breaks.
+std::string Base64EncodeBytes(std::string_view byts);
+/// Nothing if `str` is not Base64.
+std::optional<std::string> Base64DecodeBytes(std::string_view str);
 
 }  // namespace RSA_Unit

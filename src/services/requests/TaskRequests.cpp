@@ -3,6 +3,7 @@
 #include "services/requests/ClaimRequestData.h"
 #include "services/requests/Dispatch.h"
 #include "services/requests/ProtocolConst.h"
+#include "services/requests/ReplyChecks.h"
 #include "services/requests/rules/ChestRules.h"
 #include "services/requests/rules/TaskRules.h"
 
@@ -20,6 +21,18 @@ void AskForClaim(const Caller<Response>& caller, std::string_view endpoint, Resp
 }
 
 }  // namespace
+
+void TaskClaim_ResponeData::Validate() const {
+  ReplyChecks::RequireEntries(reward, "reward");
+  for (const std::string& id : taskIDs) ReplyChecks::RequireTask(id);
+}
+
+void ChestClaim_ResponeData::Validate() const { ReplyChecks::RequireEntries(reward, "reward"); }
+
+void SignIn_ResponeData::Validate() const {
+  ReplyChecks::RequireEntries(reward, "reward");
+  if (code == NetCode::Success) ReplyChecks::RequireTask(taskID);
+}
 
 void Game_GetDailyTask::Call(std::string_view taskID, OnReply<GetDailyTask_ResponeData> succee, OnFail fail,
                              bool showWait) {

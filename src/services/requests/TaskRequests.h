@@ -19,6 +19,9 @@ struct TaskClaim_ResponeData {
   std::vector<std::string> taskIDs;
 
   JSON_FIELDS(code, reward, exData, taskIDs)
+
+  /// Throws if a reward entry is missing or a claimed task is unknown.
+  void Validate() const;
 };
 
 /// Every chest that the points reach is claimed; with none the reward is empty. The caller grants `reward`.
@@ -28,6 +31,9 @@ struct ChestClaim_ResponeData {
   std::vector<std::shared_ptr<UserKVData>> exData;
 
   JSON_FIELDS(code, reward, exData)
+
+  /// Throws if a reward entry is missing.
+  void Validate() const;
 };
 
 /// Failed when there is no day to sign. The caller grants `reward` and advances `taskID`.
@@ -38,6 +44,9 @@ struct SignIn_ResponeData {
   std::string taskID;
 
   JSON_FIELDS(code, reward, exData, taskID)
+
+  /// Throws if a reward entry is missing or a successful answer signs an unknown day.
+  void Validate() const;
 };
 
 using GetDailyTask_ResponeData = TaskClaim_ResponeData;

@@ -55,4 +55,6 @@ std::string RSADecrypt(std::string_view Data, std::string_view PrivateKeyString,
 PemKeyPair CreateKey_PEM_PKCS1(int size) { return CreateKeyPair(size, false); }
 PemKeyPair CreateKey_PEM_PKCS8(int size) { return CreateKeyPair(size, true); }
 
+std::string Base64EncodeBytes(std::string_view byts) { return Base64Encode(byts); }
+
 }  // namespace UEncrypt

@@ -27,4 +27,7 @@ struct PemKeyPair {
 PemKeyPair CreateKey_PEM_PKCS1(int size);
 PemKeyPair CreateKey_PEM_PKCS8(int size);
 
+/// Standard Base64 without line breaks.
+std::string Base64EncodeBytes(std::string_view byts);
+
 }  // namespace UEncrypt

@@ -69,6 +69,10 @@ TEST_F(CombatBuffTest, AUniqueBuffAbsorbsItsTwinAndIsUpdatedInItsLastStep) {
   RunSteps(3);
   EXPECT_THAT(TakeCalls(), ElementsAre("init", "merge", "update", "update", "dispose"));
   EXPECT_EQ(BuffUtility::buffUUid, 2);
+
+  const Ptr<EcsEntity> bare = Spawn<TransformComponent>();
+  BuffUtility::AddBuffToTarget(bare, "probe", false, 1);
+  EXPECT_FALSE(bare->Has<BuffComponent>()) << "A name that no buff has adds nothing";
 }
 
 TEST_F(CombatBuffTest, ABanFreezesBuffsAndClearingEndsPermanentOnes) {

@@ -125,6 +125,10 @@ class Buff_HolyShieldBlessing : public BuffBase {
     if (phase == Phase::Casting && Shooting::RunsOut(castLeft, delta)) FinishCast(owner);
   }
 
+  void BuffDispose(Ptr<EcsWorld>, Ptr<EcsEntity> owner) override {
+    if (phase == Phase::Casting) Shooting::EndActing(owner);
+  }
+
  private:
   enum class Phase { Resting, Aiming, Casting };
   static constexpr float kCastSeconds = 0.35f;

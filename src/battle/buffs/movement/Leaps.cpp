@@ -15,6 +15,12 @@ class Buff_JumpFront : public BuffBase {
     if (phase == Phase::Leaping) Leap(owner, delta);
   }
 
+  /// A leap that is cut short lands where it is.
+  void BuffDispose(Ptr<EcsWorld>, Ptr<EcsEntity> owner) override {
+    invincibility.Release(owner);
+    if (phase == Phase::Leaping) Land(owner);
+  }
+
  private:
   enum class Phase { Waiting, Leaping, Done };
   static constexpr float kSpeed = 10;
@@ -51,11 +57,14 @@ class Buff_JumpFront : public BuffBase {
 
     const bool hasArrived = PosOf(owner) == targetPos;
     if (hasArrived || airTime >= kLongestInvincibility) invincibility.Release(owner);
-    if (!hasArrived || airTime <= kShortestLeap) return;
+    if (hasArrived && airTime > kShortestLeap) Land(owner);
+  }
+
+  void Land(Ptr<EcsEntity> owner) {
     phase = Phase::Done;
     actions.Release(owner);
     UnitOf(owner)->isActing = false;
-    body.useCollider = true;
+    BodyOf(owner)->useCollider = true;
   }
 
   const float& triggerDistance = f1;
@@ -145,6 +154,12 @@ class Buff_HumanCannons : public BuffBase {
     if (phase == Phase::Flying) Fly(owner, delta);
   }
 
+  /// A flight that is cut short comes down where it is.
+  void BuffDispose(Ptr<EcsWorld>, Ptr<EcsEntity> owner) override {
+    if (phase == Phase::Flying) return Land(owner, {PosOf(owner).x, endPos.y, PosOf(owner).z});
+    actions.Release(owner);
+  }
+
  private:
   enum class Phase { Arriving, Loaded, Flying, Done };
   static constexpr float kFuseSeconds = 4;
@@ -205,13 +220,13 @@ class Buff_HumanCannons : public BuffBase {
 
   void Fly(Ptr<EcsEntity> owner, float delta) {
     flightTime += delta * kFlightPace;
-    if (flightTime > totalTime) return Land(owner);
+    if (flightTime > totalTime) return Land(owner, endPos);
     PosOf(owner) = startPos + velocity * flightTime - Vec3(0, kGravity / 2 * flightTime * flightTime, 0);
   }
 
-  void Land(Ptr<EcsEntity> owner) {
+  void Land(Ptr<EcsEntity> owner, Vec3 where) {
     phase = Phase::Done;
-    PosOf(owner) = endPos;
+    PosOf(owner) = where;
     PitchOf(owner) = standingPitch;
     Skills::ShowHealthBar(owner, true);
     Skills::SetIdleClip(owner, "Ready2");

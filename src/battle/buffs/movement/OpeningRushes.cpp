@@ -23,7 +23,10 @@ class Buff_MoreStrike : public BuffBase {
     if (struck >= strikes) Stop(owner);
   }
 
-  void BuffDispose(Ptr<EcsWorld>, Ptr<EcsEntity> owner) override { owner->Get<BuffComponent>()->banActionBuff = false; }
+  void BuffDispose(Ptr<EcsWorld>, Ptr<EcsEntity> owner) override {
+    if (phase == Phase::Striking) Stop(owner);
+    owner->Get<BuffComponent>()->banActionBuff = false;
+  }
 
  private:
   enum class Phase { Idle, Closing, Striking };
@@ -148,6 +151,11 @@ class Buff_RushCurve : public Rush {
   void AfterRush(Ptr<EcsEntity> owner) override {
     if (const Ptr<Buff_MoreStrike> flurry = BuffOf<Buff_MoreStrike>(owner)) flurry->Arm();
     AnimatorOf(owner)->unitSpeedScale = 1;
+  }
+
+  void BuffDispose(Ptr<EcsWorld> world, Ptr<EcsEntity> owner) override {
+    Rush::BuffDispose(world, owner);
+    if (IsDashing()) AnimatorOf(owner)->unitSpeedScale = 1;
   }
 
   const float& dashLength = f1;

@@ -48,6 +48,11 @@ void Rush::HitTarget(Ptr<EcsWorld>, Ptr<EcsEntity> owner, Ptr<EcsEntity> victim,
   if (phase == Phase::Moving && UnitOf(victim)->isObstacles) Finish(owner);
 }
 
+void Rush::BuffDispose(Ptr<EcsWorld> world, Ptr<EcsEntity> owner) {
+  if (phase == Phase::Moving) EndLeg(owner, Phase::Done);
+  Sprint::BuffDispose(world, owner);
+}
+
 bool Rush::WaitsForManpower(Ptr<EcsEntity> owner) {
   const Ptr<ManpowerComponent> manpower = owner->Get<ManpowerComponent>();
   return manpower && !manpower->useManpower;

@@ -26,6 +26,8 @@ class Rush : public Sprint {
  public:
   void BuffUpdate(Ptr<EcsWorld>, Ptr<EcsEntity> owner, float delta) final;
   void HitTarget(Ptr<EcsWorld>, Ptr<EcsEntity> owner, Ptr<EcsEntity> victim, Ptr<EcsEntity>) final;
+  /// A rush that is cut short lets its carrier go where he is.
+  void BuffDispose(Ptr<EcsWorld> world, Ptr<EcsEntity> owner) override;
 
  protected:
   virtual bool IsReady(Ptr<EcsEntity> owner) = 0;

@@ -29,6 +29,9 @@ class Buff_RandomShooting : public RefreshedBuff {
     BuffUtility::DisposeBuffUnifCdData(owner->id, BuffName);
   }
 
+  /// The battle's later rolls depend on this one being drawn.
+  void OnCreatNewBullet(Ptr<EcsWorld>, Ptr<EcsEntity>, Ptr<BuffBase>, Ptr<EcsEntity>) override { GameCore::Random(); }
+
  private:
   static constexpr float kShotGap = 0.1f;
 

@@ -50,6 +50,11 @@ class Buff_ImpregnableFortress : public CoverAura {
     if (isStanding) RenewCovers<Hero10011ProtectAOEDmgComponent>(owner, delta);
   }
 
+  /// He stays dug in, but a dig that is cut short lets him act again.
+  void BuffDispose(Ptr<EcsWorld>, Ptr<EcsEntity> owner) override {
+    if (playAnim && !isStanding) Shooting::EndActing(owner);
+  }
+
  private:
   static void DigIn(Ptr<EcsEntity> owner) {
     UnitOf(owner)->isObstacles = true;

@@ -20,6 +20,11 @@ class Buff_FarthestThrow : public BuffBase {
     if (phase == Phase::Aiming && Shooting::RunsOut(untilThrow, delta)) Aim(owner);
   }
 
+  /// A throw that is cut short frees its carrier.
+  void BuffDispose(Ptr<EcsWorld>, Ptr<EcsEntity> owner) override {
+    if (phase == Phase::Throwing) Release(owner);
+  }
+
  private:
   enum class Phase { Carrying, Aiming, Throwing, Done };
   static constexpr float kWindUpSeconds = 0.317f;
@@ -48,12 +53,16 @@ class Buff_FarthestThrow : public BuffBase {
   void WindUp(Ptr<EcsEntity> owner, float delta) {
     PosOf(owner) = pos;
     if (!Shooting::RunsOut(untilThrow, delta)) return;
+    Release(owner);
+    Throw(owner);
+  }
+
+  void Release(Ptr<EcsEntity> owner) {
     phase = Phase::Done;
     owner->Get<AIComponent>()->ban = false;
     actions.Release(owner);
     Shooting::EndActing(owner);
     SetGait(owner, "Idle", "Run");
-    Throw(owner);
   }
 
   void Throw(Ptr<EcsEntity> owner) {

@@ -161,3 +161,58 @@ TEST_F(EveryBuffTest, EveryShippedUnitCanUseAllItsSkillsAndUpgrades) {
     RunSeconds(1.5f);
   }
 }
+
+TEST_F(EveryBuffTest, ADoubleGetsTwoClonesOfHisStrengthWhateverHisNumbers) {
+  StartField();
+  const Ptr<EcsEntity> original = MakeFighter(TeamComponent::kPlayer, {0, 0, 5});
+  UnitOf(original)->baseAtk = UnitOf(original)->atk = 321;
+  BuffUtility::AddBuffToTarget(original, "Doppelganger", true, -1, {.f1 = 5}, original->id);
+  RunSteps(3);
+  UnitList clones = UnitUtility::GetFirendList(original, TeamOf(original), 0, false);
+  std::erase_if(clones, [](Ptr<EcsEntity> unit) { return UnitOf(unit)->heroId != "10014"; });
+  ASSERT_EQ(Count(clones), 2);
+  for (const Ptr<EcsEntity> clone : clones) {
+    EXPECT_FLOAT_EQ(std::abs(PosOf(clone).x), 2);
+    EXPECT_FLOAT_EQ(UnitOf(clone)->baseAtk, 321);
+    EXPECT_FALSE(BuffUtility::GetBuff(clone, "Doppelganger"));
+  }
+  GameCore::Shutdown();
+}
+
+TEST_F(EveryBuffTest, EachLetsGoOfItsCarrierWhenItIsTakenAwayAndGoesQuietlyWithHim) {
+  for (const std::string& name : Split(kEveryBuffName, ' ')) {
+    for (const float seconds : {0.05f, 0.3f, 0.7f, 1.5f, 4.3f}) {
+      SCOPED_TRACE(name + " " + ToText(seconds));
+      StartField();
+      UnitList owners;
+      for (const float x : {-2.0f, 2.0f}) {
+        const Ptr<EcsEntity> owner = Sturdy(MakeFighter(0, {x, 0, 12})), other = Sturdy(MakeFighter(1, {x, 0, 15}));
+        UnitOf(owner)->parent = castle->id;
+        owner->Get<AIComponent>()->ban = false;
+        for (int again = 0; again < 2; ++again)
+          BuffUtility::AddBuffToTarget(owner, name, true, -1, ParamsFor(name), other->id);
+        Provoke(owner, other);
+        if (const Ptr<UnitComponent> unit = UnitOf(owner)) {
+          unit->isDead = false;
+          unit->hp = unit->maxHp;
+        }
+        owners.push_back(owner);
+      }
+      const Ref<EcsEntity> kept = owners[0], removed = owners[1];
+      RunSeconds(seconds);
+      if (removed) removed->Destory();
+      if (!UnitOf(kept)) continue;  // A bomb or a boss's strike takes its carrier away.
+      BuffUtility::ClearBuffByName(kept, name);
+      BuffUtility::ClearBuffByName(kept, "InvincibleShield");  // Some hand it out, for a time of its own.
+      RunSteps(2);
+      if (!UnitOf(kept)) continue;
+      const UnitComponent& unit = *UnitOf(kept);
+      EXPECT_EQ(std::tuple(unit.banAction, unit.banDirCtrl, unit.invincible, unit.noEffectByBuff),
+                std::tuple(0, 0, 0, 0));
+      EXPECT_FALSE(kept->Get<AIComponent>()->ban || unit.isActing);
+      EXPECT_FALSE(kept->Get<BuffComponent>()->banActionBuff);
+      EXPECT_FALSE(kept->Get<HudComponent>()->ban);
+      GameCore::Shutdown();
+    }
+  }
+}

@@ -193,3 +193,23 @@ TEST_F(StatusesTest, LastStandsRunInTurnWhateverTheirOrderAndEndInDeath) {
     EXPECT_THAT(Each(&Shot::Damage), Near(c.blows));
   }
 }
+
+TEST_F(StatusesTest, MoraleAddsOnlyWhatItHasAndOnlyOnce) {
+  Give("Morale", {.f2 = 15});
+  Give("Morale", {.f1 = 10, .f2 = 15});
+  EXPECT_THAT(UnitOf(hero)->entrys, testing::ElementsAre("AtkSpeed_15%"));
+}
+
+TEST_F(StatusesTest, ACounterShotAnswersByItsChance) {
+  for (const float chance : {100.0f, 0.0f}) {
+    Restart();
+    Give("Counterattack", {.f1 = chance});
+    Hit(hero, 20);
+    UnitList answers;
+    for (const Ptr<EcsEntity> bullet : World()->GetEntitys<BulletComponent>()) answers.push_back(bullet);
+    ASSERT_EQ(Count(answers), chance > 0 ? 1 : 0) << chance;
+    if (answers.empty()) continue;
+    EXPECT_FLOAT_EQ(ShotOf(answers.front())->dmg, 20);
+    EXPECT_EQ(ShotOf(answers.front())->onlyHitTargetID, enemy->id);
+  }
+}

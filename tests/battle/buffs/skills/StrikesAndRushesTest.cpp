@@ -113,6 +113,21 @@ TEST_F(StrikesAndRushesTest, ARushEndsAtAnObstacleAndInItsFlurry) {
   ExpectFree();
 }
 
+TEST_F(StrikesAndRushesTest, AFlurryThatIsTakenAwayLetsItsCarrierGo) {
+  Give("MoreStrike", {.f1 = 5, .f2 = 999, .f3 = 80, .f4 = 3});
+  Give("RushCurve", {.f1 = 20});
+  Fight(0.1f);
+  UnitOf(enemy)->isObstacles = true;
+  BulletUtility::HitTarget(hero->id, enemy->id, NewestBullet(), false);
+  shots.clear();
+  Fight(0.3f);
+  ASSERT_EQ(UnitOf(hero)->banAction, 1) << "In the middle of the flurry";
+  BuffUtility::ClearBuffByName(hero, "MoreStrike");
+  RunSteps(2);
+  ExpectFree();
+  EXPECT_EQ(AnimatorOf(hero)->unitSpeedScale, 1);
+}
+
 TEST_F(StrikesAndRushesTest, AChargeGoesIntoTheNextBulletOnly) {
   struct Case {
     const char* name;

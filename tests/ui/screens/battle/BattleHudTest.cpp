@@ -272,6 +272,16 @@ TEST_F(BattleHudTest, TheCounterBarsLieOnTheWallAndLeaveTheFieldClear) {
   EXPECT_GE(panel.m_n20->GlobalBounds().y, wallFront - 1);
 }
 
+TEST_F(BattleHudTest, TheDuelsCounterWarningClearsTheChoiceOfAHero) {
+  Drive("grant Gem_100\nstart duel\nwait 1.4");
+  const UI_RestraintInfo& panel = *GetUI<InGameRestraintInfoUI>()->view->m_info;
+  ASSERT_TRUE(panel.m_infoWarn->IsVisible() && panel.m_ShowWarn->Index() == 1);
+  ASSERT_GE(panel.m_infoWarn->m_list->ItemCount(), 2);
+  const Rect warning = panel.m_infoWarn->m_n1->GlobalBounds();
+  const Rect ribbon = GetUI<InGameOnoMainUI>()->view->m_chooseHero->m_n20->GlobalBounds();
+  EXPECT_LE(warning.Max().y, ribbon.y);
+}
+
 TEST_F(BattleHudTest, APickHasTwoReRollsAndTakesTheTappedUpgrade) {
   Drive("reach 10006\nstart main\nwait 1\ndrag 225 1090 310 640\nwait 1\ntap FormationUI.m_FightBtn\nwait 1");
   MyGameConfig::isRogeChoose = true;

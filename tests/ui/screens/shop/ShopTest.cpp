@@ -11,6 +11,7 @@
 #include "playerdata/save/UserData.h"
 #include "playerdata/stores/UserPiggyBank_Utility.h"
 #include "playerdata/stores/UserSpStoreData_Utility.h"
+#include "services/analytics/SimTrackUtility.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
 #include "toolkit/ScrollPane.h"
@@ -55,6 +56,7 @@ TEST_F(ShopTest, APurchaseIsGrantedOnceWithTheShopClosed) {
   EXPECT_EQ(GetItemCount("Gem"), 2000);
   Queue("3001_1");
   EXPECT_EQ(GetItemCount("Gem"), 2000 + 3333);
+  EXPECT_EQ(SimTrackUtility::GetPosCount("BuyItem")["3001_1"], 2);
 }
 
 TEST_F(ShopTest, ASecondCardAddsItsDays) {

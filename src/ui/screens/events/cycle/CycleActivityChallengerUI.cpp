@@ -75,7 +75,7 @@ void ReportThemeTaskClaimTrack(const std::vector<std::string>& taskIds) {
 void ReportThemeTaskUnlockIfNeeded(int previousGroup) {
   const int theme = GetThemeChallengeThemeIndex();
   for (int group = previousGroup; group < GetThemeChallengeUnlockedGroupIndex(); ++group) {
-    TrackSdkUtility::theme_group_complete(ToText(theme), group, ThemeTurn());
+    if (group > 0) TrackSdkUtility::theme_group_complete(ToText(theme), group, ThemeTurn());
     TrackSdkUtility::theme_task_unlock(
         TryParseInt(UserStageData_Utility::GetChooseStage(Difficulty::kNormal)).value_or(0), theme, group + 1,
         ThemeTurn());

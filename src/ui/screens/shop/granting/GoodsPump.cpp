@@ -7,6 +7,7 @@
 #include "kernel/ui/common/LobbyHandOver.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/save/UserDataHandler.h"
+#include "services/analytics/SimTrackUtility.h"
 #include "ui/screens/shop/granting/Goods.h"
 #include "ui/screens/shop/granting/Purchases.h"
 
@@ -28,6 +29,7 @@ void GoodsPump::Grant(const std::string& shopID) {
   const Ptr<const ShopData> pack = ShopDataHandler::Instance().Get(shopID);
   if (!pack) return;
   Goods::Grant(*pack);
+  SimTrackUtility::BuyItem(shopID);
   Purchases::OnGranted().Emit(*pack);
   DataModule::Instance()->GetUser()->CloudSave(/*isShowTip=*/false);
 }
