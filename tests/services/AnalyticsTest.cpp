@@ -6,6 +6,7 @@
 #include "tests/services/ServicesTest.h"
 #include "ui/screens/heroes/draws/DivinationUI.h"
 #include "ui/screens/heroes/gears/FunGearUI.h"
+#include "ui/screens/heroes/hero/HeroDetailUI.h"
 #include "ui/screens/shop/ShopUI.h"
 
 namespace {
@@ -105,9 +106,9 @@ TEST_F(AnalyticsTest, EachDistinctErrorIsReportedOnceUpToTheLimit) {
 }
 
 /// A player in the lobby, with no coupons that would spare a video.
-class VideoOfferTest : public ServicesTest {
+class LobbyAnalyticsTest : public ServicesTest {
  protected:
-  VideoOfferTest() {
+  LobbyAnalyticsTest() {
     Set("IsGuidance", "false");
     startsFirstGame = true;
   }
@@ -122,7 +123,7 @@ class VideoOfferTest : public ServicesTest {
   }
 };
 
-TEST_F(VideoOfferTest, ADrawPageReportsItsVideoOnceWhileShownAndNotWhileCouponsPay) {
+TEST_F(LobbyAnalyticsTest, ADrawPageReportsItsVideoOnceWhileShownAndNotWhileCouponsPay) {
   ShowUI<DivinationUI>()->JumpTypeUI(DivinationUI::kHeroDraw);
   Wait(2);  // Refreshed a few times.
   EXPECT_EQ(Reported("Divination"), 1);
@@ -138,7 +139,7 @@ TEST_F(VideoOfferTest, ADrawPageReportsItsVideoOnceWhileShownAndNotWhileCouponsP
   EXPECT_EQ(Reported("Divination"), 1);
 }
 
-TEST_F(VideoOfferTest, TheStoresVideoRerollIsReportedOnceForEachVisit) {
+TEST_F(LobbyAnalyticsTest, TheStoresVideoRerollIsReportedOnceForEachVisit) {
   for (int visit = 1; visit <= 2; ++visit) {
     ShowUI<ShopUI>();
     Drive("tap ShopUI.m_ShopCollectSwitchCom.m_AssetStoreBtn\nwait 3");
@@ -147,13 +148,27 @@ TEST_F(VideoOfferTest, TheStoresVideoRerollIsReportedOnceForEachVisit) {
   }
 }
 
-TEST_F(VideoOfferTest, ALockedGearSlotIsReportedOnlyWithoutCoupons) {
+TEST_F(LobbyAnalyticsTest, ALockedGearSlotIsReportedOnlyWithoutCoupons) {
   ShowUI<FunGearUI>();
   EXPECT_EQ(Reported("FunGearUI"), 1);
   GetUI<FunGearUI>()->Hide();
   UserItemData_Utility::GrantRewardKeys({"NoAdCoupon_1"});
   ShowUI<FunGearUI>();
   EXPECT_EQ(Reported("FunGearUI"), 1);
+}
+
+TEST_F(LobbyAnalyticsTest, AHeroLevelUpIsReportedWhenTheHeroListIsOpen) {
+  UserItemData_Utility::GrantRewardKeys({"Hero_10001_1", "Coin_900000", "HeroSplinter_1_5000"});
+  for (const bool fromTheList : {false, true}) {
+    if (fromTheList) Drive("tap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1");
+    HeroDetailUI::Open("10001");
+    Drive("wait 1");
+    GetUI<HeroDetailUI>()->LvUpBtnOnClick();
+    Drive("wait 1");
+    GetUI<HeroDetailUI>()->Hide();
+  }
+  EXPECT_EQ(UserItemData_Utility::GetItem("10001")->level, 3);
+  EXPECT_THAT(Events("soldier_levup"), ElementsAre(HasSubstr(R"("target_level":3)")));
 }
 
 }  // namespace
