@@ -87,7 +87,8 @@ void SkinCastleSkillUI::RenderSlotStateItem(UI_SkinCastleUI_Btn_skillItem& cell,
   cell.m_c_ing->SetIndex(0);
   cell.m_c_type->SetIndex(PageOfSlot(slot));
   cell.m_text_tagIndex->SetText(ToText(slot + 1));
-  cell.m_text_unlockTip->SetText(Lz().GetTextByParam("HolidayAdventureUI_12", {SlotUnlockText(slot)}));
+  cell.m_text_unlockTip->SetText(
+      Lz().GetTextByParam("HolidayAdventureUI_12", {ToText(GetCastleSkillUnlockLevel(slot))}));
   ShowSkillOf(cell, SkinInSlot(slot));
   cell.onClick.Set(whileLoaded, [this, slot] { SelectSlot(slot); });
 }

@@ -119,8 +119,7 @@ void SkinCastleUI::ShowButtons() {
 
 void SkinCastleUI::ShowForm() {
   const bool isLocked = showSkinIndex > GetCastleSkinFormMaxIndex();
-  const std::string unlockLevel =
-      Lz().GetTextByParam("Common_032", {ToText(GetCastleSkinFormUnlockLevel(showSkinIndex))});
+  const std::string unlockLevel = ToText(GetCastleSkinFormUnlockLevel(showSkinIndex));
   view->m_text_tagIndex->SetText(fmt::format("{}/{}", showSkinIndex + 1, kLastWallForm + 1));
   view->m_text_lv->SetText(Lz().GetTextByParam("HolidayAdventureUI_12", {unlockLevel}));
   view->m_text_lv->SetVisible(isLocked);
