@@ -76,9 +76,8 @@ void PaintLetters(benchmark::State& state) {
       benchmark::DoNotOptimize(face.PictureOf(glyph.id, kSize, outline).sprite.texture->Pixels());
     }
   }
-  state.counters["us a letter"] =
-      benchmark::Counter(static_cast<double>(glyphs.size()) * 1e-6,
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["a letter"] = benchmark::Counter(
+      static_cast<double>(glyphs.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PaintLetters)->ArgName("outline")->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
