@@ -21,6 +21,7 @@
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/stages/StageProgress.h"
+#include "playerdata/tasks/TaskProgress.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
 #include "ui/screens/lobby/home/BottomUI.h"
@@ -110,6 +111,33 @@ TEST_F(LobbyTest, MidnightResetsTheDailiesInTheLobbyAndAfterABattle) {
   AdvanceClock(kDay);
   Drive("lobby");
   EXPECT_FALSE(GetRedPosClick("vipBtn"));
+}
+
+// What a festival counts by the day starts again when midnight passes in the lobby, and not once more at the next
+// launch.
+TEST_F(LobbyTest, MidnightInTheLobbyStartsTheFestivalsDayOnce) {
+  using namespace UserTimeActivityData_Utility;
+  constexpr char kFestival[] = "Holiday1OpenRule", kDailyRow[] = "8001_7", kPass[] = "TimeActivityFunUI";
+  const auto daysLoggedIn = [] { return UserTaskData_Utility::GetUserTaskData("Holiday1DailyTask_1_1")->count; };
+  Drive("reach 10020\nlobby");
+  SetTimeActivityUIPopUpState(kFestival, true);
+  SetTimeActivityUIUpNumber(kFestival, kPass);
+  PurchaseActivityStore(kFestival, kDailyRow, 2);
+  const int loggedIn = daysLoggedIn();
+  AdvanceClock(12 * 3600);  // Past midnight.
+  Wait(0.6);
+
+  EXPECT_TRUE(GetTimeActivityUIPopUpState(kFestival));
+  EXPECT_EQ(GetTimeActivityUIUpNumber(kFestival, kPass), 0);
+  EXPECT_EQ(GetActivityStorePurchaseCount(kFestival, kDailyRow), 0);
+  EXPECT_EQ(daysLoggedIn(), loggedIn + 1);
+
+  SetTimeActivityUIPopUpState(kFestival, true);
+  PurchaseActivityStore(kFestival, kDailyRow, 1);
+  Relaunch();
+  EXPECT_FALSE(GetTimeActivityUIPopUpState(kFestival));
+  EXPECT_EQ(GetActivityStorePurchaseCount(kFestival, kDailyRow), 1);
+  EXPECT_EQ(daysLoggedIn(), loggedIn + 1);
 }
 
 // A day that turns in the lobby counts as a launch on that day would, and the next launch that day counts nothing.
