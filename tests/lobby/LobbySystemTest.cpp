@@ -1,5 +1,6 @@
 #include "config/tables/profile/PlayerLevelData.h"
 #include "config/tables/rules/GameRuleData.h"
+#include "config/tables/shop/ShopData.h"
 #include "config/tables/stages/StageData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/JumpUIType.h"
@@ -15,12 +16,15 @@
 #include "playerdata/events/holiday/HolidayPopUps.h"
 #include "playerdata/events/holiday/HolidaySchedule.h"
 #include "playerdata/inventory/Energy.h"
+#include "playerdata/offers/TimeBoundPacks.h"
 #include "playerdata/perks/UserStatisticsData_Utility.h"
 #include "playerdata/perks/UserVipData_Utility.h"
 #include "playerdata/progression/SeenRedDots.h"
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/stages/StageProgress.h"
+#include "playerdata/stores/UserDiamondStoreData_Utility.h"
+#include "playerdata/stores/UserFundData_Utility.h"
 #include "playerdata/tasks/TaskProgress.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
@@ -203,6 +207,27 @@ TEST_F(LobbyTest, TheDrawTabShowsItsStrongestMarkOnly) {
   EXPECT_EQ(marks(), std::tuple(0, true, false, 1));
   Drive("grant KingCoupon_10");
   EXPECT_EQ(marks(), std::tuple(1, false, false, 1));
+}
+
+// The shop's dot pulses for a free pack; for the asset store's free offers alone only until the store has been seen.
+TEST_F(LobbyTest, TheShopDotStopsPulsingForTheAssetStoreOnceSeen) {
+  Drive("reach 10002\nlobby");
+  const UI_RedCom& dot = *GetUI<BottomUI>()->view->m_BottomCom->m_tShopBtn->m_redPoint;
+  const auto state = [&] {
+    Wait(0.6);
+    return std::pair(dot.IsVisible(), dot.m_c1_hint_->Index());
+  };
+  ASSERT_TRUE(UserGiftBagData_Utility::GetIsShowRedPoint());
+  ASSERT_TRUE(UserDiamondStoreData_Utility::IsShowAssetStorePoint());
+  ASSERT_FALSE(UserFundData_Utility::IsShowFundUIRedPoint(0));
+  UserDailyBuffData_Utility::SetRedPosClick("AssetStoreBtn");
+  EXPECT_EQ(state(), std::pair(true, 0));
+
+  for (const Ptr<const ShopData> pack : ShopDataHandler::Instance().GetTypeShopDataList("GiftPack", -1, true, "")) {
+    while (pack->Price == 0 && UserGiftBagData_Utility::GetSpecialOfferListCount(pack->ID) < pack->BuyLimit)
+      UserGiftBagData_Utility::SetSpecialOfferList(pack->ID);
+  }
+  EXPECT_EQ(state(), std::pair(true, 1));
 }
 
 // The VIP dot asks for a running membership's reward of the day, each card for itself.
