@@ -12,6 +12,7 @@
 #include "playerdata/features/FeatureGates.h"
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/inventory/RewardKeys.h"
+#include "playerdata/offers/PurchaseLimits.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/stages/StageRewards.h"
 #include "tests/support/GameTest.h"
@@ -297,6 +298,27 @@ TEST_F(LobbyGuideTest, TheFreePackGuideTurnsTheShopBackToItsPacks) {
   EXPECT_EQ(GetUI<ShopUI>()->setIndex, ShopUI::kGiftPacks);
   EXPECT_EQ(Guides()->nowStep, 3);
   EXPECT_TRUE(holeIsOnScreen());
+}
+
+// The shop lists a period whose packs are all taken after the others: with the day's packs bought, the lasting packs
+// and the free one among them are no longer the last block. The guide points at the free pack wherever it is listed.
+TEST_F(LobbyGuideTest, TheFreePackGuidePointsAtTheFreePackWhereverItsBlockIsListed) {
+  Drive("reach 10006");
+  EndGuidesBefore("GetFreeGift");
+  for (const std::string_view daily : {"2101_1", "2101_2", "2101_3"}) {
+    ASSERT_TRUE(UserGiftBagData_Utility::TryPurchaseGiftBag(daily));
+  }
+  Drive("lobby\nwait 1");
+  ASSERT_EQ(Guides()->nowGuiDance, "GetFreeGift");
+  Drive("tap BottomUI.m_BottomCom.m_tShopBtn\nwait 2");
+  ASSERT_EQ(Guides()->nowStep, 3);
+
+  const Ptr<ui::Widget> freePack = GetUI<ShopUI>()->PackCell("2001_1");
+  ASSERT_TRUE(freePack);
+  ExpectHoleOn(*freePack);
+  const Vec2 hole = GetUI<GuideUI>()->view->m_bg->m_maskArea->GlobalBounds().Center();
+  EXPECT_GT(hole.y, 0);
+  EXPECT_LT(hole.y, Screen::Height());
 }
 
 // The same for every guide that leads the player to a page by a bottom tab and then waits there: after midnight it
