@@ -20,6 +20,7 @@
 #include "ui/screens/events/holiday/HolidayLottery.h"
 #include "ui/screens/events/holiday/HolidayScreen.h"
 #include "ui/screens/heroes/hero/HeroDetailUI.h"
+#include "ui/screens/heroes/hub/HeroUI.h"
 #include "ui/screens/lobby/home/BottomUI.h"
 #include "ui/screens/lobby/home/CoverUI.h"
 #include "ui/screens/shop/ShopUI.h"
@@ -28,6 +29,7 @@
 #include "views/UI_GuideUI.h"
 #include "views/UI_HeroDGroupBt.h"
 #include "views/UI_HeroDetailUI.h"
+#include "views/UI_HeroUI.h"
 
 namespace {
 
@@ -319,6 +321,32 @@ TEST_F(LobbyGuideTest, TheFreePackGuidePointsAtTheFreePackWhereverItsBlockIsList
   const Vec2 hole = GetUI<GuideUI>()->view->m_bg->m_maskArea->GlobalBounds().Center();
   EXPECT_GT(hole.y, 0);
   EXPECT_LT(hole.y, Screen::Height());
+}
+
+// The fragments' cell lies in the scrolled storage: a drag that starts in the hole must not carry the cell away from
+// it, or the hole would lie on another item or on nothing.
+TEST_F(LobbyGuideTest, TheFragmentGuideHoldsTheStorageUnderItsHole) {
+  Drive("reach 20002");
+  EndGuidesBefore("KingFragmentCompound");
+  Drive(
+      "grant Kingfragment_11003_200\ngrant HeroSplinter_1_5\ngrant HeroSplinter_2_5\ngrant HeroSplinter_3_5\n"
+      "grant HeroSplinter_4_5\ngrant KingSplinter_2_5\ngrant KingSplinter_3_5\ngrant KingSplinter_4_5\n"
+      "grant RandomHero_2_20\ngrant RandomHero_3_20\ngrant RandomHero_4_20\nlobby\nwait 1");
+  ASSERT_EQ(Guides()->nowGuiDance, "KingFragmentCompound");
+  Drive("follow 2\nwait 1");
+  ASSERT_EQ(Guides()->nowStep, 5);
+  const Ptr<HeroUI> heroes = GetUI<HeroUI>();
+  const Ptr<ui::Widget> fragments = heroes->view->m_ItemList->CellOf(heroes->GetGuideFragmentIndex());
+  ASSERT_TRUE(fragments);
+  ExpectHoleOn(*fragments);
+
+  const Vec2 hole = GetUI<GuideUI>()->view->m_bg->m_maskArea->GlobalBounds().Center();
+  Drive(fmt::format("drag {} {} {} {}\nwait 1", hole.x, hole.y, hole.x, hole.y - 400));
+  ExpectHoleOn(*heroes->view->m_ItemList->CellOf(heroes->GetGuideFragmentIndex()));
+
+  Drive("follow 1\nwait 1");
+  EXPECT_TRUE(UserData_Utility::IsEndGuide("KingFragmentCompound"));
+  EXPECT_TRUE(heroes->view->m_ItemList->Scroll()->touchEnabled);
 }
 
 // The same for every guide that leads the player to a page by a bottom tab and then waits there: after midnight it
