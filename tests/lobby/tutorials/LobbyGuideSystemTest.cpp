@@ -61,6 +61,16 @@ class LobbyGuideTest : public GameTest {
     if (count > 0) UserItemData_Utility::GrantRewardKeys({fmt::format("{}_{}", item, count)});
   }
 
+  /// The free-pack guide's cut-out is on the free pack, and the pack is on the screen.
+  static void ExpectHoleOnTheFreePack() {
+    const Ptr<ui::Widget> freePack = GetUI<ShopUI>()->PackCell("2001_1");
+    ASSERT_TRUE(freePack);
+    ExpectHoleOn(*freePack);
+    const Vec2 hole = GetUI<GuideUI>()->view->m_bg->m_maskArea->GlobalBounds().Center();
+    EXPECT_GT(hole.y, 0);
+    EXPECT_LT(hole.y, Screen::Height());
+  }
+
   /// The cut-out's box on the screen, against the widget's.
   static void ExpectHoleOn(const ui::Widget& target) {
     const Rect hole = GetUI<GuideUI>()->view->m_bg->m_maskArea->GlobalBounds();
@@ -315,12 +325,19 @@ TEST_F(LobbyGuideTest, TheFreePackGuidePointsAtTheFreePackWhereverItsBlockIsList
   Drive("tap BottomUI.m_BottomCom.m_tShopBtn\nwait 2");
   ASSERT_EQ(Guides()->nowStep, 3);
 
-  const Ptr<ui::Widget> freePack = GetUI<ShopUI>()->PackCell("2001_1");
-  ASSERT_TRUE(freePack);
-  ExpectHoleOn(*freePack);
-  const Vec2 hole = GetUI<GuideUI>()->view->m_bg->m_maskArea->GlobalBounds().Center();
-  EXPECT_GT(hole.y, 0);
-  EXPECT_LT(hole.y, Screen::Height());
+  ExpectHoleOnTheFreePack();
+}
+
+// Between the shop's scroll to the free pack and the pointing, the overlay is down: a tab can take the player away, and
+// the page of packs that the shop shows on the way back starts at its top, far above the free pack.
+TEST_F(LobbyGuideTest, TheFreePackGuideBringsThePackIntoViewAgainWhenThePlayerComesBack) {
+  Drive("reach 10006");
+  EndGuidesBefore("GetFreeGift");
+  Drive("lobby\nwait 1\ntap BottomUI.m_BottomCom.m_tShopBtn\nwait 0.1");
+  ASSERT_EQ(Guides()->nowStep, 5);
+  Drive("tap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1\ntap BottomUI.m_BottomCom.m_tShopBtn\nwait 2");
+  ASSERT_EQ(Guides()->nowStep, 3);
+  ExpectHoleOnTheFreePack();
 }
 
 // The fragments' cell lies in the scrolled storage: a drag that starts in the hole must not carry the cell away from
