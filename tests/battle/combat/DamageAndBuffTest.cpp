@@ -195,6 +195,14 @@ TEST_F(CombatBuffTest, CoverGoesWithItsLastProtector) {
   EXPECT_FALSE(unit->Has<ProtectAOEDmgComponent>());
 }
 
+TEST_F(CombatBuffTest, AHealStopsAtFullHealthButIsAlwaysShown) {
+  UnitOf(unit)->hp = 90;
+  BuffUtility::HealTarget(unit, 30.7f);
+  BuffUtility::HealTarget(unit, 5);
+  EXPECT_EQ(UnitOf(unit)->hp, 100);
+  EXPECT_THAT(unit->Get<HudComponent>()->addHp, ElementsAre(30, 5));
+}
+
 TEST_F(CombatBuffTest, StatsAddUpFromEntriesAndDoNotCreep) {
   const auto board = Spawn<FormationComponent>();
   board->Get<FormationComponent>()->entryList = {"AllHero*Atk_50%", "Hp=a_50", "Hp=b_900"};

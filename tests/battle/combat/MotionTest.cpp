@@ -4,6 +4,8 @@
 #include "ecs/components/BulletMoveToTargetComponent.h"
 #include "ecs/components/BulletMoveToTargetPenetrationComponent.h"
 #include "ecs/components/FollowComponent.h"
+#include "ecs/components/FormationComponent.h"
+#include "ecs/components/GateComponent.h"
 #include "ecs/components/KingComponent.h"
 #include "ecs/components/ManpowerComponent.h"
 #include "ecs/components/TimeComponent.h"
@@ -186,6 +188,38 @@ TEST_F(CombatMotionTest, AUnitWalksUntilItDiesAndThenLeavesItsBodyForASecond) {
   EXPECT_FALSE(Exists(id));
 }
 
+TEST_F(CombatMotionTest, APathIsWalkedAtPlainSpeedAndABodyThatStaysIsGreyAndUnseen) {
+  const auto unit = MakeWalker();
+  UnitComponent& walker = *UnitOf(unit);
+  walker.speed = 2;
+  walker.speedScale = 3;
+  UnitCtrlComponent& control = *unit->Get<UnitCtrlComponent>();
+  control.path = {{0, 0, 10}};
+  control.followPath = true;
+  RunSteps();
+  EXPECT_EQ(unit->Get<FRigidComponent>()->vec, Vec3(0, 0, 2));
+  EXPECT_EQ(unit->Get<AnimatorComponent>()->nowClip, control.walkClip);
+
+  PosOf(unit) = {0, 0, 9.5f};
+  RunSteps(2);
+  EXPECT_FALSE(control.followPath);
+  EXPECT_EQ(std::tuple(control.pathIndex, walker.dir, unit->Get<FRigidComponent>()->vec),
+            std::tuple(0, Vec3(), Vec3()));
+  EXPECT_EQ(unit->Get<AnimatorComponent>()->nowClip, control.IdleClip);
+
+  const int id = unit->id;
+  const auto enemy = MakeUnit(1);
+  control.deadDestroy = false;
+  walker.isDead = true;
+  RunSeconds(2);
+  ASSERT_TRUE(Exists(id));
+  const AnimatorComponent& body = *unit->Get<AnimatorComponent>();
+  EXPECT_EQ(std::tuple(body.stopFrame, body.color, body.triggerChangedColor),
+            std::tuple(28, Color(0.5f, 0.5f, 0.5f, 1), true));
+  EXPECT_FALSE(UnitUtility::GetNestEnemy(enemy, 1, 0));
+  EXPECT_TRUE(UnitUtility::GetNestEnemyList(enemy, 1, 0).empty());
+}
+
 TEST_F(CombatMotionTest, AWallBreaksAtHalfHealthAndIsGoneThreeSecondsAfterItsFall) {
   const auto wall = MakeUnit(0);
   const int id = wall->id;
@@ -234,6 +268,28 @@ TEST_F(CombatMotionTest, SearchesFilterBySideLaneAndState) {
   EXPECT_THAT(GetFirendList(me, 0, 0, false), ElementsAre(me, behind, waiting));
   EXPECT_THAT(GetNestFirendListByRange(behind, 0, 9, 0, true), ElementsAre(behind, me));
   EXPECT_THAT(GetOuterFirendListByRange(me, 0, 0, 0, false), ElementsAre(behind));
+
+  Spawn<FormationComponent>()->Get<FormationComponent>()->WallID = MakeUnit(0, {0, 0, 5})->id;
+  EXPECT_THAT(GetInWallFirendList(me, 0, 0), ElementsAre(behind));
+}
+
+TEST_F(CombatMotionTest, TheNearestGateOrPointIsTheFirstOfTheClosestThatIsThere) {
+  using namespace UnitUtility;
+  std::vector<int> gates;
+  for (const float x : {-4.0f, 3.0f, 3.0f}) {
+    const auto gate = Spawn<GateComponent>();
+    gate->Get<GateComponent>()->gatePos = {x, 0, 0};
+    gates.push_back(gate->id);
+  }
+  EXPECT_EQ(GetNearPosDoor(gates, {1, 0, 0})->id, gates[1]);
+  World()->GetEntityByID(gates[1])->Destory();
+  EXPECT_EQ(GetNearPosDoor(gates, {1, 0, 0})->id, gates[2]);
+  EXPECT_FALSE(GetNearPosDoor({}, {}));
+
+  const std::vector<Vec3> points{{0, 0, 0}, {5, 0, 0}, {6, 0, 0}};
+  EXPECT_EQ(GetNestPos(points, {5.4f, 0, 0}).index, 1);
+  EXPECT_EQ(GetNestPos(points, {5.4f, 0, 0}, {1}).index, 2);
+  EXPECT_EQ(GetNestPos(points, {5.4f, 0, 0}, {0, 1, 2}).index, 0);
 }
 
 }  // namespace
