@@ -89,23 +89,28 @@ def one_life(drive_path, kind, kills, seed, longest):
         first = kill == 0 or kind == "gift"
         lines = (SET_UP[kind] if first else []) + WORK[kind]
         log = tempfile.TemporaryFile("w+")
-        process, script = drive(drive_path, folder.name, lines, seed * 1000 + kill, stdout=subprocess.DEVNULL,
-                                stderr=log)
+        out = tempfile.TemporaryFile("w+")
+        process, script = drive(drive_path, folder.name, lines, seed * 1000 + kill, stdout=out, stderr=log)
         process.stdin.write(script)
         process.stdin.close()
+        started = time.monotonic()
         time.sleep(dice.uniform(0.02, min(REACH[kind], longest)))
         if process.poll() is None:
             process.kill()
             tally["killed"] += 1
-
         else:
             tally["ended first"] += 1
+            out.seek(0)
+            last = (out.read().strip().splitlines() or ["nothing"])[-1][:200]
+            print(f"{kind} kill {kill}: the work ended within {time.monotonic() - started:.1f} s, last printing {last}",
+                  file=sys.stderr)
             if process.returncode != 0:
                 log.seek(0)
                 problems.append(f"{kind} kill {kill}: the work itself failed: "
                                 f"{(log.read().strip().splitlines() or ['?'])[-1]}")
         process.wait()
         log.close()
+        out.close()
         found = check_restart(drive_path, folder.name, kind, seed * 1000 + kill)
         tally["restarts"] += 1
         tally["code used"] += None in found
