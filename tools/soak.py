@@ -65,8 +65,15 @@ NARROW_STRETCHES = 3
 LOBBY_OWN = {"CoverUI", "TopUI", "BottomUI", "ResFlyEffectUI", "AlwaysUI", "TopMessageUI", "KeepUI"}
 
 
+# Screens that only the lobby opens, which a running battle must never show.
+LOBBY_ONLY = {"VipUI", "UnlockNewBtnUI", "AnnounceUI", "RecyclePopUI", "EndlessSeasonUI", "DailyBuffUI"}
+BATTLE_SCREENS = {"FormationUI", "InGameMainUI", "InGameOnoMainUI"}
+
+
 def misplaced_pop_up(screens):
     """A lobby pop-up over a screen that is not the main page: the printed list of shown screens is topmost first."""
+    if BATTLE_SCREENS & set(screens) and LOBBY_ONLY & set(screens):
+        return "a lobby pop-up over a battle: " + " ".join(sorted(LOBBY_ONLY & set(screens)))
     if "RatingUI" in screens and "GuideUI" in screens:
         return "the rating pop-up is shown over a guide"
     if "UnlockNewBtnUI" in screens:

@@ -13,11 +13,10 @@
 #include "lobby/LobbyRedDots.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/features/UserData_Utility.h"
-#include "playerdata/offers/PurchaseLimits.h"
 #include "playerdata/perks/UserVipData_Utility.h"
 #include "playerdata/save/KeyValues.h"
-#include "playerdata/stages/UserPratolData_Utility.h"
 #include "playerdata/tasks/UserTaskData_Utility.h"
+#include "playerdata/time/DayRollover.h"
 #include "playerdata/time/Timestamp_Utility.h"
 #include "ui/screens/lobby/home/BottomUI.h"
 #include "ui/screens/lobby/home/CoverUI.h"
@@ -82,9 +81,11 @@ void LobbySystem::Update() {
   const Ptr<LobbyUIComponent> lobby = world->GetSingleCompoent<LobbyUIComponent>();
   if (!lobby) return;
 
-  showChain.DealShowUIList();
-  DealTabAndPage(*lobby);
+  // A jump's screen comes first, in this frame: nothing may pop up over it, and no tutorial point at what it covers.
   jumps.Update();
+  DealTabAndPage(*lobby);
+  showChain.DealShowUIList();
+  DealTabAndPage(*lobby);  // The heroes' page that the queue may ask for.
 
   time += MyTime::deltaTime();
   if (time > kRedDotPeriod) InitRedPoin();
@@ -132,8 +133,8 @@ void LobbySystem::OnlineAcrossSky() {
 
   loginTime = MyTime::SystemTime();
   UserActivity_Utility::TimeActivityOpenState();
-  UserGiftBagData_Utility::RollOverPurchaseLimits();
-  UserPratolData_Utility::RollOverRapidPatrols();
+  // What a launch on the new day would reset: the day's login count, the holidays' pop-ups and stores, the limits.
+  UserData_Utility::DealJumpDay();
   UserTaskData_Utility::LoginSetData();
   UserTaskData_Utility::AddTaskTrackingID("Login", 1);
   UserData_Utility::SetRatingTime(true);

@@ -141,8 +141,17 @@ void ShowChain::QueueSecondCycleRound() {
   if (GetCycleActivityOpenState(ExplorationOpen)) queue.Add("CycleActivityExplorationPopUI");
 }
 
+std::string ShowChain::ScreenInFront() {
+  std::string top = UIModule::Instance()->GetNowTopUIName();
+  if (top != "CoverUI") return top;
+  for (const std::string_view covering : {"EndlessRefUI", "EndlessUI"}) {
+    if (IsUp(covering)) return std::string(covering);
+  }
+  return top;
+}
+
 /// The rating pop-up never counts as the top screen, yet it covers the main page as any other screen does.
-bool ShowChain::IsLobbyInFront() { return UIModule::Instance()->GetNowTopUIName() == "CoverUI" && !IsUp("RatingUI"); }
+bool ShowChain::IsLobbyInFront() { return ScreenInFront() == "CoverUI" && !IsUp("RatingUI"); }
 
 /// A guide that starts under the rating pop-up would be covered by it: the guide goes first.
 void ShowChain::HideRatingUnderGuide() {

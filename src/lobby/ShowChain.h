@@ -19,6 +19,9 @@ class ShowChain {
   /// Every frame: shows the next thing, if the last is over.
   void DealShowUIList();
 
+  /// The top screen, or the endless mode's, which covers the main page without counting as the top.
+  static std::string ScreenInFront();
+
   const ScreenQueue& Queue() const { return queue; }
   const UnlockAnnouncements& Announcements() const { return announcements; }
 

@@ -9,19 +9,26 @@
 #include "lobby/PackPushes.h"
 #include "lobby/ScreenQueue.h"
 #include "lobby/ShowChain.h"
+#include "playerdata/events/UserTimeActivityData_Utility.h"
+#include "playerdata/events/holiday/HolidayPopUps.h"
 #include "playerdata/inventory/Energy.h"
 #include "playerdata/progression/SeenRedDots.h"
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/stages/StageProgress.h"
+#include "playerdata/tasks/TaskProgress.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
 #include "ui/screens/lobby/home/BottomUI.h"
 #include "ui/screens/lobby/home/CoverUI.h"
 #include "ui/screens/lobby/home/TopUI.h"
+#include "ui/screens/shop/vip/TimeLimitedBuffUI.h"
 #include "views/UI_BottomUI.h"
 #include "views/UI_CoverUI.h"
 #include "views/UI_StageItem.h"
+#include "views/UI_TimeLimitedBuffUI.h"
+#include "views/UI_TimeLimitedBuffVip.h"
+#include "views/UI_TimeLimitedCom.h"
 #include "views/UI_TopMessageUI.h"
 #include "views/UI_TopUI.h"
 
@@ -98,6 +105,66 @@ TEST_F(LobbyTest, MidnightResetsTheDailiesInTheLobbyAndAfterABattle) {
   EXPECT_FALSE(GetRedPosClick("vipBtn"));
 }
 
+// What a festival counts by the day starts again when midnight passes in the lobby, and not once more at the next
+// launch.
+TEST_F(LobbyTest, MidnightInTheLobbyStartsTheFestivalsDayOnce) {
+  using namespace UserTimeActivityData_Utility;
+  constexpr char kFestival[] = "Holiday1OpenRule", kDailyRow[] = "8001_7", kPass[] = "TimeActivityFunUI";
+  const auto daysLoggedIn = [] { return UserTaskData_Utility::GetUserTaskData("Holiday1DailyTask_1_1")->count; };
+  Drive("reach 10020\nlobby");
+  SetTimeActivityUIPopUpState(kFestival, true);
+  SetTimeActivityUIUpNumber(kFestival, kPass);
+  PurchaseActivityStore(kFestival, kDailyRow, 2);
+  const int loggedIn = daysLoggedIn();
+  AdvanceClock(12 * 3600);  // Past midnight.
+  Wait(0.6);
+
+  EXPECT_TRUE(GetTimeActivityUIPopUpState(kFestival));
+  EXPECT_EQ(GetTimeActivityUIUpNumber(kFestival, kPass), 0);
+  EXPECT_EQ(GetActivityStorePurchaseCount(kFestival, kDailyRow), 0);
+  EXPECT_EQ(daysLoggedIn(), loggedIn + 1);
+
+  SetTimeActivityUIPopUpState(kFestival, true);
+  PurchaseActivityStore(kFestival, kDailyRow, 1);
+  Relaunch();
+  EXPECT_FALSE(GetTimeActivityUIPopUpState(kFestival));
+  EXPECT_EQ(GetActivityStorePurchaseCount(kFestival, kDailyRow), 1);
+  EXPECT_EQ(daysLoggedIn(), loggedIn + 1);
+}
+
+// A day that turns in the lobby counts as a launch on that day would, and the next launch that day counts nothing.
+TEST_F(LobbyTest, ADayTurnedInTheLobbyCountsOnceAsALaunchWould) {
+  using namespace UserTimeActivityData_Utility;
+  constexpr int kDay = 86400;
+  constexpr char kHoliday[] = "Holiday1OpenRule";
+  Drive("lobby");
+  const int days = UserDoc().loginDay;
+  SetTimeActivityUIPopUpState(kHoliday, true);
+  ASSERT_FALSE(GetTimeActivityUIPopUpState(kHoliday));
+
+  AdvanceClock(kDay);
+  Wait(0.6);
+  EXPECT_EQ(UserDoc().loginDay, days + 1);
+  EXPECT_TRUE(GetTimeActivityUIPopUpState(kHoliday));
+  EXPECT_TRUE(*isShowPopUp);
+
+  Drive("restart\nlobby");
+  EXPECT_EQ(UserDoc().loginDay, days + 1);
+  AdvanceClock(kDay);
+  Wait(0.6);
+  EXPECT_EQ(UserDoc().loginDay, days + 2);
+}
+
+// The boost screen opens over a battle too, but leads to the membership's screen only from the lobby.
+TEST_F(LobbyTest, TheBoostScreenLeadsToTheMembershipOnlyFromTheLobby) {
+  const auto vipButton = [] { return GetUI<TimeLimitedBuffUI>()->view->m_Com->m_TimeLimitedBuffVip->m_getBtn; };
+  Drive("reach 10010\nlobby\nshow TimeLimitedBuffUI\nwait 1");
+  EXPECT_TRUE(vipButton()->IsVisible());
+  Drive(
+      "tap TimeLimitedBuffUI.m_Com.m_queRenBtn\nwait 1\nstart main\nuntil FormationUI\nshow TimeLimitedBuffUI\nwait 1");
+  EXPECT_FALSE(vipButton()->IsVisible());
+}
+
 TEST_F(LobbyTest, TheFirstKingOpensHisTabWithItsRedDot) {
   Drive("lobby\ntap BottomUI.m_BottomCom.m_tKingBtn");
   Step();
@@ -130,6 +197,30 @@ TEST_F(LobbyTest, AJumpChangesTheDifficultyAndItsThunderPausesBetweenClaps) {
   Wait(4);
   EXPECT_FALSE(thunder->IsPlaying());
   WaitUntil([&] { return thunder->IsPlaying(); }, 3);
+}
+
+// In the frame of a jump its screen is in front already, so that nothing pops up over it and no tutorial points at
+// the page that it leaves; nor over the endless mode's screen while it stays.
+TEST_F(LobbyTest, AJumpShowsItsScreenBeforeAnythingPopsUp) {
+  Drive("reach 10004\nlobby");
+  UICommon_Utility::goTargetUI = "DivinationUI";
+  Step();
+  EXPECT_EQ(UIModule::Instance()->GetNowTopUIName(), "DivinationUI");
+
+  // Features open while a screen covers the main page; their announcements wait for it to close.
+  Drive("tap BottomUI.m_BottomCom.m_tMainBtn\nwait 1");
+  UIModule::Instance()->ShowUI("AnnounceUI");
+  Drive("reach 10060\nwait 1");
+  UIModule::Instance()->HideUI("AnnounceUI");
+  UICommon_Utility::goTargetUI = JumpUIType::Jump_Endless;
+  Step();
+  EXPECT_TRUE(IsShown("EndlessUI"));
+  // The endless mode's screen never counts as the top one, yet covers the main page.
+  Wait(1);
+  EXPECT_FALSE(IsShown("UnlockNewBtnUI"));
+  UIModule::Instance()->HideUI("EndlessUI");
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("UnlockNewBtnUI"));
 }
 
 TEST_F(LobbyTest, AJumpToALockedFeatureIsRefusedAndDropped) {

@@ -1,8 +1,13 @@
+#include "battle/presentation/scene/LoggerCollect.h"
 #include "kernel/MyTime.h"
 #include "playerdata/save/KeyValues.h"
 #include "services/analytics/SimTrackUtility.h"
 #include "services/analytics/TrackSdkUtility.h"
 #include "tests/services/ServicesTest.h"
+#include "ui/screens/heroes/draws/DivinationUI.h"
+#include "ui/screens/heroes/gears/FunGearUI.h"
+#include "ui/screens/heroes/hero/HeroDetailUI.h"
+#include "ui/screens/shop/ShopUI.h"
 
 namespace {
 
@@ -80,6 +85,90 @@ TEST_F(AnalyticsTest, ThePlayTestLogSurvivesBadTextAndKeepsOnlyTheNewest) {
 
   PlatformModule::Signout();
   EXPECT_THAT(SimTrackUtility::GetTrackList(), testing::IsEmpty());
+}
+
+TEST_F(AnalyticsTest, EachDistinctErrorIsReportedOnceUpToTheLimit) {
+  const Ptr<Node> node = Node::Create("Collector");
+  LoggerCollect& collector = *node->Add<LoggerCollect>();
+  collector.HandleLog("boom", "here", Console::Level::Error);
+  collector.HandleLog("boom", "here", Console::Level::Error);
+  collector.HandleLog("boom", "there", Console::Level::Error);
+  collector.HandleLog("", "", Console::Level::Error);
+  for (int i = 0; i < 30; ++i) collector.HandleLog("careful " + ToText(i), "", Console::Level::Warning);
+  const auto reports = Events("log_colloet");
+  ASSERT_EQ(reports.size(), 3u);
+  EXPECT_THAT(reports[0], HasSubstr("内容: boom___堆栈信息: here"));
+  EXPECT_THAT(reports[2], HasSubstr("内容: logString_空___堆栈信息: stackTrace_空"));
+  EXPECT_THAT(log.text, HasSubstr("重复收集 LoggerCollect：捕获到 Error 日志:___内容: boom___堆栈信息: here"));
+
+  for (int i = 0; i < 30; ++i) collector.HandleLog("fault " + ToText(i), "", Console::Level::Error);
+  EXPECT_EQ(std::ssize(Events("log_colloet")), collector.logLimit + 1);
+}
+
+/// A player in the lobby, with no coupons that would spare a video.
+class LobbyAnalyticsTest : public ServicesTest {
+ protected:
+  LobbyAnalyticsTest() {
+    Set("IsGuidance", "false");
+    startsFirstGame = true;
+  }
+  void SetUp() override {
+    ServicesTest::SetUp();
+    Drive("reach 10020\nlobby");
+  }
+
+  /// How often the offer at that position was reported.
+  long Reported(std::string_view position) const {
+    return std::ranges::count(Events("ad_show"), fmt::format(R"({{"ad_position":"{}"}})", position));
+  }
+};
+
+TEST_F(LobbyAnalyticsTest, ADrawPageReportsItsVideoOnceWhileShownAndNotWhileCouponsPay) {
+  ShowUI<DivinationUI>()->JumpTypeUI(DivinationUI::kHeroDraw);
+  Wait(2);  // Refreshed a few times.
+  EXPECT_EQ(Reported("Divination"), 1);
+  EXPECT_EQ(Reported("FunGearVideoLottery"), 0);  // Its page is not shown.
+  GetUI<DivinationUI>()->JumpTypeUI(DivinationUI::kGearDraw);
+  Wait(1);
+  EXPECT_EQ(Reported("FunGearVideoLottery"), 1);
+
+  UserItemData_Utility::GrantRewardKeys({"NoAdCoupon_100"});
+  GetUI<DivinationUI>()->Hide();
+  ShowUI<DivinationUI>()->JumpTypeUI(DivinationUI::kHeroDraw);
+  Wait(1);
+  EXPECT_EQ(Reported("Divination"), 1);
+}
+
+TEST_F(LobbyAnalyticsTest, TheStoresVideoRerollIsReportedOnceForEachVisit) {
+  for (int visit = 1; visit <= 2; ++visit) {
+    ShowUI<ShopUI>();
+    Drive("tap ShopUI.m_ShopCollectSwitchCom.m_AssetStoreBtn\nwait 3");
+    EXPECT_EQ(Reported("SpStoreReRoll"), visit);
+    GetUI<ShopUI>()->Hide();
+  }
+}
+
+TEST_F(LobbyAnalyticsTest, ALockedGearSlotIsReportedOnlyWithoutCoupons) {
+  ShowUI<FunGearUI>();
+  EXPECT_EQ(Reported("FunGearUI"), 1);
+  GetUI<FunGearUI>()->Hide();
+  UserItemData_Utility::GrantRewardKeys({"NoAdCoupon_1"});
+  ShowUI<FunGearUI>();
+  EXPECT_EQ(Reported("FunGearUI"), 1);
+}
+
+TEST_F(LobbyAnalyticsTest, AHeroLevelUpIsReportedWhenTheHeroListIsOpen) {
+  UserItemData_Utility::GrantRewardKeys({"Hero_10001_1", "Coin_900000", "HeroSplinter_1_5000"});
+  for (const bool fromTheList : {false, true}) {
+    if (fromTheList) Drive("tap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1");
+    HeroDetailUI::Open("10001");
+    Drive("wait 1");
+    GetUI<HeroDetailUI>()->LvUpBtnOnClick();
+    Drive("wait 1");
+    GetUI<HeroDetailUI>()->Hide();
+  }
+  EXPECT_EQ(UserItemData_Utility::GetItem("10001")->level, 3);
+  EXPECT_THAT(Events("soldier_levup"), ElementsAre(HasSubstr(R"("target_level":3)")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "battle/ai/endless/InftUtility.h"
 #include "config/tables/lottery/LotteryData.h"
 #include "config/tables/rules/GameRuleData.h"
+#include "config/tables/text/LocalizationData.h"
 #include "ecs/progress/BattleSnapshots.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "engine/store/KeyValueStore.h"
@@ -90,6 +91,28 @@ TEST(LaneTest, PositionsFallIntoBandsAndAreHeldInLanes) {
     EXPECT_EQ(InftUtility::GetTrackIndexByPos({x, 0, 0}), band) << x;
   for (const auto& [lane, x] : {std::pair{0, 4.0f}, {1, -5.25f}, {2, 2.7f}, {3, 5.25f}, {4, 4}})
     EXPECT_EQ(InftUtility::GetPosByTrackLimit({4, 0, 1}, lane), Vec3(x, 0, 1)) << lane;
+}
+
+TEST_F(EndlessRulesTest, WithBothBattlesHeldTheRunIsOfferedFirstAndDecliningItKeepsTheCampaign) {
+  Drive("start endless");
+  WinWave();
+  Drive("start main");
+  WinWave();
+  ASSERT_TRUE(InGameEndlessSaveDataUtility::IsExist());
+  ASSERT_TRUE(InGameMainSaveDataUtility::IsExist());
+
+  const auto relaunchAndDecline = [this](std::string_view question) {
+    startsFirstGame = true;
+    Relaunch();
+    Drive(fmt::format("until DialogUI\nwait 0.5\nexpect DialogUI.m_window.m_info {}\ntap DialogUI.m_window.m_NoBtn",
+                      Lz().GetText(question)));
+    Drive("until CoverUI");
+  };
+  relaunchAndDecline("EndlessUI_030");
+  EXPECT_FALSE(InGameEndlessSaveDataUtility::IsExist());
+  EXPECT_TRUE(InGameMainSaveDataUtility::IsExist());
+  relaunchAndDecline("MainModeUI_Resume");
+  EXPECT_FALSE(InGameMainSaveDataUtility::IsExist());
 }
 
 }  // namespace

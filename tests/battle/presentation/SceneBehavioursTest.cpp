@@ -1,7 +1,10 @@
 #include "battle/presentation/effects/ChangeAppearance.h"
 #include "battle/presentation/effects/ChangeGray.h"
 #include "battle/presentation/effects/ChangeSkin.h"
+#include "battle/presentation/effects/ShakeEffect.h"
 #include "battle/presentation/effects/SpriteFlash.h"
+#include "battle/presentation/effects/SpriteOrderHandler.h"
+#include "battle/presentation/field/BattleScene.h"
 #include "battle/presentation/video/UIVideoManager.h"
 #include "engine/scene/templates/Templates.h"
 #include "engine/scene/visuals/Camera.h"
@@ -69,4 +72,59 @@ TEST_F(SceneBehavioursTest, AVideoThatFailsIsReportedOnceAndItsGlowIsKeptInRange
   Wait(11);
   video.Dispose();
   EXPECT_FALSE(loader->Picture());
+}
+
+TEST_F(SceneBehavioursTest, AShakeFadesKeepsItsFirstRestAndEnds) {
+  Templates::Define(R"({"Shaker": {"at": [1, 2, 3], "ShakeEffect": {}}})");
+  const Ptr<Node> node = Templates::Instantiate("Shaker");
+  ShakeEffect& shake = *node->Get<ShakeEffect>();
+  const Vec3 rest = node->localPosition;
+  shake.BigShake(0.3f, 0.3f, 0, 0.5f, 0.01f);
+  Wait(0.2);
+  EXPECT_NE(node->localPosition, rest);
+  shake.BigShake(0.3f, 0.3f, 0, 0.5f, 0.01f);  // From wherever it was shaken to.
+  Wait(0.45);
+  EXPECT_LT(Distance(node->localPosition, rest), 0.3f * 0.15f * 1.5f) << "it fades towards its end";
+  Wait(0.1);
+  EXPECT_EQ(node->localPosition, rest);
+  EXPECT_FALSE(shake.IsShaking());
+
+  shake.maxMode = true;
+  shake.BigShake(0.3f, 0.3f, 0, 1, 0.01f);
+  Step();
+  const float first = node->localPosition.x - rest.x;
+  Step();
+  EXPECT_NEAR(std::abs(first), 0.3f, 1e-5f);
+  EXPECT_NEAR(node->localPosition.x - rest.x, -first, 1e-5f);
+  shake.StopShake();
+  EXPECT_EQ(node->localPosition, rest);
+}
+
+TEST_F(SceneBehavioursTest, DepthSetsTheDrawingOrderUntilAnOrderIsFixedAndTheGroundMaskFadesBothWays) {
+  Templates::Define(R"({"Sorted": {"SpriteView": {}, "SpriteOrderHandler": {"target": ".", "list": ["."]},
+    "BattleScene": {"mask": "."}}})");
+  const Ptr<Node> node = Templates::Instantiate("Sorted");
+  SpriteOrderHandler& sorter = *node->Get<SpriteOrderHandler>();
+  const Ptr<SpriteView> view = node->Get<SpriteView>();
+  for (const auto& [z, order] : {std::pair{2.5f, -2500}, {-0.0004f, 0}}) {
+    node->localPosition.z = z;
+    Step(2);
+    EXPECT_EQ(view->order, order) << z;
+  }
+  sorter.useOrder = 7;
+  Step(2);
+  EXPECT_EQ(view->order, 7);
+  sorter.useOrder = SpriteOrderHandler::kByDepth;
+  node->localPosition.z = 1;
+  Step(2);
+  EXPECT_EQ(view->order, -1000);
+
+  BattleScene& ground = *node->Get<BattleScene>();
+  const Material& mask = view->OwnMaterial();
+  ground.ShowMaskGround();
+  Wait(0.25);
+  EXPECT_NEAR(mask.alpha, 0.5f, 0.04f);
+  ground.HideMaskGround();
+  Wait(0.3);
+  EXPECT_EQ(mask.alpha, 0);
 }

@@ -27,6 +27,8 @@
 #include "views/UI_CoverMidFunCom.h"
 #include "views/UI_CoverUI.h"
 #include "views/UI_GuideUI.h"
+#include "views/UI_HeroDGroupBt.h"
+#include "views/UI_HeroDetailUI.h"
 
 namespace {
 
@@ -279,7 +281,8 @@ TEST_F(LobbyGuideTest, TheGearGuidesPointAgainAtTheirTabWhenTheDaySendsThePlayer
   ExpectHoleOn(*GetUI<BottomUI>()->tabBtns.at(LobbyTab::kHero));
 }
 
-// The hero list can scroll another hero under the card's hole: that hero's page is closed again, for the guide's hero.
+// The hero list can scroll another hero under the card's hole: that hero's page is closed again, for the guide's hero,
+// and on its own page the guide points at the level-up button.
 TEST_F(LobbyGuideTest, TheLevelGuideClosesAnotherHerosPageAndPointsAgainAtItsHero) {
   Drive("reach 10003");
   EndGuidesBefore("HeroUpgrades");
@@ -296,6 +299,8 @@ TEST_F(LobbyGuideTest, TheLevelGuideClosesAnotherHerosPageAndPointsAgainAtItsHer
   Drive("wait 1");
   EXPECT_TRUE(IsShown("HeroDetailUI"));
   EXPECT_EQ(Guides()->nowStep, 5);
+  // The drawn hero is not seated yet; its page still has one level-up button, which the hole is on.
+  ExpectHoleOn(*GetUI<HeroDetailUI>()->view->m_btnGroup->m_lvUpBtn);
 }
 
 // The free-pack guide holds the page of packs; if the shop turns to its stores, it turns back and points again.
@@ -317,4 +322,45 @@ TEST_F(LobbyGuideTest, TheFreePackGuideTurnsTheShopBackToItsPacks) {
   EXPECT_EQ(GetUI<ShopUI>()->setIndex, ShopUI::kGiftPacks);
   EXPECT_EQ(Guides()->nowStep, 3);
   EXPECT_TRUE(holeIsOnScreen());
+}
+
+// The same for every guide that leads the player to a page by a bottom tab and then waits there: after midnight it
+// points at its tab again, unless what it led to is done or still in front.
+TEST_F(LobbyGuideTest, EveryPageGuidePointsAgainAtItsTabWhenTheDaySendsThePlayerHome) {
+  struct Case {
+    std::string_view key;
+    std::string_view stage;
+    std::string_view grant;
+    int tab;
+    int taps;  ///< Followed before midnight: the tab, and so many on its page.
+  };
+  const Case cases[] = {{"GetHero", "10001", "", LobbyTab::kDivination, 2},
+                        {"HeroUpgrades", "10001", "Hero_30001_1", LobbyTab::kHero, 1},
+                        {"GetKing", "10010", "", LobbyTab::kDivination, 2},
+                        {"Guidance_KingUpgrade", "10010", "King_11002_1", LobbyTab::kKing, 1},
+                        {"UpgradeWallHp", "10010", "WallStone_1", LobbyTab::kHero, 1},
+                        {"UpgradeWall", "10010", "CastleStone_1", LobbyTab::kHero, 1},
+                        {"GetFreeGift", "10010", "", LobbyTab::kShop, 1},
+                        {"KingFragmentCompound", "20002", "Kingfragment_11003_200", LobbyTab::kHero, 2}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("{} after {}", test.key, test.taps));
+    Drive(fmt::format("reach {}", test.stage));
+    EndGuidesBefore(test.key);
+    if (!test.grant.empty()) Drive(fmt::format("grant {}", test.grant));
+    Drive("lobby\nwait 1");
+    ASSERT_EQ(Guides()->nowGuiDance, test.key);
+    Drive(fmt::format("follow {}\nwait 1", test.taps));
+    ASSERT_NE(UIModule::Instance()->GetNowTopUIName(), "CoverUI");
+
+    Drive("clock 86400\nwait 1");
+    ASSERT_EQ(UIModule::Instance()->GetNowTopUIName(), "CoverUI");
+    if (Guides()->nowGuiDance == test.key && IsShown("GuideUI")) {
+      ExpectHoleOn(*GetUI<BottomUI>()->tabBtns.at(test.tab));
+      Drive("follow 1\nwait 1");
+      EXPECT_NE(UIModule::Instance()->GetNowTopUIName(), "CoverUI");
+    } else {
+      EXPECT_NE(Guides()->nowGuiDance, test.key) << "the guide waits hidden at step " << Guides()->nowStep;
+    }
+    Relaunch();
+  }
 }

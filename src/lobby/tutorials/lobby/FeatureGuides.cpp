@@ -154,7 +154,9 @@ Guide Guidance_UpgradeWallHp() {
                 if (!IsWallRaised() && price) TopUp(UserItemType::WallStone, price->BreakOutNeedCard);
                 return Claim::kStart;
               },
-          .steps = {{1, [](const Call&) { return IsWallRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
+          .steps = {StartOverOnCover(3),
+                    StartOverOnCover(4),
+                    {1, [](const Call&) { return IsWallRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
                     {1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip3_002", 2, "提升城堡血量_")},
                     {1, IsHeroesTop, GoOn(2)},
                     {2, IsHeroesTop, [](Call&) { return PointAtCastleButton("GuideTip4_002"); }},
@@ -174,7 +176,10 @@ Guide Guidance_UpgradeWall() {
                 return StartIf(UserCastleData_Utility::CastleLevel() == 1 &&
                                UserItemData_Utility::GetItemCount(UserItemType::CastleStone) >= 1);
               },
-          .steps = {{1, [](const Call&) { return IsCastleRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
+          .steps = {StartOverOnCover(3),
+                    StartOverOnCover(4),
+                    StartOverOnCover(5),
+                    {1, [](const Call&) { return IsCastleRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
                     {1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip4_001", 2, "提升城堡等级_")},
                     {1, IsHeroesTop, GoOn(2)},
                     {2, IsHeroesTop, [](Call&) { return PointAtCastleButton("GuideTip4_004"); }},
@@ -224,7 +229,9 @@ Guide Guidance_GetFreeGift() {
           [](const Call&) {
             return StartIf(Contains(UserDoc().levelProgress.unLockLevels, "10005") && SellsForMoney());
           },
-      .steps = {{1, [](const Call&) { return HasTakenFreePack(); }, [](Call&) { return EndLeavingOverlay(); }},
+      .steps = {StartOverOnCover(3),
+                StartOverOnCover(5),
+                {1, [](const Call&) { return HasTakenFreePack(); }, [](Call&) { return EndLeavingOverlay(); }},
                 {1, IsCoverTop, PointAtTab(LobbyTab::kShop, "GuideTip5_001", 2, "进入商店_")},
                 {1, OnTop("ShopUI"), GoOn(2)},
                 {2, [](const Call& call) { return call.IsTop("ShopUI") && GetUI<ShopUI>()->isSetList; },

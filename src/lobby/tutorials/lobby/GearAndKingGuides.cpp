@@ -39,12 +39,6 @@ constexpr std::string_view kGearToEquip = "60001";
 constexpr std::string_view kKingToGet = "11002";
 constexpr int kKingDraws = 10;
 
-/// The end of a day sends the player back to the main page. A guide that waits on a page from there starts over, or
-/// its hole would stay on whatever lies on the main page where the page's button was.
-Step StartOverOnCover(int step) {
-  return {step, IsCoverTop, [](Call&) { return Go(1); }};
-}
-
 bool IsRevealing(const Call& call) { return call.IsTop("ShowGetNewHeroUI"); }
 bool IsDrawPage(int page) {
   const Ptr<UI_DivinationUI> view = ViewOf<DivinationUI>();
@@ -227,7 +221,11 @@ Guide Guidance_EquitFunGear() {
 Guide Guidance_GetKing() {
   return {.key = "GetKing",
           .claim = [](const Call&) { return PrepareKingDraw(); },
-          .steps = {{1, IsCoverTop, PointAtTab(LobbyTab::kDivination, "GuideTip24_001", 2)},
+          .steps = {StartOverOnCover(3),
+                    StartOverOnCover(4),
+                    StartOverOnCover(6),
+                    {1, [](const Call&) { return KingToGet() != nullptr; }, GoOn(8)},
+                    {1, IsCoverTop, PointAtTab(LobbyTab::kDivination, "GuideTip24_001", 2)},
                     {2, IsDrawsTop,
                      [](Call&) {
                        MaskOn(*ViewOf<DivinationUI>()->m_bottomPage->m_kingBtn);
@@ -242,6 +240,7 @@ Guide Guidance_GetKing() {
                      }},
                     {4, [](const Call&) { return IsDrawAnimating(); }, CloseAndGo(6)},
                     {6, IsRevealing, ExplainNewKing},
+                    {7, IsCoverTop, GoOn(8)},
                     {7, IsDrawsTop,
                      [](Call&) {
                        MaskOnTab(LobbyTab::kMain);
@@ -261,7 +260,10 @@ Guide Guidance_GetKing() {
 Guide Guidance_KingUpgrade() {
   return {.key = "Guidance_KingUpgrade",
           .claim = [](const Call&) { return PayForKingLevel(); },
-          .steps = {{1, IsCoverTop, PointAtTab(LobbyTab::kKing, "GuideTip25_001", 2)},
+          .steps = {StartOverOnCover(3),
+                    StartOverOnCover(4),
+                    StartOverOnCover(5),
+                    {1, IsCoverTop, PointAtTab(LobbyTab::kKing, "GuideTip25_001", 2)},
                     {2, OnTop("KingUI"), ScrollToKing},
                     {3, OnTop("KingUI"), PointAtKingCard},
                     {4, OnTop("KingDetailsUI"), PointAtKingLevelUp},

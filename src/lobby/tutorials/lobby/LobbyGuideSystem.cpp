@@ -4,6 +4,7 @@
 #include "kernel/ui/UIModule.h"
 #include "kernel/ui/common/FlyEffects.h"
 #include "lobby/HolidayScreens.h"
+#include "lobby/ShowChain.h"
 #include "lobby/tutorials/lobby/GuideRecipes.h"
 #include "lobby/tutorials/overlay/GuideUI.h"
 #include "playerdata/events/holiday/HolidayRegistry.h"
@@ -89,7 +90,7 @@ void LobbyGuideSystem::RunGuide(const Guide& guide) {
   if (nowStep == 0 && !TryClaim(guide)) return;
   if (nowGuiDance != guide.key) return;
 
-  const std::string top = UIModule::Instance()->GetNowTopUIName();
+  const std::string top = ShowChain::ScreenInFront();
   Call call{top, listIndex};
   for (const Step& step : guide.steps) {
     if (nowStep != step.step || !step.when(call)) continue;
@@ -101,7 +102,7 @@ void LobbyGuideSystem::RunGuide(const Guide& guide) {
 /// True if the guide took the slot.
 bool LobbyGuideSystem::TryClaim(const Guide& guide) {
   if (UserData_Utility::IsEndGuide(guide.key)) return false;
-  const std::string top = UIModule::Instance()->GetNowTopUIName();
+  const std::string top = ShowChain::ScreenInFront();
   const Call call{top, listIndex};
   switch (guide.claim ? guide.claim(call) : Claim::kStart) {
     case Claim::kNotYet: return false;
@@ -138,7 +139,7 @@ void LobbyGuideSystem::Apply(Next next, std::string_view key) {
 /// must not stay masked, or the player could reach neither it nor the fight.
 void LobbyGuideSystem::LetGoOfParkedFinger() {
   const bool isParked = nowStep != 0 && nowGuiDance.empty();
-  if (isParked && IsOverlayShown() && UIModule::Instance()->GetNowTopUIName() != "CoverUI") GuideUI::CloseGuideUI();
+  if (isParked && IsOverlayShown() && ShowChain::ScreenInFront() != "CoverUI") GuideUI::CloseGuideUI();
 }
 
 void LobbyGuideSystem::Free() {
@@ -169,7 +170,7 @@ void LobbyGuideSystem::HoldBack(std::vector<std::string>& waitList, std::string_
 
 /// Each after the player has closed the one before. One whose screens have closed meanwhile is dropped.
 void LobbyGuideSystem::ShowOneHeldBack(std::vector<std::string>& waitList, std::string_view kind) {
-  if (waitList.empty() || nowStep != 0 || UIModule::Instance()->GetNowTopUIName() != "CoverUI") return;
+  if (waitList.empty() || nowStep != 0 || ShowChain::ScreenInFront() != "CoverUI") return;
   const std::string type = DequeueWaitShowActivityType(waitList);
   if (type.empty() || !UserActivity_Utility::IsTimeActivityUIOpen(type)) return;
   // Each type has the screens of its own generation.

@@ -153,10 +153,8 @@ Next PointAtLevelUp(Call&) {
   Report("点击升级_");
   screen->isAbilityShow = true;
   screen->RendererFresh();
-  const UI_HeroDGroupBt& buttons = *screen->view->m_btnGroup;
-  const int page = buttons.m_useHero->Index();
-  const bool isSecond = page != 2 && page != 3;
-  MaskOn(isSecond ? *buttons.m_lvUpBtn2 : *buttons.m_lvUpBtn);
+  // Seated or not, the hero's page has one level-up button; the second is an empty stand-in.
+  MaskOn(*screen->view->m_btnGroup->m_lvUpBtn);
   PointerTip("GuideTip_007", -250);
   if (const Ptr<UI_HeroUI> heroes = ViewOf<HeroUI>()) SetTouchScrolling(*heroes->m_HeroList, true);
   return Go(5);
@@ -209,7 +207,10 @@ Guide Guidance_GetHero() {
                 if (!OwnsHeroToUpgrade()) TopUp(UserItemType::Gem, ToInt(GameRule("LotteryPrice").F2));
                 return Claim::kStart;
               },
-          .steps = {{1, [](const Call&) { return OwnsHeroToUpgrade(); }, [](Call&) { return EndLeavingOverlay(); }},
+          .steps = {StartOverOnCover(3),
+                    StartOverOnCover(4),
+                    StartOverOnCover(5),
+                    {1, [](const Call&) { return OwnsHeroToUpgrade(); }, [](Call&) { return EndLeavingOverlay(); }},
                     {1, IsCoverTop, PointAtTab(LobbyTab::kDivination, "GuideTip_003", 2, "占星_")},
                     {1, IsDrawsTop, GoOn(2)},
                     {2, IsDrawsTop, PointAtSingleHeroDraw},
@@ -222,7 +223,11 @@ Guide Guidance_GetHero() {
 Guide Guidance_HeroUpgrades() {
   return {.key = "HeroUpgrades",
           .claim = [](const Call&) { return PayForFirstLevel(); },
-          .steps = {{1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip_005", 2)},
+          .steps = {StartOverOnCover(3),
+                    StartOverOnCover(4),
+                    StartOverOnCover(5),
+                    {6, IsCoverTop, [](Call&) { return Finish(); }},
+                    {1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip_005", 2)},
                     {1, IsHeroesTop, GoOn(2)},
                     {2, IsHeroesTop, ScrollToHero},
                     {3, IsHeroesTop, PointAtHeroCard},

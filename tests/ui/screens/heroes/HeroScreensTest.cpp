@@ -25,12 +25,14 @@
 #include "ui/screens/heroes/hub/HeroUI.h"
 #include "ui/screens/heroes/king/KingDetailsUI.h"
 #include "ui/screens/heroes/king/KingLvUpUI.h"
+#include "ui/screens/heroes/king/KingShutEntryUI.h"
 #include "views/UI_HeroDegreeUI.h"
 #include "views/UI_HeroDetailUI.h"
 #include "views/UI_HeroOccSign.h"
 #include "views/UI_HeroOccType.h"
 #include "views/UI_HeroRestrainedUI.h"
 #include "views/UI_KingDetailsUI.h"
+#include "views/UI_KingShutEntryUI.h"
 #include "views/UI_ShowSkinChangeUI.h"
 
 namespace {
@@ -233,6 +235,19 @@ TEST_F(HeroScreensTest, TheKingsRarityPopUpRaisesTheRarityThatItShows) {
   Drive("tap KingLvUpUI.m_HeroUseBtn\nwait 3\naudit");
   EXPECT_EQ(GetItem("11002")->rare, 2);
   EXPECT_EQ(GetItem("11002")->count, 7);
+}
+
+TEST_F(HeroScreensTest, TheKingsBonusesSayWhenNoAbilityHasBeenGainedYet) {
+  GrantRewardKeys({"King_11002_1"});
+  UserItemData king = *GetItem("11002");
+  for (const auto& [level, gained] : {std::pair{1, false}, std::pair{10, true}}) {
+    king.level = level;
+    ShowUI<KingShutEntryUI>()->ToInit(king);
+    Drive("wait 1\naudit");
+    const UI_KingShutEntryUI& bonuses = *GetUI<KingShutEntryUI>()->view;
+    EXPECT_EQ(bonuses.m_entryList->ItemCount() > 0, gained) << level;
+    EXPECT_EQ(bonuses.FindChild("noEntries")->IsVisible(), !gained) << level;
+  }
 }
 
 TEST_F(HeroScreensTest, AHeroAndAKingPastTheRarityTableAreShownAtTheirCapAndGrowNoFurther) {

@@ -1,5 +1,7 @@
 #include "ui/screens/events/cycle/CycleActivitySprintUI.h"
 
+#include <limits>
+
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/tasks/TaskData.h"
 #include "config/tables/text/LocalizationData.h"
@@ -43,14 +45,19 @@ std::string GoalText() {
   return Contains(text, "[F1]") ? ReplaceAll(text, "[F1]", goal) : text + " " + goal;
 }
 
+/// When the racer finished, or is planned to; last of all for one at the goal with neither.
+float CompletionTime(const SprintData& racer) {
+  if (racer.HasFinished()) return racer.time;
+  return racer.GameOverTime > 0 ? racer.GameOverTime : std::numeric_limits<float>::max();
+}
+
 /// The leader first; those at the goal by their times.
 std::vector<Standing> Standings(int goal) {
   std::vector<Standing> standings;
   for (const SprintData& racer : GetLimitTimeSprintDisplayDataList())
     standings.push_back({racer, GetLimitTimeSprintEntryProgressDisplay(racer.index, goal)});
   std::ranges::stable_sort(standings, {}, [goal](const Standing& standing) {
-    const float time = standing.racer.HasFinished() ? standing.racer.time : standing.racer.GameOverTime;
-    return std::pair(-standing.progress, goal > 0 && standing.progress >= goal ? time : 0);
+    return std::pair(-standing.progress, goal > 0 && standing.progress >= goal ? CompletionTime(standing.racer) : 0);
   });
   return standings;
 }
@@ -76,7 +83,9 @@ void ShowProgress(UI_obj_SprintItem& lane, const Standing& standing, int goal) {
   marker.m_txt_Schedule->SetText(ToText(goal > 0 ? standing.progress * 100 / goal : 0) + "%");
   marker.m_txt_overTime->SetText(finished ? Lz().GetTextByParam("CycleActivitySprintUI_005", {time}) : "--");
   marker.SetPosition(Lerp(lane.m_pos_Start->Position(), lane.m_pos_End->Position(),
-                          finished ? 1 : InverseLerp(0, goal, standing.progress)));
+                          finished   ? 1
+                          : goal < 1 ? 0
+                                     : InverseLerp(0, goal, standing.progress)));
 }
 
 void ShowMedal(UI_obj_SprintItem& lane, const SprintData& racer, int rank) {

@@ -85,7 +85,10 @@ void BindShopItem(UI_ExplorationShopItem& row, Pack pack) {
   row.m_img_Discount->SetUrl(pack->Discount_UI == 0 ? "" : PackDisplay::Lettering("ShopUI", ToText(pack->Discount_UI)));
   row.m_obj_Red->SetVisible(HasRedDot(pack));
   row.m_txt_ItemName->SetText(Lz().GetText_Shop_Info(pack->ID));
-  row.m_txt_BuyNumber->SetText(Lz().GetTextByParam("ShopUI_043", {ToText(pack->BuyLimit), ToText(left)}));
+  const std::string limit =
+      pack->BuyLimit < 1 ? "" : Lz().GetTextByParam("ShopUI_043", {ToText(pack->BuyLimit), ToText(left)});
+  row.m_txt_BuyNumber->SetText(limit);
+  row.m_txt_PurchaseLimitation->SetText(limit);
   const ItemList rewards = UserItemData_Utility::GetItemsByKeyList(pack->Reward, false);
   if (!rewards.empty()) UICommon_Utility::FreshRewardItemAll(row.m_obj_ItemAward, rewards.front());
   ShowPrice(row, pack);

@@ -1,8 +1,10 @@
 #include "ui/screens/events/holiday/HolidayScreen.h"
 
 #include "config/tables/text/LocalizationData.h"
+#include "engine/core/Date.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "kernel/MyTime.h"
 #include "kernel/ResPath.h"
 #include "kernel/ui/UIModule.h"
 #include "kernel/ui/UI_Utility.h"
@@ -73,4 +75,13 @@ bool HolidayLogic::Tick(float seconds) {
   if ((timer += Time::Delta()) < seconds) return false;
   timer = 0;
   return true;
+}
+
+void HolidayLogic::NoteFilledDay() { filledDay = Date::DayNumber(MyTime::SystemTime()); }
+
+bool HolidayLogic::HasDayTurned() {
+  const int64_t today = Date::DayNumber(MyTime::SystemTime());
+  const bool turned = filledDay != 0 && today > filledDay;
+  filledDay = today;
+  return turned;
 }

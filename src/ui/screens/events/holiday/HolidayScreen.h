@@ -15,6 +15,7 @@
 // their screen names and their art: `HolidayOne` and `HolidayTwo` say how.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -102,11 +103,16 @@ class HolidayLogic : public TimeActivityScreen, public RewardReceiver {
   bool IsScreenPeriodOpen() const;
   /// True once a second.
   bool Tick(float seconds);
+  /// The screen has been filled today.
+  void NoteFilledDay();
+  /// Whether a day has begun since the screen was filled or last asked; a new day counts once.
+  bool HasDayTurned();
 
   std::string showTimeActivityType;
 
  private:
   float timer = 0;
+  int64_t filledDay = 0;
 };
 
 template <class ViewClass, class Generation>
@@ -118,7 +124,9 @@ class HolidayScreen : public GameScreen<ViewClass>, public HolidayLogic {
   void Init(std::string_view activityType) override {
     showTimeActivityType = std::string(activityType);  // A copy: the caller may pass this very field.
     OnBind();
-    if (this->view && Shows(showTimeActivityType)) Fill();
+    if (!this->view || !Shows(showTimeActivityType)) return;
+    NoteFilledDay();
+    Fill();
   }
 
   void Hide() override {
@@ -139,9 +147,13 @@ class HolidayScreen : public GameScreen<ViewClass>, public HolidayLogic {
   /// Whether the screen must close by itself; by default once the event's play period is over.
   virtual bool IsOver() const { return !IsPlayPeriodOpen(); }
   virtual void EverySecond() {}
+  /// What the screen renews when midnight passes while it is shown.
+  virtual void OnNewDay() {}
 
   void Update() override {
     if (IsOver()) return this->Hide();
-    if (Tick(1)) EverySecond();
+    if (!Tick(1)) return;
+    if (HasDayTurned()) OnNewDay();
+    EverySecond();
   }
 };

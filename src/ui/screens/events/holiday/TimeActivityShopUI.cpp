@@ -135,6 +135,19 @@ void HolidayStoreScreen<Holiday>::Update() {
 }
 
 template <class Holiday>
+void HolidayStoreScreen<Holiday>::EverySecond() {
+  UpdataUIText();
+  if (BoughtCounts() != shownCounts) this->Init(Event());
+}
+
+template <class Holiday>
+std::vector<int> HolidayStoreScreen<Holiday>::BoughtCounts() const {
+  std::vector<int> counts;
+  for (const std::string& id : storeIDs) counts.push_back(holiday_store::GetActivityStorePurchaseCount(Event(), id));
+  return counts;
+}
+
+template <class Holiday>
 void HolidayStoreScreen<Holiday>::InitNewYearUI() {
   InitPanelNumber();
   const auto rows =
@@ -150,6 +163,7 @@ void HolidayStoreScreen<Holiday>::InitNewYearUI() {
   for (const auto& group : {buyable, soldOut}) {
     for (const Ptr<const StoreData> row : group) storeIDs.push_back(row->ID);
   }
+  shownCounts = BoughtCounts();
   const Ptr<ui::List> list = this->view->m_obj_Panel->m_list_ShopItem;
   list->SetRenderer<NewYearUI::UI_ShopItem>(
       [this](int index, Ptr<NewYearUI::UI_ShopItem> row) { Render_List0_Item(index, *row); });

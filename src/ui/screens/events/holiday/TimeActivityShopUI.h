@@ -42,7 +42,8 @@ class HolidayStoreScreen : public HolidayScreen<NewYearUI::UI_TimeActivityShopUI
   void OnLoad() override;
   void Fill() override { InitNewYearUI(); }
   bool IsOver() const override { return !this->IsScreenPeriodOpen(); }
-  void EverySecond() override { UpdataUIText(); }
+  /// Also redraws the list once what has been bought changed without it, as when the daily limits start again.
+  void EverySecond() override;
   void Update() override;
   void UpdataUIText();
   void InitNewYearUI();
@@ -52,7 +53,11 @@ class HolidayStoreScreen : public HolidayScreen<NewYearUI::UI_TimeActivityShopUI
   std::string Currency2Type() const;
   const std::string& Event() const { return this->showTimeActivityType; }
 
+  /// How many of each row have been bought, in display order.
+  std::vector<int> BoughtCounts() const;
+
   std::vector<std::string> storeIDs;  ///< In display order: what can be bought, then what is sold out.
+  std::vector<int> shownCounts;       ///< What the list shows as bought.
 };
 
 class TimeActivityShopUI : public HolidayStoreScreen<HolidayOne> {

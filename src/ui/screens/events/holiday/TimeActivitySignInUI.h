@@ -28,6 +28,8 @@ class HolidaySignIn : public HolidayScreen<ViewClass, Generation> {
   void OnLoad() override;
   void Fill() override { InitNewYearUI(); }
   void EverySecond() override { UpdateTextInfo(); }
+  /// The next day opens at midnight.
+  void OnNewDay() override { this->Init(this->showTimeActivityType); }
 
   void UpdateTextInfo();
   void RenderDay(int index, Ptr<DayCell> cell);

@@ -56,6 +56,11 @@ void ShowOdds(DivinationUI::DrawPage page) {
   ShowUI<DivinationInfoUI>();
 }
 
+/// Shows the video draw, and reports its offer the first time that the page shows it.
+void ReportVideoOffer(const VideoDraw& draw, UI_DivLotYellowBtn& button, bool& isReported) {
+  if (draw.Show(button) && !std::exchange(isReported, true)) TrackSdkUtility::ad_show(draw.position);
+}
+
 VideoDraw HeroVideoDraw() {
   using namespace UserDivinationData_Utility;
   return {"Divination",    ToInt(GameRule("LotteryPrice").F1), ToInt(GameRule("LotteryDailyAdLimit").F1),
@@ -123,7 +128,7 @@ void DivinationSonHero::Load() {
   });
   ui.OnClick(ui.view->m_HeroInfoBtn, [] { ShowOdds(DivinationUI::kHeroDraw); });
   WireChests(ui, chests, *page.m_objProgressReward);
-  TrackSdkUtility::ad_show(HeroVideoDraw().position);
+  isAdShown = false;
 }
 
 void DivinationSonHero::RefreshRenderer() {
@@ -135,7 +140,7 @@ void DivinationSonHero::RefreshRenderer() {
       "DivinationUI_004", {ToText(ToInt(GameRule("LotteryFloorsRareN").F2) - GetDivinationMData())}));
   ShowGemCost(*page.m_lottery1, ToInt(GameRule("LotteryPrice").F2));
   ShowGemCost(*page.m_lottery10, ToInt(GameRule("LotteryPrice").F3));
-  HeroVideoDraw().Show(*page.m_videoLottery);
+  ReportVideoOffer(HeroVideoDraw(), *page.m_videoLottery, isAdShown);
   chests.Show(*page.m_objProgressReward);
 }
 
@@ -161,7 +166,7 @@ void DivinationSonFunGear::Load() {
   ui.OnClick(page.m_videoLottery, [this] { GearVideoDraw().Offer([this] { Lottery(Game_Gacha::kVideoDraw, 1); }); });
   ui.OnClick(ui.view->m_GearInfoBtn, [] { ShowUI<FunGearLotteryInfoUI>(); });
   WireChests(ui, chests, *page.m_objProgressReward);
-  TrackSdkUtility::ad_show(GearVideoDraw().position);
+  isAdShown = false;
 }
 
 void DivinationSonFunGear::RefreshRenderer() {
@@ -176,7 +181,7 @@ void DivinationSonFunGear::RefreshRenderer() {
     ShowGemCost(*page.m_lottery1, ParseInt(GameRule("LotteryPrice").F6));
   }
   ShowGemCost(*page.m_lottery10, ParseInt(GameRule("LotteryPrice").F7));
-  GearVideoDraw().Show(*page.m_videoLottery);
+  ReportVideoOffer(GearVideoDraw(), *page.m_videoLottery, isAdShown);
   chests.Show(*page.m_objProgressReward);
   UpdateLotteryLevelDisplay();
 }

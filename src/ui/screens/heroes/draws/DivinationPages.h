@@ -30,6 +30,8 @@ class DivinationSonHero {
   void LotteryFun(int count, int price);
 
   DivinationUI& ui;
+  /// The video offer has been reported since the screen opened.
+  bool isAdShown = false;
 };
 
 class DivinationSonFunGear {
@@ -46,4 +48,6 @@ class DivinationSonFunGear {
   static void ShowDial(UI_LotteryFunGearCardBar& gauge, float share, bool isFull);
 
   DivinationUI& ui;
+  /// The video offer has been reported since the screen opened.
+  bool isAdShown = false;
 };

@@ -21,7 +21,7 @@
 #include "views/UI_ProgressReward.h"
 #include "views/UI_TaskChestTwo.h"
 
-void VideoDraw::Show(UI_DivLotYellowBtn& button) const {
+bool VideoDraw::Show(UI_DivLotYellowBtn& button) const {
   constexpr int kCouponPage = 2, kVideoPage = 4;
   const int held = UserItemData_Utility::GetItemCount(UserItemType::NoAdCoupon);
   const bool isUsedUp = takenToday >= dailyLimit;
@@ -35,6 +35,7 @@ void VideoDraw::Show(UI_DivLotYellowBtn& button) const {
                                     paysCoupons ? ToText(held)
                                     : isUsedUp  ? taken
                                                 : Timestamp_Utility::GetRemainingTimeString(cooldownEnd, taken));
+  return !paysCoupons;
 }
 
 void VideoDraw::Offer(Action draw) const {

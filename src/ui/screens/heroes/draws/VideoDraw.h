@@ -11,7 +11,8 @@ class UI_ProgressReward;
 
 /// A draw for a video or for no-ad coupons, a few times a day, with a pause after each video.
 struct VideoDraw {
-  void Show(UI_DivLotYellowBtn& button) const;
+  /// True when the button asks for a video, and not for coupons.
+  bool Show(UI_DivLotYellowBtn& button) const;
   /// Calls `draw` once the video is watched or the coupons are paid.
   void Offer(Action draw) const;
 

@@ -53,7 +53,9 @@ void FunGearUI::OnLoad() {
     PlaySound(SoundAssetsEnum::Click);
     OpenGear(ItemPtr(funGearItemList.at(view->m_FunGearList->IndexOf(tap.item))));  // A copy: opening redraws the list.
   });
-  if (Contains(SlotEntries(), kLockedSlot)) TrackSdkUtility::ad_show(UIName);
+  // A locked slot is opened for a video, unless coupons pay for it.
+  if (Contains(SlotEntries(), kLockedSlot) && UserItemData_Utility::GetItemCount(UserItemType::NoAdCoupon) < 1)
+    TrackSdkUtility::ad_show(UIName);
   Refresh();
 }
 

@@ -141,11 +141,11 @@ void HeroDetailUI::LevelUp(int coins, int splinters) {
   UserTaskData_Utility::AddTaskTrackingID("LevelUpHero", 1);
   if (row.rare == GameLogicalValue::heroMaxRare) UserTaskData_Utility::AddTaskTrackingID("LevelUpHeroRank5", 1);
   TakeAsAvatarIfBest(*showHero);
-  TrackSdkUtility::soldier_levup(*showHero, row);
 
   PresentNewLevel(formBefore);
   if (const Ptr<HeroUI> hub = ShownUI<HeroUI>()) {
-    hub->nextShowSkik = true;  // This screen covers it, and shows the change itself.
+    TrackSdkUtility::soldier_levup(*showHero, row);  // Reported from the hero list only.
+    hub->nextShowSkik = true;                        // This screen covers it, and shows the change itself.
     hub->RendererFresh();
   }
   PlaySound(SoundAssetsEnum::LevelUp);

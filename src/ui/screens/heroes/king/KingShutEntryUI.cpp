@@ -30,4 +30,5 @@ void KingShutEntryUI::ToInit(const UserItemData& king) {
     cell->m_value->SetText(line.value);
   });
   view->m_entryList->SetItemCount(Count(lines));
+  if (const Ptr<ui::Widget> none = view->FindChild("noEntries")) none->SetVisible(lines.empty());
 }

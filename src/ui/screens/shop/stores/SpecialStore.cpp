@@ -14,6 +14,7 @@
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "playerdata/progression/UserDailyBuffData_Utility.h"
 #include "playerdata/stores/UserSpStoreData_Utility.h"
+#include "services/analytics/LobbyEvents.h"
 #include "ui/screens/shop/pages/GiftPackGroups.h"
 #include "ui/screens/shop/stores/AssetStores.h"
 #include "ui/screens/shop/stores/StoreItems.h"
@@ -65,13 +66,24 @@ void Render_Sp_Item(UI_CoinItemBtn& cell, const UserKVData& slot, UI_AssetStoreC
   cell.onClick.Set(&page, [&cell, offer, &page] { OnSlotTapped(cell, offer, &page); });
 }
 
+bool AsksForVideo() {
+  return HasVideoReroll() && UserItemData_Utility::GetItemCount(UserItemType::NoAdCoupon) < RerollCoupons();
+}
+
+/// Once for each view of the store that shows the offer.
+void ReportRerollVideo(UI_AssetStoreCom& page) {
+  static Ref<UI_AssetStoreCom> reportedOn;
+  if (!AsksForVideo() || reportedOn.Get() == &page) return;
+  reportedOn = &page;
+  TrackSdkUtility::ad_show(kRerollPlace);
+}
+
 void RefreshRerollButton(UI_RerollSpItemBtn& button) {
   enum Payment { kVideo, kCoupon, kGems };
   const std::string caption = Lz().GetText("ShopUI_041");
   if (HasVideoReroll()) {
     button.m_n4->SetText(fmt::format("{}({}/{})", caption, GetVideoRollTime(), ToText(RerollRule().F1)));
-    button.m_type->SetIndex(UserItemData_Utility::GetItemCount(UserItemType::NoAdCoupon) < RerollCoupons() ? kVideo
-                                                                                                           : kCoupon);
+    button.m_type->SetIndex(AsksForVideo() ? kVideo : kCoupon);
   } else {
     button.m_n4->SetText(caption);
     button.m_type->SetIndex(kGems);
@@ -120,6 +132,7 @@ void RefreshSpStore(UI_AssetStoreCom& page) {
     Render_Sp_Item(*Cast<UI_CoinItemBtn>(page.m_SpList->CellOf(i)), *slots[i], page);
   page.m_n46->SetText(GiftPackGroups::TimeToReset(GiftPackGroups::Period::kDaily));
   RefreshRerollButton(*page.m_rerollBtn);
+  ReportRerollVideo(page);
   RefreshShortageNote(page);
 }
 

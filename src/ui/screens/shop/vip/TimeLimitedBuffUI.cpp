@@ -4,6 +4,7 @@
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/UserItemType.h"
+#include "ecs/progress/GameKnowledgeData.h"
 #include "kernel/MyTime.h"
 #include "kernel/ResPath.h"
 #include "kernel/audio/AudioModule.h"
@@ -77,6 +78,11 @@ void TimeLimitedBuffUI::OnLoad() {
     RowOf(boost)->m_videoBtn->onClick.Set(whileLoaded, [this, boost] { BuyBoost(boost); });
   }
   RefreshItem();
+}
+
+/// The membership's screen belongs to the lobby: a battle that offers the boosts does not lead there.
+void TimeLimitedBuffUI::OnShow() {
+  view->m_Com->m_TimeLimitedBuffVip->m_getBtn->SetVisible(GameKnowledgeData::escGameLocate == "lobby");
 }
 
 Ptr<UI_TimeLimitedBuffItem> TimeLimitedBuffUI::RowOf(int boost) const {

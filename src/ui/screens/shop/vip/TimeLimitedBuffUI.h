@@ -15,6 +15,7 @@ class TimeLimitedBuffUI : public GameScreen<UI_TimeLimitedBuffUI> {
 
  private:
   void OnLoad() override;
+  void OnShow() override;
   void Update() override;
   void RefreshItem();
   void RefreshBuffTimers();
