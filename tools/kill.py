@@ -34,12 +34,14 @@ WORK = {
              "wait 1", "sleep 5"],
 }
 SET_UP = {"battle": ["reach 10030"], "shop": ["reach 10030"], "saves": [], "gift": []}
+# `show` opens the shops past a guide's overlay, which then holds the taps where nothing leads on: shopping goes unguided.
+OPTIONS = {"shop": ["--set", "IsGuidance=false"]}
 # How long into its work a kill may fall, in seconds of real time.
 REACH = {"battle": 6.0, "shop": 6.0, "saves": 4.0, "gift": 0.8}
 
 
-def drive(drive_path, data, lines, seed, stdout=subprocess.PIPE, stderr=subprocess.PIPE):
-    command = [str(drive_path), "--data", str(data), "--seed", str(seed), "-"]
+def drive(drive_path, data, lines, seed, stdout=subprocess.PIPE, stderr=subprocess.PIPE, options=()):
+    command = [str(drive_path), "--data", str(data), "--seed", str(seed), *options, "-"]
     process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=stdout, stderr=stderr, text=True)
     return process, "\n".join(lines) + "\n"
 
@@ -90,7 +92,8 @@ def one_life(drive_path, kind, kills, seed, longest):
         lines = (SET_UP[kind] if first else []) + WORK[kind]
         log = tempfile.TemporaryFile("w+")
         out = tempfile.TemporaryFile("w+")
-        process, script = drive(drive_path, folder.name, lines, seed * 1000 + kill, stdout=out, stderr=log)
+        process, script = drive(drive_path, folder.name, lines, seed * 1000 + kill, stdout=out, stderr=log,
+                                options=OPTIONS.get(kind, ()))
         process.stdin.write(script)
         process.stdin.close()
         started = time.monotonic()
