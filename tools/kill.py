@@ -2,7 +2,7 @@
 """Kills the game with SIGKILL at random moments, and checks that it always starts again into a consistent save.
 
 Each kill interrupts one kind of work on a data folder that lives on from kill to kill: a battle, shopping (random
-taps in the shops with gems to spend), a stream of saves (grants, clock jumps and restarts), or the redemption of a
+taps in the shops with gems to spend, with the guides off), a stream of saves (grants, clock jumps and restarts), or the redemption of a
 gift code on a new player. The driver is then started on the folder that was left, and must load it without any
 error, with nothing set aside as unreadable and no item below zero. For the gift code the price and the grant can be
 told apart: the code is marked as used if and only if its gems and coins were granted.
