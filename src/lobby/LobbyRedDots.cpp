@@ -31,63 +31,98 @@ using UserDailyBuffData_Utility::GetRedPosClick;
 using namespace UserCycleActivityData_Utility;
 using namespace UserGiftBagData_Utility;
 
-void SetDot(Ptr<UI_RedCom> dot, bool isShown, bool wasSeen = false) {
+/// The tab bar, while it is shown.
+Ptr<UI_BottomCom> Tabs() {
+  const Ptr<BottomUI> bar = ShownUI<BottomUI>();
+  return bar && bar->view ? bar->view->m_BottomCom.Get() : nullptr;
+}
+
+/// The main page, while it is shown.
+Ptr<UI_CoverUI> ShownCover() {
+  const Ptr<CoverUI> cover = ShownUI<CoverUI>();
+  return cover ? cover->view.Get() : nullptr;
+}
+
+/// The main page while it has a view, shown or not.
+Ptr<UI_CoverUI> CoverView() {
+  const Ptr<CoverUI> cover = GetUI<CoverUI>();
+  return cover ? cover->view.Get() : nullptr;
+}
+
+/// Leaves the dot's pulse as it is.
+void ShowDot(Ptr<UI_RedCom> dot, bool isShown) { dot->SetVisible(isShown); }
+
+/// A seen dot stops pulsing.
+void ShowDot(Ptr<UI_RedCom> dot, bool isShown, bool wasSeen) {
   dot->SetVisible(isShown);
   dot->m_c1_hint_->SetIndex(wasSeen);
 }
 
 bool HasFundReward() { return UserFundData_Utility::IsShowFundUIRedPoint(/*mode=*/0); }
 
-void IsShowHeroUIRedPoin(UI_BottomTabBtn& tab) {
-  SetDot(tab.m_redPoint, UserHeroData_Utility::IsShowHeroBtnRedPoin() || RedDotData_Utility::IsShowFunGearRedPiont(),
-         !UserDailyBuffData_Utility::GetIsShowHeroLevelUpOrStarUpRedPos());
+void IsShowHeroUIRedPoin() {
+  if (const Ptr<UI_BottomCom> tabs = Tabs()) {
+    ShowDot(tabs->m_tHeroBtn->m_redPoint,
+            UserHeroData_Utility::IsShowHeroBtnRedPoin() || RedDotData_Utility::IsShowFunGearRedPiont(),
+            !UserDailyBuffData_Utility::GetIsShowHeroLevelUpOrStarUpRedPos());
+  }
+}
+
+void IsShowKingUIRedPoin() {
+  if (const Ptr<UI_BottomCom> tabs = Tabs())
+    ShowDot(tabs->m_tKingBtn->m_redPoint, UserHeroData_Utility::IsShowHeroPageKingRedPoint());
 }
 
 /// One mark at most: the bubble for ten draws, else the chest, else the dot.
-void IsShowDivinationComRedPiont(UI_BottomTabBtn& tab) {
+void IsShowDivinationComRedPiont() {
   using namespace UserDivinationData_Utility;
+  const Ptr<UI_BottomCom> tabs = Tabs();
+  if (!tabs) return;
   const bool tenDraws = GetLotteryFunGearTen() || GetLotteryKingTen() || GetLotteryHeroTen();
   const bool chest = GetRedBoxGearShow() || GetRedBoxHeroShow();
   const bool freeDraw = UserFunGearData_Utility::GetLotteryIsShowRedPoint() || GetIsShowDivinationUIHeroBtnRedPoin() ||
                         GetIsShowDivinationUIKingBtnRedPoin();
+  UI_BottomTabBtn& tab = *tabs->m_tDivinationBtn;
   tab.m_c1_Anim->SetIndex(tenDraws);
   tab.m_objBoxRed->SetVisible(!tenDraws && chest);
-  SetDot(tab.m_redPoint, !tenDraws && !chest && freeDraw, GetRedPosClick("BottomUIDivination"));
+  if (tenDraws || chest || !freeDraw) return ShowDot(tab.m_redPoint, false);
+  ShowDot(tab.m_redPoint, true, GetRedPosClick("BottomUIDivination"));
 }
 
-void IsShowShopRedPoint(UI_BottomTabBtn& tab) {
-  const bool hasGift = GetIsShowRedPoint() || HasFundReward();
-  SetDot(tab.m_redPoint, hasGift || UserDiamondStoreData_Utility::IsShowAssetStorePoint(),
-         !hasGift && GetRedPosClick("AssetStoreBtn"));
+/// The shop's dot pulses for a free pack or a fund's reward; for the asset store's offers only until it is seen.
+void IsShowFundUIRedPoint() {
+  const bool hasFundReward = HasFundReward();
+  if (const Ptr<UI_CoverUI> cover = ShownCover()) ShowDot(cover->m_fundBtn->m_redPoint, hasFundReward);
+  const Ptr<UI_BottomCom> tabs = Tabs();
+  if (!tabs) return;
+  const bool hasGift = GetIsShowRedPoint() || hasFundReward;
+  ShowDot(tabs->m_tShopBtn->m_redPoint, hasGift || UserDiamondStoreData_Utility::IsShowAssetStorePoint(),
+          !hasGift && GetRedPosClick("AssetStoreBtn"));
 }
 
-void RefreshTabs(UI_BottomCom& bar) {
-  IsShowHeroUIRedPoin(*bar.m_tHeroBtn);
-  SetDot(bar.m_tKingBtn->m_redPoint, UserHeroData_Utility::IsShowHeroPageKingRedPoint());
-  IsShowDivinationComRedPiont(*bar.m_tDivinationBtn);
-  IsShowShopRedPoint(*bar.m_tShopBtn);
-}
-
-bool IsShowTaskBtnRedPoin() {
+void IsShowTaskBtnRedPoin() {
   using UserTaskData_Utility::RedPointTask;
-  return RedPointTask(TaskType::SignIn) || RedPointTask(TaskType::Daily) || RedPointTask(TaskType::Weekly) ||
-         RedPointTask(TaskType::Achievement);
+  const Ptr<UI_CoverUI> cover = ShownCover();
+  if (!cover) return;
+  ShowDot(cover->m_TaskBtn->m_redPoint, RedPointTask(TaskType::SignIn) || RedPointTask(TaskType::Daily) ||
+                                            RedPointTask(TaskType::Weekly) || RedPointTask(TaskType::Achievement));
 }
 
-bool CheckVipRedDot() {
-  using namespace UserVipData_Utility;
-  return (IsVipActive() && GetToDayVIPReward() == 0) || (IsSVipActive() && GetToDaySVIPReward() == 0);
+void IsShowCycleGiftBagRedPoin() {
+  const Ptr<UI_CoverUI> cover = ShownCover();
+  if (!cover) return;
+  const bool anyLeft = std::ranges::any_of(GetLimitTimeGiftPackIDList(),
+                                           [](const auto& id) { return GetRemainingPurchaseCount(id) > 0; });
+  ShowDot(cover->m_CycleGiftBagBtn->m_redPoint, anyLeft, GetRedPosClick("CycleGiftBagBtn"));
 }
 
-bool IsShowCycleGiftBagRedPoin() {
-  return std::ranges::any_of(GetLimitTimeGiftPackIDList(),
-                             [](const auto& id) { return GetRemainingPurchaseCount(id) > 0; });
-}
-
-bool IsShowCycleChallengerRedPoin() {
-  return ShouldShowThemeChallengeRecyclePop() ||
-         (GetCycleActivityOpenState(CycleActivityType::ThemeChallenge) &&
-          (HasCompletableThemeChallengeTask() || IsThemeChallengeChestClaimable()));
+void IsShowCycleChallengerRedPoin() {
+  const Ptr<UI_CoverUI> cover = ShownCover();
+  if (!cover) return;
+  ShowDot(cover->m_CycleChallengerBtn->m_redPoint,
+          ShouldShowThemeChallengeRecyclePop() ||
+              (GetCycleActivityOpenState(CycleActivityType::ThemeChallenge) &&
+               (HasCompletableThemeChallengeTask() || IsThemeChallengeChestClaimable())));
 }
 
 bool IsVideoOfferReady(Ptr<const ShopData> offer) {
@@ -96,7 +131,7 @@ bool IsVideoOfferReady(Ptr<const ShopData> offer) {
   return GetCycleActivityShopGiftLastPurchaseTime(offer->Type, offer->ID) + cooldown <= MyTime::SystemTime();
 }
 
-bool IsShowCycleExplorationRedPoin() {
+bool HasExplorationToDo() {
   if (!GetCycleActivityOpenState(CycleActivityType::ExplorationOpen) || IsExplorationAllRewardClaimed()) return false;
   if (GetExplorationPickaxeCount() >= GetExplorationPickaxeCap() || GetExplorationSelectedBigPrize().empty())
     return true;
@@ -106,32 +141,70 @@ bool IsShowCycleExplorationRedPoin() {
   });
 }
 
-void RefreshCycleEvents(UI_CoverUI& cover) {
-  SetDot(cover.m_CycleGiftBagBtn->m_redPoint, IsShowCycleGiftBagRedPoin(), GetRedPosClick("CycleGiftBagBtn"));
-  SetDot(cover.m_CycleChallengerBtn->m_redPoint, IsShowCycleChallengerRedPoin());
-  SetDot(cover.m_CycleExplorationBtn->m_redPoint, IsShowCycleExplorationRedPoin());
-  const bool hasPrize = IsLimitTimeSprintTop3RewardClaimable() || ShouldShowLimitTimeSprintRecyclePop();
-  SetDot(cover.m_CycleSprintBtn->m_redPoint, hasPrize || CanStartLimitTimeSprintChallenge(),
-         !hasPrize && GetRedPosClick("CycleSprintBtn"));
+void IsShowCycleExplorationRedPoin() {
+  if (const Ptr<UI_CoverUI> cover = ShownCover())
+    ShowDot(cover->m_CycleExplorationBtn->m_redPoint, HasExplorationToDo());
 }
 
-void RefreshCover(UI_CoverUI& cover) {
-  SetDot(cover.m_fundBtn->m_redPoint, HasFundReward());
-  SetDot(cover.m_TaskBtn->m_redPoint, IsShowTaskBtnRedPoin());
-  SetDot(cover.m_CoverFirstChargePackBtn->m_redPoint, true, GetRedPosClick("CoverFirstChargePackBtn"));
-  SetDot(cover.m_vipBtn->m_redPoint, CheckVipRedDot(), GetRedPosClick("vipBtn"));
-  SetDot(cover.m_btn_Sticker->m_redPoint, RedDotData_Utility::StickerRedPoint());
-  SetDot(cover.m_btn_archiveUI->m_redPoint, RedDotData_Utility::ArchiveRedPoint());
-  SetDot(cover.m_midFunCom->m_patrolBtn->m_redPoint, UserPratolData_Utility::ShowPatrolRedPoint());
-  cover.m_midFunCom->m_patrolBtn->m_cMax->SetIndex(UserPratolData_Utility::ShowPatrolMaxRw());
-  RefreshCycleEvents(cover);
+void IsShowCycleSprintRedPoin() {
+  const Ptr<UI_CoverUI> cover = ShownCover();
+  if (!cover) return;
+  const bool hasPrize = IsLimitTimeSprintTop3RewardClaimable() || ShouldShowLimitTimeSprintRecyclePop();
+  ShowDot(cover->m_CycleSprintBtn->m_redPoint, hasPrize || CanStartLimitTimeSprintChallenge(),
+          !hasPrize && GetRedPosClick("CycleSprintBtn"));
+}
+
+/// The button stands only while the pack is for sale, and its dot with it.
+void IsShowCoverFirstChargePackRedPoin() {
+  if (const Ptr<UI_CoverUI> cover = ShownCover())
+    ShowDot(cover->m_CoverFirstChargePackBtn->m_redPoint, true, GetRedPosClick("CoverFirstChargePackBtn"));
+}
+
+void IsShowPatrolRedPoin() {
+  const Ptr<UI_CoverUI> cover = ShownCover();
+  if (!cover) return;
+  UI_PatrolBtn& patrol = *cover->m_midFunCom->m_patrolBtn;
+  ShowDot(patrol.m_redPoint, UserPratolData_Utility::ShowPatrolRedPoint());
+  patrol.m_cMax->SetIndex(UserPratolData_Utility::ShowPatrolMaxRw());
+}
+
+void UpdateVipRedDot() {
+  if (const Ptr<UI_CoverUI> cover = CoverView())
+    ShowDot(cover->m_vipBtn->m_redPoint, CheckVipRedDot(), GetRedPosClick("vipBtn"));
+}
+
+void UpdateStickerRedDot() {
+  if (const Ptr<UI_CoverUI> cover = CoverView())
+    ShowDot(cover->m_btn_Sticker->m_redPoint, RedDotData_Utility::StickerRedPoint());
+}
+
+void IsShowArchiveRedPoin() {
+  if (const Ptr<UI_CoverUI> cover = ShownCover())
+    ShowDot(cover->m_btn_archiveUI->m_redPoint, RedDotData_Utility::ArchiveRedPoint());
 }
 
 }  // namespace
 
+bool CheckVipRedDot() {
+  using namespace UserVipData_Utility;
+  return (IsVipActive() && GetToDayVIPReward() == 0) || (IsSVipActive() && GetToDaySVIPReward() == 0);
+}
+
 void Refresh() {
-  if (const Ptr<BottomUI> bar = ShownUI<BottomUI>()) RefreshTabs(*bar->view->m_BottomCom);
-  if (const Ptr<CoverUI> cover = ShownUI<CoverUI>()) RefreshCover(*cover->view);
+  IsShowHeroUIRedPoin();
+  IsShowKingUIRedPoin();
+  IsShowDivinationComRedPiont();
+  IsShowFundUIRedPoint();
+  IsShowTaskBtnRedPoin();
+  IsShowCycleGiftBagRedPoin();
+  IsShowCycleChallengerRedPoin();
+  IsShowCycleExplorationRedPoin();
+  IsShowCycleSprintRedPoin();
+  IsShowCoverFirstChargePackRedPoin();
+  IsShowPatrolRedPoin();
+  UpdateVipRedDot();  // The VIP and sticker dots need only the main page's view.
+  UpdateStickerRedDot();
+  IsShowArchiveRedPoin();
 }
 
 }  // namespace LobbyRedDots

@@ -3,7 +3,10 @@
 
 namespace LobbyRedDots {
 
-/// Works them all out anew from the save.
+/// Works them all out anew from the save, each where its bar or page is shown.
 void Refresh();
+
+/// A membership runs whose reward of the day has not been taken.
+bool CheckVipRedDot();
 
 }  // namespace LobbyRedDots

@@ -39,8 +39,7 @@ Flow::Result Flow::Place(std::span<const Vec2> sizes, Vec2 room) const {
   result.corners.reserve(sizes.size());
   float y = margin.y + std::max(room.y - used.y, 0.f) * alignment.y;
   for (const Line& line : lines) {
-    // A grid's last line stays under the columns above it.
-    const float width = kind == Kind::Grid ? used.x : line.size.x;
+    const float width = kind == Kind::Grid && !alignsLastLine ? used.x : line.size.x;
     float x = margin.x + std::max(room.x - width, 0.f) * alignment.x;
     for (const Vec2& size : sizes.subspan(line.first, line.count)) {
       result.corners.emplace_back(x, y + (line.size.y - size.y) * alignment.y);

@@ -15,7 +15,8 @@ struct Flow {
   int columns = 0;  // Of a grid; 0 for as many as fit.
   Vec2 gap{0, 0};
   Vec2 margin{0, 0};
-  Vec2 alignment{0, 0};  // In spare room: 0 is left or top, 1 right or bottom.
+  Vec2 alignment{0, 0};         // In spare room: 0 is left or top, 1 right or bottom.
+  bool alignsLastLine = false;  // A grid's short last line: aligned by itself, or under the columns above it.
 
   struct Result {
     std::vector<Vec2> corners;

@@ -1,21 +1,30 @@
 #include "config/tables/profile/PlayerLevelData.h"
 #include "config/tables/rules/GameRuleData.h"
+#include "config/tables/shop/ShopData.h"
 #include "config/tables/stages/StageData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/JumpUIType.h"
+#include "kernel/MyTime.h"
 #include "kernel/ui/UIModule.h"
 #include "kernel/ui/common/LobbyHandOver.h"
 #include "kernel/ui/global/TopMessageUI.h"
 #include "lobby/PackPushes.h"
 #include "lobby/ScreenQueue.h"
 #include "lobby/ShowChain.h"
+#include "playerdata/draws/UserFunGearData_Utility.h"
 #include "playerdata/events/UserTimeActivityData_Utility.h"
 #include "playerdata/events/holiday/HolidayPopUps.h"
+#include "playerdata/events/holiday/HolidaySchedule.h"
 #include "playerdata/inventory/Energy.h"
+#include "playerdata/offers/TimeBoundPacks.h"
+#include "playerdata/perks/UserStatisticsData_Utility.h"
+#include "playerdata/perks/UserVipData_Utility.h"
 #include "playerdata/progression/SeenRedDots.h"
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/stages/StageProgress.h"
+#include "playerdata/stores/UserDiamondStoreData_Utility.h"
+#include "playerdata/stores/UserFundData_Utility.h"
 #include "playerdata/tasks/TaskProgress.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
@@ -23,8 +32,11 @@
 #include "ui/screens/lobby/home/CoverUI.h"
 #include "ui/screens/lobby/home/TopUI.h"
 #include "ui/screens/shop/vip/TimeLimitedBuffUI.h"
+#include "views/UI_BottomTabBtn.h"
 #include "views/UI_BottomUI.h"
 #include "views/UI_CoverUI.h"
+#include "views/UI_CoverVipBtn.h"
+#include "views/UI_RedCom.h"
 #include "views/UI_StageItem.h"
 #include "views/UI_TimeLimitedBuffUI.h"
 #include "views/UI_TimeLimitedBuffVip.h"
@@ -177,6 +189,66 @@ TEST_F(LobbyTest, TheFirstKingOpensHisTabWithItsRedDot) {
   EXPECT_EQ(GetUI<BottomUI>()->tabBtns[LobbyTab::kKing]->m_redPoint->Alpha(), 1);
 }
 
+// The draw tab shows one mark at most: the bubble for ten draws, else the chest of the day's videos, else the dot of a
+// free draw, which stops pulsing once the tab has been looked at.
+TEST_F(LobbyTest, TheDrawTabShowsItsStrongestMarkOnly) {
+  Drive("reach 10010\nlobby");
+  const UI_BottomTabBtn& tab = *GetUI<BottomUI>()->view->m_BottomCom->m_tDivinationBtn;
+  const auto marks = [&] {
+    Wait(0.6);
+    return std::tuple(tab.m_c1_Anim->Index(), tab.m_objBoxRed->IsVisible(), tab.m_redPoint->IsVisible(),
+                      tab.m_redPoint->m_c1_hint_->Index());
+  };
+  ASSERT_TRUE(UserFunGearData_Utility::GetLotteryIsShowRedPoint());
+  EXPECT_EQ(marks(), std::tuple(0, false, true, 0));
+  UserDailyBuffData_Utility::SetRedPosClick("BottomUIDivination");
+  EXPECT_EQ(marks(), std::tuple(0, false, true, 1));
+  UserStatisticsData_Utility::SetAdNumber(2);
+  EXPECT_EQ(marks(), std::tuple(0, true, false, 1));
+  Drive("grant KingCoupon_10");
+  EXPECT_EQ(marks(), std::tuple(1, false, false, 1));
+}
+
+// The shop's dot pulses for a free pack; for the asset store's free offers alone only until the store has been seen.
+TEST_F(LobbyTest, TheShopDotStopsPulsingForTheAssetStoreOnceSeen) {
+  Drive("reach 10002\nlobby");
+  const UI_RedCom& dot = *GetUI<BottomUI>()->view->m_BottomCom->m_tShopBtn->m_redPoint;
+  const auto state = [&] {
+    Wait(0.6);
+    return std::pair(dot.IsVisible(), dot.m_c1_hint_->Index());
+  };
+  ASSERT_TRUE(UserGiftBagData_Utility::GetIsShowRedPoint());
+  ASSERT_TRUE(UserDiamondStoreData_Utility::IsShowAssetStorePoint());
+  ASSERT_FALSE(UserFundData_Utility::IsShowFundUIRedPoint(0));
+  UserDailyBuffData_Utility::SetRedPosClick("AssetStoreBtn");
+  EXPECT_EQ(state(), std::pair(true, 0));
+
+  for (const Ptr<const ShopData> pack : ShopDataHandler::Instance().GetTypeShopDataList("GiftPack", -1, true, "")) {
+    while (pack->Price == 0 && UserGiftBagData_Utility::GetSpecialOfferListCount(pack->ID) < pack->BuyLimit)
+      UserGiftBagData_Utility::SetSpecialOfferList(pack->ID);
+  }
+  EXPECT_EQ(state(), std::pair(true, 1));
+}
+
+// The VIP dot asks for a running membership's reward of the day, each card for itself.
+TEST_F(LobbyTest, TheVipDotWaitsForTheRewardOfARunningCard) {
+  using namespace UserVipData_Utility;
+  Drive("reach 10010\nlobby");
+  const auto dot = [this] {
+    Wait(0.6);
+    return GetUI<CoverUI>()->view->m_vipBtn->m_redPoint->IsVisible();
+  };
+  EXPECT_FALSE(dot());
+  SetVipTime(1);
+  EXPECT_TRUE(dot());
+  SetToDayVIPReward();
+  EXPECT_FALSE(dot());
+  SetSVipTime(1);
+  EXPECT_TRUE(dot());
+  EditUserKVData("SVip")->l = MyTime::SystemTime() - 1;  // Ended.
+  EXPECT_FALSE(dot());
+}
+
 TEST_F(LobbyTest, TheExperienceBarIsFullAtTheTopLevel) {
   Drive("lobby");
   UserDoc().userExpLevel.exp = 2'000'000'000;
@@ -251,6 +323,26 @@ TEST_F(LobbyTest, AFinishedCampaignOffersTheNextDifficulty) {
 }
 
 }  // namespace
+
+// A holiday that ends while the lobby is open hands out its leftovers through the lobby's queue, not over what is up.
+TEST_F(LobbyTest, AnEndedHolidaysLeftoversWaitForTheScreenInFront) {
+  constexpr char kHoliday[] = "Holiday1OpenRule";
+  Drive("reach 10008\nlobby\ngrant Holiday1Currency1_500");
+  ASSERT_TRUE(UserActivity_Utility::IsTimeActivityUIOpen(kHoliday));
+  UIModule::Instance()->ShowUI("AnnounceUI");
+  Drive("clock 2592000\nwait 2");
+  ASSERT_TRUE(UserTimeActivityData_Utility::GetTimeActivityRecyleState(kHoliday));
+  EXPECT_FALSE(IsShown("RecyclePopUI"));
+
+  UIModule::Instance()->HideUI("AnnounceUI");
+  for (int screens = 0; screens < 20 && !IsShown("RecyclePopUI"); ++screens) {
+    const std::string top = ShowChain::ScreenInFront();
+    if (top == "EndlessSeasonUI") Drive("wait 1\ntap EndlessSeasonUI.m_btn_Affirm");  // It settles at its button.
+    if (top != "CoverUI") UIModule::Instance()->HideUI(top);
+    Wait(0.6);
+  }
+  EXPECT_TRUE(IsShown("RecyclePopUI"));
+}
 
 // A feature reached while another screen is in front, the rating pop-up among them, is announced only once the main
 // page is back in front; a guide sends the rating pop-up away.

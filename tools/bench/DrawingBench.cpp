@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Text.h"
 #include "engine/render/Texture.h"
+#include "engine/text/FontFace.h"
 #include "engine/text/TextBlock.h"
 #include "engine/window/Application.h"
 #include "engine/window/Engine.h"
@@ -60,6 +61,25 @@ void HundredNewDamageNumbers(benchmark::State& state) {
   });
 }
 BENCHMARK(HundredNewDamageNumbers)->Unit(benchmark::kMillisecond);
+
+/// The letters of a heading, as a screen that opens shows them for the first time: without an outline (0), and with
+/// the outline of 4 pixels that headings and titles have (4).
+void PaintLetters(benchmark::State& state) {
+  constexpr int kSize = 32;
+  FontFace face(Assets::Root() / "fonts/display.ttf", 0, true);
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  std::vector<FontFace::Glyph> glyphs;
+  face.Shape(letters, 0, static_cast<int>(letters.size()), glyphs);
+  const auto outline = static_cast<float>(state.range(0));
+  for ([[maybe_unused]] auto _ : state) {
+    for (const FontFace::Glyph& glyph : glyphs) {
+      benchmark::DoNotOptimize(face.PictureOf(glyph.id, kSize, outline).sprite.texture->Pixels());
+    }
+  }
+  state.counters["a letter"] = benchmark::Counter(
+      static_cast<double>(glyphs.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(PaintLetters)->ArgName("outline")->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
 /// A full-screen backdrop, the largest kind of picture that a screen reads when it first opens: as drawn (0), and in
 /// the form that the game reads (1).

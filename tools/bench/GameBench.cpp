@@ -152,18 +152,18 @@ void BusyBattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BusyBattleFrame)->ArgName("rasterised")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Wall time, and the processor time of all threads, the software driver's included: under load the first grows with
-/// the machine's other work, the second does not.
+/// Wall time, the processor time of all threads, the software driver's included, and that of the game's own thread:
+/// under load the first grows with the machine's other work, the others do not.
 struct Cost {
-  double wall = 0, processor = 0;
-  Cost operator+(const Cost& other) const { return {wall + other.wall, processor + other.processor}; }
-  Cost operator-(const Cost& other) const { return {wall - other.wall, processor - other.processor}; }
+  double wall = 0, processor = 0, own = 0;
+  Cost operator+(const Cost& other) const { return {wall + other.wall, processor + other.processor, own + other.own}; }
+  Cost operator-(const Cost& other) const { return {wall - other.wall, processor - other.processor, own - other.own}; }
 };
 
 Cost Measure(const std::function<void()>& work) {
-  const double start = WallMilliseconds(), startProcessor = ProcessMilliseconds();
+  const double start = WallMilliseconds(), startProcessor = ProcessMilliseconds(), startOwn = ThreadMilliseconds();
   work();
-  return {WallMilliseconds() - start, ProcessMilliseconds() - startProcessor};
+  return {WallMilliseconds() - start, ProcessMilliseconds() - startProcessor, ThreadMilliseconds() - startOwn};
 }
 
 /// From the call that shows it to the end of the first frame that draws it; a screen that is up is hidden first.
@@ -186,7 +186,7 @@ Cost FirstPicturesCost(Game& game) {
     return Measure([&game] { benchmark::DoNotOptimize(game.GetEngine().Capture()); });
   };
   const Cost first = rasterise(), extra = first - rasterise();
-  return {std::max(0.0, extra.wall), std::max(0.0, extra.processor)};
+  return {std::max(0.0, extra.wall), std::max(0.0, extra.processor), std::max(0.0, extra.own)};
 }
 
 /// Some screens shown by themselves leave the lobby unable to settle: then everything is hidden first.
@@ -209,7 +209,7 @@ void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& na
   game.GetEngine().Capture();
   struct Opening {
     std::string_view name;
-    double first, pictures, again, firstProcessor;
+    double first, pictures, again, firstProcessor, firstOwn;
   };
   std::vector<Opening> openings;
   std::vector<std::string> failures;
@@ -225,7 +225,7 @@ void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& na
         std::vector<double> again;
         for (int i = 0; i < 3; ++i) again.push_back(OpenScreen(game, *screen).wall);
         const Cost first = own + pictures;
-        openings.push_back({name, first.wall, pictures.wall, Percentile(again, 50), first.processor});
+        openings.push_back({name, first.wall, pictures.wall, Percentile(again, 50), first.processor, first.own});
       } catch (const std::exception& error) {
         failures.push_back(fmt::format("{} ({})", name, error.what()));
       }
@@ -235,8 +235,9 @@ void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& na
   std::ranges::sort(openings, std::greater{}, &Opening::first);
   std::string slowest;
   for (size_t i = 0; i < std::min<size_t>(10, openings.size()); ++i)
-    slowest += fmt::format("{}{} {:.1f} ({:.1f} pictures, {:.1f} processor)/{:.1f}", i ? ", " : "", openings[i].name,
-                           openings[i].first, openings[i].pictures, openings[i].firstProcessor, openings[i].again);
+    slowest += fmt::format("{}{} {:.1f} ({:.1f} pictures, {:.1f} processor, {:.1f} own thread)/{:.1f}", i ? ", " : "",
+                           openings[i].name, openings[i].first, openings[i].pictures, openings[i].firstProcessor,
+                           openings[i].firstOwn, openings[i].again);
   state.counters["screens"] = openings.size();
   state.counters["slowest ms"] = openings.empty() ? 0 : openings.front().first;
   const auto percentile = [&](double Opening::*figure, int percent) {
@@ -247,6 +248,12 @@ void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& na
   state.counters["median ms"] = percentile(&Opening::first, 50);
   state.counters["slowest processor ms"] = percentile(&Opening::firstProcessor, 100);
   state.counters["median processor ms"] = percentile(&Opening::firstProcessor, 50);
+  state.counters["slowest own thread ms"] = percentile(&Opening::firstOwn, 100);
+  state.counters["median own thread ms"] = percentile(&Opening::firstOwn, 50);
+  if (getenv("COGKEEP_SCREENS")) {
+    for (const Opening& opening : openings)
+      state.counters[fmt::format("{} own thread ms", opening.name)] = opening.firstOwn;
+  }
   state.SetLabel(fmt::format("slowest first/again ms: {}; not alone: {}", slowest,
                              failures.empty() ? "none" : Join(failures, "; ")));
 }

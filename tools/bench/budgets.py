@@ -116,7 +116,9 @@ def rows(build, with_builds):
         ("opening any screen", "8 ms",
          f"slowest {screens['slowest ms']:.1f} ms, median {screens['median ms']:.1f} ms "
          f"of {screens['screens']:.0f} screens; processor time of all threads: slowest "
-         f"{screens['slowest processor ms']:.1f}, median {screens['median processor ms']:.1f}",
+         f"{screens['slowest processor ms']:.1f}, median {screens['median processor ms']:.1f}; "
+         f"the game's own thread: slowest {screens['slowest own thread ms']:.1f}, "
+         f"median {screens['median own thread ms']:.1f}",
          "show, one frame and its first rasterising over the lobby; slowest ten below"),
         ("saving a late-game player, with commit", "1 ms", f"{save['real_time']:.2f} ms on the clock, {save['cpu_time']:.2f} ms processor ({save['KB']:.0f} KB)",
          "wall time"),

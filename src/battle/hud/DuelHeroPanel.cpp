@@ -21,12 +21,12 @@
 #include "views/UI_FskillInfo.h"
 #include "views/UI_HpBar.h"
 #include "views/UI_InGameOnoMainUI.h"
+#include "views/UI_onoEnergyBar.h"
 
 namespace DuelHeroPanel {
 namespace {
 
 enum Charge { kCharging, kCharged, kInSuperForm };
-constexpr float kEnergyBarWidth = 202;
 constexpr float kShownExpPerSecond = 200;
 constexpr float kSecondRedrawDelay = 0.5f;
 
@@ -46,7 +46,7 @@ void ShowCharge(UI_OnoHeroInfoCom& panel, const OnoComponent& duel, int energy) 
   const bool isSuper = duel.star == OnoComponent::kSuperStar;
   const float share =
       isSuper ? duel.powerTime / duel.maxPowerTime : static_cast<float>(energy) / static_cast<float>(duel.maxEnergy);
-  bar.m_energyBar->SetWidth(Clamp01(share) * kEnergyBarWidth);
+  ShowEnergyShare(bar, share);
   bar.m_energyText->SetText(isSuper ? ToText(ToInt(duel.powerTime)) + "s"
                                     : fmt::format("{}/{}", energy, duel.maxEnergy));
 
@@ -171,6 +171,11 @@ void ShowRoleInfo(UI_InGameOnoMainUI& view, const OnoComponent& duel, int star) 
   InfoPanel::ShowCounteredClass(panel, hero->Restraint);
   ShowDuelFigures(panel, id, duel);
   ListDuelSkills(panel, duel);
+}
+
+void ShowEnergyShare(UI_onoEnergyBar& bar, float share) {
+  constexpr float kFullWidth = 202;  // The bar's width in its layout.
+  bar.m_energyBar->SetWidth(Clamp01(share) * kFullWidth);
 }
 
 }  // namespace DuelHeroPanel

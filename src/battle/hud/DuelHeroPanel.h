@@ -2,6 +2,7 @@
 #pragma once
 
 class UI_InGameOnoMainUI;
+class UI_onoEnergyBar;
 struct OnoComponent;
 struct OnoInGameUIComponent;
 
@@ -13,5 +14,7 @@ void RefreshFight(OnoInGameUIComponent& hud, OnoComponent& duel);
 void RefreshCard(OnoInGameUIComponent& hud, const OnoComponent& duel);
 /// Describes the chosen hero in the form of that star.
 void ShowRoleInfo(UI_InGameOnoMainUI& view, const OnoComponent& duel, int star);
+/// Fills the energy bar to that share of its length, a full bar at most.
+void ShowEnergyShare(UI_onoEnergyBar& bar, float share);
 
 }  // namespace DuelHeroPanel

@@ -223,7 +223,10 @@ Batcher::~Batcher() = default;
 
 void Batcher::BeginFrame(const FrameSetup& setup) {
   const bool rasterises = setup.output != FrameSetup::Output::Nowhere;
-  if (rasterises && !state->device) state->device = std::make_unique<GraphicsDevice>(SharedAtlas::kSize);
+  if (rasterises && !state->device) {
+    state->device = std::make_unique<GraphicsDevice>(SharedAtlas::kSize);
+    state->device->Warm();
+  }
   state->rasteriser = rasterises ? state->device.get() : nullptr;
   state->canvases.clear();
   state->list.Clear();

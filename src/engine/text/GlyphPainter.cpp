@@ -36,19 +36,24 @@ void FillOutline(FT_Library library, FT_Outline& outline, InkedImage& target) {
   FT_Outline_Render(library, &outline, &params);
 }
 
-/// A pixel of a disc, and how far inside its rim it lies, in 255ths of a pixel.
-struct DiscPixel {
-  int x, y, depth;
+/// A row of a disc: its first pixel, and how far inside the rim each pixel lies, in 255ths of a pixel.
+struct DiscRow {
+  int y = 0, left = 0;
+  std::vector<int> depths;
 };
 
-std::vector<DiscPixel> DiscOf(float radius) {
-  std::vector<DiscPixel> disc;
+std::vector<DiscRow> DiscOf(float radius) {
+  std::vector<DiscRow> disc;
   const int reach = CeilToInt(radius);
   for (int y = -reach; y <= reach; ++y) {
+    DiscRow row{.y = y};
     for (int x = -reach; x <= reach; ++x) {
       const int depth = RoundToInt((radius - Length(Vec2(x, y))) * 255);
-      if (depth > -255) disc.push_back({x, y, depth});
+      if (depth <= -255) continue;  // Within a row the depth falls off both ways, so what is left is one run.
+      if (row.depths.empty()) row.left = x;
+      row.depths.push_back(depth);
     }
+    if (!row.depths.empty()) disc.push_back(std::move(row));
   }
   return disc;
 }
@@ -59,20 +64,27 @@ bool IsOnEdge(const Image& image, int x, int y) {
 }
 
 /// Stamps a disc all along the edge. Stroking the curves instead would leave specks in the small holes of B, a and e.
+/// The coverage is gathered in a plane of its own, which is all that a white glyph's pixels say.
 Image Grown(const Image& glyph, float radius) {
-  Image grown = glyph;
-  const std::vector<DiscPixel> disc = DiscOf(radius);
+  std::vector<int> levels(glyph.pixels.size());
+  std::ranges::transform(glyph.pixels, levels.begin(), [](const Pixel& pixel) { return pixel.a; });
+  const std::vector<DiscRow> disc = DiscOf(radius);
   const int margin = CeilToInt(radius);
   for (int y = margin; y < glyph.height - margin; ++y) {
     for (int x = margin; x < glyph.width - margin; ++x) {
       if (!IsOnEdge(glyph, x, y)) continue;
       const int coverage = glyph.At(x, y).a;
-      for (const DiscPixel& stamp : disc) {
-        Pixel& pixel = grown.At(x + stamp.x, y + stamp.y);
-        if (coverage + stamp.depth > pixel.a) pixel = WhiteAt(coverage + stamp.depth);
+      for (const DiscRow& row : disc) {
+        int* level = &levels[static_cast<std::size_t>(y + row.y) * glyph.width + x + row.left];
+        for (const int depth : row.depths) {
+          *level = std::max(*level, coverage + depth);
+          ++level;
+        }
       }
     }
   }
+  Image grown(glyph.width, glyph.height);
+  std::ranges::transform(levels, grown.pixels.begin(), WhiteAt);
   return grown;
 }
 

@@ -253,6 +253,7 @@ Setter FlowSetter(const Reading& a) {
   if (a.Is("gap")) return ChangeFlow([gap = a.Pair()](Flow& flow) { flow.gap = gap; });
   if (a.Is("margin")) return ChangeFlow([margin = a.Pair()](Flow& flow) { flow.margin = margin; });
   if (a.Is("align")) return ChangeFlow([shares = ReadAlignment(a)](Flow& flow) { flow.alignment = shares; });
+  if (a.Is("alignlast")) return ChangeFlow([on = a.Flag()](Flow& flow) { flow.alignsLastLine = on; });
   return nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "playerdata/features/FeatureGates.h"
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/inventory/RewardKeys.h"
+#include "playerdata/offers/PurchaseLimits.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/stages/StageProgress.h"
 #include "playerdata/stages/StageRewards.h"
@@ -20,6 +21,7 @@
 #include "ui/screens/events/holiday/HolidayLottery.h"
 #include "ui/screens/events/holiday/HolidayScreen.h"
 #include "ui/screens/heroes/hero/HeroDetailUI.h"
+#include "ui/screens/heroes/hub/HeroUI.h"
 #include "ui/screens/lobby/home/BottomUI.h"
 #include "ui/screens/lobby/home/CoverUI.h"
 #include "ui/screens/shop/ShopUI.h"
@@ -29,6 +31,7 @@
 #include "views/UI_GuideUI.h"
 #include "views/UI_HeroDGroupBt.h"
 #include "views/UI_HeroDetailUI.h"
+#include "views/UI_HeroUI.h"
 
 namespace {
 
@@ -58,6 +61,16 @@ class LobbyGuideTest : public GameTest {
   static void SetCount(std::string_view item, int count) {
     UserItemData_Utility::ReduceUserItemCount(item, UserItemData_Utility::GetItemCount(item));
     if (count > 0) UserItemData_Utility::GrantRewardKeys({fmt::format("{}_{}", item, count)});
+  }
+
+  /// The free-pack guide's cut-out is on the free pack, and the pack is on the screen.
+  static void ExpectHoleOnTheFreePack() {
+    const Ptr<ui::Widget> freePack = GetUI<ShopUI>()->PackCell("2001_1");
+    ASSERT_TRUE(freePack);
+    ExpectHoleOn(*freePack);
+    const Vec2 hole = GetUI<GuideUI>()->view->m_bg->m_maskArea->GlobalBounds().Center();
+    EXPECT_GT(hole.y, 0);
+    EXPECT_LT(hole.y, Screen::Height());
   }
 
   /// The cut-out's box on the screen, against the widget's.
@@ -322,6 +335,60 @@ TEST_F(LobbyGuideTest, TheFreePackGuideTurnsTheShopBackToItsPacks) {
   EXPECT_EQ(GetUI<ShopUI>()->setIndex, ShopUI::kGiftPacks);
   EXPECT_EQ(Guides()->nowStep, 3);
   EXPECT_TRUE(holeIsOnScreen());
+}
+
+// The shop lists a period whose packs are all taken after the others: with the day's packs bought, the lasting packs
+// and the free one among them are no longer the last block. The guide points at the free pack wherever it is listed.
+TEST_F(LobbyGuideTest, TheFreePackGuidePointsAtTheFreePackWhereverItsBlockIsListed) {
+  Drive("reach 10006");
+  EndGuidesBefore("GetFreeGift");
+  for (const std::string_view daily : {"2101_1", "2101_2", "2101_3"}) {
+    ASSERT_TRUE(UserGiftBagData_Utility::TryPurchaseGiftBag(daily));
+  }
+  Drive("lobby\nwait 1");
+  ASSERT_EQ(Guides()->nowGuiDance, "GetFreeGift");
+  Drive("tap BottomUI.m_BottomCom.m_tShopBtn\nwait 2");
+  ASSERT_EQ(Guides()->nowStep, 3);
+
+  ExpectHoleOnTheFreePack();
+}
+
+// Between the shop's scroll to the free pack and the pointing, the overlay is down: a tab can take the player away, and
+// the page of packs that the shop shows on the way back starts at its top, far above the free pack.
+TEST_F(LobbyGuideTest, TheFreePackGuideBringsThePackIntoViewAgainWhenThePlayerComesBack) {
+  Drive("reach 10006");
+  EndGuidesBefore("GetFreeGift");
+  Drive("lobby\nwait 1\ntap BottomUI.m_BottomCom.m_tShopBtn\nwait 0.1");
+  ASSERT_EQ(Guides()->nowStep, 5);
+  Drive("tap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1\ntap BottomUI.m_BottomCom.m_tShopBtn\nwait 2");
+  ASSERT_EQ(Guides()->nowStep, 3);
+  ExpectHoleOnTheFreePack();
+}
+
+// The fragments' cell lies in the scrolled storage: a drag that starts in the hole must not carry the cell away from
+// it, or the hole would lie on another item or on nothing.
+TEST_F(LobbyGuideTest, TheFragmentGuideHoldsTheStorageUnderItsHole) {
+  Drive("reach 20002");
+  EndGuidesBefore("KingFragmentCompound");
+  Drive(
+      "grant Kingfragment_11003_200\ngrant HeroSplinter_1_5\ngrant HeroSplinter_2_5\ngrant HeroSplinter_3_5\n"
+      "grant HeroSplinter_4_5\ngrant KingSplinter_2_5\ngrant KingSplinter_3_5\ngrant KingSplinter_4_5\n"
+      "grant RandomHero_2_20\ngrant RandomHero_3_20\ngrant RandomHero_4_20\nlobby\nwait 1");
+  ASSERT_EQ(Guides()->nowGuiDance, "KingFragmentCompound");
+  Drive("follow 2\nwait 1");
+  ASSERT_EQ(Guides()->nowStep, 5);
+  const Ptr<HeroUI> heroes = GetUI<HeroUI>();
+  const Ptr<ui::Widget> fragments = heroes->view->m_ItemList->CellOf(heroes->GetGuideFragmentIndex());
+  ASSERT_TRUE(fragments);
+  ExpectHoleOn(*fragments);
+
+  const Vec2 hole = GetUI<GuideUI>()->view->m_bg->m_maskArea->GlobalBounds().Center();
+  Drive(fmt::format("drag {} {} {} {}\nwait 1", hole.x, hole.y, hole.x, hole.y - 400));
+  ExpectHoleOn(*heroes->view->m_ItemList->CellOf(heroes->GetGuideFragmentIndex()));
+
+  Drive("follow 1\nwait 1");
+  EXPECT_TRUE(UserData_Utility::IsEndGuide("KingFragmentCompound"));
+  EXPECT_TRUE(heroes->view->m_ItemList->Scroll()->touchEnabled);
 }
 
 // The same for every guide that leads the player to a page by a bottom tab and then waits there: after midnight it

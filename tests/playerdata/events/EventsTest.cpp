@@ -12,6 +12,7 @@
 #include "services/requests/rules/ChestRules.h"
 #include "services/requests/rules/TaskRules.h"
 #include "tests/support/PlayerTest.h"
+#include "ui/screens/shop/packs/RecyclePopUI.h"
 
 namespace events_test {
 
@@ -209,9 +210,10 @@ TEST_F(EventsTest, HolidayClaimsFollowTheDaysAndTheEndWipesProgress) {
     Grant({GetTimeActivityCurrency1Type(type) + "_3"});
     GoTo(GetTimeActivityUIEndTime(type) + 1);
     EXPECT_TRUE(GetTimeActivityRecyleState(type));
-    EXPECT_TRUE(IsShown("RecyclePopUI"));
+    EXPECT_FALSE(IsShown("RecyclePopUI"));  // The lobby brings it when nothing else is up.
     EXPECT_FALSE(IsActivateTimeActivityFun(type) || HasCompletableTimeActivityTask(type));
     EXPECT_EQ(GetSignInCount(type) + GetTimeActivityTaskChestGetIndex(type) + Owned(GetTimeActivityApType(type)), 0);
+    ShowUI<RecyclePopUI>()->Init(type);
     Drive("wait 0.5\ntap RecyclePopUI.m_btn_Get");
     GoTo(Now() + kSecondsPerDay);
     EXPECT_FALSE(GetTimeActivityRecyleState(type));

@@ -2,6 +2,7 @@
 #include "battle/ai/duel/DuelState.h"
 #include "battle/board/pieces/BoardScene.h"
 #include "battle/combat/waves/LevelEvoEnemyInfoComingData.h"
+#include "battle/hud/DuelHeroPanel.h"
 #include "battle/presentation/field/FormationEnemyComing.h"
 #include "config/tables/stages/LevelEvoData.h"
 #include "config/tables/text/LocalizationData.h"
@@ -25,7 +26,6 @@ namespace {
 class RuleOnoChooseHero : public DuelState {
   static constexpr int kHeroesOnOffer = 3;
   static constexpr float kBannerSeconds = 1;
-  static constexpr float kEnergyBarWidth = 202;
   static constexpr Vec3 kPreviewPlace{0, 0, 16};
 
   void Enter() override {
@@ -80,8 +80,8 @@ class RuleOnoChooseHero : public DuelState {
     panel.m_n16->SetText(Lz().GetText(isFrist ? "HolidayAdventureUI_03" : "HolidayAdventureUI_13"));
     panel.m_n24->SetText(ReplaceAll(Lz().GetText("TimeActivityRiskUI_004"), "[F1]", ToText(duel.herolevel)));
 
-    const float energy = Clamp01(static_cast<float>(duel.nowEnergy) / static_cast<float>(duel.maxEnergy));
-    panel.m_energyBar->m_energyBar->SetWidth(energy * kEnergyBarWidth);
+    DuelHeroPanel::ShowEnergyShare(*panel.m_energyBar,
+                                   static_cast<float>(duel.nowEnergy) / static_cast<float>(duel.maxEnergy));
     panel.m_energyBar->m_energyText->SetText(fmt::format("{}/{}", duel.nowEnergy, duel.maxEnergy));
   }
 

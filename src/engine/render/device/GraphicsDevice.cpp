@@ -101,6 +101,19 @@ GraphicsDevice::GraphicsDevice(Vec2i atlasSize) {
   glDisable(GL_DITHER);
 }
 
+void GraphicsDevice::Warm() {
+  constexpr int kSide = 4;
+  const std::shared_ptr<Texture> speck = Texture::Target(kSide, kSide);
+  const Corner corners[] = {{0, 0, 1, 0, 0}, {1, 0, 1, 1, 0}, {0, 1, 1, 0, 1}};
+  DrawList list;
+  for (const Shader shader : {Shader::Flat, Shader::Plain, Shader::Effects}) {
+    for (const bool blends : {false, true}) list.Add({.shader = shader, .blends = blends}, corners, {});
+  }
+  list.Add({.shader = Shader::Keyed, .key = ChromaKey()}, corners, {});  // Keyed pictures always blend.
+  Target(speck, Vec2(kSide), {0, 0, kSide, kSide});
+  Draw(list);  // The speck's texture goes with the frame's end.
+}
+
 void GraphicsDevice::Release() {
   for (const auto& [texture, resident] : residents) glDeleteTextures(1, &resident.handle);
   for (const Program& program : programs) glDeleteProgram(program.handle);

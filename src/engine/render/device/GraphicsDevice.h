@@ -16,6 +16,9 @@ class GraphicsDevice {
   explicit GraphicsDevice(Vec2i atlasSize);
   /// Frees what the device holds. Its destructor cannot: the context may be gone by then.
   void Release();
+  /// Draws a speck with each shader, blending and not, into a picture of its own: the software driver compiles a
+  /// shader for each such state when it is first drawn, which would otherwise hold up the first screen that needs it.
+  void Warm();
 
   /// Draws into a texture from now on, or into the window for null. `size` is the range of the vertices.
   void Target(const std::shared_ptr<Texture>& texture, Vec2 size, const Viewport& viewport);

@@ -30,7 +30,6 @@
 #include "views/UI_ShopUI.h"
 #include "views/UI_SpecialPacks.h"
 #include "views/UI_SpecialPacksCom.h"
-#include "views/UI_giftBagtType.h"
 
 namespace LobbyGuides {
 namespace {
@@ -95,19 +94,30 @@ Next PointAtCastleRise(Call&) {
 
 bool HasTakenFreePack() { return UserGiftBagData_Utility::GetSpecialOfferListCount(kFreePack) >= 1; }
 
-/// The first pack of the lasting packs, which list the free one first while it can be taken.
-Ptr<ui::Widget> FreePackCell(const UI_ShopUI& view) {
-  ui::List& blocks = *view.m_SpecialPacksCom->m_SpecialPacksItem->m_List;
-  blocks.EnsureLayout();
-  if (blocks.ChildCount() == 0) return nullptr;
-  const Ptr<UI_giftBagtType> lasting = Cast<UI_giftBagtType>(blocks.ChildAt(blocks.ChildCount() - 1));
-  lasting->m_List->EnsureLayout();
-  return lasting->m_List->ChildCount() > 0 ? lasting->m_List->ChildAt(0) : nullptr;
+/// The free pack's cell. The shop lists a period whose packs are all taken after the others, so the free pack's block
+/// need not be the last one.
+Ptr<ui::Widget> FreePackCell(const ShopUI& shop) {
+  shop.view->m_SpecialPacksCom->m_SpecialPacksItem->m_List->EnsureLayout();
+  return shop.PackCell(kFreePack);
 }
 
+/// Whether the pack shows whole in the page's window, and so on the screen.
+bool IsInView(const ui::Widget& pack, const ui::Widget& page) {
+  const Box cell = RestingBox(pack), window = RestingBox(page);
+  const Vec2 reach = (window.size - cell.size) / 2.0f + Vec2{1, 1};  // A pixel's play for the rounding of the scroll.
+  return std::abs(cell.centre.x - window.centre.x) <= reach.x && std::abs(cell.centre.y - window.centre.y) <= reach.y;
+}
+
+/// Points at the free pack once the page has brought it into view; until then it brings it there again.
 Next PointAtFreePack(Call&) {
-  const Ptr<ui::Widget> pack = FreePackCell(*ViewOf<ShopUI>());
+  const Ptr<ShopUI> shop = GetUI<ShopUI>();
+  const Ptr<ui::Widget> pack = FreePackCell(*shop);
   if (!pack) return Finish();
+  if (!IsInView(*pack, *shop->view->m_SpecialPacksCom)) {
+    shop->isOver = false;
+    shop->setShowIndex();
+    return Go(5);
+  }
   Report("领取免费礼包_");
   MaskOn(*pack);
   GuideUI::ShowGuideFinger(0, 100);

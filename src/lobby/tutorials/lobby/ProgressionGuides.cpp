@@ -175,11 +175,14 @@ Claim ClaimFragmentLesson(const Call& call) {
   return call.IsTop("CoverUI") && HasFragmentsForKing() ? Claim::kStart : Claim::kNotYet;
 }
 
+/// The storage scrolls by touch again once the lesson no longer points into it.
 Next FinishFragmentLesson() {
+  if (const Ptr<UI_HeroUI> heroes = ViewOf<HeroUI>()) SetTouchScrolling(*heroes->m_ItemList, true);
   Report("国王碎片合成_");
   return Finish();
 }
 
+/// The fragments' cell in the scrolled storage, held there: a drag from the hole would carry it away from it.
 Next PointAtFragments(Call&) {
   const Ptr<HeroUI> screen = ShownUI<HeroUI>();
   ui::List& storage = *screen->view->m_ItemList;
@@ -188,6 +191,7 @@ Next PointAtFragments(Call&) {
   storage.EnsureLayout();
   const Ptr<UI_HeroItemBtn> item = Cast<UI_HeroItemBtn>(storage.CellOf(index));
   if (!item || !item->m_HeroItem->m_RedPoint->IsVisible()) return FinishFragmentLesson();
+  SetTouchScrolling(storage, false);
   MaskOn(*item);
   PointerTip("GuideTip23_003", -200);
   return Go(5);

@@ -2,7 +2,6 @@
 
 #include "config/tables/rules/GameRuleData.h"
 #include "kernel/MyTime.h"
-#include "kernel/ui/UIModule.h"
 #include "playerdata/events/UserTimeActivityData_Utility.h"
 #include "playerdata/events/holiday/HolidayRegistry.h"
 #include "playerdata/offers/ActivityPacks.h"
@@ -10,7 +9,6 @@
 #include "playerdata/stages/StageProgress.h"
 #include "playerdata/tasks/UserOnoData_Utility.h"
 #include "playerdata/time/Timestamp_Utility.h"
-#include "ui/screens/shop/packs/RecyclePopUI.h"
 
 namespace UserActivity_Utility {
 namespace {
@@ -119,8 +117,8 @@ void TimeActivityDataClear(std::string_view type) {
   ClearTimeActivityOneUIPopUpState(type);
   ClearTimeActivityUIUpNumber(type);
 
+  // The exchange of what is left waits in the lobby's queue, so that it never opens over another pop-up.
   SetTimeActivityRecyleUpState(type);
-  if (GetTimeActivityRecyleState(type)) ShowUI<RecyclePopUI>()->Init(type);
 }
 
 bool IsTimeActivityOpen(std::string_view type) { return GetState(kPlayStatesKey, type); }

@@ -24,6 +24,8 @@ class ShopUI : public GameScreen<UI_ShopUI> {
 
   /// For the tutorial: scrolls to the free pack and holds the page there. `isOver` tells when it has arrived.
   void setShowIndex();
+  /// The cell of that pack on the page of packs, if it is listed.
+  Ptr<ui::Widget> PackCell(std::string_view shopID) const { return packs.PackCell(shopID); }
 
   /// The Tab to show.
   int setIndex = kGiftPacks;

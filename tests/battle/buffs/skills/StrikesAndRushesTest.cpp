@@ -22,6 +22,16 @@ class StrikesAndRushesTest : public ArmedUnitTest {
     return newest;
   }
 
+  /// Sends the hero on a rush that a flurry follows, and has it meet an obstacle at once.
+  void RushIntoAnObstacle() {
+    Give("MoreStrike", {.f1 = 5, .f2 = 999, .f3 = 80, .f4 = 3});
+    Give("RushCurve", {.f1 = 20});
+    Fight(0.1f);
+    UnitOf(enemy)->isObstacles = true;
+    BulletUtility::HitTarget(hero->id, enemy->id, NewestBullet(), false);
+    shots.clear();
+  }
+
   void ExpectFree() {
     const UnitComponent& unit = *UnitOf(hero);
     EXPECT_EQ(std::tuple(unit.banAction, unit.banDirCtrl, unit.invincible, unit.isActing), std::tuple(0, 0, 0, false));
@@ -102,24 +112,14 @@ TEST_F(StrikesAndRushesTest, MovementSkillsEndWhereTheyShouldAndFreeTheirCarrier
 }
 
 TEST_F(StrikesAndRushesTest, ARushEndsAtAnObstacleAndInItsFlurry) {
-  Give("MoreStrike", {.f1 = 5, .f2 = 999, .f3 = 80, .f4 = 3});
-  Give("RushCurve", {.f1 = 20});
-  Fight(0.1f);
-  UnitOf(enemy)->isObstacles = true;
-  BulletUtility::HitTarget(hero->id, enemy->id, NewestBullet(), false);
-  shots.clear();
+  RushIntoAnObstacle();
   Fight(0.75f);
   EXPECT_THAT(Each(&Shot::Damage), Near({80, 80, 80}));
   ExpectFree();
 }
 
 TEST_F(StrikesAndRushesTest, AFlurryThatIsTakenAwayLetsItsCarrierGo) {
-  Give("MoreStrike", {.f1 = 5, .f2 = 999, .f3 = 80, .f4 = 3});
-  Give("RushCurve", {.f1 = 20});
-  Fight(0.1f);
-  UnitOf(enemy)->isObstacles = true;
-  BulletUtility::HitTarget(hero->id, enemy->id, NewestBullet(), false);
-  shots.clear();
+  RushIntoAnObstacle();
   Fight(0.3f);
   ASSERT_EQ(UnitOf(hero)->banAction, 1) << "In the middle of the flurry";
   BuffUtility::ClearBuffByName(hero, "MoreStrike");

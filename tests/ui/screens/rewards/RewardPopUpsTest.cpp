@@ -1,9 +1,12 @@
 #include "kernel/ui/common/PopUps.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "tests/support/GameTest.h"
+#include "toolkit/List.h"
 #include "toolkit/Root.h"
 #include "ui/screens/rewards/GetCoinEffectUIComponent.h"
 #include "ui/screens/rewards/GetItemEffectUIComponent.h"
+#include "ui/screens/rewards/ShowRewardUI.h"
+#include "views/UI_ShowRewardUI.h"
 
 namespace {
 
@@ -30,6 +33,16 @@ TEST_F(RewardPopUpsTest, ACellDescribesItselfAndATapBesideItClosesBoth) {
   Drive("tap 360 1200");
   EXPECT_FALSE(IsShown("ShowRewardUI"));
   EXPECT_FALSE(IsShown("ShowRewardInfoUI"));
+}
+
+TEST_F(RewardPopUpsTest, AShortLastRowOfRewardsIsCentredUnderTheRowsAbove) {
+  UICommon_Utility::ShowReward(Items({"Coin_1200", "Gem_50", "Energy_5", "WallStone_8", "HeroSplinter_2_10"}));
+  Drive("wait 1\naudit");
+  const Ptr<ui::List> cells = GetUI<ShowRewardUI>()->view->m_List;
+  const auto middleOf = [](Ptr<ui::Widget> cell) { return cell->LocalToGlobal(cell->Size() / 2.f).x; };
+  const float rowMiddle = (middleOf(cells->CellOf(0)) + middleOf(cells->CellOf(3))) / 2;
+  EXPECT_GT(cells->CellOf(4)->Y(), cells->CellOf(0)->Y());
+  EXPECT_NEAR(middleOf(cells->CellOf(4)), rowMiddle, 1);
 }
 
 TEST_F(RewardPopUpsTest, AnEmptyListIgnoresEarlyTapsUnlessItIsNotShownAtAll) {

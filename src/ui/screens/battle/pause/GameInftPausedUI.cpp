@@ -22,8 +22,6 @@ void GameInftPausedUI::OnLoad() {
 void GameInftPausedUI::ShowRewardsSoFar() {
   const Ptr<LevelComponent> level = SingleComponent<LevelComponent>();
   UICommon_Utility::FreshRewardItemList(view->m_reList, level ? level->waveWinRw : ItemList{});
-  // Until a wave is won there is nothing to keep: say so in the box, and leave out the promise below it.
-  const bool nothingWon = view->m_reList->ItemCount() == 0;
-  view->m_n19->SetVisible(nothingWon);
-  view->m_infn2->SetVisible(!nothingWon);
+  // Until a wave is won there is nothing to keep: the box says so.
+  view->m_n19->SetVisible(view->m_reList->ItemCount() == 0);
 }

@@ -155,3 +155,10 @@ std::string GiftPackGroups::FirstLastingPack() const {
   const auto group = std::ranges::find(typeList, Period::kLasting, &Group::period);
   return group == typeList.end() ? std::string() : group->shopIDs.front();
 }
+
+Ptr<ui::Widget> GiftPackGroups::PackCell(std::string_view shopID) const {
+  for (int i = 0; i < Count(typeList); ++i) {
+    if (const int index = IndexOf(typeList[i].shopIDs, shopID); index >= 0) return CellOf(i)->m_List->CellOf(index);
+  }
+  return nullptr;
+}

@@ -7,6 +7,9 @@
 
 #include "engine/core/Object.h"
 
+namespace ui {
+class Widget;
+}
 class UI_SpecialPacks;
 class UI_giftBagtType;
 
@@ -22,6 +25,8 @@ class GiftPackGroups {
   /// The height of the pack's middle on the page, if it is listed.
   std::optional<float> MiddleOf(std::string_view shopID) const;
   std::string FirstLastingPack() const;
+  /// The cell that shows the pack, if it is listed.
+  Ptr<ui::Widget> PackCell(std::string_view shopID) const;
 
   /// The time left until the limits of that period start afresh.
   static std::string TimeToReset(Period period);
