@@ -25,11 +25,7 @@ std::function<bool(const Call&)> OnTop(std::string_view screen) {
   return [screen](const Call& call) { return call.IsTop(screen); };
 }
 
-// The endless page and the energy offer open over the main page without ever counting as the top screen. A finger
-// put on the main page beneath them would leave the player nothing to tap: the guide waits until they are closed.
-bool IsCoverTop(const Call& call) {
-  return call.IsTop("CoverUI") && !IsShown("EndlessUI") && !IsShown("GetEnergyGoToShopUI");
-}
+bool IsCoverTop(const Call& call) { return call.IsTop("CoverUI"); }
 
 bool IsHeroesTop(const Call& call) { return call.IsTop("HeroUI"); }
 

@@ -29,7 +29,7 @@ bool IsOverlayShown();
 
 /// A step's wait: that screen is on top. The name must outlive the guide: a literal, or a static.
 std::function<bool(const Call&)> OnTop(std::string_view screen);
-/// A step's wait: the lobby's own screen is on top, with nothing over it; the heroes' page; the draws' page.
+/// A step's wait: the lobby's own screen is on top; the heroes' page; the draws' page.
 bool IsCoverTop(const Call& call);
 bool IsHeroesTop(const Call& call);
 bool IsDrawsTop(const Call& call);
