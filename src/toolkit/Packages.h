@@ -21,6 +21,8 @@ void AddAllPackages();
 /// Null, and a line in the log, if there is no such item or its package has not been added.
 Ptr<Component> CreateObject(std::string_view package, std::string_view item);
 Ptr<Component> CreateObject(std::string_view url);
+/// The size that an item's layout gives its instances, without making one; zero if there is no such item.
+Vec2 ItemSize(std::string_view url);
 /// The address by id of an item, or by name of a picture; empty if the package has neither.
 std::string ItemUrl(std::string_view package, std::string_view item);
 /// The picture at "ui://Package/name". Null, silently, if there is none.

@@ -2,12 +2,6 @@
 
 namespace json {
 
-std::string_view TakeFieldName(std::string_view& names) {
-  const std::string_view name = names.substr(0, names.find(','));
-  names.remove_prefix(std::min(names.find_first_not_of(", ", name.size()), names.size()));
-  return name;
-}
-
 FieldReader::FieldReader(const Value& source, Unknown unknown) : source(source), unknown(unknown) {
   source.Expect(Value::Kind::Object);
   if (unknown == Unknown::Reject) taken.resize(source.size());

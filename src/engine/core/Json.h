@@ -14,6 +14,9 @@
 // Vec2i, Vec3, Color, json::Value or another record. For anything else, specialise json::Codec.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +27,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 
-#define JSON_FIELDS(...) \
-  void VisitFields(auto& visitField_) { json::VisitNamed(visitField_, #__VA_ARGS__, __VA_ARGS__); }
+#define JSON_FIELDS(...)                                                                                           \
+  void VisitFields(auto& visitField_) {                                                                            \
+    static constexpr auto kFieldNames_ = json::SplitFieldNames<json::CountFieldNames(#__VA_ARGS__)>(#__VA_ARGS__); \
+    json::VisitNamed(visitField_, kFieldNames_, __VA_ARGS__);                                                      \
+  }
 
 namespace json {
 
@@ -82,11 +88,32 @@ std::optional<T> TryParse(std::string_view text, std::string* error = nullptr) {
 }
 
 /// Takes the first name off a list like "a, b, c".
-std::string_view TakeFieldName(std::string_view& names);
+constexpr std::string_view TakeFieldName(std::string_view& names) {
+  const std::string_view name = names.substr(0, names.find(','));
+  names.remove_prefix(std::min(names.find_first_not_of(", ", name.size()), names.size()));
+  return name;
+}
+
+constexpr std::size_t CountFieldNames(std::string_view names) { return std::ranges::count(names, ',') + 1; }
+
+/// The names of a list like "a, b, c", split once, when the program is compiled.
+template <std::size_t Count>
+constexpr std::array<std::string_view, Count> SplitFieldNames(std::string_view names) {
+  std::array<std::string_view, Count> split;
+  for (std::string_view& name : split) name = TakeFieldName(names);
+  return split;
+}
 
 template <class Visitor, class... Fields>
 void VisitNamed(Visitor& visit, std::string_view names, Fields&... fields) {
   (visit(TakeFieldName(names), fields), ...);
+}
+
+template <class Visitor, std::size_t Count, class... Fields>
+void VisitNamed(Visitor& visit, const std::array<std::string_view, Count>& names, Fields&... fields) {
+  static_assert(Count == sizeof...(Fields), "one name for each field");
+  std::size_t next = 0;
+  (visit(names[next++], fields), ...);
 }
 
 /// Reads a member or an item, and adds its place to the path of any error.

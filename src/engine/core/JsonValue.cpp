@@ -252,8 +252,9 @@ void Writer::String(std::string_view value) {
   while (true) {
     const auto special =
         std::ranges::find_if(value, [](unsigned char c) { return c < ' ' || c > 0x7f || c == '"' || c == '\\'; });
-    out.append(value.begin(), special);
-    value.remove_prefix(special - value.begin());
+    const auto plain = static_cast<std::size_t>(special - value.begin());
+    out.append(value.data(), plain);
+    value.remove_prefix(plain);
     if (value.empty()) break;
 
     if (U8_IS_SINGLE(value.front())) {

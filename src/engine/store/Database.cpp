@@ -6,6 +6,8 @@ namespace {
 
 /// How long a statement waits for another process to finish writing.
 constexpr int kBusyMilliseconds = 2000;
+/// The library's own length of log at which a commit folds it into the file.
+constexpr int kFoldAfterPages = 1000;
 
 Database::Row ReadRow(sqlite3_stmt* statement) {
   Database::Row row(sqlite3_column_count(statement));
@@ -60,6 +62,24 @@ void Database::Transaction(const std::function<void()>& changes) {
 void Database::Verify() {
   const std::string verdict = Query("PRAGMA quick_check(1)").at(0).at(0);
   if (verdict != "ok") Fail("database disk image is malformed", true);
+}
+
+void Database::OnCommit(std::function<void(int pagesInLog)> function) {
+  committed = std::move(function);
+  if (!committed) {
+    sqlite3_wal_autocheckpoint(connection.get(), kFoldAfterPages);
+    return;
+  }
+  const auto tell = [](void* database, sqlite3*, const char*, int pages) {
+    static_cast<Database*>(database)->committed(pages);
+    return SQLITE_OK;
+  };
+  sqlite3_wal_hook(connection.get(), tell, this);
+}
+
+void Database::FoldLog() {
+  const int result = sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (result != SQLITE_BUSY) Check(result);  // Busy: another connection is folding it.
 }
 
 Database::Statement Database::Prepare(std::string_view sql, Parameters parameters) {

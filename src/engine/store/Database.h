@@ -42,6 +42,13 @@ class Database {
   /// Reads the whole file and throws if any of it is damaged.
   void Verify();
 
+  /// After each commit, tells `committed` how many pages the log holds, and leaves folding the log into the file to
+  /// whoever calls FoldLog. Without a function, each commit that finds the log long folds it itself, as at first.
+  void OnCommit(std::function<void(int pagesInLog)> committed);
+  /// Copies into the file what the log holds, as far as no reader still needs the older pages, without waiting for
+  /// a writer. Safe from any connection at any moment: a kill or a power cut halfway loses nothing.
+  void FoldLog();
+
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
@@ -50,4 +57,5 @@ class Database {
   void Check(int result);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+  std::function<void(int)> committed;
 };

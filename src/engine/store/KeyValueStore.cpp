@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "engine/store/Database.h"
 #include "engine/store/FolderLock.h"
+#include "engine/store/LogFolder.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void KeyValueStore::ReadOrSetAside() {
     Read();
   } catch (const DatabaseError& error) {
     if (!error.damaged) throw;
+    logFolder.reset();
     database.reset();
     const std::filesystem::path keptAs = SetAside(folder / kStoreFileName);
     Console::Warning("The saved game is damaged ({}). It is kept as {}, and a new one starts.", error.what(),
@@ -77,10 +79,32 @@ void KeyValueStore::Read() {
     database->Run("PRAGMA user_version = 1");
   });
   for (Database::Row& row : database->Query("SELECT key, value FROM entries")) values[row[0]] = std::move(row[1]);
+  FoldLogElsewhere();
+}
+
+// Folding the log into the file waits for the disk twice, which a frame's commit should not do.
+// Where that cannot be, each commit that finds the log long folds it, as the library does by itself.
+void KeyValueStore::FoldLogElsewhere() {
+  if (!LogFolder::Possible()) return;
+  try {
+    logFolder = std::make_unique<LogFolder>(folder / kStoreFileName);
+  } catch (const DatabaseError& error) {
+    Console::Warning("Each commit of the saved game folds its log in {}: {}.", folder.string(), error.what());
+    return;
+  }
+  database->OnCommit([this](int pagesInLog) {
+    if (logFolder) logFolder->Committed(pagesInLog);
+  });
+}
+
+void KeyValueStore::FoldLogHere() {
+  database->OnCommit(nullptr);
+  logFolder.reset();
 }
 
 void KeyValueStore::Close() {
   Flush();
+  logFolder.reset();
   database.reset();
   lock.reset();
   folder.clear();
@@ -142,6 +166,10 @@ bool KeyValueStore::Flush() {
   }
   changedKeys.clear();
   failing = false;
+  if (const auto problem = logFolder ? logFolder->TakeProblem() : std::nullopt) {
+    Console::Warning("Each commit of the saved game folds its log in {} from now on: {}.", folder.string(), *problem);
+    FoldLogHere();
+  }
   return true;
 }
 

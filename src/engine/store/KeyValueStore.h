@@ -12,6 +12,7 @@
 
 class Database;
 class FolderLock;
+class LogFolder;
 
 /// Reads and writes go to memory; Flush commits all changes since the last one together. The frame loop flushes at
 /// the end of each frame and on pause. Until it is opened, a store works in memory alone. Main thread only.
@@ -53,10 +54,13 @@ class KeyValueStore {
   void Compose(std::string_view key);
   void DropComposer(std::string_view key);
   void WriteChanges();
+  void FoldLogElsewhere();
+  void FoldLogHere();
 
   std::filesystem::path folder;
   std::unique_ptr<FolderLock> lock;
   std::unique_ptr<Database> database;
+  std::unique_ptr<LogFolder> logFolder;  // After the database, so that it stops before the database closes.
   std::map<std::string, std::string, std::less<>> values;
   std::map<std::string, std::function<std::string()>, std::less<>> composers;
   std::set<std::string, std::less<>> changedKeys;

@@ -50,6 +50,11 @@ Ptr<Component> CreateObject(std::string_view url) {
   }
 }
 
+Vec2 ItemSize(std::string_view url) {
+  const Item* const item = Library::Instance().FindItem(url);
+  return item ? Library::Instance().BlueprintOf(*item).size : Vec2(0);
+}
+
 std::string ItemUrl(std::string_view package, std::string_view item) {
   const std::string url = UrlByName(package, item);
   if (const Item* const found = Library::Instance().FindItem(url)) return found->url;

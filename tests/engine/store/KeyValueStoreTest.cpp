@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <random>
+#include <thread>
 
 #include "engine/store/Database.h"
 #include "tests/support/ConsoleLines.h"
@@ -99,6 +101,24 @@ TEST_F(KeyValueStoreTest, RefusesAFolderThatIsTakenOrUnwritable) {
   EXPECT_THAT(second.Open(folder.Write("file", "") / "below"), Optional(HasSubstr("Cannot write to the data folder")));
   store.Close();
   EXPECT_EQ(second.Open(folder.Path()), std::nullopt);
+}
+
+TEST_F(KeyValueStoreTest, TheLogIsFoldedIntoTheFileWhileTheGameRuns) {
+  const std::filesystem::path file = folder.Path() / "store.db";
+  const auto initialSize = std::filesystem::file_size(file);
+  for (int frame = 0; frame < 60; ++frame) {
+    store.SetText("save", std::string(100000 + frame, static_cast<char>('a' + frame % 26)));
+    store.Flush();
+  }
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::filesystem::file_size(file) < initialSize + 100000 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_GE(std::filesystem::file_size(file), initialSize + 100000);
+  Reopen();
+  EXPECT_EQ(store.GetText("save"), std::string(100059, static_cast<char>('a' + 59 % 26)));
+  EXPECT_EQ(log.text, "");
 }
 
 std::string SaveOfFrame(int frame) {

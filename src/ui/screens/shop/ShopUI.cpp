@@ -43,7 +43,7 @@ void ShopUI::OnLoad() {
                                         UserData_Utility::IsUnUnlock(FunName::SpStore) * kWithSpecialStore);
   AssetStores::Attach(view->m_AssetStoreCom);
   banner.Attach(view->m_SpecialPacksCom);
-  packs.Attach(view->m_SpecialPacksCom->m_SpecialPacksItem);
+  packs.Attach(view->m_SpecialPacksCom->m_SpecialPacksItem, view->m_SpecialPacksCom->Scroll());
   Purchases::OnGranted().Add(whileLoaded, [this] {
     banner.RefreshBannerDataSource();
     packs.RefreshGiftPack();

@@ -1,6 +1,7 @@
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/shop/ShopData.h"
 #include "config/tables/shop/StoreData.h"
+#include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/CycleActivityType.h"
 #include "kernel/ui/common/LobbyHandOver.h"
 #include "playerdata/events/UserCycleActivityData_Utility.h"
@@ -26,7 +27,10 @@
 #include "views/UI_PiggyBankTaskItem.h"
 #include "views/UI_PiggyBankUI.h"
 #include "views/UI_ShopUI.h"
+#include "views/UI_SpecialPacks.h"
+#include "views/UI_SpecialPacksItem.h"
 #include "views/UI_VipUI.h"
+#include "views/UI_giftBagtType.h"
 
 namespace {
 
@@ -89,6 +93,30 @@ TEST_F(ShopTest, AJumpFindsAPackWhoseGroupHasMovedUp) {
   Wait(1);
   Drive("tap 180 760\nwait 0.1");
   EXPECT_EQ(UserGiftBagData_Utility::GetPurchasedCount("2301_3"), 1);
+}
+
+TEST_F(ShopTest, PacksBelowTheViewAreMadeWhenScrolledToOrAskedFor) {
+  ShowUI<ShopUI>();
+  Wait(0.1);
+  const Ptr<ui::List> groups = PackPage().m_SpecialPacksItem->m_List;
+  const auto packsOf = [&](int group) { return Cast<UI_giftBagtType>(groups->CellOf(group))->m_List; };
+  const auto nameOn = [](Ptr<ui::Widget> cell) {
+    return Cast<UI_SpecialPacksItem>(cell)->m_SpecialPacksBtn->m_tittleNameText->Text();
+  };
+  const int last = groups->ItemCount() - 1;
+  ASSERT_EQ(packsOf(last)->ItemCount(), 0);
+
+  PackPage().Scroll()->SetPosition(PackPage().Scroll()->ContentSize().y, /*animated=*/false);
+  Wait(0.1);
+  const Ptr<ui::List> lasting = packsOf(last);
+  ASSERT_GT(lasting->ItemCount(), 0);
+  EXPECT_NE(nameOn(lasting->CellOf(lasting->ItemCount() - 1)), "");
+  EXPECT_EQ(lasting->CellOf(0)->Height(), packsOf(0)->CellOf(0)->Height());
+
+  ASSERT_EQ(packsOf(1)->ItemCount(), 0);
+  const Ptr<ui::Widget> weekly = GetUI<ShopUI>()->PackCell("2201_1");
+  ASSERT_TRUE(weekly);
+  EXPECT_EQ(nameOn(weekly), Lz().GetText_Shop_Info("2201_1"));
 }
 
 TEST_F(ShopTest, APackListsAllOfSeveralHeroes) {

@@ -10,6 +10,7 @@
 #include "kernel/ResPath.h"
 #include "kernel/audio/AudioModule.h"
 #include "kernel/ui/UIModule.h"
+#include "lobby/tutorials/overlay/GuideUI.h"
 #include "ui/screens/battle/counters/InGameRestraintInfoUI.h"
 #include "ui/screens/battle/counters/RestraintRelationship.h"
 #include "views/UI_InGameRestraintInfoUI.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr float kUntilClosed = 50000;
 enum PanelMode { kBarMode, kWarningMode };
+
+/// A lesson's cut-out shows what it is about, so the warning does not open over it; its button still opens it.
+bool MayOpenWarning() { return !ShownUI<GuideUI>(); }
 
 void FillIcons(UI_RepairMinList& strip, const std::vector<std::string>& icons, ResPath::IconFolder folder) {
   constexpr std::array kScaleByCount{1.0f, 1.0f, 1.0f, 1.0f, 0.85f, 0.65f, 0.5f};
@@ -94,7 +98,8 @@ void InGameRestraintInfoUI::UpdateCounterPanel() {
 
   if (warnDelayShowTime <= 0) return;
   warnDelayShowTime -= Time::Delta();
-  if (warnDelayShowTime <= 0 && panel.m_cBarOrWarn->Index() == kWarningMode) panel.m_ShowWarn->SetIndex(1);
+  if (warnDelayShowTime <= 0 && panel.m_cBarOrWarn->Index() == kWarningMode && MayOpenWarning())
+    panel.m_ShowWarn->SetIndex(1);
 }
 
 void InGameRestraintInfoUI::AddRestraintInfoData(const std::vector<std::string>& enemyIds,
@@ -121,6 +126,6 @@ void InGameRestraintInfoUI::AddRestraintWarnInfo(const LevelComponent& level, co
   panel.m_infoWarn->m_cHigth->SetIndex(Count(rows) - 1);
   FillCounterRows<UI_RepairWarningL>(*panel.m_infoWarn->m_list, rows);
   panel.m_cBarOrWarn->SetIndex(kWarningMode);
-  panel.m_ShowWarn->SetIndex(1);
+  panel.m_ShowWarn->SetIndex(MayOpenWarning());
   PlaySound(SoundAssetsEnum::GridPickDown);
 }

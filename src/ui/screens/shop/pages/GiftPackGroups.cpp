@@ -10,6 +10,8 @@
 #include "playerdata/offers/PurchaseLimits.h"
 #include "playerdata/tasks/UserTaskData_Utility.h"
 #include "playerdata/time/Timestamp_Utility.h"
+#include "toolkit/Packages.h"
+#include "toolkit/ScrollPane.h"
 #include "ui/screens/shop/granting/Purchases.h"
 #include "ui/screens/shop/packs/PackDisplay.h"
 #include "views/UI_SpecialPacks.h"
@@ -34,6 +36,9 @@ const PeriodTraits& TraitsOf(Period period) {
                                              {"GiftPack", "ShopUI_005", "ShopUI_043", 0}};
   return kTraits[static_cast<int>(period)];
 }
+
+/// The height of a pack's cell, also before any is made.
+float PackHeight(const ui::List& packs) { return ui::ItemSize(packs.DefaultItem()).y; }
 
 bool CanBeTaken(const std::string& shopID) { return UserGiftBagData_Utility::GetRemainingPurchaseCount(shopID) > 0; }
 
@@ -82,8 +87,10 @@ void Render_List_Item(UI_SpecialPacksItem& cell, const ShopData& pack, const Per
 
 }  // namespace
 
-void GiftPackGroups::Attach(Ptr<UI_SpecialPacks> holder) {
+void GiftPackGroups::Attach(Ptr<UI_SpecialPacks> holder, Ptr<ui::ScrollPane> scroll) {
   view = holder;
+  page = scroll;
+  page->onScroll.Set(holder, [this] { ShowPacksInView(); });
   view->m_List->SetRenderer<UI_giftBagtType>(
       [this](int index, Ptr<UI_giftBagtType> cell) { Render_List_TypeItem(typeList.at(index), *cell); });
 }
@@ -100,6 +107,7 @@ void GiftPackGroups::RefreshGiftPack() {
   float listHeight = 0;
   for (int i = 0; i < Count(typeList); ++i) listHeight += CellOf(i)->Height() + view->m_List->GetFlow().gap.y;
   view->SetHeight(listHeight);
+  ShowPacksInView();
   RefreshCountdowns();
 }
 
@@ -109,15 +117,35 @@ void GiftPackGroups::Render_List_TypeItem(const Group& group, UI_giftBagtType& c
   cell.m_List->SetRenderer<UI_SpecialPacksItem>([group](int index, Ptr<UI_SpecialPacksItem> item) {
     Render_List_Item(*item, *ShopDataHandler::Instance().Get(group.shopIDs.at(index)), TraitsOf(group.period));
   });
-  cell.m_List->SetItemCount(Count(group.shopIDs));
+  // A cell that showed packs shows this group's at once; any other waits until it comes into view.
+  cell.m_List->SetItemCount(cell.m_List->ItemCount() > 0 ? Count(group.shopIDs) : 0);
 
   const int lines = (Count(group.shopIDs) + kPacksPerLine - 1) / kPacksPerLine;
   const float gaps = (lines - 1) * cell.m_List->GetFlow().gap.y;
-  cell.SetHeight(cell.m_List->Y() + lines * cell.m_List->CellOf(0)->Height() + gaps);
+  cell.SetHeight(cell.m_List->Y() + lines * PackHeight(*cell.m_List) + gaps);
+}
+
+void GiftPackGroups::ShowPacksInView() {
+  const float top = page->Offset().y, bottom = top + page->ViewSize().y;
+  for (int i = 0; i < Count(typeList); ++i) {
+    const float groupTop = TopOf(i);
+    if (groupTop < bottom && groupTop + CellOf(i)->Height() > top) ShowPacks(i);
+  }
+}
+
+void GiftPackGroups::ShowPacks(int groupIndex) const {
+  const Ptr<ui::List> packs = CellOf(groupIndex)->m_List;
+  if (packs->ItemCount() == 0) packs->SetItemCount(Count(typeList.at(groupIndex).shopIDs));
 }
 
 Ptr<UI_giftBagtType> GiftPackGroups::CellOf(int groupIndex) const {
   return Cast<UI_giftBagtType>(view->m_List->CellOf(groupIndex));
+}
+
+float GiftPackGroups::TopOf(int groupIndex) const {
+  float top = view->Y();
+  for (int i = 0; i < groupIndex; ++i) top += CellOf(i)->Height() + view->m_List->GetFlow().gap.y;
+  return top;
 }
 
 void GiftPackGroups::RefreshCountdowns() {
@@ -138,15 +166,12 @@ std::string GiftPackGroups::TimeToReset(Period period) {
 }
 
 std::optional<float> GiftPackGroups::MiddleOf(std::string_view shopID) const {
-  float top = view->Y();
   for (int i = 0; i < Count(typeList); ++i) {
-    const Ptr<UI_giftBagtType> group = CellOf(i);
     if (const int index = IndexOf(typeList[i].shopIDs, shopID); index >= 0) {
-      const float height = group->m_List->CellOf(index)->Height();
-      return top + group->m_List->Y() + (height + group->m_List->GetFlow().gap.y) * (index / kPacksPerLine) +
-             height / 2;
+      const Ptr<ui::List> packs = CellOf(i)->m_List;
+      const float height = PackHeight(*packs);
+      return TopOf(i) + packs->Y() + (height + packs->GetFlow().gap.y) * (index / kPacksPerLine) + height / 2;
     }
-    top += group->Height() + view->m_List->GetFlow().gap.y;
   }
   return std::nullopt;
 }
@@ -158,7 +183,10 @@ std::string GiftPackGroups::FirstLastingPack() const {
 
 Ptr<ui::Widget> GiftPackGroups::PackCell(std::string_view shopID) const {
   for (int i = 0; i < Count(typeList); ++i) {
-    if (const int index = IndexOf(typeList[i].shopIDs, shopID); index >= 0) return CellOf(i)->m_List->CellOf(index);
+    if (const int index = IndexOf(typeList[i].shopIDs, shopID); index >= 0) {
+      ShowPacks(i);
+      return CellOf(i)->m_List->CellOf(index);
+    }
   }
   return nullptr;
 }
