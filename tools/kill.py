@@ -2,7 +2,7 @@
 """Kills the game with SIGKILL at random moments, and checks that it always starts again into a consistent save.
 
 Each kill interrupts one kind of work on a data folder that lives on from kill to kill: a battle, shopping (random
-taps in the shops with gems to spend), a stream of saves (grants, clock jumps and restarts), or the redemption of a
+taps in the shops with gems to spend, with the guides off), a stream of saves (grants, clock jumps and restarts), or the redemption of a
 gift code on a new player. The driver is then started on the folder that was left, and must load it without any
 error, with nothing set aside as unreadable and no item below zero. For the gift code the price and the grant can be
 told apart: the code is marked as used if and only if its gems and coins were granted.
@@ -34,12 +34,14 @@ WORK = {
              "wait 1", "sleep 5"],
 }
 SET_UP = {"battle": ["reach 10030"], "shop": ["reach 10030"], "saves": [], "gift": []}
+# `show` opens the shops past a guide's overlay, which then holds the taps where nothing leads on: shopping goes unguided.
+OPTIONS = {"shop": ["--set", "IsGuidance=false"]}
 # How long into its work a kill may fall, in seconds of real time.
 REACH = {"battle": 6.0, "shop": 6.0, "saves": 4.0, "gift": 0.8}
 
 
-def drive(drive_path, data, lines, seed, stdout=subprocess.PIPE, stderr=subprocess.PIPE):
-    command = [str(drive_path), "--data", str(data), "--seed", str(seed), "-"]
+def drive(drive_path, data, lines, seed, stdout=subprocess.PIPE, stderr=subprocess.PIPE, options=()):
+    command = [str(drive_path), "--data", str(data), "--seed", str(seed), *options, "-"]
     process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=stdout, stderr=stderr, text=True)
     return process, "\n".join(lines) + "\n"
 
@@ -89,23 +91,29 @@ def one_life(drive_path, kind, kills, seed, longest):
         first = kill == 0 or kind == "gift"
         lines = (SET_UP[kind] if first else []) + WORK[kind]
         log = tempfile.TemporaryFile("w+")
-        process, script = drive(drive_path, folder.name, lines, seed * 1000 + kill, stdout=subprocess.DEVNULL,
-                                stderr=log)
+        out = tempfile.TemporaryFile("w+")
+        process, script = drive(drive_path, folder.name, lines, seed * 1000 + kill, stdout=out, stderr=log,
+                                options=OPTIONS.get(kind, ()))
         process.stdin.write(script)
         process.stdin.close()
+        started = time.monotonic()
         time.sleep(dice.uniform(0.02, min(REACH[kind], longest)))
         if process.poll() is None:
             process.kill()
             tally["killed"] += 1
-
         else:
             tally["ended first"] += 1
+            out.seek(0)
+            last = (out.read().strip().splitlines() or ["nothing"])[-1][:200]
+            print(f"{kind} kill {kill}: the work ended within {time.monotonic() - started:.1f} s, last printing {last}",
+                  file=sys.stderr)
             if process.returncode != 0:
                 log.seek(0)
                 problems.append(f"{kind} kill {kill}: the work itself failed: "
                                 f"{(log.read().strip().splitlines() or ['?'])[-1]}")
         process.wait()
         log.close()
+        out.close()
         found = check_restart(drive_path, folder.name, kind, seed * 1000 + kill)
         tally["restarts"] += 1
         tally["code used"] += None in found

@@ -13,6 +13,7 @@ import argparse
 import concurrent.futures
 import json
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -100,10 +101,17 @@ def plan_launch(dice, first, player, taps):
     return lines
 
 
+def lines_run(lines, result):
+    """The lines that the driver ran: all of them, or those before the one that failed."""
+    failed = re.search(r"^cogkeep-drive: -:(\d+):", result.stderr, re.MULTILINE)
+    return lines[:int(failed.group(1)) - 1] if result.returncode != 0 and failed else lines
+
+
 def read_launch(outcome, lines, result):
     outcome.launches += 1
-    outcome.restarts += sum(line == "restart" for line in lines)
-    outcome.jumps += sum(line.startswith("clock ") for line in lines)
+    ran = lines_run(lines, result)
+    outcome.restarts += sum(line == "restart" for line in ran)
+    outcome.jumps += sum(line.startswith("clock ") for line in ran)
     narrow = 0
     for line in result.stdout.splitlines():
         if line.startswith("{"):

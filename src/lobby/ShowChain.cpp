@@ -144,7 +144,7 @@ void ShowChain::QueueSecondCycleRound() {
 std::string ShowChain::ScreenInFront() {
   std::string top = UIModule::Instance()->GetNowTopUIName();
   if (top != "CoverUI") return top;
-  for (const std::string_view covering : {"EndlessRefUI", "EndlessUI"}) {
+  for (const std::string_view covering : {"EndlessRefUI", "EndlessUI", "GetEnergyGoToShopUI"}) {
     if (IsUp(covering)) return std::string(covering);
   }
   return top;

@@ -19,7 +19,8 @@ class ShowChain {
   /// Every frame: shows the next thing, if the last is over.
   void DealShowUIList();
 
-  /// The top screen, or the endless mode's, which covers the main page without counting as the top.
+  /// The top screen, or one that covers the main page without counting as the top: the endless mode's screens and
+  /// the energy offer.
   static std::string ScreenInFront();
 
   const ScreenQueue& Queue() const { return queue; }

@@ -131,6 +131,7 @@ TEST_F(BattleSnapshotsTest, ASnapshotWithAValueTheTablesCannotServeIsDropped) {
       {"no star", [](auto&, auto& piece, auto&) { piece.star = 0; }},
       {"extra stars past the grades", [](auto&, auto& piece, auto&) { piece.exStar = 1; }},
       {"negative extra stars", [](auto&, auto& piece, auto&) { piece.exStar = -1; }},
+      {"extra stars past any number", [](auto&, auto& piece, auto&) { piece.exStar = INT32_MAX; }},
       {"an unknown rarity to make", [](auto&, auto& piece, auto&) { piece.creatTargetRare = 9; }},
       {"a brought hero of no rarity", [](auto& board, auto&, auto&) { board.heroList.at(0)->rare = 0; }},
       {"an outside hero past the rarities",

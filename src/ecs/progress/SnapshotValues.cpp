@@ -8,6 +8,7 @@
 #include "ecs/components/LevelComponent.h"
 #include "ecs/progress/BattleSnapshots.h"
 #include "engine/core/List.h"
+#include "engine/core/Math.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ Problem CheckPiece(const FormatioRoleData& piece) {
   if (IsUnitOf(piece.id, IsAnyone)) return fmt::format("piece {} is the unit {}", piece.uuid, piece.id);
   if (IsUnitOf(piece.creatID, IsEnemy)) return fmt::format("piece {} makes the enemy {}", piece.uuid, piece.creatID);
   if (!HasGradeRule(piece.star)) return fmt::format("piece {} has star {}", piece.uuid, piece.star);
-  if (piece.exStar < 0 || !HasGradeRule(piece.star + piece.exStar))
+  if (piece.exStar < 0 || !HasGradeRule(SaturatingAdd(piece.star, piece.exStar)))
     return fmt::format("piece {} has {} extra stars", piece.uuid, piece.exStar);
   if (piece.creatTargetRare != 0 && !IsListedRarity(piece.creatTargetRare))
     return fmt::format("piece {} makes rarity {}", piece.uuid, piece.creatTargetRare);

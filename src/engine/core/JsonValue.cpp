@@ -21,18 +21,24 @@ class Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder> 
  public:
   bool Null() { return Add(nullptr); }
   bool Bool(bool value) { return Add(value); }
-  bool Int(int value) { return Add(value); }
-  bool Uint(unsigned value) { return Add(value); }
-  bool Int64(int64_t value) { return Add(value); }
-  bool Uint64(uint64_t value) { return value > INT64_MAX ? Add(static_cast<double>(value)) : Add(value); }
-  bool Double(double value) { return Add(value); }
+  /// Numbers come as their text: the parser's own conversion misreads some (a zero with a long exponent, a number
+  /// near the largest double), and from_chars is exact. A whole number that fits 64 bits stays whole.
+  bool RawNumber(const char* text, unsigned length, bool) {
+    const std::string_view number(text, length);
+    int64_t whole = 0;
+    if (number.find_first_of(".eE") == std::string_view::npos && Converts(number, whole)) return Add(whole);
+    double real = 0;
+    if (Converts(number, real)) return Add(real);
+    problem = "Number out of range.";
+    return false;
+  }
   bool String(const char* text, unsigned length, bool) { return Add(std::string(text, length)); }
   bool Key(const char* text, unsigned length, bool) {
     keys.emplace_back(text, length);
     return true;
   }
-  bool StartObject() { return ++depth <= kDeepestNesting; }
-  bool StartArray() { return ++depth <= kDeepestNesting; }
+  bool StartObject() { return Enter(); }
+  bool StartArray() { return Enter(); }
   bool EndArray(unsigned count) {
     --depth;
     return Add(Value::Array(TakeLast(values, count)));
@@ -45,9 +51,23 @@ class Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder> 
   }
 
   Value TakeRoot() { return std::move(values.back()); }
+  /// Why the building stopped the parse: nesting too deep or a number that fits no double.
+  const std::string& Problem() const { return problem; }
 
  private:
   static constexpr int kDeepestNesting = 100;
+
+  bool Enter() {
+    if (++depth <= kDeepestNesting) return true;
+    problem = "Nested too deeply.";
+    return false;
+  }
+
+  template <class Number>
+  static bool Converts(std::string_view text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+  }
 
   bool Add(Value&& value) {
     values.push_back(std::move(value));
@@ -64,6 +84,7 @@ class Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder> 
   std::vector<Value> values;
   std::vector<std::string> keys;
   int depth = 0;
+  std::string problem;
 };
 
 namespace {
@@ -134,8 +155,8 @@ Value Value::Parse(std::string_view text) {
   MemoryStream stream(text.data(), text.size());
   Builder builder;
   const ParseResult result =
-      Reader().Parse<kParseIterativeFlag | kParseValidateEncodingFlag | kParseFullPrecisionFlag>(stream, builder);
-  if (result.Code() == kParseErrorTermination) throw ErrorAt(text, result.Offset(), "Nested too deeply.");
+      Reader().Parse<kParseIterativeFlag | kParseValidateEncodingFlag | kParseNumbersAsStringsFlag>(stream, builder);
+  if (result.Code() == kParseErrorTermination) throw ErrorAt(text, result.Offset(), builder.Problem());
   if (result.IsError()) throw ErrorAt(text, result.Offset(), GetParseError_En(result.Code()));
   return builder.TakeRoot();
 }

@@ -101,6 +101,25 @@ TEST(Json, WhatIsWrittenCanAlwaysBeRead) {
   EXPECT_THAT(back.weights, testing::ElementsAre(0, std::numeric_limits<float>::max()));
 }
 
+TEST(Json, NumbersAreReadExactly) {
+  const std::pair<const char*, json::Value> cases[] = {
+      {"0e-23", 0.0},
+      {"-0", 0},
+      {"0.000e-300", 0.0},
+      {"1.7976931348623157e308", std::numeric_limits<double>::max()},
+      {"4.9e-324", std::numeric_limits<double>::denorm_min()},
+      {"-9223372036854775808", INT64_MIN},
+      {"9223372036854775808", 9223372036854775808.0},
+      {"0.1", 0.1},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(json::Value::Parse(text), value) << text;
+  for (const char* outside : {"1.8e308", "-1.7976931348623159e308", "0.0000001e-320"}) {
+    EXPECT_THAT([&] { json::Value::Parse(outside); },
+                testing::ThrowsMessage<json::Error>(testing::HasSubstr("Number out of range")))
+        << outside;
+  }
+}
+
 TEST(Json, ErrorsSayWhere) {
   EXPECT_EQ(ErrorOf(R"({"pockets":{"3":{"weights":[1,"2"]}}})"), "pockets.3.weights[1]: expected a number, found text");
   EXPECT_THAT(ErrorOf("{\n  \"name\": }"), testing::StartsWith("line 2, column 11"));

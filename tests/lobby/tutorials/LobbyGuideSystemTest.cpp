@@ -14,6 +14,7 @@
 #include "playerdata/inventory/RewardKeys.h"
 #include "playerdata/offers/PurchaseLimits.h"
 #include "playerdata/save/UserData.h"
+#include "playerdata/stages/StageProgress.h"
 #include "playerdata/stages/StageRewards.h"
 #include "tests/support/GameTest.h"
 #include "ui/screens/events/EventScreens.h"
@@ -25,6 +26,7 @@
 #include "ui/screens/lobby/home/CoverUI.h"
 #include "ui/screens/shop/ShopUI.h"
 #include "views/UI_BottomTabBtn.h"
+#include "views/UI_CoverMidFunCom.h"
 #include "views/UI_CoverUI.h"
 #include "views/UI_GuideUI.h"
 #include "views/UI_HeroDGroupBt.h"
@@ -139,6 +141,29 @@ TEST_F(LobbyGuideTest, TheGearGuideWaitsForTheGearThatItSeats) {
     if (holdsGear) Drive("grant FunGear_60001_1");
     Drive("lobby");
     EXPECT_EQ(Guides()->nowGuiDance, holdsGear ? "EquitFunGear" : "GetLevel3Box");
+    Relaunch();
+  }
+}
+
+// They never count as the top screen, so the main page beneath them still looks like it.
+TEST_F(LobbyGuideTest, AGuideWaitsForThePopUpsOverTheMainPageToClose) {
+  for (const std::string_view popUp : {"EndlessUI", "GetEnergyGoToShopUI"}) {
+    SCOPED_TRACE(popUp);
+    Drive("reach 10003");
+    EndGuidesBefore("GetLevel3Box");
+    UserStageData_Utility::SetNowCoverBoxIndex(2);
+    Drive("lobby");
+    ASSERT_EQ(Guides()->nowGuiDance, "GetLevel3Box");  // It waits for the third chest.
+
+    UIModule::Instance()->ShowUI(popUp);
+    UserStageData_Utility::GetLevelProgress().nowWave = 7;  // The chest is earned.
+    Drive("wait 1");
+    EXPECT_FALSE(IsShown("GuideUI"));
+
+    UIModule::Instance()->HideUI(popUp);
+    Drive("wait 1");
+    ASSERT_TRUE(IsShown("GuideUI"));
+    ExpectHoleOn(*GetUI<CoverUI>()->view->m_midFunCom->m_chestBox);
     Relaunch();
   }
 }
