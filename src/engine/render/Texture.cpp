@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 
 std::shared_ptr<Texture> Texture::Still(int width, int height, Painter paint, bool opaque) {
   return std::make_shared<Texture>(width, height, std::move(paint), opaque);
@@ -22,6 +21,7 @@ Texture::Texture(int width, int height, Painter painter, bool opaque)
     : width(std::max(width, 1)), height(std::max(height, 1)), paint(std::move(painter)), opaque(opaque), still(paint) {}
 
 void Texture::Replace(Painter painter) {
+  AwaitFetch();
   paint = std::move(painter);
   fetch = nullptr;
   fetched.reset();
@@ -30,25 +30,37 @@ void Texture::Replace(Painter painter) {
 }
 
 Image Texture::Pixels() const {
+  AwaitFetch();
   Image image = fetched ? *std::exchange(fetched, std::nullopt) : paint ? paint() : Image();
   if (image.width != width || image.height != height) return Image(width, height);
   return image;
 }
 
-void Texture::FetchAhead(std::vector<std::shared_ptr<Texture>> textures) {
-  constexpr size_t kMostThreads = 4;
-  std::erase_if(textures, [](const auto& texture) { return !texture->fetch || texture->fetched; });
+void Texture::AwaitFetch() const { fetching.wait(true, std::memory_order_acquire); }
+
+std::unique_ptr<Texture::Fetching> Texture::FetchAhead(std::vector<std::shared_ptr<Texture>> textures) {
+  std::erase_if(textures, [](const auto& texture) {
+    texture->AwaitFetch();
+    return !texture->fetch || texture->fetched;
+  });
   std::ranges::sort(textures);
   textures.erase(std::ranges::unique(textures).begin(), textures.end());
-  if (textures.size() < 2) return;  // One is read as soon, and as fast, where it is needed.
+  if (textures.empty()) return nullptr;
+  return std::make_unique<Fetching>(std::move(textures));
+}
 
-  std::atomic<size_t> next = 0;
-  const auto fetchRest = [&] {
-    for (size_t i = next++; i < textures.size(); i = next++) textures[i]->fetched = textures[i]->fetch();
-  };
-  {
-    std::vector<std::jthread> helpers;
-    for (size_t i = 1; i < std::min(kMostThreads, textures.size()); ++i) helpers.emplace_back(fetchRest);
-    fetchRest();
+Texture::Fetching::Fetching(std::vector<std::shared_ptr<Texture>> pictures) : textures(std::move(pictures)) {
+  constexpr size_t kMostThreads = 4;
+  std::ranges::sort(textures, std::greater{}, [](const auto& texture) { return texture->width * texture->height; });
+  for (const std::shared_ptr<Texture>& texture : textures) texture->fetching = true;
+  for (size_t i = 0; i < std::min(kMostThreads, textures.size()); ++i) helpers.emplace_back([this] { FetchRest(); });
+}
+
+void Texture::Fetching::FetchRest() {
+  for (size_t i = next++; i < textures.size(); i = next++) {
+    Texture& texture = *textures[i];
+    texture.fetched = texture.fetch();
+    texture.fetching.store(false, std::memory_order_release);
+    texture.fetching.notify_all();
   }
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -44,8 +46,25 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Image Pixels() const;
 
   bool FetchesAhead() const { return static_cast<bool>(fetch); }
-  /// Reads the pixels of those that can be fetched side by side, on several threads, for their next Pixels().
-  static void FetchAhead(std::vector<std::shared_ptr<Texture>> textures);
+
+  /// Pictures being read on threads of their own, the biggest first, while the caller goes on; each one's Pixels()
+  /// waits for it alone. Going away, it waits for them all.
+  class Fetching {
+   public:
+    explicit Fetching(std::vector<std::shared_ptr<Texture>> textures);
+    Fetching(const Fetching&) = delete;
+    Fetching& operator=(const Fetching&) = delete;
+    ~Fetching() = default;  // The helpers are joined first, and only then are the textures let go.
+
+   private:
+    void FetchRest();
+
+    std::vector<std::shared_ptr<Texture>> textures;
+    std::atomic<size_t> next = 0;
+    std::vector<std::jthread> helpers;
+  };
+  /// Starts reading the pixels of those that can be fetched and have not been, for their next Pixels().
+  static std::unique_ptr<Fetching> FetchAhead(std::vector<std::shared_ptr<Texture>> textures);
 
  private:
   friend class drawing::SharedAtlas;
@@ -59,9 +78,13 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   int width;
   int height;
+  /// Waits for a reading on another thread, if one is under way.
+  void AwaitFetch() const;
+
   Painter paint;
   Fetcher fetch;
-  mutable std::optional<Image> fetched;
+  mutable std::optional<Image> fetched;  // Written by a helper of Fetching while `fetching` is set.
+  std::atomic<bool> fetching = false;
   bool opaque;
   bool still;
   int version = 0;

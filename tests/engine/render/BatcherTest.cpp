@@ -187,6 +187,27 @@ TEST_F(BatcherTest, ATargetShownBeforeItIsDrawnIntoShowsItsLastPixels) {
   EXPECT_EQ(image.At(75, 50), kBlue);
 }
 
+// The graphics card's textures of big pictures are kept when the pictures go, and made ahead in a quiet frame, for the
+// next of their size: what that one shows is its own, and a target given one starts out transparent.
+TEST_F(BatcherTest, ABigPictureGivenAnotherOnesTextureShowsOnlyItsOwn) {
+  constexpr int kSide = 600;  // Too big for the atlas.
+  const auto big = [&](Pixel colour) { return SpriteOf(Image(kSide, kSide, colour), true); };
+  const auto show = [&](const SpriteHandle& sprite) {
+    return Render([&](Batcher& batcher) { batcher.DrawSprite(*sprite, {}, kWhole); }).At(50, 50);
+  };
+  EXPECT_EQ(show(big(kRed)), kRed);  // Gone after its frame; a quiet one follows.
+  Render([](Batcher&) {});
+  EXPECT_EQ(show(big(kGreen)), kGreen);
+  EXPECT_EQ(show(big(kBlue)), kBlue);
+
+  const auto target = Texture::Target(kSide, kSide);
+  const Image image = Render([&](Batcher& batcher) {
+    batcher.DrawShape({.fill = {1, 1, 1, 1}}, {}, kWhole);
+    batcher.DrawSprite(*Sprite::Of(target), {}, kWhole);
+  });
+  EXPECT_EQ(image.At(50, 50), kWhite);
+}
+
 TEST_F(BatcherTest, AFullAtlasIsRefilledWithinTheFrame) {
   constexpr int kCount = 50;  // More than fit.
   const auto shade = [](int i) { return Pixel{static_cast<std::uint8_t>(i * 5), 0, 0, 255}; };
