@@ -126,12 +126,12 @@ struct Batcher::State {
   /// The pictures that this batch shows for the first time are read side by side, the backdrops among them, while
   /// those of the atlas are written there as each is read.
   void FetchPicturesAhead() {
-    std::vector<std::shared_ptr<Texture>> textures = atlas.Awaited();
+    std::vector<Texture::Reading> pictures = atlas.Awaited();
     for (const DrawList::Run& run : list.runs) {
       const std::shared_ptr<Texture>& texture = run.state.texture;
-      if (texture && texture->FetchesAhead() && rasteriser->NeedsPixels(texture)) textures.push_back(texture);
+      if (texture && texture->FetchesAhead() && rasteriser->NeedsPixels(texture)) pictures.push_back({texture});
     }
-    if (std::unique_ptr<Texture::Fetching> reading = Texture::FetchAhead(std::move(textures)))
+    if (std::unique_ptr<Texture::Fetching> reading = Texture::FetchAhead(std::move(pictures)))
       readings.push_back(std::move(reading));
     atlas.Upload(*rasteriser);
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/render/batch/SharedAtlas.h"
+
 std::shared_ptr<Texture> Texture::Still(int width, int height, Painter paint, bool opaque) {
   return std::make_shared<Texture>(width, height, std::move(paint), opaque);
 }
@@ -25,6 +27,7 @@ void Texture::Replace(Painter painter) {
   paint = std::move(painter);
   fetch = nullptr;
   fetched.reset();
+  framed.reset();
   still = opaque = false;
   ++version;
 }
@@ -38,28 +41,43 @@ Image Texture::Pixels() const {
 
 void Texture::AwaitFetch() const { fetching.wait(true, std::memory_order_acquire); }
 
-std::unique_ptr<Texture::Fetching> Texture::FetchAhead(std::vector<std::shared_ptr<Texture>> textures) {
-  std::erase_if(textures, [](const auto& texture) {
-    texture->AwaitFetch();
-    return !texture->fetch || texture->fetched;
-  });
-  std::ranges::sort(textures);
-  textures.erase(std::ranges::unique(textures).begin(), textures.end());
-  if (textures.empty()) return nullptr;
-  return std::make_unique<Fetching>(std::move(textures));
+std::optional<Image> Texture::TakeFramed(int halvings) const {
+  AwaitFetch();
+  if (!framed || framedHalvings != halvings) return std::nullopt;
+  return std::exchange(framed, std::nullopt);
 }
 
-Texture::Fetching::Fetching(std::vector<std::shared_ptr<Texture>> pictures) : textures(std::move(pictures)) {
+std::unique_ptr<Texture::Fetching> Texture::FetchAhead(std::vector<Reading> readings) {
+  std::erase_if(readings, [](const Reading& reading) {
+    reading.texture->AwaitFetch();
+    return !reading.texture->fetch || reading.texture->fetched || reading.texture->framed;
+  });
+  std::ranges::sort(readings, {}, &Reading::texture);
+  const auto repeated = std::ranges::unique(readings, {}, &Reading::texture);
+  readings.erase(repeated.begin(), repeated.end());
+  if (readings.empty()) return nullptr;
+  return std::make_unique<Fetching>(std::move(readings));
+}
+
+Texture::Fetching::Fetching(std::vector<Reading> pictures) : readings(std::move(pictures)) {
   constexpr size_t kMostThreads = 4;
-  std::ranges::sort(textures, std::greater{}, [](const auto& texture) { return texture->width * texture->height; });
-  for (const std::shared_ptr<Texture>& texture : textures) texture->fetching = true;
-  for (size_t i = 0; i < std::min(kMostThreads, textures.size()); ++i) helpers.emplace_back([this] { FetchRest(); });
+  std::ranges::sort(readings, std::greater{},
+                    [](const Reading& reading) { return reading.texture->width * reading.texture->height; });
+  for (const Reading& reading : readings) reading.texture->fetching = true;
+  for (size_t i = 0; i < std::min(kMostThreads, readings.size()); ++i) helpers.emplace_back([this] { FetchRest(); });
 }
 
 void Texture::Fetching::FetchRest() {
-  for (size_t i = next++; i < textures.size(); i = next++) {
-    Texture& texture = *textures[i];
-    texture.fetched = texture.fetch();
+  for (size_t i = next++; i < readings.size(); i = next++) {
+    Texture& texture = *readings[i].texture;
+    std::optional<Image> image = texture.fetch();
+    const bool whole = image && image->width == texture.width && image->height == texture.height;
+    if (whole && readings[i].atlasHalvings) {
+      texture.framedHalvings = *readings[i].atlasHalvings;
+      texture.framed = drawing::SharedAtlas::Framed(std::move(*image), texture.framedHalvings);
+    } else {
+      texture.fetched = std::move(image);
+    }
     texture.fetching.store(false, std::memory_order_release);
     texture.fetching.notify_all();
   }

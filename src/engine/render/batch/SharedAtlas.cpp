@@ -19,8 +19,15 @@ void RepeatEdges(Image& framed) {
   std::copy_n(&framed.At(0, framed.height - 2), framed.width, &framed.At(0, framed.height - 1));
 }
 
-/// The picture halved so often, with its edge repeated around it; the last halving writes into the frame itself.
-Image Framed(Image image, int halvings) {
+int ShelfHeightFor(int height) {
+  const int step = height <= 64 ? 8 : 32;
+  return (height + step - 1) / step * step;
+}
+
+}  // namespace
+
+// The last halving writes into the frame itself.
+Image SharedAtlas::Framed(Image image, int halvings) {
   for (int i = 1; i < halvings; ++i) image = image.Halved();
   const int divisor = halvings > 0 ? 2 : 1;
   Image framed((image.width + divisor - 1) / divisor + 2, (image.height + divisor - 1) / divisor + 2);
@@ -32,13 +39,6 @@ Image Framed(Image image, int halvings) {
   RepeatEdges(framed);
   return framed;
 }
-
-int ShelfHeightFor(int height) {
-  const int step = height <= 64 ? 8 : 32;
-  return (height + step - 1) / step * step;
-}
-
-}  // namespace
 
 bool SharedAtlas::Accepts(const Texture& texture) {
   return texture.IsStill() && std::max(texture.Width(), texture.Height()) <= kLargestPicture;
@@ -69,10 +69,10 @@ std::optional<Rect> SharedAtlas::Place(Texture& texture, int halvings, GraphicsD
   return Rect{(place.x + 1) * kTexelWidth, (place.y + 1) * kTexelHeight, size.x * kTexelWidth, size.y * kTexelHeight};
 }
 
-std::vector<std::shared_ptr<Texture>> SharedAtlas::Awaited() const {
-  std::vector<std::shared_ptr<Texture>> textures;
-  for (const Awaiting& picture : awaited) textures.push_back(picture.texture);
-  return textures;
+std::vector<Texture::Reading> SharedAtlas::Awaited() const {
+  std::vector<Texture::Reading> readings;
+  for (const Awaiting& picture : awaited) readings.push_back({picture.texture, picture.halvings});
+  return readings;
 }
 
 void SharedAtlas::Upload(GraphicsDevice& device) {
@@ -82,7 +82,8 @@ void SharedAtlas::Upload(GraphicsDevice& device) {
 }
 
 void SharedAtlas::Write(const Texture& texture, int halvings, Vec2i corner, GraphicsDevice& device) {
-  device.WriteAtlas(corner, Framed(texture.Pixels(), halvings));
+  std::optional<Image> framed = texture.TakeFramed(halvings);
+  device.WriteAtlas(corner, framed ? *framed : Framed(texture.Pixels(), halvings));
 }
 
 void SharedAtlas::Clear() {
