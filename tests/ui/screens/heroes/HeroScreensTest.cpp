@@ -34,6 +34,7 @@
 #include "views/UI_HeroOccSign.h"
 #include "views/UI_HeroOccType.h"
 #include "views/UI_HeroRestrainedUI.h"
+#include "views/UI_HeroUI.h"
 #include "views/UI_KingDetailsUI.h"
 #include "views/UI_KingShutEntryUI.h"
 #include "views/UI_ShowSkinChangeUI.h"
@@ -98,6 +99,31 @@ TEST_F(HeroScreensTest, TheDetailsStepThroughTheHubsHeroesAndWrapAroundAtBothEnd
   EXPECT_EQ(shown(), heroes[1]);
   Drive("tap HeroDetailUI.m_toLeftBtn\nwait 0.5\ntap HeroDetailUI.m_toLeftBtn\nwait 0.5");
   EXPECT_EQ(shown(), heroes.back());
+}
+
+TEST_F(HeroScreensTest, TheHeroListHasCardsOnlyInViewAndATapAfterScrollingOpensThatCardsHero) {
+  OpenHeroTab();
+  const Ptr<HeroUI> hub = GetUI<HeroUI>();
+  ui::List& list = *hub->view->m_HeroList;
+  const std::vector<std::string> heroes = hub->heroList;
+  const int last = Count(heroes) - 1;
+  ASSERT_GT(last, 8);
+  EXPECT_LT(list.ChildCount(), Count(heroes));
+  EXPECT_FALSE(list.CellOf(last));
+
+  const auto onList = [&list](float share) { return list.LocalToRoot({list.Width() / 2, list.Height() * share}); };
+  const Vec2 from = onList(0.9f), to = onList(0.05f);
+  Drive(fmt::format("drag {} {} {} {}\nwait 1\ndrag {} {} {} {}\nwait 1", from.x, from.y, to.x, to.y, from.x, from.y,
+                    to.x, to.y));
+  const Ptr<ui::Widget> cell = list.CellOf(last);
+  ASSERT_TRUE(cell);
+  EXPECT_FALSE(list.CellOf(0));
+  EXPECT_EQ(list.IndexOf(cell), last);
+
+  const Vec2 middle = cell->LocalToRoot(cell->Size() / 2.0f);
+  Drive(fmt::format("tap {} {}\nwait 1", middle.x, middle.y));
+  ASSERT_TRUE(IsShown("HeroDetailUI"));
+  EXPECT_EQ(GetUI<HeroDetailUI>()->showHero->tableID, heroes[last]);
 }
 
 TEST_F(HeroScreensTest, ALevelledHeroStandsForThePlayerOnceNoSeatedUnitOutranksIt) {

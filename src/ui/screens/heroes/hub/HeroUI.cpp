@@ -56,6 +56,8 @@ void HeroUI::OnLoad() {
   rewards = {};
   oldAllCombatValue = GameKnowledgeData::allCombatValue;
   view->m_n267->SetUrl(ResPath::GetItem_UIBG("bg_dituyx"));
+  // Only the heroes in view get a card: the rest are made as the list scrolls to them.
+  view->m_HeroList->SetVirtual();
   view->m_HeroList->SetRenderer<UI_HeroCardType3>(
       [this](int index, Ptr<UI_HeroCardType3> card) { FillHeroListCard(card, heroList.at(index)); });
   view->m_ItemList->SetRenderer<UI_HeroItemBtn>(
