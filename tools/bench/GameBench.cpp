@@ -214,6 +214,8 @@ void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& na
   struct Opening {
     std::string_view name;
     double first, pictures, again, firstProcessor, firstOwn;
+    /// Of the game's own thread, the showing and the first frame before it is rasterised: the views built.
+    double buildingOwn;
   };
   std::vector<Opening> openings;
   std::vector<std::string> failures;
@@ -229,7 +231,8 @@ void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& na
         std::vector<double> again;
         for (int i = 0; i < 3; ++i) again.push_back(OpenScreen(game, *screen).wall);
         const Cost first = own + pictures;
-        openings.push_back({name, first.wall, pictures.wall, Percentile(again, 50), first.processor, first.own});
+        openings.push_back(
+            {name, first.wall, pictures.wall, Percentile(again, 50), first.processor, first.own, own.own});
       } catch (const std::exception& error) {
         failures.push_back(fmt::format("{} ({})", name, error.what()));
       }
@@ -243,6 +246,8 @@ void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& na
                            openings[i].name, openings[i].first, openings[i].pictures, openings[i].firstProcessor,
                            openings[i].firstOwn, openings[i].again);
   state.counters["screens"] = openings.size();
+  // With the pictures of every screen drawn once: the atlas pages and the spare textures are in it.
+  state.counters["MB after"] = ResidentMegabytes();
   state.counters["slowest ms"] = openings.empty() ? 0 : openings.front().first;
   const auto percentile = [&](double Opening::*figure, int percent) {
     std::vector<double> figures;
@@ -255,8 +260,10 @@ void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& na
   state.counters["slowest own thread ms"] = percentile(&Opening::firstOwn, 100);
   state.counters["median own thread ms"] = percentile(&Opening::firstOwn, 50);
   if (getenv("COGKEEP_SCREENS")) {
-    for (const Opening& opening : openings)
+    for (const Opening& opening : openings) {
       state.counters[fmt::format("{} own thread ms", opening.name)] = opening.firstOwn;
+      state.counters[fmt::format("{} building own thread ms", opening.name)] = opening.buildingOwn;
+    }
   }
   state.SetLabel(fmt::format("slowest first/again ms: {}; not alone: {}", slowest,
                              failures.empty() ? "none" : Join(failures, "; ")));
