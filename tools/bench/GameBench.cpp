@@ -211,6 +211,7 @@ void BackToLobby(Game& game, std::string_view after, std::vector<std::string>& f
 void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& names) {
   Game game(kMiddlePlayer);
   game.GetEngine().Capture();
+  state.counters["MB before"] = ResidentMegabytes();
   struct Opening {
     std::string_view name;
     double first, pictures, again, firstProcessor, firstOwn;
