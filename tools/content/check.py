@@ -3,7 +3,6 @@
 
 import argparse
 import sys
-from fnmatch import fnmatchcase
 from functools import cached_property
 
 import project
@@ -13,20 +12,16 @@ from project import ASSET_ROOT, ContentError
 class Context(project.Folders):
     """What a check is given."""
 
-    def __init__(self, source, output, pending_patterns):
+    def __init__(self, source, output):
         super().__init__(source, output)
-        self.pending_patterns = pending_patterns
         self.errors = []
-        self.pending = []
 
     def error(self, file, message, row=None, field=None):
         self.errors.append(self._finding(file, message, row, field))
 
     def missing(self, kind, name, file, row=None, field=None):
-        """Something that is referred to does not exist. It is only noted if "kind:name" is listed as pending."""
-        is_pending = any(fnmatchcase(f"{kind}:{name}", pattern) for pattern in self.pending_patterns)
-        finding = self._finding(file, f'there is no {kind} "{name}"', row, field)
-        (self.pending if is_pending else self.errors).append(finding)
+        """Something that is referred to does not exist."""
+        self.errors.append(self._finding(file, f'there is no {kind} "{name}"', row, field))
 
     @cached_property
     def pictures(self):
@@ -45,15 +40,9 @@ class Context(project.Folders):
         return f"{', '.join(place)}: {message}"
 
 
-def read_patterns(file):
-    lines = file.read_text(encoding="utf-8").splitlines() if file.exists() else []
-    return [pattern for line in lines if (pattern := line.partition("#")[0].strip())]
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     project.add_folder_options(parser)
-    parser.add_argument("--pending", action="store_true", help="list what is pending instead of counting it")
     parser.add_argument("checks", nargs="*", help="the checks to run; all by default")
     options = parser.parse_args()
 
@@ -61,18 +50,16 @@ def main():
     if unknown := set(options.checks) - set(checks):
         parser.error(f"no check is called {', '.join(sorted(unknown))}; there are: {', '.join(checks)}")
 
-    context = Context(options.source, options.output, read_patterns(project.ROOT / "src/pending/content.txt"))
+    context = Context(options.source, options.output)
     for name in options.checks or checks:
         try:
             checks[name].check(context)
         except ContentError as error:
             context.errors.append(str(error))
 
-    for finding in context.pending if options.pending else []:
-        print(f"pending: {finding}")
     for finding in context.errors:
         print(f"error: {finding}")
-    print(f"Content check: {len(context.errors)} errors, {len(context.pending)} pending")
+    print(f"Content check: {len(context.errors)} errors")
     return int(bool(context.errors))
 
 

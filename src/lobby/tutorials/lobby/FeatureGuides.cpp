@@ -164,9 +164,8 @@ Guide Guidance_UpgradeWallHp() {
                 if (!IsWallRaised() && price) TopUp(UserItemType::WallStone, price->BreakOutNeedCard);
                 return Claim::kStart;
               },
-          .steps = {StartOverOnCover(3),
-                    StartOverOnCover(4),
-                    {1, [](const Call&) { return IsWallRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
+          .startsOverOnCover = {3, 4},
+          .steps = {{1, [](const Call&) { return IsWallRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
                     {1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip3_002", 2, "提升城堡血量_")},
                     {1, IsHeroesTop, GoOn(2)},
                     {2, IsHeroesTop, [](Call&) { return PointAtCastleButton("GuideTip4_002"); }},
@@ -186,10 +185,8 @@ Guide Guidance_UpgradeWall() {
                 return StartIf(UserCastleData_Utility::CastleLevel() == 1 &&
                                UserItemData_Utility::GetItemCount(UserItemType::CastleStone) >= 1);
               },
-          .steps = {StartOverOnCover(3),
-                    StartOverOnCover(4),
-                    StartOverOnCover(5),
-                    {1, [](const Call&) { return IsCastleRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
+          .startsOverOnCover = {3, 4, 5},
+          .steps = {{1, [](const Call&) { return IsCastleRaised(); }, [](Call&) { return EndLeavingOverlay(); }},
                     {1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip4_001", 2, "提升城堡等级_")},
                     {1, IsHeroesTop, GoOn(2)},
                     {2, IsHeroesTop, [](Call&) { return PointAtCastleButton("GuideTip4_004"); }},
@@ -239,9 +236,8 @@ Guide Guidance_GetFreeGift() {
           [](const Call&) {
             return StartIf(Contains(UserDoc().levelProgress.unLockLevels, "10005") && SellsForMoney());
           },
-      .steps = {StartOverOnCover(3),
-                StartOverOnCover(5),
-                {1, [](const Call&) { return HasTakenFreePack(); }, [](Call&) { return EndLeavingOverlay(); }},
+      .startsOverOnCover = {3, 5},
+      .steps = {{1, [](const Call&) { return HasTakenFreePack(); }, [](Call&) { return EndLeavingOverlay(); }},
                 {1, IsCoverTop, PointAtTab(LobbyTab::kShop, "GuideTip5_001", 2, "进入商店_")},
                 {1, OnTop("ShopUI"), GoOn(2)},
                 {2, [](const Call& call) { return call.IsTop("ShopUI") && GetUI<ShopUI>()->isSetList; },

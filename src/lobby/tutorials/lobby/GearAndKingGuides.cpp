@@ -175,8 +175,8 @@ Guide Guidance_GetFunGear() {
                 if (!HoldsGearToEquip()) PayForGearDraw();
                 return Claim::kStart;
               },
-          .steps = {StartOverOnCover(3),
-                    {1, [](const Call&) { return HoldsGearToEquip(); }, [](Call&) { return EndLeavingOverlay(); }},
+          .startsOverOnCover = {3},
+          .steps = {{1, [](const Call&) { return HoldsGearToEquip(); }, [](Call&) { return EndLeavingOverlay(); }},
                     {1, IsCoverTop, PointAtTab(LobbyTab::kDivination, "GuideTip_009", 2, "进入抽卡_")},
                     {1, IsDrawsTop, GoOn(2)},
                     {2, IsDrawsTop,
@@ -194,10 +194,8 @@ Guide Guidance_GetFunGear() {
 Guide Guidance_EquitFunGear() {
   return {.key = "EquitFunGear",
           .claim = [](const Call&) { return HoldsGearToEquip() ? Claim::kStart : Claim::kNotYet; },
-          .steps = {StartOverOnCover(3),
-                    StartOverOnCover(4),
-                    StartOverOnCover(5),
-                    {1, [](const Call&) { return !UserData_Utility::GetFunGears().empty(); },
+          .startsOverOnCover = {3, 4, 5},
+          .steps = {{1, [](const Call&) { return !UserData_Utility::GetFunGears().empty(); },
                      [](Call&) { return EndLeavingOverlay(); }},
                     {1, [](const Call& call) { return IsCoverTop(call) || IsDrawsTop(call); },
                      [](Call&) {
@@ -221,10 +219,8 @@ Guide Guidance_EquitFunGear() {
 Guide Guidance_GetKing() {
   return {.key = "GetKing",
           .claim = [](const Call&) { return PrepareKingDraw(); },
-          .steps = {StartOverOnCover(3),
-                    StartOverOnCover(4),
-                    StartOverOnCover(6),
-                    {1, [](const Call&) { return KingToGet() != nullptr; }, GoOn(8)},
+          .startsOverOnCover = {3, 4, 6},
+          .steps = {{1, [](const Call&) { return KingToGet() != nullptr; }, GoOn(8)},
                     {1, IsCoverTop, PointAtTab(LobbyTab::kDivination, "GuideTip24_001", 2)},
                     {2, IsDrawsTop,
                      [](Call&) {
@@ -260,10 +256,8 @@ Guide Guidance_GetKing() {
 Guide Guidance_KingUpgrade() {
   return {.key = "Guidance_KingUpgrade",
           .claim = [](const Call&) { return PayForKingLevel(); },
-          .steps = {StartOverOnCover(3),
-                    StartOverOnCover(4),
-                    StartOverOnCover(5),
-                    {1, IsCoverTop, PointAtTab(LobbyTab::kKing, "GuideTip25_001", 2)},
+          .startsOverOnCover = {3, 4, 5},
+          .steps = {{1, IsCoverTop, PointAtTab(LobbyTab::kKing, "GuideTip25_001", 2)},
                     {2, OnTop("KingUI"), ScrollToKing},
                     {3, OnTop("KingUI"), PointAtKingCard},
                     {4, OnTop("KingDetailsUI"), PointAtKingLevelUp},

@@ -67,10 +67,6 @@ bool MaskOnTab(int tab) {
   return true;
 }
 
-Step StartOverOnCover(int step) {
-  return {step, IsCoverTop, [](Call&) { return Go(1); }};
-}
-
 std::function<Next(Call&)> PointAtTab(int tab, std::string_view tipKey, int step, std::string_view event) {
   return [=](Call&) {
     if (!event.empty()) Report(event);

@@ -41,9 +41,6 @@ bool IsRewardGone(const Call&);
 std::function<Next(Call&)> CloseAndGo(int step);
 /// A step's act that only moves the guide on to that step.
 std::function<Next(Call&)> GoOn(int step);
-/// The end of a day sends the player back to the main page. A guide that waits at this step on a page that it led the
-/// player to starts over, or its hole would stay on whatever lies on the main page where the page's button was.
-Step StartOverOnCover(int step);
 
 /// A widget's box on the UI root as laid out: what a pop-up's opening motion or a pressed button's squash does to it
 /// for the moment does not count, the scrolling of the lists around it does.

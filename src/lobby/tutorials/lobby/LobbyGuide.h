@@ -51,6 +51,10 @@ struct Guide {
   std::string_view key;  ///< Under which the save remembers that it ended.
   /// Tested only while the slot is free and the key has not ended. It may grant what the guided action costs.
   std::function<Claim(const Call&)> claim;
+  /// The steps that wait on a page the guide led the player to. The end of a day sends the player back to the main
+  /// page; a guide at one of them then starts over, or its hole would stay on whatever lies on the main page where the
+  /// page's button was.
+  std::vector<int> startsOverOnCover;
   std::vector<Step> steps;
 };
 

@@ -92,6 +92,7 @@ void LobbyGuideSystem::RunGuide(const Guide& guide) {
 
   const std::string top = ShowChain::ScreenInFront();
   Call call{top, listIndex};
+  if (Contains(guide.startsOverOnCover, nowStep) && IsCoverTop(call)) nowStep = 1;
   for (const Step& step : guide.steps) {
     if (nowStep != step.step || !step.when(call)) continue;
     Apply(step.act(call), guide.key);

@@ -207,10 +207,8 @@ Guide Guidance_GetHero() {
                 if (!OwnsHeroToUpgrade()) TopUp(UserItemType::Gem, ToInt(GameRule("LotteryPrice").F2));
                 return Claim::kStart;
               },
-          .steps = {StartOverOnCover(3),
-                    StartOverOnCover(4),
-                    StartOverOnCover(5),
-                    {1, [](const Call&) { return OwnsHeroToUpgrade(); }, [](Call&) { return EndLeavingOverlay(); }},
+          .startsOverOnCover = {3, 4, 5},
+          .steps = {{1, [](const Call&) { return OwnsHeroToUpgrade(); }, [](Call&) { return EndLeavingOverlay(); }},
                     {1, IsCoverTop, PointAtTab(LobbyTab::kDivination, "GuideTip_003", 2, "占星_")},
                     {1, IsDrawsTop, GoOn(2)},
                     {2, IsDrawsTop, PointAtSingleHeroDraw},
@@ -223,10 +221,8 @@ Guide Guidance_GetHero() {
 Guide Guidance_HeroUpgrades() {
   return {.key = "HeroUpgrades",
           .claim = [](const Call&) { return PayForFirstLevel(); },
-          .steps = {StartOverOnCover(3),
-                    StartOverOnCover(4),
-                    StartOverOnCover(5),
-                    {6, IsCoverTop, [](Call&) { return Finish(); }},
+          .startsOverOnCover = {3, 4, 5},
+          .steps = {{6, IsCoverTop, [](Call&) { return Finish(); }},
                     {1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip_005", 2)},
                     {1, IsHeroesTop, GoOn(2)},
                     {2, IsHeroesTop, ScrollToHero},

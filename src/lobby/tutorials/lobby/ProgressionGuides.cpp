@@ -257,9 +257,8 @@ Guide Guidance_KingFragmentCompound() {
   return {
       .key = "KingFragmentCompound",
       .claim = ClaimFragmentLesson,
-      .steps = {StartOverOnCover(3),
-                StartOverOnCover(5),
-                {1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip23_001", 2)},
+      .startsOverOnCover = {3, 5},
+      .steps = {{1, IsCoverTop, PointAtTab(LobbyTab::kHero, "GuideTip23_001", 2)},
                 {1, [](const Call&) { return HasCompoundedKing(); }, [](Call&) { return FinishFragmentLesson(); }},
                 {2, IsHeroesTop,
                  [](Call&) {

@@ -1,5 +1,6 @@
 #include "config/tables/shop/ShopData.h"
 #include "engine/core/List.h"
+#include "kernel/ui/ScreenRegistry.h"
 #include "kernel/ui/UIModule.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/events/UserTimeActivityData_Utility.h"
@@ -7,6 +8,7 @@
 #include "playerdata/tasks/TaskProgress.h"
 #include "tests/support/PlayerTest.h"
 #include "tools/drive/ui/WidgetPaths.h"
+#include "ui/screens/events/holiday/CycleActivtyTaskUI.h"
 #include "ui/screens/events/holiday/TimeActivityFunUI.h"
 #include "ui/screens/events/holiday/TimeActivityGiftBagUI.h"
 #include "ui/screens/events/holiday/TimeActivityTaskUI.h"
@@ -69,6 +71,30 @@ TEST_F(HolidayPagesTest, TheBoardOpensAtTheLatestDayWithATaskToClaim) {
   EXPECT_EQ(openedDay("2026-12-22 11:00:00"), 2);
   UserTaskData_Utility::AddTaskTrackingID("ExertsStamina", 90);
   EXPECT_EQ(openedDay("2026-12-22 12:00:00"), 3);
+}
+
+// The third board is the first under another name, which the screen tree does not know.
+TEST_F(HolidayPagesTest, TheThirdBoardShowsTheFirstHolidaysTasksButNoNameOpensIt) {
+  Open("2026-12-22 10:00:00");
+  EXPECT_EQ(ScreenRegistry::Create(CycleActivtyTaskUI::UIName), nullptr);
+  UIModule::Instance()->ShowUI(CycleActivtyTaskUI::UIName);
+  EXPECT_EQ(UIModule::Instance()->GetUI(CycleActivtyTaskUI::UIName), nullptr);
+
+  Drive("show TimeActivityTaskUI\nwait 0.5");
+  const ui::List& firstDays = *GetUI<TimeActivityTaskUI>()->view->m_obj_Panel->m_list_Day;
+  const ui::List& firstTasks = *GetUI<TimeActivityTaskUI>()->view->m_obj_Panel->m_list_TaskInfo;
+  const int days = firstDays.ItemCount(), tasks = firstTasks.ItemCount();
+  UIModule::Instance()->HideAllUI();
+
+  const std::unique_ptr<UILogicBase> node = ScreenRegistry::CreatUINode<CycleActivtyTaskUI>();
+  auto& third = static_cast<CycleActivtyTaskUI&>(*node);
+  third.Show();
+  ASSERT_TRUE(third.view);
+  EXPECT_GT(days, 0);
+  EXPECT_EQ(third.view->m_obj_Panel->m_list_Day->ItemCount(), days);
+  EXPECT_EQ(third.view->m_obj_Panel->m_list_TaskInfo->ItemCount(), tasks);
+  third.Hide();
+  EXPECT_FALSE(third.view);
 }
 
 // Claiming a task counts the board's points up to what is held, through the values between, and a board closed in the

@@ -2,7 +2,9 @@
 #include <map>
 
 #include "config/tables/units/HeroData.h"
+#include "config/tables/upgrades/RogueData.h"
 #include "config/vocabulary/HeroType.h"
+#include "config/vocabulary/RogueType.h"
 #include "config/vocabulary/UserItemType.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "engine/core/List.h"
@@ -27,6 +29,7 @@
 #include "ui/screens/heroes/king/KingLvUpUI.h"
 #include "ui/screens/heroes/king/KingShutEntryUI.h"
 #include "views/UI_HeroDegreeUI.h"
+#include "views/UI_HeroDetailInfo.h"
 #include "views/UI_HeroDetailUI.h"
 #include "views/UI_HeroOccSign.h"
 #include "views/UI_HeroOccType.h"
@@ -118,6 +121,29 @@ TEST_F(HeroScreensTest, ALevelledHeroStandsForThePlayerOnceNoSeatedUnitOutranksI
   Drive("tap HeroDetailUI.m_btnGroup.m_lvUpBtn\nwait 0.5");
   EXPECT_EQ(GetItem(levelled)->level, 3);
   EXPECT_EQ(avatar(), levelled);
+}
+
+// A boosted upgrade is marked by its tag at once, but its row turns gold only once the hero has reached it.
+TEST_F(HeroScreensTest, ABoostOnAMilestoneNotReachedWearsItsTagWithoutTheGold) {
+  const std::string hero = "10003";
+  GrantRewardKeys({"Hero_" + hero + "_1"});
+  auto boost = std::make_shared<UserItemData>();
+  boost->tableID = hero;
+  boost->data = RogueDataHandler::Instance().GetListByIdType(hero, RogueType::HeroUpGrade).at(2)->ID;  // Level 25.
+  UserDoc().buffHeroData.heroList = {boost};
+  const auto boostedRow = [&](int level) {
+    Drive(fmt::format("train {}", level));
+    OpenHeroTab();
+    HeroDetailUI::Open(hero);
+    Drive("wait 1");
+    // The rows run level, star, level, star: level 25 is the fifth.
+    const auto row = Cast<UI_HeroDetailInfo>(GetUI<HeroDetailUI>()->view->m_LevelInfoList->CellOf(4));
+    const std::pair shown{row->m_c1_IsDailyBuff->Index() == 1, row->m_n254->IsVisible()};
+    Drive("lobby");
+    return shown;
+  };
+  EXPECT_EQ(boostedRow(12), std::pair(true, false));
+  EXPECT_EQ(boostedRow(30), std::pair(true, true));
 }
 
 TEST_F(HeroScreensTest, AHeroThatIsNotOwnedIsNeitherLevelledNorPaidFor) {

@@ -140,22 +140,8 @@ void HolidayPassLogic::RenderRow(int index, NewYearUI::UI_TimeActivityRewardTeam
       UserItemData_Utility::GetItemsByKeyList({step.FundBonus, step.VipBonus2, step.VipBonus3}, false);
   for (int lane = 0; lane < holiday_pass::kLaneCount; ++lane) {
     FillLaneButton(*lanes[lane], lane, pass.isBought[lane]);
-    UI_RewardButton& display = *shown[lane];
-    display.m_n4->SetText(Lz().GetText("Common_018"));
-    display.m_type_bonus->SetIndex(lane == 0 ? 0 : 2);
-    display.m_state->SetIndex(pass.PageOf(index, lane));
-    tapped[lane]->onClick.Clear();
-    if (pass.PageOf(index, lane) == holiday_pass::kClaimable) {
-      UI_Utility::OnClick(tapped[lane], tapped[lane], [this, cell = Ref<UI_RewardButton>(shown[lane])] {
-        if (cell && cell->m_state->Index() == holiday_pass::kClaimable) GetFundReward();
-      });
-    }
-    if (!HasIndex(items, lane)) continue;
-    holiday_pass::ShowRewardCell(*display.m_rewardItemAllBtn, items[lane], /*withInfo=*/false, /*isDisplay=*/true);
-    // A tap on a reward that can be claimed claims it, rather than describing it.
-    holiday_pass::ShowRewardCell(*tapped[lane]->m_rewardItemAllBtn, items[lane],
-                                 pass.PageOf(index, lane) != holiday_pass::kClaimable,
-                                 /*isDisplay=*/false);
+    RenderReward(shown[lane], tapped[lane], lane, pass.PageOf(index, lane),
+                 HasIndex(items, lane) ? items[lane] : nullptr);
   }
 
   const bool isReached = LvUnlock >= threshold;
@@ -164,6 +150,24 @@ void HolidayPassLogic::RenderRow(int index, NewYearUI::UI_TimeActivityRewardTeam
                                                      : holiday_pass::kAhead);
   row.m_c1->SetIndex(isReached ? 0 : 1);
   row.m_c2_Max->SetIndex(index == Count(pass.rows) - 1 ? 1 : 0);
+}
+
+void HolidayPassLogic::RenderReward(Ptr<UI_RewardButton> shown, Ptr<UI_RewardButton> tapped, int lane, int page,
+                                    const ItemPtr& item) {
+  shown->m_n4->SetText(Lz().GetText("Common_018"));
+  shown->m_type_bonus->SetIndex(lane == 0 ? 0 : 2);
+  shown->m_state->SetIndex(page);
+  tapped->onClick.Clear();
+  if (page == holiday_pass::kClaimable) {
+    UI_Utility::OnClick(tapped, tapped, [this, cell = Ref<UI_RewardButton>(shown)] {
+      if (cell && cell->m_state->Index() == holiday_pass::kClaimable) GetFundReward();
+    });
+  }
+  if (!item) return;
+  holiday_pass::ShowRewardCell(*shown->m_rewardItemAllBtn, item, /*withInfo=*/false, /*isDisplay=*/true);
+  // A tap on a reward that can be claimed claims it, rather than describing it.
+  holiday_pass::ShowRewardCell(*tapped->m_rewardItemAllBtn, item, page != holiday_pass::kClaimable,
+                               /*isDisplay=*/false);
 }
 
 void HolidayPassLogic::FillLaneButton(UI_VipBtn& button, int lane, bool isBought) {

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "kernel/ui/GameScreen.h"
+#include "playerdata/save/UserItemData.h"
 #include "ui/screens/events/holiday/HolidayScreen.h"
 
 namespace NewYearUI {
 class UI_TimeActivityFunUI;
 class UI_TimeActivityRewardTeam;
 }  // namespace NewYearUI
+class UI_RewardButton;
 class UI_VipBtn;
 
 /// What a generation changes of the pass.
@@ -41,6 +43,8 @@ class HolidayPassLogic {
 
  private:
   void RenderRow(int index, NewYearUI::UI_TimeActivityRewardTeam& row);
+  /// One lane's reward of a row, shown at its page, and the button over it that claims it or tells what it is.
+  void RenderReward(Ptr<UI_RewardButton> shown, Ptr<UI_RewardButton> tapped, int lane, int page, const ItemPtr& item);
   void FillLaneButton(UI_VipBtn& button, int lane, bool isBought);
   void TapLane(int lane);
   void BuyMissingPoints(int threshold);

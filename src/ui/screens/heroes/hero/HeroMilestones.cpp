@@ -85,6 +85,7 @@ void RenderInfoListItem(UI_HeroDetailInfo& cell, const MilestoneRow& milestone, 
   cell.m_cAddEntry->SetIndex(milestone.isStar);
   cell.m_c2->SetIndex(isSkill);
   cell.m_c1_IsDailyBuff->SetIndex(isBoosted);
+  cell.m_n254->SetVisible(!isBoosted || isActive);
   cell.m_bar->SetFillAmount(progress);
   cell.m_exInfotext->SetText(EffectText(milestone, isBoosted, isActive));
   if (isBoosted) cell.m_txt_Time->SetText(Lz().GetText(boostLabel));
