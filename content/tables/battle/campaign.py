@@ -10,9 +10,10 @@ from _waves import take, wave
 DIFFICULTIES = range(3)
 HIDDEN_CHESTS = 3  # The lobby never shows the last three of a difficulty.
 STARTING_POWER = 170  # The combat value of a level-1 hero.
-# The power that a stage suggests. What the driver's armies win about half their battles at grows as the enemies'
-# strength to this power, from a floor that every battle of the stage's length takes once the enemies match the expected
-# heroes; the suggestion lies about one and a half times above that power, so that at half of it few battles are won.
+# The power that a stage suggests. The power at which the driver's armies win about half their battles rose little over
+# the first stages and steeply later: it grows as the enemies' strength to this power, on top of a floor that stages
+# whose enemies are weaker than the expected heroes only partly reach. The margin puts the suggestion about one and a
+# half times above it, so that at half of it few battles are won.
 SUGGESTED_GROWTH = 1.6
 SUGGESTED_MARGIN = 1.3
 SUGGESTED_FLOOR = 1.8
