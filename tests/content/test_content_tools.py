@@ -84,18 +84,23 @@ class ContentToolsTest(unittest.TestCase):
         self.run_step(step)
         self.assertEqual([file.name for file in self.output.glob("?")], ["a"])
 
-    def test_built_pictures_are_checked_and_pending_ones_do_not_fail(self):
+    def test_built_pictures_are_checked(self):
         self.pictures('<picture id="Full"><rect width="8" height="8" fill="red"/></picture><picture id="Blank"/>')
         shutil.copy(project.ROOT / "content/fonts.json", self.source)
         self.run_step(pictures)
         self.assertTrue((self.output / project.ASSET_ROOT / "Icon/Full.png").exists())
 
-        context = check.Context(self.source, self.output, ["picture:Later/*"])
+        context = check.Context(self.source, self.output)
         self.assertEqual([row["opaque"] for row in context.pictures.values()], [True, False])
         for address in (f"{project.ASSET_ROOT}Icon/Full.png", "Later/Hero", "Icon/Typo"):
             context.require_picture(address, "HeroData.json", row="H1", field="Icon")
-        self.assertEqual(context.errors, ['HeroData.json, row H1, field Icon: there is no picture "Icon/Typo"'])
-        self.assertEqual(len(context.pending), 1)
+        self.assertEqual(
+            context.errors,
+            [
+                'HeroData.json, row H1, field Icon: there is no picture "Later/Hero"',
+                'HeroData.json, row H1, field Icon: there is no picture "Icon/Typo"',
+            ],
+        )
 
 
 if __name__ == "__main__":

@@ -35,8 +35,8 @@ MISTAKES = [
 
 class EconomyTest(unittest.TestCase):
     def test_notices_mistakes(self):
-        context = check.Context(ROOT / "content", ROOT / "build/assets", pending_patterns=["*"])
-        context.pictures = {}
+        context = check.Context(ROOT / "content", ROOT / "build/assets")
+        context.missing = lambda *_, **__: None  # Only the rules of the economy are looked at here.
 
         def errors():
             context.errors.clear()

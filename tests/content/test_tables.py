@@ -65,7 +65,7 @@ class TablesTest(unittest.TestCase):
             "text/EN/a.txt": "A = [F1] left",
             "text/DE/a.txt": "A = noch [F2]",
         })
-        context = check.Context(folder, folder, ["StickerData:*"])
+        context = check.Context(folder, folder)
         table_check.check(context)
         text_check.check_translations(context, content_of(context))
 
@@ -73,7 +73,7 @@ class TablesTest(unittest.TestCase):
             'row 1_1, field ShopData.Reward: "Gems_5" does not begin with an item type',
             'row 1_1, field ShopData.Reward: there is no HeroData "7"',
             'row 1_1, field ShopData.Reward: "RandomHero_3" is not of the form RandomHero_rarity_count',
+            'row 1_1, field ShopData.Reward: there is no StickerData "s"',
             'row 1, field HeroData.Skills: there is no EnemySkillData "Zap"',
             "row A: has other placeholders than the English text",
         ])
-        self.assertEqual(len(context.pending), 1)

@@ -54,7 +54,7 @@ class TranslationsTest(unittest.TestCase):
         (self.output / "fonts.json").write_text(json.dumps(listing))
 
     def findings(self, strict=("EN",)):
-        context = check.Context(self.source, self.output, [])
+        context = check.Context(self.source, self.output)
         with mock.patch.object(texts, "STRICT_LANGUAGES", list(strict)), mock.patch.object(texts, "ROOT", self.source):
             texts.check(context)
         return [finding.split("/content/", 1)[-1] for finding in context.errors]
@@ -104,7 +104,7 @@ class TranslationsTest(unittest.TestCase):
 
     def test_the_list_of_what_a_language_lacks(self):
         self.write("text/JP/shop.txt", TWO_TRANSLATIONS)
-        lacks = translations.lacks(Content(check.Context(self.source, self.output, [])), "JP")
+        lacks = translations.lacks(Content(check.Context(self.source, self.output)), "JP")
         self.assertEqual(untranslated.listing(lacks, "JP"), [
             "## content/text/JP/shop.txt",
             "# from content/text/EN/shop.txt".replace("content/", f"{self.source}/", 1),
@@ -120,7 +120,7 @@ class TranslationsTest(unittest.TestCase):
     def test_written_texts_read_back_the_same(self):
         for text in ["Wave ", "  two\nlines ", " ", "plain"]:
             self.write("text/EN/shop.txt", f"ShopUI_001 = {translations.written(text)}")
-            self.assertEqual(Content(check.Context(self.source, self.output, [])).texts["ShopUI_001"]["EN"], text)
+            self.assertEqual(Content(check.Context(self.source, self.output)).texts["ShopUI_001"]["EN"], text)
 
 
     def test_lettered_pictures_are_drawn_in_each_language_that_translates_them(self):

@@ -178,14 +178,18 @@ Cost OpenScreen(Game& game, UILogicBase& screen) {
   });
 }
 
-/// What the first rasterising of a frame costs over the next one, which finds its pictures decoded and packed. Both
-/// are rasterised whole: the first opening's frame differs from the last in most of its pixels.
+/// What the first rasterising of a frame costs over the cheaper of the next two, which find its pictures decoded and
+/// packed: a frame with nothing new to draw is where the graphics device makes its spare textures, which then are
+/// neither the opening's cost nor the measure it is compared with. All are rasterised whole: the first opening's frame
+/// differs from the last in most of its pixels.
 Cost FirstPicturesCost(Game& game) {
   const auto rasterise = [&game] {
     game.GetEngine().RedrawWhole();
     return Measure([&game] { benchmark::DoNotOptimize(game.GetEngine().Capture()); });
   };
-  const Cost first = rasterise(), extra = first - rasterise();
+  const Cost first = rasterise(), second = rasterise(), third = rasterise();
+  const Cost extra = first - Cost{std::min(second.wall, third.wall), std::min(second.processor, third.processor),
+                                  std::min(second.own, third.own)};
   return {std::max(0.0, extra.wall), std::max(0.0, extra.processor), std::max(0.0, extra.own)};
 }
 

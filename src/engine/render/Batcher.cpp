@@ -123,14 +123,16 @@ struct Batcher::State {
     rasteriser->Target(Top().texture, Top().size, Top().viewport);
   }
 
-  /// The pictures that this batch shows for the first time are read side by side, the backdrops among them.
+  /// The pictures that this batch shows for the first time are read side by side, the backdrops among them, while
+  /// those of the atlas are written there as each is read.
   void FetchPicturesAhead() {
-    std::vector<std::shared_ptr<Texture>> textures = atlas.Awaited();
+    std::vector<Texture::Reading> pictures = atlas.Awaited();
     for (const DrawList::Run& run : list.runs) {
       const std::shared_ptr<Texture>& texture = run.state.texture;
-      if (texture && texture->FetchesAhead() && rasteriser->NeedsPixels(texture)) textures.push_back(texture);
+      if (texture && texture->FetchesAhead() && rasteriser->NeedsPixels(texture)) pictures.push_back({texture});
     }
-    Texture::FetchAhead(std::move(textures));
+    if (std::unique_ptr<Texture::Fetching> reading = Texture::FetchAhead(std::move(pictures)))
+      readings.push_back(std::move(reading));
     atlas.Upload(*rasteriser);
   }
 
@@ -211,6 +213,7 @@ struct Batcher::State {
   Pixel frameBackground;
   RetainedFrame retained;
   FrameStats stats;
+  std::vector<std::unique_ptr<Texture::Fetching>> readings;  // Of this frame's new pictures.
   SharedAtlas atlas;
   ShapePictures shapes;
   StripGrid grid;
@@ -261,6 +264,7 @@ FrameStats Batcher::EndFrame() {
   state->canvases.clear();
   if (state->rasteriser) state->rasteriser->EndFrame();
   state->rasteriser = nullptr;
+  state->readings.clear();
   return state->stats;
 }
 

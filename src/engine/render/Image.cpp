@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <string>
 #include <variant>
@@ -20,22 +21,38 @@ Pixel Unpremultiplied(Pixel pixel) {
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
+/// The mean of four pixels in each channel, rounded half up: red and blue, then green and alpha, each pair side by side
+/// in the 16-bit halves of a number, where four sums of bytes cannot overflow into each other.
+Pixel MeanOfFour(Pixel a, Pixel b, Pixel c, Pixel d) {
+  constexpr std::uint32_t kEvenBytes = 0x00FF00FF, kHalf = 0x00020002;
+  const std::uint32_t words[] = {std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(b),
+                                 std::bit_cast<std::uint32_t>(c), std::bit_cast<std::uint32_t>(d)};
+  std::uint32_t even = kHalf, odd = kHalf;
+  for (const std::uint32_t word : words) {
+    even += word & kEvenBytes;
+    odd += (word >> 8) & kEvenBytes;
+  }
+  return std::bit_cast<Pixel>(((even >> 2) & kEvenBytes) | (((odd >> 2) & kEvenBytes) << 8));
+}
+
 }  // namespace
+
+void Image::HalveInto(Image& half, int left, int top) const {
+  const int halfWidth = (width + 1) / 2, halfHeight = (height + 1) / 2;
+  for (int y = 0; y < halfHeight; ++y) {
+    const Pixel* upper = &At(0, 2 * y);
+    const Pixel* lower = &At(0, std::min(2 * y + 1, height - 1));
+    Pixel* out = &half.At(left, top + y);
+    for (int x = 0; x < halfWidth; ++x) {
+      const int from = 2 * x, to = std::min(from + 1, width - 1);
+      out[x] = MeanOfFour(upper[from], upper[to], lower[from], lower[to]);
+    }
+  }
+}
 
 Image Image::Halved() const {
   Image half((width + 1) / 2, (height + 1) / 2);
-  for (int y = 0; y < half.height; ++y) {
-    const Pixel* upper = &At(0, 2 * y);
-    const Pixel* lower = &At(0, std::min(2 * y + 1, height - 1));
-    for (int x = 0; x < half.width; ++x) {
-      const int left = 2 * x, right = std::min(left + 1, width - 1);
-      const auto mean = [&](std::uint8_t Pixel::*channel) {
-        const int sum = upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel;
-        return static_cast<std::uint8_t>((sum + 2) / 4);
-      };
-      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-    }
-  }
+  HalveInto(half, 0, 0);
   return half;
 }
 

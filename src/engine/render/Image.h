@@ -28,6 +28,8 @@ struct Image {
 
   /// Half as wide and as high, rounded up.
   Image Halved() const;
+  /// Writes the halved picture into `half` with its top left there, where it must fit.
+  void HalveInto(Image& half, int left, int top) const;
 
   /// The suffix of the game's own picture files, which read much faster than PNG (PictureFile.h).
   static constexpr std::string_view kPixelsSuffix = ".pixels";

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
+
+#include "engine/render/batch/SharedAtlas.h"
 
 std::shared_ptr<Texture> Texture::Still(int width, int height, Painter paint, bool opaque) {
   return std::make_shared<Texture>(width, height, std::move(paint), opaque);
@@ -22,33 +23,62 @@ Texture::Texture(int width, int height, Painter painter, bool opaque)
     : width(std::max(width, 1)), height(std::max(height, 1)), paint(std::move(painter)), opaque(opaque), still(paint) {}
 
 void Texture::Replace(Painter painter) {
+  AwaitFetch();
   paint = std::move(painter);
   fetch = nullptr;
   fetched.reset();
+  framed.reset();
   still = opaque = false;
   ++version;
 }
 
 Image Texture::Pixels() const {
+  AwaitFetch();
   Image image = fetched ? *std::exchange(fetched, std::nullopt) : paint ? paint() : Image();
   if (image.width != width || image.height != height) return Image(width, height);
   return image;
 }
 
-void Texture::FetchAhead(std::vector<std::shared_ptr<Texture>> textures) {
-  constexpr size_t kMostThreads = 4;
-  std::erase_if(textures, [](const auto& texture) { return !texture->fetch || texture->fetched; });
-  std::ranges::sort(textures);
-  textures.erase(std::ranges::unique(textures).begin(), textures.end());
-  if (textures.size() < 2) return;  // One is read as soon, and as fast, where it is needed.
+void Texture::AwaitFetch() const { fetching.wait(true, std::memory_order_acquire); }
 
-  std::atomic<size_t> next = 0;
-  const auto fetchRest = [&] {
-    for (size_t i = next++; i < textures.size(); i = next++) textures[i]->fetched = textures[i]->fetch();
-  };
-  {
-    std::vector<std::jthread> helpers;
-    for (size_t i = 1; i < std::min(kMostThreads, textures.size()); ++i) helpers.emplace_back(fetchRest);
-    fetchRest();
+std::optional<Image> Texture::TakeFramed(int halvings) const {
+  AwaitFetch();
+  if (!framed || framedHalvings != halvings) return std::nullopt;
+  return std::exchange(framed, std::nullopt);
+}
+
+std::unique_ptr<Texture::Fetching> Texture::FetchAhead(std::vector<Reading> readings) {
+  std::erase_if(readings, [](const Reading& reading) {
+    reading.texture->AwaitFetch();
+    return !reading.texture->fetch || reading.texture->fetched || reading.texture->framed;
+  });
+  std::ranges::sort(readings, {}, &Reading::texture);
+  const auto repeated = std::ranges::unique(readings, {}, &Reading::texture);
+  readings.erase(repeated.begin(), repeated.end());
+  if (readings.empty()) return nullptr;
+  return std::make_unique<Fetching>(std::move(readings));
+}
+
+Texture::Fetching::Fetching(std::vector<Reading> pictures) : readings(std::move(pictures)) {
+  constexpr size_t kMostThreads = 4;
+  std::ranges::sort(readings, std::greater{},
+                    [](const Reading& reading) { return reading.texture->width * reading.texture->height; });
+  for (const Reading& reading : readings) reading.texture->fetching = true;
+  for (size_t i = 0; i < std::min(kMostThreads, readings.size()); ++i) helpers.emplace_back([this] { FetchRest(); });
+}
+
+void Texture::Fetching::FetchRest() {
+  for (size_t i = next++; i < readings.size(); i = next++) {
+    Texture& texture = *readings[i].texture;
+    std::optional<Image> image = texture.fetch();
+    const bool whole = image && image->width == texture.width && image->height == texture.height;
+    if (whole && readings[i].atlasHalvings) {
+      texture.framedHalvings = *readings[i].atlasHalvings;
+      texture.framed = drawing::SharedAtlas::Framed(std::move(*image), texture.framedHalvings);
+    } else {
+      texture.fetched = std::move(image);
+    }
+    texture.fetching.store(false, std::memory_order_release);
+    texture.fetching.notify_all();
   }
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -44,8 +46,33 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Image Pixels() const;
 
   bool FetchesAhead() const { return static_cast<bool>(fetch); }
-  /// Reads the pixels of those that can be fetched side by side, on several threads, for their next Pixels().
-  static void FetchAhead(std::vector<std::shared_ptr<Texture>> textures);
+
+  /// A picture to read ahead, and, for one that goes into the atlas, how often it is halved there.
+  struct Reading {
+    std::shared_ptr<Texture> texture;
+    std::optional<int> atlasHalvings;
+  };
+
+  /// Pictures being read on threads of their own, the biggest first, while the caller goes on; those for the atlas are
+  /// halved and framed there too. Each one's Pixels() waits for it alone. Going away, it waits for them all.
+  class Fetching {
+   public:
+    explicit Fetching(std::vector<Reading> readings);
+    Fetching(const Fetching&) = delete;
+    Fetching& operator=(const Fetching&) = delete;
+    ~Fetching() = default;  // The helpers are joined first, and only then are the textures let go.
+
+   private:
+    void FetchRest();
+
+    std::vector<Reading> readings;
+    std::atomic<size_t> next = 0;
+    std::vector<std::jthread> helpers;
+  };
+  /// Starts reading the pixels of those that can be fetched and have not been, for their next Pixels() or TakeFramed().
+  static std::unique_ptr<Fetching> FetchAhead(std::vector<Reading> readings);
+  /// The picture halved so often and framed for the atlas, if a reading ahead made it so.
+  std::optional<Image> TakeFramed(int halvings) const;
 
  private:
   friend class drawing::SharedAtlas;
@@ -57,11 +84,17 @@ class Texture : public std::enable_shared_from_this<Texture> {
     bool uploaded = false;
   };
 
+  /// Waits for a reading on another thread, if one is under way.
+  void AwaitFetch() const;
+
   int width;
   int height;
   Painter paint;
   Fetcher fetch;
-  mutable std::optional<Image> fetched;
+  // Written by a helper of Fetching while `fetching` is set.
+  mutable std::optional<Image> fetched, framed;
+  int framedHalvings = 0;
+  std::atomic<bool> fetching = false;
   bool opaque;
   bool still;
   int version = 0;

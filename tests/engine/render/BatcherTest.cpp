@@ -187,6 +187,27 @@ TEST_F(BatcherTest, ATargetShownBeforeItIsDrawnIntoShowsItsLastPixels) {
   EXPECT_EQ(image.At(75, 50), kBlue);
 }
 
+// The graphics card's textures of big pictures are kept when the pictures go, and made ahead in a quiet frame, for the
+// next of their size: what that one shows is its own, and a target given one starts out transparent.
+TEST_F(BatcherTest, ABigPictureGivenAnotherOnesTextureShowsOnlyItsOwn) {
+  constexpr int kSide = 600;  // Too big for the atlas.
+  const auto big = [&](Pixel colour) { return SpriteOf(Image(kSide, kSide, colour), true); };
+  const auto show = [&](const SpriteHandle& sprite) {
+    return Render([&](Batcher& batcher) { batcher.DrawSprite(*sprite, {}, kWhole); }).At(50, 50);
+  };
+  EXPECT_EQ(show(big(kRed)), kRed);  // Gone after its frame; a quiet one follows.
+  Render([](Batcher&) {});
+  EXPECT_EQ(show(big(kGreen)), kGreen);
+  EXPECT_EQ(show(big(kBlue)), kBlue);
+
+  const auto target = Texture::Target(kSide, kSide);
+  const Image image = Render([&](Batcher& batcher) {
+    batcher.DrawShape({.fill = {1, 1, 1, 1}}, {}, kWhole);
+    batcher.DrawSprite(*Sprite::Of(target), {}, kWhole);
+  });
+  EXPECT_EQ(image.At(50, 50), kWhite);
+}
+
 TEST_F(BatcherTest, AFullAtlasIsRefilledWithinTheFrame) {
   constexpr int kCount = 50;  // More than fit.
   const auto shade = [](int i) { return Pixel{static_cast<std::uint8_t>(i * 5), 0, 0, 255}; };
@@ -292,8 +313,9 @@ TEST_F(BatcherTest, OnlyAnOpaqueBackdropOverTheWholeFrameDropsWhatLiesUnderIt) {
   EXPECT_EQ(triangles(1280, 0.9f), 4);
 }
 
-// Pictures shown for the first time are read side by side: a small one in the atlas, a large one alone, and one whose
-// reading fails there and falls back to its painter.
+// Pictures shown for the first time are read side by side: a small one in the atlas, one halved there, a large one
+// alone, and one whose reading fails and falls back to its painter. Shown at another size later, the halved one is
+// read again.
 TEST_F(BatcherTest, DrawsPicturesThatAreFetchedAhead) {
   std::atomic<int> fetches = 0;
   const auto fetched = [&](int width, Pixel colour, bool fails) {
@@ -306,16 +328,21 @@ TEST_F(BatcherTest, DrawsPicturesThatAreFetchedAhead) {
         }));
   };
   const SpriteHandle small = fetched(4, kGreen, false), large = fetched(600, kBlue, false),
-                     failing = fetched(4, kRed, true);
+                     failing = fetched(4, kRed, true), halved = fetched(400, kWhite, false);
   const Image frame = Render([&](Batcher& batcher) {
     batcher.DrawSprite(*small, {}, {0, 0, 30, 100});
     batcher.DrawSprite(*large, {}, {30, 0, 30, 100});
-    batcher.DrawSprite(*failing, {}, {60, 0, 40, 100});
+    batcher.DrawSprite(*failing, {}, {60, 0, 30, 100});
+    batcher.DrawSprite(*halved, {}, {90, 0, 10, 100});
   });
   EXPECT_THAT(frame.At(10, 50), IsAbout(kGreen));
   EXPECT_THAT(frame.At(45, 50), IsAbout(kBlue));
-  EXPECT_THAT(frame.At(80, 50), IsAbout(kRed));
-  EXPECT_EQ(fetches, 3);
+  EXPECT_THAT(frame.At(75, 50), IsAbout(kRed));
+  EXPECT_THAT(frame.At(95, 50), IsAbout(kWhite));
+  EXPECT_EQ(fetches, 4);
+
+  const Image later = Render([&](Batcher& batcher) { batcher.DrawSprite(*halved, {}, kWhole); });
+  EXPECT_THAT(later.At(50, 50), IsAbout(kWhite));
 }
 
 TEST_F(BatcherTest, PicturesAreReadPremultipliedAndFaultyFilesAreRefused) {

@@ -1,5 +1,7 @@
 #include "engine/render/batch/SharedAtlas.h"
 
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 #include "engine/render/device/GraphicsDevice.h"
 
@@ -7,16 +9,14 @@ namespace drawing {
 
 namespace {
 
-/// With its edge repeated once all around, so that filtering never reaches a neighbour.
-Image WithGutter(const Image& image) {
-  Image framed(image.width + 2, image.height + 2);
-  for (int y = 0; y < framed.height; ++y) {
-    const Pixel* row = &image.At(0, Clamp(y - 1, 0, image.height - 1));
-    std::copy_n(row, image.width, &framed.At(1, y));
-    framed.At(0, y) = row[0];
-    framed.At(framed.width - 1, y) = row[image.width - 1];
+/// Repeats the edge of the picture inside `framed` once all around it, so that filtering never reaches a neighbour.
+void RepeatEdges(Image& framed) {
+  for (int y = 1; y < framed.height - 1; ++y) {
+    framed.At(0, y) = framed.At(1, y);
+    framed.At(framed.width - 1, y) = framed.At(framed.width - 2, y);
   }
-  return framed;
+  std::copy_n(&framed.At(0, 1), framed.width, &framed.At(0, 0));
+  std::copy_n(&framed.At(0, framed.height - 2), framed.width, &framed.At(0, framed.height - 1));
 }
 
 int ShelfHeightFor(int height) {
@@ -25,6 +25,20 @@ int ShelfHeightFor(int height) {
 }
 
 }  // namespace
+
+// The last halving writes into the frame itself.
+Image SharedAtlas::Framed(Image image, int halvings) {
+  for (int i = 1; i < halvings; ++i) image = image.Halved();
+  const int divisor = halvings > 0 ? 2 : 1;
+  Image framed((image.width + divisor - 1) / divisor + 2, (image.height + divisor - 1) / divisor + 2);
+  if (halvings > 0) {
+    image.HalveInto(framed, 1, 1);
+  } else {
+    for (int y = 0; y < image.height; ++y) std::copy_n(&image.At(0, y), image.width, &framed.At(1, y + 1));
+  }
+  RepeatEdges(framed);
+  return framed;
+}
 
 bool SharedAtlas::Accepts(const Texture& texture) {
   return texture.IsStill() && std::max(texture.Width(), texture.Height()) <= kLargestPicture;
@@ -55,10 +69,10 @@ std::optional<Rect> SharedAtlas::Place(Texture& texture, int halvings, GraphicsD
   return Rect{(place.x + 1) * kTexelWidth, (place.y + 1) * kTexelHeight, size.x * kTexelWidth, size.y * kTexelHeight};
 }
 
-std::vector<std::shared_ptr<Texture>> SharedAtlas::Awaited() const {
-  std::vector<std::shared_ptr<Texture>> textures;
-  for (const Awaiting& picture : awaited) textures.push_back(picture.texture);
-  return textures;
+std::vector<Texture::Reading> SharedAtlas::Awaited() const {
+  std::vector<Texture::Reading> readings;
+  for (const Awaiting& picture : awaited) readings.push_back({picture.texture, picture.halvings});
+  return readings;
 }
 
 void SharedAtlas::Upload(GraphicsDevice& device) {
@@ -68,9 +82,8 @@ void SharedAtlas::Upload(GraphicsDevice& device) {
 }
 
 void SharedAtlas::Write(const Texture& texture, int halvings, Vec2i corner, GraphicsDevice& device) {
-  Image image = texture.Pixels();
-  for (int i = 0; i < halvings; ++i) image = image.Halved();
-  device.WriteAtlas(corner, WithGutter(image));
+  std::optional<Image> framed = texture.TakeFramed(halvings);
+  device.WriteAtlas(corner, framed ? *framed : Framed(texture.Pixels(), halvings));
 }
 
 void SharedAtlas::Clear() {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-
-class Texture;
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 
 namespace drawing {
 
@@ -30,8 +30,11 @@ class SharedAtlas {
   /// Where the picture is, in fractions of the atlas; nothing if there is no room. With a device, its pixels are there,
   /// or, for a picture that can be fetched ahead, will be there after the next Upload.
   std::optional<Rect> Place(Texture& texture, int halvings, GraphicsDevice* device);
-  /// The pictures placed since the last Upload that wait for their pixels.
-  std::vector<std::shared_ptr<Texture>> Awaited() const;
+  /// The picture halved so often, with its edge repeated around it, as it is written into the atlas.
+  static Image Framed(Image image, int halvings);
+
+  /// The pictures placed since the last Upload that wait for their pixels, to be read ahead.
+  std::vector<Texture::Reading> Awaited() const;
   /// Writes their pixels; call it before drawing from the atlas. Fetch them ahead first to read them side by side.
   void Upload(GraphicsDevice& device);
   void Clear();

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/core/Fault.h"
@@ -13,6 +14,9 @@ namespace drawing {
 namespace {
 
 constexpr int kFramesKeptUnused = 1800;
+constexpr size_t kMostSpares = 3;
+constexpr size_t kSizesRemembered = 2;
+constexpr int kSmallestSpare = 256 * 256;  // In texels; a smaller texture is made about as fast as found.
 
 void AttachShader(GLuint program, GLenum stage, std::initializer_list<const char*> sources) {
   const GLuint shader = glCreateShader(stage);
@@ -116,6 +120,7 @@ void GraphicsDevice::Warm() {
 
 void GraphicsDevice::Release() {
   for (const auto& [texture, resident] : residents) glDeleteTextures(1, &resident.handle);
+  for (const Spare& spare : spares) glDeleteTextures(1, &spare.handle);
   for (const Program& program : programs) glDeleteProgram(program.handle);
   glDeleteTextures(1, &atlas);
   glDeleteFramebuffers(1, &framebuffer);
@@ -157,7 +162,10 @@ void GraphicsDevice::Draw(const DrawList& list) {
   }
 }
 
-void GraphicsDevice::WriteAtlas(Vec2i corner, const Image& image) { WriteTexture(atlas, corner, image); }
+void GraphicsDevice::WriteAtlas(Vec2i corner, const Image& image) {
+  quiet = false;
+  WriteTexture(atlas, corner, image);
+}
 
 Image GraphicsDevice::Read(const std::shared_ptr<Texture>& texture) {
   BindFramebuffer(texture);
@@ -186,9 +194,11 @@ void GraphicsDevice::EndFrame() {
     const Resident& resident = entry.second;
     const std::shared_ptr<Texture> texture = resident.texture.lock();
     if (texture && (!texture->IsStill() || frame - resident.lastFrame < kFramesKeptUnused)) return false;
-    glDeleteTextures(1, &resident.handle);
+    KeepSpare(resident.size, resident.handle);
     return true;
   });
+  MakeSpareIfQuiet();
+  quiet = true;
 }
 
 const GraphicsDevice::Program& GraphicsDevice::ProgramFor(Shader shader) {
@@ -204,15 +214,49 @@ const GraphicsDevice::Program& GraphicsDevice::ProgramFor(Shader shader) {
 unsigned GraphicsDevice::HandleOf(const std::shared_ptr<Texture>& texture) {
   Resident& resident = residents[texture.get()];
   if (resident.texture.expired()) {
-    glDeleteTextures(1, &resident.handle);
-    resident = {texture, NewTexture({texture->Width(), texture->Height()})};
+    if (resident.handle) KeepSpare(resident.size, resident.handle);
+    const Vec2i size(texture->Width(), texture->Height());
+    resident = {texture, TextureOfSize(size, texture->IsStill()), size};
   }
   if (resident.version != texture->Version()) {
+    quiet = false;
     WriteTexture(resident.handle, {0, 0}, texture->Pixels());
     resident.version = texture->Version();
   }
   resident.lastFrame = frame;
   return resident.handle;
+}
+
+// Whatever it held is written over at once: a new resident's version is never the texture's.
+unsigned GraphicsDevice::TextureOfSize(Vec2i size, bool isPicture) {
+  quiet = false;
+  if (isPicture) {
+    std::erase(pictureSizes, size);
+    pictureSizes.insert(pictureSizes.begin(), size);
+    if (pictureSizes.size() > kSizesRemembered) pictureSizes.pop_back();
+  }
+  const auto spare = std::ranges::find(spares, size, &Spare::size);
+  if (spare == spares.end()) return NewTexture(size);
+  const unsigned handle = spare->handle;
+  spares.erase(spare);
+  return handle;
+}
+
+void GraphicsDevice::KeepSpare(Vec2i size, unsigned handle) {
+  if (size.x * size.y < kSmallestSpare) return glDeleteTextures(1, &handle);
+  spares.push_back({size, handle});
+  if (spares.size() <= kMostSpares) return;
+  glDeleteTextures(1, &spares.front().handle);
+  spares.erase(spares.begin());
+}
+
+void GraphicsDevice::MakeSpareIfQuiet() {
+  if (!quiet) return;
+  for (const Vec2i& size : pictureSizes) {
+    if (std::ranges::find(spares, size, &Spare::size) != spares.end()) continue;
+    KeepSpare(size, NewTexture(size));
+    return;  // One a frame.
+  }
 }
 
 bool GraphicsDevice::NeedsPixels(const std::shared_ptr<Texture>& texture) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Batcher.h"
 #include "engine/render/batch/DrawList.h"
@@ -31,7 +32,8 @@ class GraphicsDevice {
   Image Read(const std::shared_ptr<Texture>& texture);
   /// Copies a picture into the window at `place`, upright, and blackens the margins around it.
   void Show(const std::shared_ptr<Texture>& picture, const Viewport& place);
-  /// Frees textures that are gone, and big pictures that have not been shown for a while.
+  /// Frees textures that are gone, and big pictures that have not been shown for a while. After a frame that made and
+  /// wrote nothing, makes a spare texture for the next big picture of a size shown before.
   void EndFrame();
 
   /// Whether drawing from the texture would read its pixels.
@@ -47,12 +49,24 @@ class GraphicsDevice {
   struct Resident {
     std::weak_ptr<Texture> texture;
     unsigned handle = 0;
+    Vec2i size;
     int version = -1;
     std::int64_t lastFrame = 0;
   };
 
+  /// A texture on the graphics card that no picture holds. The software driver clears the memory of each new one,
+  /// which for a backdrop takes as long as reading it, so one of a size already shown is made ahead, in a quiet frame,
+  /// and one that is freed is kept for the next picture of its size.
+  struct Spare {
+    Vec2i size;
+    unsigned handle = 0;
+  };
+
   const Program& ProgramFor(Shader shader);
   unsigned HandleOf(const std::shared_ptr<Texture>& texture);
+  unsigned TextureOfSize(Vec2i size, bool isPicture);
+  void KeepSpare(Vec2i size, unsigned handle);
+  void MakeSpareIfQuiet();
   void BindFramebuffer(const std::shared_ptr<Texture>& texture);
   void Apply(const DrawState& state);
 
@@ -62,7 +76,10 @@ class GraphicsDevice {
   std::array<unsigned, 2> buffers{};  // Vertices and indices.
   std::array<Program, 4> programs;    // By Shader; each is compiled when first used.
   std::unordered_map<const Texture*, Resident> residents;
-  Vec4 projection;  // Scale and offset from the target's pixels to clip space.
+  std::vector<Spare> spares;        // The oldest first.
+  std::vector<Vec2i> pictureSizes;  // Of the big pictures made, the latest first.
+  bool quiet = true;                // Nothing made or written in this frame so far.
+  Vec4 projection;                  // Scale and offset from the target's pixels to clip space.
   Viewport viewport;
   std::int64_t frame = 0;
 };
