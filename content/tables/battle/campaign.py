@@ -10,10 +10,14 @@ from _waves import take, wave
 DIFFICULTIES = range(3)
 HIDDEN_CHESTS = 3  # The lobby never shows the last three of a difficulty.
 STARTING_POWER = 170  # The combat value of a level-1 hero.
-# The power that a stage suggests: what the driver's armies win about half their battles at grows as the enemies'
-# strength to this power, and the suggestion lies this margin above it, so that at half of it few battles are won.
-SUGGESTED_GROWTH = 1.35
-SUGGESTED_MARGIN = 2.65
+# The power that a stage suggests. The power at which the driver's armies win about half their battles rose little over
+# the first stages and steeply later: it grows as the enemies' strength to this power, on top of a floor that stages
+# whose enemies are weaker than the expected heroes only partly reach. The margin puts the suggestion about one and a
+# half times above it, so that at half of it few battles are won.
+SUGGESTED_GROWTH = 1.6
+SUGGESTED_MARGIN = 1.3
+SUGGESTED_FLOOR = 1.8
+USUAL_WAVES = 10  # Of a stage past the first chapter that ends no chapter.
 
 # Chests that the lessons count on, and the heroes that every player gets.
 SPECIAL_CHESTS = {
@@ -49,7 +53,7 @@ class Stage:
     def waves(self):
         if self.is_lesson:
             return min(4 + self.number, 7)
-        return 12 if self.place >= self.chapter.stages else 8 if self.number < 10 else 10
+        return 12 if self.place >= self.chapter.stages else 8 if self.number < 10 else USUAL_WAVES
 
     @property
     def worth(self):
@@ -86,8 +90,20 @@ def add_stage(out, stage):
 def suggested_power(stage, seats):
     """Grows with the strength of the stage's enemies, taken against that of the heroes that the campaign expects; the
     first stages, whose enemies are weaker than those heroes, suggest less."""
-    enemies = balance.enemy_strength(stage.difficulty, stage.number) / balance.PRESSURE
-    return int(round(200 + seats * STARTING_POWER * SUGGESTED_MARGIN * enemies**SUGGESTED_GROWTH, -1))
+    enemies = balance.enemy_strength(stage.difficulty, stage.number) / balance.PRESSURE * longer_stage_strength(stage)
+    per_seat = SUGGESTED_MARGIN * enemies**SUGGESTED_GROWTH + SUGGESTED_FLOOR * min(enemies, 1)
+    return int(round(200 + seats * STARTING_POWER * per_seat, -1))
+
+
+def last_wave_strength(waves):
+    """How much stronger the last wave's enemies are than the first's, hit points and attack taken together."""
+    steps = waves - 1
+    return ((1 + balance.HP_PER_WAVE * steps) * (1 + balance.ATK_PER_WAVE * steps)) ** 0.5
+
+
+def longer_stage_strength(stage):
+    """A stage that ends a chapter has more waves than the others, and its last ones are stronger."""
+    return max(1.0, last_wave_strength(stage.waves) / last_wave_strength(USUAL_WAVES))
 
 
 def board_of(stage):

@@ -201,3 +201,34 @@ TEST_F(TrainingTest, WhatWasTrainedIsStrongerInTheNextBattle) {
 }
 
 }  // namespace
+
+namespace {
+
+using DifficultyTest = RulesTest;
+
+/// The hit points of the first enemy of the fiftieth stage of a difficulty, over the scale of that stage's enemies.
+TEST_F(DifficultyTest, EachDifficultyBringsTheEnemiesOfItsOwnStage) {
+  const auto firstEnemy = [this](std::string_view stage) {
+    Drive(fmt::format("reach {}\ntrain 20\nstart main", stage));
+    EXPECT_EQ(Battle::Level().nowLevelID, stage);
+    BeginWave();
+    float hp = 0;
+    WaitUntil([&hp] {
+      for (const Ptr<EcsEntity> unit : GameCore::World()->GetEntitys<UnitComponent, AIComponent>()) {
+        if (TeamOf(unit) == TeamComponent::kEnemy) hp = UnitOf(unit)->maxHp;
+      }
+      return hp > 0;
+    });
+    LoseWave();
+    return std::pair{hp, StageDataHandler::Instance().Get(stage)->HpScale};
+  };
+  const auto [normal, normalScale] = firstEnemy("10050");
+  const auto [elite, eliteScale] = firstEnemy("20050");
+  const auto [nightmare, nightmareScale] = firstEnemy("30050");
+  EXPECT_LT(normalScale, eliteScale);
+  EXPECT_LT(eliteScale, nightmareScale);
+  EXPECT_NEAR(elite / eliteScale, normal / normalScale, 0.01f * normal / normalScale);
+  EXPECT_NEAR(nightmare / nightmareScale, normal / normalScale, 0.01f * normal / normalScale);
+}
+
+}  // namespace

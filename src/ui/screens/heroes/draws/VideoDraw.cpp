@@ -16,6 +16,7 @@
 #include "playerdata/perks/UserStatisticsData_Utility.h"
 #include "playerdata/tasks/TaskBoards.h"
 #include "playerdata/time/Timestamp_Utility.h"
+#include "ui/screens/heroes/draws/DivinationInfoUI.h"
 #include "ui/screens/heroes/growth/UnitLooks.h"
 #include "views/UI_DivLotYellowBtn.h"
 #include "views/UI_ProgressReward.h"
@@ -80,7 +81,8 @@ void VideoChests::AnimShowRewardListBar(UI_ProgressReward& bar) {
   delayUnitTime -= Time::Delta();
   if (animShowInd < 0) return;
   const std::string top(UIModule::Instance()->GetNowTopUIName());
-  if (top != "DivinationUI" && top != "ShowRewardListBarUI") {
+  // The odds window never becomes the top screen, yet it covers the page all the same.
+  if ((top != "DivinationUI" && top != "ShowRewardListBarUI") || ShownUI<DivinationInfoUI>()) {
     // Another screen covers the page: its bubble goes, and the preview waits.
     UIModule::Instance()->HideUI("ShowRewardListBarUI");
     return;
