@@ -19,7 +19,8 @@ SUGGESTED_MARGIN = 1.3
 SUGGESTED_FLOOR = 1.8
 # On the elite and nightmare stages the wall and the castle, which a late player has near the top, win much more of the
 # battle than they add to the power, so those stages suggest a power of their own: for each seat, 170 times the margin
-# times the same enemy strength to the growth.
+# times the same enemy strength to the growth. They were fitted on the driver's armies with the wall and the castle that
+# the careers have at those stages.
 HARD_SUGGESTION = {1: (7.6, 0.872), 2: (1.143, 1.3)}  # By difficulty: the margin and the growth.
 USUAL_WAVES = 10  # Of a stage past the first chapter that ends no chapter.
 
@@ -97,8 +98,9 @@ def suggested_power(stage, seats):
     enemies = balance.enemy_strength(stage.difficulty, stage.number) / balance.PRESSURE * longer_stage_strength(stage)
     if stage.difficulty in HARD_SUGGESTION:
         margin, growth = HARD_SUGGESTION[stage.difficulty]
-        return int(round(200 + seats * STARTING_POWER * margin * enemies**growth, -1))
-    per_seat = SUGGESTED_MARGIN * enemies**SUGGESTED_GROWTH + SUGGESTED_FLOOR * min(enemies, 1)
+        per_seat = margin * enemies**growth
+    else:
+        per_seat = SUGGESTED_MARGIN * enemies**SUGGESTED_GROWTH + SUGGESTED_FLOOR * min(enemies, 1)
     return int(round(200 + seats * STARTING_POWER * per_seat, -1))
 
 
