@@ -2,8 +2,68 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "engine/render/batch/SharedAtlas.h"
+
+namespace {
+
+constexpr size_t kReaders = 4;
+
+/// The threads that read pictures ahead, made once: a frame with new pictures starts none. They finish what they were
+/// given before they end, with the program.
+class PictureReaders {
+ public:
+  static PictureReaders& Instance() {
+    static PictureReaders readers;
+    return readers;
+  }
+
+  void Run(std::function<void()> job) {
+    {
+      const std::scoped_lock lock(mutex);
+      jobs.push_back(std::move(job));
+    }
+    wake.notify_one();
+  }
+
+ private:
+  PictureReaders() {
+    for (size_t i = 0; i < kReaders; ++i) threads.emplace_back([this] { Work(); });
+  }
+  ~PictureReaders() {
+    {
+      const std::scoped_lock lock(mutex);
+      ending = true;
+    }
+    wake.notify_all();
+  }
+
+  void Work() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [this] { return ending || !jobs.empty(); });
+        if (jobs.empty()) return;
+        job = std::move(jobs.front());
+        jobs.pop_front();
+      }
+      job();
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<std::function<void()>> jobs;
+  bool ending = false;
+  std::vector<std::jthread> threads;  // Last, so that they are joined before the rest goes.
+};
+
+}  // namespace
 
 std::shared_ptr<Texture> Texture::Still(int width, int height, Painter paint, bool opaque) {
   return std::make_shared<Texture>(width, height, std::move(paint), opaque);
@@ -59,12 +119,17 @@ std::unique_ptr<Texture::Fetching> Texture::FetchAhead(std::vector<Reading> read
   return std::make_unique<Fetching>(std::move(readings));
 }
 
-Texture::Fetching::Fetching(std::vector<Reading> pictures) : readings(std::move(pictures)) {
-  constexpr size_t kMostThreads = 4;
+Texture::Fetching::Fetching(std::vector<Reading> pictures)
+    : readings(std::move(pictures)), done(static_cast<std::ptrdiff_t>(std::min(kReaders, readings.size()))) {
   std::ranges::sort(readings, std::greater{},
                     [](const Reading& reading) { return reading.texture->width * reading.texture->height; });
   for (const Reading& reading : readings) reading.texture->fetching = true;
-  for (size_t i = 0; i < std::min(kMostThreads, readings.size()); ++i) helpers.emplace_back([this] { FetchRest(); });
+  for (size_t i = 0; i < std::min(kReaders, readings.size()); ++i) {
+    PictureReaders::Instance().Run([this] {
+      FetchRest();
+      done.count_down();
+    });
+  }
 }
 
 void Texture::Fetching::FetchRest() {

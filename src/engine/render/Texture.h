@@ -5,9 +5,9 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <latch>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -60,14 +60,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
     explicit Fetching(std::vector<Reading> readings);
     Fetching(const Fetching&) = delete;
     Fetching& operator=(const Fetching&) = delete;
-    ~Fetching() = default;  // The helpers are joined first, and only then are the textures let go.
+    ~Fetching() { done.wait(); }  // The helpers are done with it first, and only then are the textures let go.
 
    private:
     void FetchRest();
 
     std::vector<Reading> readings;
     std::atomic<size_t> next = 0;
-    std::vector<std::jthread> helpers;
+    std::latch done;  // Counts the helpers down.
   };
   /// Starts reading the pixels of those that can be fetched and have not been, for their next Pixels() or TakeFramed().
   static std::unique_ptr<Fetching> FetchAhead(std::vector<Reading> readings);
