@@ -1,6 +1,7 @@
 // The whole game on a headless engine at 720x1280, as the driver plays it: a frame of the lobby and of a busy battle,
 // the opening of every screen, battles one after another, and what memory they leave behind.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,6 +49,34 @@ double ResidentMegabytes() {
   size_t allPages = 0, residentPages = 0;
   std::ifstream("/proc/self/statm") >> allPages >> residentPages;
   return residentPages * getpagesize() / 1048576.0;
+}
+
+/// A field of /proc/self/smaps_rollup, in MB.
+double MappedMegabytes(std::string_view field) {
+  std::ifstream rollup("/proc/self/smaps_rollup");
+  for (std::string line; std::getline(rollup, line);) {
+    if (line.starts_with(field) && line[field.size()] == ':') return std::stod(line.substr(field.size() + 1)) / 1024;
+  }
+  return 0;
+}
+
+/// Where the resident memory is: the textures the game holds on the graphics card (the software driver keeps them in
+/// the process's memory), the heap as the allocator sees it, and what the heap gives back when trimmed.
+void CountMemory(benchmark::State& state, Engine& engine, std::string_view when) {
+  constexpr double kMegabyte = 1048576.0;
+  const auto count = [&](std::string_view what, double megabytes) {
+    state.counters[fmt::format("MB {} {}", what, when)] = megabytes;
+  };
+  const TextureMemory textures = engine.GraphicsMemory();
+  count("atlas", textures.atlas / kMegabyte);
+  count("pictures", textures.pictures / kMegabyte);
+  count("targets", textures.targets / kMegabyte);
+  count("spares", textures.spares / kMegabyte);
+  const struct mallinfo2 heap = mallinfo2();
+  count("heap used", (heap.uordblks + heap.hblkhd) / kMegabyte);
+  count("heap free", heap.fordblks / kMegabyte);
+  count("anonymous", MappedMegabytes("Anonymous"));
+  count("files", MappedMegabytes("Rss") - MappedMegabytes("Anonymous"));
 }
 
 double Percentile(std::vector<double> values, int percent) {
@@ -212,6 +241,7 @@ void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& na
   Game game(kMiddlePlayer);
   game.GetEngine().Capture();
   state.counters["MB before"] = ResidentMegabytes();
+  CountMemory(state, game.GetEngine(), "before");
   struct Opening {
     std::string_view name;
     double first, pictures, again, firstProcessor, firstOwn;
@@ -249,6 +279,11 @@ void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& na
   state.counters["screens"] = openings.size();
   // With the pictures of every screen drawn once: the atlas pages and the spare textures are in it.
   state.counters["MB after"] = ResidentMegabytes();
+  CountMemory(state, game.GetEngine(), "after");
+  // Half a minute on: the pictures of the hidden screens are let go.
+  for (int i = 0; i < Engine::FramesIn(31); ++i) game.GetEngine().Capture();
+  state.counters["MB settled"] = ResidentMegabytes();
+  CountMemory(state, game.GetEngine(), "settled");
   state.counters["slowest ms"] = openings.empty() ? 0 : openings.front().first;
   const auto percentile = [&](double Opening::*figure, int percent) {
     std::vector<double> figures;

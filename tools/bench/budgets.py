@@ -129,6 +129,12 @@ def rows(build, with_builds):
          f"{battles['MB after 100']:.1f} after 100; objects {battles['objects after 1']:.0f}, "
          f"{battles['objects after 10']:.0f}, {battles['objects after 100']:.0f}",
          "/proc/self/statm and live objects, back in the lobby, in a process of their own"),
+        ("resident memory with every screen drawn", "300 MB",
+         f"{screens['MB before']:.0f} MB at the lobby's first frame, {screens['MB after']:.0f} after every screen's "
+         f"first opening, {screens['MB settled']:.0f} half a minute on",
+         "/proc/self/statm; of it the atlas "
+         f"{screens['MB atlas after']:.0f} MB, hidden screens' pictures {screens['MB pictures after']:.0f}, "
+         f"spares {screens['MB spares after']:.0f}"),
     ]
     if with_builds:
         table.append(("clean build", "8 min", f"{clean_build_minutes():.1f} min", "no compiler cache, -j3"))

@@ -273,6 +273,8 @@ Image Batcher::ReadPicture() {
   return state->device->Read(state->picture);
 }
 
+TextureMemory Batcher::Memory() const { return state->device ? state->device->Memory() : TextureMemory(); }
+
 void Batcher::RedrawWhole() { state->retained.Forget(); }
 
 void Batcher::ReleaseGraphics() {

@@ -36,6 +36,14 @@ struct FrameStats {
   float rasterised = 0;
 };
 
+/// The bytes of the textures on the graphics card, by what they hold.
+struct TextureMemory {
+  size_t atlas = 0;
+  size_t pictures = 0;  // Big pictures drawn from textures of their own, such as backdrops.
+  size_t targets = 0;   // Drawn into: the frame's picture and the textures of views drawn offscreen.
+  size_t spares = 0;    // Kept for the next big picture of their size.
+};
+
 /// Shows only a part of a picture, as a bar or a clock face does.
 struct Fill {
   enum class Method { None, Horizontal, Vertical, Radial };
@@ -76,6 +84,8 @@ class Batcher {
   Image ReadPicture();
   /// Rasterises the next frame whole, as if all of it had changed since the last.
   void RedrawWhole();
+  /// Nothing before the first rasterised frame.
+  TextureMemory Memory() const;
   /// Call this before the graphics context goes. Everything is uploaded again to the next one.
   void ReleaseGraphics();
 

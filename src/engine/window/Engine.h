@@ -58,6 +58,8 @@ class Engine {
   const FrameStats& LastFrame() const { return lastFrame; }
   /// Rasterises the next frame whole, though only part of it changed: what a frame costs at most.
   void RedrawWhole() { batcher.RedrawWhole(); }
+  /// What the graphics card holds of the game's textures.
+  TextureMemory GraphicsMemory() const { return batcher.Memory(); }
 
   void SetPaused(bool pause);
   void Quit() { quitting = true; }

@@ -7,6 +7,7 @@
 
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/Texture.h"
+#include "engine/render/device/GraphicsDevice.h"
 #include "engine/text/TextBlock.h"
 #include "engine/window/Application.h"
 #include "tests/support/EngineTest.h"
@@ -206,6 +207,32 @@ TEST_F(BatcherTest, ABigPictureGivenAnotherOnesTextureShowsOnlyItsOwn) {
     batcher.DrawSprite(*Sprite::Of(target), {}, kWhole);
   });
   EXPECT_EQ(image.At(50, 50), kWhite);
+}
+
+// A big picture that its owner keeps but no frame shows leaves the graphics card after a while, and is read again, with
+// its own pixels, when it shows: also in a texture that another picture's freeing left spare.
+TEST_F(BatcherTest, ABigPictureHiddenForAWhileIsFreedAndReadAgainWhenItShows) {
+  constexpr int kSide = 600;  // Too big for the atlas.
+  int reads = 0;
+  const SpriteHandle kept = Sprite::Of(Texture::Still(kSide, kSide, [&] {
+    ++reads;
+    return Image(kSide, kSide, kGreen);
+  }));
+  const auto show = [&](const SpriteHandle& sprite) {
+    return Render([&](Batcher& batcher) { batcher.DrawSprite(*sprite, {}, kWhole); }).At(50, 50);
+  };
+  EXPECT_EQ(show(kept), kGreen);
+  EXPECT_EQ(show(SpriteOf(Image(kSide, kSide, kRed), true)), kRed);
+  Render([](Batcher&) {});  // The red one goes with the last frame that drew it; its texture is kept spare.
+  const auto pictureBytes = [&] { return engine->GraphicsMemory().pictures; };
+  EXPECT_EQ(pictureBytes(), size_t{kSide} * kSide * 4);
+
+  for (int i = 0; i < drawing::GraphicsDevice::kFramesKeptHidden; ++i) Render([](Batcher&) {});
+  EXPECT_EQ(pictureBytes(), 0);
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(show(kept), kGreen);
+  EXPECT_EQ(reads, 2);
+  EXPECT_EQ(pictureBytes(), size_t{kSide} * kSide * 4);
 }
 
 TEST_F(BatcherTest, AFullAtlasIsRefilledWithinTheFrame) {

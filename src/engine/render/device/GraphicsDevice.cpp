@@ -1,6 +1,7 @@
 #include "engine/render/device/GraphicsDevice.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -13,7 +14,6 @@ namespace drawing {
 
 namespace {
 
-constexpr int kFramesKeptUnused = 1800;
 constexpr size_t kMostSpares = 3;
 constexpr size_t kSizesRemembered = 2;
 constexpr int kSmallestSpare = 256 * 256;  // In texels; a smaller texture is made about as fast as found.
@@ -86,7 +86,7 @@ void SetKeyUniforms(GLuint program, const ChromaKey& key) {
 
 }  // namespace
 
-GraphicsDevice::GraphicsDevice(Vec2i atlasSize) {
+GraphicsDevice::GraphicsDevice(Vec2i atlasSize) : atlasSize(atlasSize) {
   if (!glGetString(GL_VERSION)) throw Fault("There is no graphics context to draw with");
   atlas = NewTexture(atlasSize);
   glGenFramebuffers(1, &framebuffer);
@@ -193,10 +193,12 @@ void GraphicsDevice::EndFrame() {
   std::erase_if(residents, [&](const auto& entry) {
     const Resident& resident = entry.second;
     const std::shared_ptr<Texture> texture = resident.texture.lock();
-    if (texture && (!texture->IsStill() || frame - resident.lastFrame < kFramesKeptUnused)) return false;
+    if (texture && (!texture->IsStill() || frame - resident.lastFrame < kFramesKeptHidden)) return false;
+    trimDue = trimDue || texture;
     KeepSpare(resident.size, resident.handle);
     return true;
   });
+  TrimHeapIfQuiet();
   MakeSpareIfQuiet();
   quiet = true;
 }
@@ -250,6 +252,16 @@ void GraphicsDevice::KeepSpare(Vec2i size, unsigned handle) {
   spares.erase(spares.begin());
 }
 
+// The software driver keeps a texture's pixels on the heap, which holds freed memory for its next allocations rather
+// than give it back. Trimming it at each screen that closes would only make the next one's pictures touch new memory,
+// so it is done once pictures are let go for not having been shown for a while.
+void GraphicsDevice::TrimHeapIfQuiet() {
+  if (!quiet || !trimDue) return;
+  glFinish();  // The driver frees a texture's pixels only once no drawing uses them.
+  malloc_trim(0);
+  trimDue = false;
+}
+
 void GraphicsDevice::MakeSpareIfQuiet() {
   if (!quiet) return;
   for (const Vec2i& size : pictureSizes) {
@@ -262,6 +274,17 @@ void GraphicsDevice::MakeSpareIfQuiet() {
 bool GraphicsDevice::NeedsPixels(const std::shared_ptr<Texture>& texture) const {
   const auto found = residents.find(texture.get());
   return found == residents.end() || found->second.texture.expired() || found->second.version != texture->Version();
+}
+
+TextureMemory GraphicsDevice::Memory() const {
+  const auto bytes = [](Vec2i size) { return static_cast<size_t>(size.x) * size.y * 4; };
+  TextureMemory memory{.atlas = bytes(atlasSize)};
+  for (const auto& [texture, resident] : residents) {
+    const std::shared_ptr<Texture> shown = resident.texture.lock();
+    (shown && shown->IsStill() ? memory.pictures : memory.targets) += bytes(resident.size);
+  }
+  for (const Spare& spare : spares) memory.spares += bytes(spare.size);
+  return memory;
 }
 
 void GraphicsDevice::BindFramebuffer(const std::shared_ptr<Texture>& texture) {

@@ -14,6 +14,10 @@ namespace drawing {
 
 class GraphicsDevice {
  public:
+  /// A big picture's texture is freed after this many rasterised frames that did not show it; it is read again when
+  /// it shows.
+  static constexpr int kFramesKeptHidden = 1800;
+
   explicit GraphicsDevice(Vec2i atlasSize);
   /// Frees what the device holds. Its destructor cannot: the context may be gone by then.
   void Release();
@@ -33,11 +37,14 @@ class GraphicsDevice {
   /// Copies a picture into the window at `place`, upright, and blackens the margins around it.
   void Show(const std::shared_ptr<Texture>& picture, const Viewport& place);
   /// Frees textures that are gone, and big pictures that have not been shown for a while. After a frame that made and
-  /// wrote nothing, makes a spare texture for the next big picture of a size shown before.
+  /// wrote nothing, gives the heap's free pages back to the system once such pictures have gone, and makes a
+  /// spare texture for the next big picture of a size shown before.
   void EndFrame();
 
   /// Whether drawing from the texture would read its pixels.
   bool NeedsPixels(const std::shared_ptr<Texture>& texture) const;
+  /// The bytes of the textures it holds on the graphics card.
+  TextureMemory Memory() const;
 
  private:
   struct Program {
@@ -67,9 +74,11 @@ class GraphicsDevice {
   unsigned TextureOfSize(Vec2i size, bool isPicture);
   void KeepSpare(Vec2i size, unsigned handle);
   void MakeSpareIfQuiet();
+  void TrimHeapIfQuiet();
   void BindFramebuffer(const std::shared_ptr<Texture>& texture);
   void Apply(const DrawState& state);
 
+  Vec2i atlasSize;
   unsigned atlas = 0;
   unsigned framebuffer = 0;
   unsigned vertexArray = 0;
@@ -79,6 +88,7 @@ class GraphicsDevice {
   std::vector<Spare> spares;        // The oldest first.
   std::vector<Vec2i> pictureSizes;  // Of the big pictures made, the latest first.
   bool quiet = true;                // Nothing made or written in this frame so far.
+  bool trimDue = false;             // Pictures hidden for long have been let go since the heap was last trimmed.
   Vec4 projection;                  // Scale and offset from the target's pixels to clip space.
   Viewport viewport;
   std::int64_t frame = 0;
