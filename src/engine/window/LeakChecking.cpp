@@ -11,7 +11,7 @@ extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
 
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:_dri.so\nleak:libEGL_mesa\nleak:libSDL2-2\nleak:libglib-2.0\nleak:libcrypto\nleak:_dl_map_object_deps\n"
-         "leak:add_to_global_resize\n";
+         "leak:add_to_global_resize\nleak:_dl_resize_dtv\n";
 }
 
 #endif
