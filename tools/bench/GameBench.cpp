@@ -235,41 +235,45 @@ void BackToLobby(Game& game, std::string_view after, std::vector<std::string>& f
   game.GetEngine().Capture();
 }
 
-/// Every registered screen, over the lobby of a middle player: the first opening, with the decoding and packing of its
-/// pictures, and the median of three more without. A screen that cannot be opened by itself is named and left out.
-void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& names) {
-  Game game(kMiddlePlayer);
-  game.GetEngine().Capture();
-  state.counters["MB before"] = ResidentMegabytes();
-  CountMemory(state, game.GetEngine(), "before");
-  struct Opening {
-    std::string_view name;
-    double first, pictures, again, firstProcessor, firstOwn;
-    /// Of the game's own thread, the showing and the first frame before it is rasterised: the views built.
-    double buildingOwn;
-  };
+struct Opening {
+  std::string_view name;
+  double first, pictures, again, firstProcessor, firstOwn;
+  /// Of the game's own thread, the showing and the first frame before it is rasterised: the views built.
+  double buildingOwn;
+};
+
+/// Resident memory with the parts of it that the game can count, at a stage of the run.
+void NoteMemory(benchmark::State& state, Game& game, std::string_view when) {
+  state.counters[fmt::format("MB {}", when)] = ResidentMegabytes();
+  CountMemory(state, game.GetEngine(), when);
+}
+
+/// Each screen's first opening, with the decoding and packing of its pictures, and the median of three more without.
+/// A screen that cannot be opened by itself is named in `failures` and left out.
+std::vector<Opening> OpenEachOnce(Game& game, const std::vector<std::string_view>& names,
+                                  std::vector<std::string>& failures) {
   std::vector<Opening> openings;
-  std::vector<std::string> failures;
-  for ([[maybe_unused]] auto _ : state) {
-    for (const std::string_view name : names) {
-      const Ptr<UILogicBase> screen = UIModule::Instance()->GetUI(name);
-      if (!screen) {
-        failures.push_back(fmt::format("{} (not in the screen tree)", name));
-        continue;
-      }
-      try {
-        const Cost own = OpenScreen(game, *screen), pictures = FirstPicturesCost(game);
-        std::vector<double> again;
-        for (int i = 0; i < 3; ++i) again.push_back(OpenScreen(game, *screen).wall);
-        const Cost first = own + pictures;
-        openings.push_back(
-            {name, first.wall, pictures.wall, Percentile(again, 50), first.processor, first.own, own.own});
-      } catch (const std::exception& error) {
-        failures.push_back(fmt::format("{} ({})", name, error.what()));
-      }
-      BackToLobby(game, name, failures);
+  for (const std::string_view name : names) {
+    const Ptr<UILogicBase> screen = UIModule::Instance()->GetUI(name);
+    if (!screen) {
+      failures.push_back(fmt::format("{} (not in the screen tree)", name));
+      continue;
     }
+    try {
+      const Cost own = OpenScreen(game, *screen), pictures = FirstPicturesCost(game);
+      std::vector<double> again;
+      for (int i = 0; i < 3; ++i) again.push_back(OpenScreen(game, *screen).wall);
+      const Cost first = own + pictures;
+      openings.push_back({name, first.wall, pictures.wall, Percentile(again, 50), first.processor, first.own, own.own});
+    } catch (const std::exception& error) {
+      failures.push_back(fmt::format("{} ({})", name, error.what()));
+    }
+    BackToLobby(game, name, failures);
   }
+  return openings;
+}
+
+void ReportOpenings(benchmark::State& state, std::vector<Opening> openings, const std::vector<std::string>& failures) {
   std::ranges::sort(openings, std::greater{}, &Opening::first);
   std::string slowest;
   for (size_t i = 0; i < std::min<size_t>(10, openings.size()); ++i)
@@ -277,13 +281,6 @@ void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& na
                            openings[i].name, openings[i].first, openings[i].pictures, openings[i].firstProcessor,
                            openings[i].firstOwn, openings[i].again);
   state.counters["screens"] = openings.size();
-  // With the pictures of every screen drawn once: the atlas pages and the spare textures are in it.
-  state.counters["MB after"] = ResidentMegabytes();
-  CountMemory(state, game.GetEngine(), "after");
-  // Half a minute on: the pictures of the hidden screens are let go.
-  for (int i = 0; i < Engine::FramesIn(31); ++i) game.GetEngine().Capture();
-  state.counters["MB settled"] = ResidentMegabytes();
-  CountMemory(state, game.GetEngine(), "settled");
   state.counters["slowest ms"] = openings.empty() ? 0 : openings.front().first;
   const auto percentile = [&](double Opening::*figure, int percent) {
     std::vector<double> figures;
@@ -304,6 +301,24 @@ void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& na
   state.SetLabel(fmt::format("slowest first/again ms: {}; not alone: {}", slowest,
                              failures.empty() ? "none" : Join(failures, "; ")));
 }
+
+/// Every registered screen, over the lobby of a middle player, and the memory before, after and half a minute on.
+void OpenEachOf(benchmark::State& state, const std::vector<std::string_view>& names) {
+  Game game(kMiddlePlayer);
+  game.GetEngine().Capture();
+  NoteMemory(state, game, "before");
+  std::vector<Opening> openings;
+  std::vector<std::string> failures;
+  for ([[maybe_unused]] auto _ : state)
+    std::ranges::move(OpenEachOnce(game, names, failures), std::back_inserter(openings));
+  // With the pictures of every screen drawn once: the atlas pages and the spare textures are in it.
+  NoteMemory(state, game, "after");
+  // Half a minute on: the pictures of the hidden screens are let go.
+  for (int i = 0; i < Engine::FramesIn(31); ++i) game.GetEngine().Capture();
+  NoteMemory(state, game, "settled");
+  ReportOpenings(state, std::move(openings), failures);
+}
+
 /// COGKEEP_SCREENS, a list of names with spaces between, narrows it down for a profile.
 std::vector<std::string_view> ScreensToOpen() {
   static const std::vector<std::string> chosen = SplitNonEmpty(getenv("COGKEEP_SCREENS") ?: "", ' ');
