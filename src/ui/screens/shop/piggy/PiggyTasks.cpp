@@ -47,7 +47,7 @@ void RenderTask(UI_PiggyBankTaskItem& row, const TaskData& task, const OnClaimed
   row.m_obj_Value->SetFillAmount(Clamp01(count / goal));
   row.m_txt_Value->SetText(ToText(count) + "/" + ToText(goal));
   row.m_txt_Number->SetText(ToText(UserItemData_Utility::CreatUserItemListByKey(task.ChestReward).at(0)->count));
-  row.m_txt_Info->SetText(ReplaceAll(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), "[F1]", ToText(goal)));
+  row.m_txt_Info->SetText(Lz().Fill(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), {ToText(goal)}));
 
   row.m_btn_Get->onClick.Clear();
   row.m_btn_GO->onClick.Clear();
