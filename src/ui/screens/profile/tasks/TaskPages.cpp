@@ -70,7 +70,7 @@ TaskRows InShowingOrder(std::string_view taskType) {
 
 template <class Row>
 void FillTaskRow(Row& row, const TaskData& task, int target, Action claim, bool logsGo = false) {
-  const int count = GetUserTaskData(task.ID)->count;
+  const int count = GetShownTaskCount(task.ID, target);
   row.m_state->SetIndex(GetTaskState(task.ID));
   row.m_info->SetText(Lz().Fill(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), {ToText(target)}));
   if (target > 0) row.m_Bar->SetFillAmount(static_cast<float>(count) / static_cast<float>(target));

@@ -41,7 +41,7 @@ void GoTo(const std::string& target) {
 
 void RenderTask(UI_PiggyBankTaskItem& row, const TaskData& task, const OnClaimed& onClaimed) {
   const float unit = task.TaskTrackingID == kPiggyCabbage ? 100 : 1;
-  const float count = UserTaskData_Utility::GetUserTaskData(task.ID)->count / unit;
+  const float count = static_cast<float>(UserTaskData_Utility::GetShownTaskCount(task.ID, task.Target.at(0))) / unit;
   const float goal = task.Target.at(0) / unit;
   row.m_c1->SetIndex(GetTaskState(task.ID));
   row.m_obj_Value->SetFillAmount(Clamp01(count / goal));
