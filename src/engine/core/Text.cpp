@@ -2,7 +2,9 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/plurrule.h>
+#include <unicode/uchar.h>
 #include <unicode/utext.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
@@ -161,6 +163,16 @@ const icu::PluralRules& PluralRulesOf(std::string_view locale) {
 }
 
 }  // namespace
+
+bool HasHiddenCharacters(std::string_view text) {
+  constexpr uint32_t kHidden = U_GC_CC_MASK | U_GC_CF_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK;
+  for (int32_t at = 0, length = static_cast<int32_t>(text.size()); at < length;) {
+    UChar32 code = 0;
+    U8_NEXT(text.data(), at, length, code);
+    if (code < 0 || (U_GET_GC_MASK(code) & kHidden)) return true;
+  }
+  return false;
+}
 
 std::string PluralCategory(std::string_view locale, double count) {
   std::string category;
