@@ -83,6 +83,21 @@ TEST_F(CommonHelpersTest, RatesAreRaisedToTheNextHundredth) {
   for (const auto& [rate, text] : cases) EXPECT_EQ(UICommon_Utility::RateText(rate), text) << rate;
 }
 
+TEST_F(CommonHelpersTest, ScrollsAndSealsOfEachRarityHaveNamesOfTheirOwn) {
+  SetRows(LocalizationDataHandler::Instance().rowTexts, R"([{"code": "Item_name_HeroSplinter", "EN": "Hero Scroll"},
+      {"code": "Item_name_KingSplinter", "EN": "Royal Seal"}, {"code": "Item_name_HeroRank_3", "EN": "Epic Hero"},
+      {"code": "Item_name_Coin", "EN": "Coins"}])");
+  const std::pair<UserItemData, const char*> cases[] = {
+      {{.type = "HeroSplinter", .rare = 1}, "Hero Scroll (Common)"},
+      {{.type = "HeroSplinter", .rare = 2}, "Hero Scroll (Rare)"},
+      {{.type = "KingSplinter", .rare = 4}, "Royal Seal (Legendary)"},
+      {{.type = "HeroRank", .rare = 3}, "Epic Hero"},
+      {{.type = "Coin", .rare = 2}, "Coins"},
+      {{.type = "HeroSplinter", .rare = 0}, "Hero Scroll"},  // No rarity to tell.
+  };
+  for (const auto& [item, name] : cases) EXPECT_EQ(UICommon_Utility::ItemName(item), name) << item.type << item.rare;
+}
+
 TEST_F(CommonHelpersTest, RemainingTimeShowsItsTwoLargestUnits) {
   using UICommon_Utility::BuildTimeActivityColorRemainingTimeString;
   const std::pair<int, const char*> cases[] = {
