@@ -34,6 +34,7 @@
 #include "views/UI_HeroCardType3.h"
 #include "views/UI_JoyInput.h"
 #include "views/UI_RewardItemAll.h"
+#include "views/UI_ShowGetNewHeroUI.h"
 #include "views/UI_TimeLimitedBuffBtn.h"
 #include "views/UI_TopMessageUI.h"
 
@@ -301,8 +302,10 @@ TEST_F(CommonHelpersTest, ANewUnitIsIntroducedOnceUnlessTheTutorialHoldsItBack) 
   EXPECT_FALSE(UserData_Utility::IsUseGear("19999"));
 
   UI_MainGUtility::ShowNewGearUI(&piece);
-  EXPECT_TRUE(ShownUI<ShowGetNewHeroUI>());
+  ASSERT_TRUE(ShownUI<ShowGetNewHeroUI>());
   EXPECT_TRUE(UserData_Utility::IsUseGear("19999"));
+  // The hero is the player's own: the card says it fights for the first time, not that it is new.
+  EXPECT_EQ(ShownUI<ShowGetNewHeroUI>()->view->m_Tittle->Text(), Lz().GetText("ShowGetNewHeroUI_InBattle"));
   HideUI<ShowGetNewHeroUI>();
   UI_MainGUtility::ShowNewGearUI(&piece);
   EXPECT_FALSE(ShownUI<ShowGetNewHeroUI>());
