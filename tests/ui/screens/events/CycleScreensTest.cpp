@@ -1,4 +1,5 @@
 #include "config/tables/lottery/LotteryData.h"
+#include "config/tables/shop/ShopData.h"
 #include "config/tables/tasks/TaskData.h"
 #include "config/vocabulary/UserItemType.h"
 #include "kernel/ui/UIModule.h"
@@ -12,6 +13,7 @@
 #include "playerdata/tasks/TaskProgress.h"
 #include "tests/support/PlayerTest.h"
 #include "ui/screens/events/cycle/CycleActivityChallengerUI.h"
+#include "ui/screens/events/cycle/CycleActivityGiftBagUI.h"
 #include "ui/screens/events/cycle/CycleActivitySprintUI.h"
 #include "ui/screens/events/exploration/CycleActivityExplorationAwardUI.h"
 #include "ui/screens/events/exploration/CycleActivityExplorationShopUI.h"
@@ -21,8 +23,10 @@
 #include "views/UI_CycleActivityExplorationAwardUI.h"
 #include "views/UI_CycleActivityExplorationShopUI.h"
 #include "views/UI_CycleActivityExplorationUI.h"
+#include "views/UI_CycleActivityGiftBagUI.h"
 #include "views/UI_CycleActivitySprintUI.h"
 #include "views/UI_ExplorationShopItem.h"
+#include "views/UI_GiftBagTwoItem.h"
 #include "views/UI_obj_BigAwardItem.h"
 
 namespace cycle_screens_test {
@@ -147,6 +151,27 @@ TEST_F(CycleScreensTest, GiftPacksAreTakenInOrderInBothLayouts) {
   takeTwo("m_list_GiftOne[0].m_obj_One", "m_list_GiftOne[0].m_obj_Two");
   Open("CycleActivityGiftBagUI", "2027-01-11 10:00:00");
   takeTwo("m_list_GiftTwo[0]", "m_list_GiftTwo[1]");
+}
+
+// Rows of two packs; a lone last pack, from the second row on, takes page 1 on an even row and 2 on an odd one.
+TEST_F(CycleScreensTest, ALoneLastGiftPackHasItsOwnLookOnlyBelowTheFirstRow) {
+  const std::pair<int, std::vector<int>> cases[] = {{1, {0}}, {2, {0}}, {3, {0, 2}}, {5, {0, 0, 1}}, {6, {0, 0, 0}}};
+  for (const auto& [packs, pages] : cases) {
+    SCOPED_TRACE(fmt::format("{} packs", packs));
+    std::vector<std::string> rows;
+    for (int step = 1; step <= 6; ++step) {
+      rows.push_back(fmt::format(R"({{"ID": "7101_{0}", "Type": "{1}_{0}"}})", step,
+                                 step <= packs ? "LimitTimeGiftPack_1" : "Retired"));
+    }
+    PatchRows<ShopDataHandler>("[" + Join(rows, ", ") + "]");
+    Open("CycleActivityGiftBagUI");
+    const ui::List& list = *GetUI<CycleActivityGiftBagUI>()->view->m_obj_Panel->m_list_GiftOne;
+    ASSERT_EQ(list.ItemCount(), std::ssize(pages));
+    for (int row = 0; row < list.ItemCount(); ++row)
+      EXPECT_EQ(Cast<UI_GiftBagTwoItem>(list.CellOf(row))->m_c1_Show->Index(), pages[row]) << "row " << row;
+    EXPECT_EQ(Cast<UI_GiftBagTwoItem>(list.CellOf(0))->m_obj_Two->IsVisible(), packs > 1);
+    UIModule::Instance()->HideAllUI();
+  }
 }
 
 TEST_F(CycleScreensTest, AFloorIsDugThroughAndClosingMidSwingLosesNothing) {
