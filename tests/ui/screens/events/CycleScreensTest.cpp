@@ -1,7 +1,10 @@
 #include "config/tables/lottery/LotteryData.h"
 #include "config/tables/shop/ShopData.h"
 #include "config/tables/tasks/TaskData.h"
+#include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/UserItemType.h"
+#include "kernel/audio/AudioItem.h"
+#include "kernel/audio/AudioModule.h"
 #include "kernel/ui/UIModule.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/events/UserCycleActivityData_Utility.h"
@@ -215,6 +218,37 @@ TEST_F(CycleScreensTest, TheBigPrizesAreListedOnceEachFromTheirEarliestFloor) {
     EXPECT_EQ(cell.m_txt_Unlock->Text(), fmt::format("Floor {}", listed[index].floor));
     EXPECT_EQ(cell.m_c1_State->Index(), listed[index].page);
   }
+}
+
+TEST_F(CycleScreensTest, TheMinesLineAsksForAPrizeUntilTheFirstDigAndATapWithoutPicksClicks) {
+  const auto line = [] { return GetUI<CycleActivityExplorationUI>()->view->m_txt_GameProgress->Text(); };
+  EnterTheMineForTheSecondPrize();
+  EXPECT_EQ(line(), Lz().GetText("CycleActivityExplorationUI_001"));
+  TapMineCell(0);
+  Drive("wait 1.2");
+  if (!HasExplorationBigPrizeDugCurrentFloor()) {
+    EXPECT_EQ(line(), Lz().GetText("CycleActivityExplorationUI_010"));
+  }
+  int cell = 0;
+  while (!HasExplorationBigPrizeDugCurrentFloor() && cell < 15) TapMineCell(++cell);
+  ASSERT_LT(cell, 15);
+  Drive("wait 1.5");
+  TapMineCell(cell);
+  Drive("until ShowRewardUI");
+  CloseReward();
+  Drive("wait 2");
+  EXPECT_EQ(line(), Lz().GetText("CycleActivityExplorationUI_011"));
+
+  UserItemData_Utility::ReduceUserItemCount("Pickaxe", Owned("Pickaxe"));
+  Drive("wait 0.5");
+  // The listener is called in place, so that no frame passes and the sounds that it starts are still playing.
+  ui::TouchEvent tap;
+  GetUI<CycleActivityExplorationUI>()->view->m_obj_ListPanel->m_list_Call->CellOf(cell + 1)->onClick.Emit(tap);
+  const std::string click = ResPathSound::Get(SoundAssetsEnum::Click);
+  EXPECT_TRUE(std::ranges::any_of(AudioModule::Instance()->controller.Playing(),
+                                  [&click](const auto& sound) { return sound->path == click; }));
+  Drive("wait 0.5");
+  EXPECT_TRUE(IsShown("CycleActivityExplorationShopUI"));
 }
 
 // The stairs down are taken in a transition that changes the floor half-way. Closed before that, the mine is still on
