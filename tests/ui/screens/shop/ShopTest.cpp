@@ -3,9 +3,13 @@
 #include "config/tables/shop/StoreData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/CycleActivityType.h"
+#include "config/vocabulary/UserItemType.h"
+#include "engine/core/List.h"
+#include "kernel/ui/UIModule.h"
 #include "kernel/ui/common/LobbyHandOver.h"
 #include "playerdata/events/UserCycleActivityData_Utility.h"
 #include "playerdata/events/UserTimeActivityData_Utility.h"
+#include "playerdata/inventory/Inventory.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "playerdata/offers/UserGiftBagData_Utility.h"
 #include "playerdata/perks/UserVipData_Utility.h"
@@ -207,6 +211,25 @@ TEST_F(ShopTest, HolidayCurrenciesAreRoundedUpOneByOne) {
   Drive("wait 0.5\ntap RecyclePopUI.m_btn_Get");
   EXPECT_EQ(GetItemCount("Coin"), 3 + 2 + 1);
   EXPECT_EQ(GetItemCount("Holiday1Currency1"), 0);
+}
+
+TEST_F(ShopTest, PatrolsGrantNewGearsWithoutRevealingThem) {
+  // An hour of patrol on the first stage brings a random gear of rarity 1; the quick patrol is worth three hours.
+  struct Case {
+    const char* screen;
+    const char* button;
+  };
+  const Case cases[] = {{"PatrolUI", "m_getBtn"}, {"PatrolRapidUI", "m_energyBtn"}, {"PatrolRapidUI", "m_videoBtn"}};
+  AdvanceClock(2 * 3600);
+  for (const Case& c : cases) {
+    const int gears = Count(UserItemData_Utility::GetItemsByType(UserItemType::FunGear));
+    UIModule::Instance()->ShowUI(c.screen);
+    Drive(fmt::format("wait 0.5\ntap {}.{}\nuntil ShowRewardUI\nwait 1\ntap 360 1100\nwait 1", c.screen, c.button));
+    EXPECT_FALSE(IsShown("ShowRewardUI")) << c.button;
+    EXPECT_FALSE(IsShown("ShowGetNewHeroUI")) << c.button;
+    EXPECT_GT(Count(UserItemData_Utility::GetItemsByType(UserItemType::FunGear)), gears) << c.button;
+    UIModule::Instance()->HideUI(c.screen);
+  }
 }
 
 TEST_F(ShopTest, ABulkBuyStopsAtWhatTheStockPaysFor) {
