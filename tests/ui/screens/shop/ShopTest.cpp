@@ -9,6 +9,7 @@
 #include "kernel/ui/common/LobbyHandOver.h"
 #include "playerdata/events/UserCycleActivityData_Utility.h"
 #include "playerdata/events/UserTimeActivityData_Utility.h"
+#include "playerdata/events/holiday/HolidayPopUps.h"
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "playerdata/offers/UserGiftBagData_Utility.h"
@@ -204,13 +205,34 @@ TEST_F(ShopTest, LeftOversStayInTheSaveUntilTheyAreClaimed) {
   EXPECT_FALSE(IsShown("RecyclePopUI"));
 }
 
-TEST_F(ShopTest, HolidayCurrenciesAreRoundedUpOneByOne) {
-  PatchRows<GameRuleDataHandler>(R"([{"Setting": "Holiday1ItemExchange", "F1": 0.1, "F2": 1.2, "F3": 0.01}])");
-  GrantRewardKeys({"Holiday1Currency1_30", "Holiday1Currency2_1", "Holiday1Currency3_1"});
-  ShowUI<RecyclePopUI>()->Init("Holiday1OpenRule");
-  Drive("wait 0.5\ntap RecyclePopUI.m_btn_Get");
-  EXPECT_EQ(GetItemCount("Coin"), 3 + 2 + 1);
-  EXPECT_EQ(GetItemCount("Holiday1Currency1"), 0);
+TEST_F(ShopTest, HolidayCurrenciesAreRoundedUpOneByOneAndKeptWhenWorthNothing) {
+  struct Case {
+    const char* rates;  ///< F1, F2 and F3 of the exchange row.
+    int held[3];
+    int coins;
+    int left[3];
+  };
+  const Case cases[] = {
+      {R"("F1": 0.1, "F2": 1.2, "F3": 0.01)", {30, 1, 1}, 3 + 2 + 1, {0, 0, 0}},
+      {R"("F1": 0.1, "F2": 1.2, "F3": 0.01)", {0, 0, 1}, 1, {0, 0, 0}},
+      {R"("F1": 1.2, "F2": 1.2, "F3": 0)", {1, 1, 0}, 2 + 2, {0, 0, 0}},
+      {R"("F1": 0, "F2": 0, "F3": 0)", {3, 2, 1}, 0, {3, 2, 1}},
+  };
+  const char* const currencies[] = {"Holiday1Currency1", "Holiday1Currency2", "Holiday1Currency3"};
+  for (const Case& c : cases) {
+    PatchRows<GameRuleDataHandler>(fmt::format(R"([{{"Setting": "Holiday1ItemExchange", {}}}])", c.rates));
+    const int coins = GetItemCount("Coin");
+    for (int i = 0; i < 3; ++i) {
+      if (c.held[i] > 0) GrantRewardKeys({fmt::format("{}_{}", currencies[i], c.held[i])});
+    }
+    UserTimeActivityData_Utility::SetTimeActivityRecyleState("Holiday1OpenRule");
+    ShowUI<RecyclePopUI>()->Init("Holiday1OpenRule");
+    if (IsShown("RecyclePopUI")) Drive("wait 0.5\ntap RecyclePopUI.m_btn_Get\nwait 1\ntap 360 1100\nwait 1");
+    EXPECT_EQ(GetItemCount("Coin") - coins, c.coins) << c.rates;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(GetItemCount(currencies[i]), c.left[i]) << c.rates;
+    EXPECT_FALSE(UserTimeActivityData_Utility::GetTimeActivityRecyleState("Holiday1OpenRule")) << c.rates;
+    EXPECT_FALSE(IsShown("RecyclePopUI"));
+  }
 }
 
 TEST_F(ShopTest, PatrolsGrantNewGearsWithoutRevealingThem) {
