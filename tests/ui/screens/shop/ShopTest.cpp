@@ -1,3 +1,4 @@
+#include "config/ConfigModule.h"
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/shop/ShopData.h"
 #include "config/tables/shop/StoreData.h"
@@ -26,6 +27,7 @@
 #include "ui/screens/shop/packs/RecyclePopUI.h"
 #include "ui/screens/shop/packs/SpecialPacksUI.h"
 #include "ui/screens/shop/piggy/PiggyBankUI.h"
+#include "ui/screens/shop/stores/GetEnergyGoToShopUI.h"
 #include "ui/screens/shop/stores/StoreItems.h"
 #include "ui/screens/shop/stores/WholesalePopUI.h"
 #include "ui/screens/shop/vip/VipUI.h"
@@ -251,6 +253,33 @@ TEST_F(ShopTest, PatrolsGrantNewGearsWithoutRevealingThem) {
     EXPECT_FALSE(IsShown("ShowGetNewHeroUI")) << c.button;
     EXPECT_GT(Count(UserItemData_Utility::GetItemsByType(UserItemType::FunGear)), gears) << c.button;
     UIModule::Instance()->HideUI(c.screen);
+  }
+}
+
+TEST_F(ShopTest, AHandOverToTheEnergyStoreWaitsThroughAClosedPopUp) {
+  struct Case {
+    PlatformCode platform;
+    bool isSpecialStoreOpen;
+    float scroll;
+  };
+  const Case cases[] = {
+      {PlatformCode::Android, false, 1}, {PlatformCode::WECHAT, false, 0}, {PlatformCode::WECHAT, true, 1}};
+  for (const Case& c : cases) {
+    Settings().platform = c.platform;
+    Settings().IsGuidance = !c.isSpecialStoreOpen;  // A new player meets the special store only once it opens.
+    ShowUI<GetEnergyGoToShopUI>();
+    Drive("wait 0.4\ntap GetEnergyGoToShopUI.m_gotoBtn\nwait 0.5\ntap GetEnergyGoToShopUI.m_closeBtn");
+    EXPECT_EQ(GetUI<ShopUI>()->setIndex, ShopUI::kAssetStore);
+
+    ShowUI<ShopUI>();
+    Drive("wait 0.5");
+    const Ptr<ui::ScrollPane> stores = GetUI<ShopUI>()->view->m_AssetStoreCom->Scroll();
+    stores->SetFraction(1 - c.scroll);
+    ShowUI<GetEnergyGoToShopUI>();
+    Drive("wait 1");
+    EXPECT_FALSE(IsShown("GetEnergyGoToShopUI"));
+    EXPECT_FLOAT_EQ(stores->Fraction(), c.scroll);
+    HideUI<ShopUI>();
   }
 }
 
