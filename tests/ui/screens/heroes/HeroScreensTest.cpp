@@ -38,6 +38,7 @@
 #include "views/UI_KingDetailsUI.h"
 #include "views/UI_KingShutEntryUI.h"
 #include "views/UI_ShowSkinChangeUI.h"
+#include "views/UI_SkinChangeCom.h"
 
 namespace {
 
@@ -241,6 +242,34 @@ TEST_F(HeroScreensTest, AStarThatBringsASkillIsPresentedWithTheGainInPower) {
   EXPECT_GT(GetUI<ShowSkinChangeUI>()->view->m_bar->m_combatAlone->m_com->Alpha(), 0.9f);  // Come in, not gone.
   Drive("tap ShowSkinChangeUI.m_CloseBtn\nwait 0.5");
   EXPECT_FALSE(IsShown("ShowSkinChangeUI"));
+}
+
+TEST_F(HeroScreensTest, EachPresentationShowsItsOwnForms) {
+  using Shows = std::function<void(ShowSkinChangeUI&)>;
+  const ShowSkinChangeUI::Upgrade hero{"10012", nullptr, {}}, king{"11003", nullptr, {}};
+  struct Case {
+    Shows show;
+    std::string before, after, keepsake;  ///< Forms; an empty keepsake is the layout's own.
+  };
+  const Case cases[] = {
+      {[&](ShowSkinChangeUI& screen) { screen.LoadHero(hero, 4); }, "10012/3", "10012/4", "10012/3"},
+      {[&](ShowSkinChangeUI& screen) { screen.ShowSkill(hero, 2); }, "10012/2", "10012/2", ""},
+      {[&](ShowSkinChangeUI& screen) { screen.LoadKing(king, 3, 3); }, "11003/1", "11003/1", "11003/2"},
+      {[&](ShowSkinChangeUI& screen) { screen.ShowKingRareUp(king, 3); }, "11003/1", "11003/1", ""},
+  };
+  const auto form = [](const Ptr<ui::Loader>& picture) {
+    const std::string& url = picture->Url();
+    const size_t end = url.rfind('.'), start = url.rfind('/', url.rfind('/') - 1) + 1;
+    return url.empty() ? url : url.substr(start, end - start);
+  };
+  for (const Case& c : cases) {
+    c.show(*ShowUI<ShowSkinChangeUI>());
+    const UI_SkinChangeCom& bar = *GetUI<ShowSkinChangeUI>()->view->m_bar;
+    EXPECT_EQ(form(bar.m_t1), c.before);
+    EXPECT_EQ(form(bar.m_t2), c.after);
+    EXPECT_EQ(form(bar.m_t3), c.keepsake);
+    HideUI<ShowSkinChangeUI>();
+  }
 }
 
 TEST_F(HeroScreensTest, TheCounterChartDrawsTheCountersOfTheHeroTable) {
