@@ -5,12 +5,14 @@
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/shop/FundData.h"
 #include "config/vocabulary/FunName.h"
+#include "config/vocabulary/UserItemType.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "engine/core/List.h"
 #include "kernel/ui/common/LobbyHandOver.h"
 #include "kernel/ui/common/PopUps.h"
 #include "playerdata/endless/UserEndlessData_Utility.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
+#include "playerdata/progression/UserDailyBuffData_Utility.h"
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/stages/UserStageData_Utility.h"
@@ -18,9 +20,16 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
 #include "ui/screens/battle/board/ShowCombieFinalUI.h"
+#include "ui/screens/lobby/buffs/DailyBuffUI.h"
 #include "ui/screens/lobby/ranking/RankingListUI.h"
 #include "ui/screens/lobby/rewards/ResFlyEffectUI.h"
 #include "ui/screens/profile/announcements/UnlockNewBtnUI.h"
+#include "views/UI_BuffInfoPanel.h"
+#include "views/UI_DailyBuffItem.h"
+#include "views/UI_DailyBuffItemPanel.h"
+#include "views/UI_DailyBuffItemSkill.h"
+#include "views/UI_DailyBuffUI.h"
+#include "views/UI_NewDailyBuffItem.h"
 #include "views/UI_RankingListUI.h"
 
 namespace {
@@ -64,6 +73,32 @@ TEST_F(LobbyScreensTest, RewardsFlyInAndThenTheNewsComesOneAtATime) {
   Drive("until UnlockNewBtnUI\nwait 4");
   EXPECT_EQ(GetUI<UnlockNewBtnUI>()->FinishByName(), FunName::King);
   EXPECT_FALSE(IsShown("UnlockNewBtnUI"));
+}
+
+TEST_F(LobbyScreensTest, AnUpgradeThatIsASkillMakesRoomForItsBadge) {
+  struct Case {
+    const char* upgrade;  ///< Of hero 10012: by star "01" to "04", by level "05" to "35".
+    bool isSkill;
+  };
+  const Case cases[] = {{"1001201", true}, {"1001202", false}, {"1001225", true}, {"1001205", false}};
+  const std::string badgeRoom(18, ' ');
+  for (const Case& c : cases) {
+    UserBuffHeroData& boosts = EditUserDoc().buffHeroData;
+    UserDailyBuffData_Utility::InitData();
+    for (ItemList* list : {&boosts.weekHeroList, &boosts.heroList}) {
+      *list = {UserItemData_Utility::CreateItem("10012", UserItemType::Hero, 1)};
+      list->front()->data = c.upgrade;
+    }
+    ShowUI<DailyBuffUI>();
+    Drive("wait 0.5\naudit");
+    const UI_BuffInfoPanel& panel = *GetUI<DailyBuffUI>()->view->m_obj_Panel;
+    EXPECT_EQ(panel.m_obj_DailyBuffOne->m_c1_Skil->Index(), c.isSkill) << c.upgrade;
+    EXPECT_EQ(panel.m_obj_DailyBuffOne->m_txt_Info->Text().starts_with(badgeRoom), c.isSkill) << c.upgrade;
+    const UI_DailyBuffItemSkill& today = *panel.m_obj_DailyBuffTwo->m_obj_SkillPanel->m_obj_SkillOne;
+    EXPECT_EQ(today.m_c1_Skil->Index(), c.isSkill) << c.upgrade;
+    EXPECT_EQ(today.m_txt_Info->Text().starts_with(badgeRoom), c.isSkill) << c.upgrade;
+    HideUI<DailyBuffUI>();
+  }
 }
 
 TEST_F(LobbyScreensTest, AFeatureWithoutAButtonIsFinishedAtOnce) {
