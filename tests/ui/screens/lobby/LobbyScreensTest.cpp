@@ -4,6 +4,7 @@
 #include "config/tables/profile/PlayerLevelData.h"
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/shop/FundData.h"
+#include "config/tables/tasks/TaskData.h"
 #include "config/vocabulary/FunName.h"
 #include "config/vocabulary/UserItemType.h"
 #include "ecs/progress/GameKnowledgeData.h"
@@ -21,6 +22,7 @@
 #include "tests/support/Tables.h"
 #include "ui/screens/battle/board/ShowCombieFinalUI.h"
 #include "ui/screens/lobby/buffs/DailyBuffUI.h"
+#include "ui/screens/lobby/difficulty/OptForDifficultyUI.h"
 #include "ui/screens/lobby/ranking/RankingListUI.h"
 #include "ui/screens/lobby/rewards/ResFlyEffectUI.h"
 #include "ui/screens/profile/announcements/UnlockNewBtnUI.h"
@@ -30,6 +32,7 @@
 #include "views/UI_DailyBuffItemSkill.h"
 #include "views/UI_DailyBuffUI.h"
 #include "views/UI_NewDailyBuffItem.h"
+#include "views/UI_OptForDifficultyUI.h"
 #include "views/UI_RankingListUI.h"
 
 namespace {
@@ -142,6 +145,30 @@ TEST_F(LobbyScreensTest, ADailyBattleCountsItsPointsUpAndALockedDifficultyIsRefu
   Settings().IsGuidance = true;
   Drive("show OptForDifficultyUI\nwait 1\naudit\ntap OptForDifficultyUI.m_obj_Difficulty2.m_btn_Touch\nwait 0.3");
   EXPECT_EQ(UserStageData_Utility::GetChooseDegree(), Difficulty::kNormal);
+}
+
+TEST_F(LobbyScreensTest, TheChestBarFillsTenPointsAChestAndNoFurther) {
+  struct Case {
+    int chests, points;
+    float fill;
+  };
+  const Case cases[] = {{0, 10, 0}, {5, 25, 0.5f}, {3, 30, 1}, {5, 60, 1}};  // The points only grow.
+  std::vector<std::string> others;
+  for (const auto& row : TaskDataHandler::Instance().GetDatas()) {
+    if (!row->ID.starts_with("DailyLevelChest")) others.push_back(json::Stringify(*row));
+  }
+  for (const Case& c : cases) {
+    std::vector<std::string> rows = others;
+    for (int chest = 1; chest <= c.chests; ++chest) {
+      rows.push_back(
+          fmt::format(R"({{"ID": "DailyLevelChest{}_1", "Ap": {}, "Target": [{}]}})", chest, chest * 10, chest));
+    }
+    SetRows<TaskDataHandler>("[" + Join(rows, ",") + "]");
+    UserItemData_Utility::GrantRewardKeys({fmt::format("DailyLevelAp_{}", c.points - GetItemCount("DailyLevelAp"))});
+    Drive("show OptForDifficultyUI\nwait 0.5");
+    EXPECT_FLOAT_EQ(GetUI<OptForDifficultyUI>()->view->m_chestBar->FillAmount(), c.fill) << c.chests << " " << c.points;
+    HideUI<OptForDifficultyUI>();
+  }
 }
 
 TEST_F(LobbyScreensTest, RivalsAreMadeOnceAndAdvanceOncePerInterval) {
