@@ -201,7 +201,7 @@ TEST_F(LobbyScreensTest, TheRankingTakesAShortAndDamagedList) {
     FakeData player;
     player.name = "Me";
     player.ordinaryData = {stage, time};
-    return RankingListData::GetFakeDatas(player, Difficulty::kNormal).rank;
+    return RankingListData::GetFakeDatas(&player, Difficulty::kNormal).rank;
   };
   EXPECT_EQ(rankWith(10030, 8), 1);
   EXPECT_EQ(rankWith(10020, 8), 201);
@@ -211,6 +211,35 @@ TEST_F(LobbyScreensTest, TheRankingTakesAShortAndDamagedList) {
   EXPECT_EQ(view->m_first->m_txtName->Text(), "A");
   EXPECT_FALSE(view->m_bronzeMedalist->IsVisible());
   EXPECT_EQ(view->m_list->ItemCount(), 0);
+}
+
+TEST_F(LobbyScreensTest, TheRankingSortsOnlyByADifficultyAndFindsThePlayerByName) {
+  SetUserKVData(RankingListData::key, 0, {},
+                {R"({"name":"A","ordinaryData":{"maxLevel":10030,"timeDate":9}})",
+                 R"({"name":"B","ordinaryData":{"maxLevel":10040,"timeDate":5}})"});
+  FakeData me;
+  me.name = "Me";
+  me.ordinaryData = {10035, 1};
+  struct Case {
+    Ptr<const FakeData> player;
+    int difficulty, setNumber;
+    std::string order;
+    int rank;
+  };
+  const Case cases[] = {
+      {&me, Difficulty::kNormal, -1, "B Me A", 2},
+      {nullptr, Difficulty::kNormal, -1, "B A", -1},
+      {&me, 3, -1, "A B Me", -1},  // Last on no track: nothing to estimate from.
+      {&me, 3, 0, "Me A B", 1},
+      {&me, -1, 1, "A Me B", 2},
+  };
+  for (const Case& c : cases) {
+    const RankingListData::Ranking ranking = RankingListData::GetFakeDatas(c.player, c.difficulty, c.setNumber);
+    std::vector<std::string> names;
+    for (const FakeData& record : ranking.records) names.push_back(record.name);
+    EXPECT_EQ(Join(names, " "), c.order) << c.difficulty << " " << c.setNumber;
+    EXPECT_EQ(ranking.rank, c.rank) << c.difficulty << " " << c.setNumber;
+  }
 }
 
 TEST_F(LobbyScreensTest, ALockedOfferOutlastsRerolls) {
