@@ -8,11 +8,13 @@
 #include "config/vocabulary/UserItemType.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "engine/core/List.h"
+#include "kernel/ui/UIModule.h"
 #include "kernel/ui/common/PopUps.h"
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "playerdata/progression/CombatValue.h"
 #include "playerdata/progression/Formation.h"
+#include "playerdata/progression/UserHeadData_Utility.h"
 #include "playerdata/progression/UserKingData_Utility.h"
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
@@ -35,6 +37,8 @@
 #include "views/UI_HeroOccType.h"
 #include "views/UI_HeroRestrainedUI.h"
 #include "views/UI_HeroUI.h"
+#include "views/UI_KingDList.h"
+#include "views/UI_KingDetailIsInfo.h"
 #include "views/UI_KingDetailsUI.h"
 #include "views/UI_KingShutEntryUI.h"
 #include "views/UI_ShowSkinChangeUI.h"
@@ -309,13 +313,62 @@ TEST_F(HeroScreensTest, TheFormsOfAHeroNotOwnedAreItsFirstOnes) {
   EXPECT_FALSE(IsShown("HeroDegreeUI"));
 }
 
-TEST_F(HeroScreensTest, TheKingsRarityPopUpRaisesTheRarityThatItShows) {
-  GrantRewardKeys({"King_11002_9", "Coin_900000"});
-  ShowUI<KingLvUpUI>()->refreshHeroLv("11002", /*isLevelUpShow=*/false);
-  Drive("wait 1\naudit\nexpect KingLvUpUI.m_itemText 8/1");
-  Drive("tap KingLvUpUI.m_HeroUseBtn\nwait 3\naudit");
-  EXPECT_EQ(GetItem("11002")->rare, 2);
-  EXPECT_EQ(GetItem("11002")->count, 7);
+TEST_F(HeroScreensTest, TheKingsRarityPopUpRaisesTheRarityThatItShowsOnceAndSaysWhyNot) {
+  struct Case {
+    int rare, cards;
+    const char* tip;  ///< Empty when the step is taken.
+    int rareAfter;
+  };
+  const Case cases[] = {{1, 9, "", 2}, {2, 1, "Tip_032", 2}, {5, 9, "Tip_025", 5}};
+  GrantRewardKeys({"King_11002_1", "Coin_900000"});
+  const std::vector<std::string> heads = UserHeadData_Utility::GetHaveHeadList();
+  for (const Case& c : cases) {
+    GetItem("11002")->rare = c.rare;
+    GetItem("11002")->count = c.cards;
+    ShowUI<KingLvUpUI>()->refreshHeroLv("11002", /*isLevelUpShow=*/false);
+    Drive("wait 1\naudit\ntap KingLvUpUI.m_HeroUseBtn\nwait 0.5");
+    EXPECT_EQ(GetItem("11002")->rare, c.rareAfter) << c.rare;
+    if (*c.tip) {
+      Drive(fmt::format("expect TopMessageUI.m_messge {}", Lz().GetText(c.tip)));
+      EXPECT_EQ(IsShown("GetHeroUI"), std::string_view(c.tip) == "Tip_032");
+    } else {
+      EXPECT_EQ(GetItem("11002")->count, c.cards - 1) << "one card for the first step";
+      EXPECT_TRUE(IsShown("ShowSkinChangeUI"));
+      EXPECT_EQ(UserHeadData_Utility::GetHaveHeadList(), heads) << "this pop-up gives no head";
+      UIModule::Instance()->HideUI("ShowSkinChangeUI");
+      Drive(fmt::format("tap KingLvUpUI.m_HeroUseBtn\nexpect TopMessageUI.m_messge {}", Lz().GetText("Tip_024")));
+    }
+    for (const char* screen : {"GetHeroUI", "ShowSkinChangeUI", "KingLvUpUI"}) UIModule::Instance()->HideUI(screen);
+  }
+}
+
+TEST_F(HeroScreensTest, TheKingsAbilityBarsFillFiveLevelsAtATimeAndRaritiesNever) {
+  GrantRewardKeys({"King_11002_1"});
+  struct Case {
+    int level, rare, page, row;
+    float fill;
+    bool isReached;
+  };
+  const Case cases[] = {
+      {7, 2, 0, 0, 1, true},      // Lv5: seven levels of five, held at full.
+      {7, 2, 0, 1, 0.4f, false},  // Lv10: (7 - 5) / 5.
+      {7, 2, 0, 2, 0, false},     // Lv15: not begun.
+      {50, 2, 0, 9, 0, true},     // Lv50, the last row: reached, and never filled.
+      {7, 3, 1, 0, 0, true},      // The first rarity row: reached, and not filled.
+  };
+  for (const Case& c : cases) {
+    GetItem("11002")->level = c.level;
+    GetItem("11002")->rare = c.rare;
+    UICommon_Utility::ShowKingDetailsUI("11002");
+    Drive(fmt::format("wait 1\ntap KingDetailsUI.m_typePageList[{}]\nwait 1", c.page));
+    const UI_KingDetailsUI& details = *GetUI<KingDetailsUI>()->view;
+    ui::List& rows = *(c.page == 0 ? details.m_LevelListCom : details.m_RareListCom)->m_InfoList;
+    rows.ScrollToView(c.row);
+    const auto& cell = static_cast<const UI_KingDetailIsInfo&>(*rows.CellOf(c.row));
+    EXPECT_FLOAT_EQ(cell.m_bar->FillAmount(), c.fill) << c.level << " " << c.row;
+    EXPECT_EQ(cell.m_state->Index(), c.isReached) << c.level << " " << c.row;
+    UIModule::Instance()->HideUI("KingDetailsUI");
+  }
 }
 
 TEST_F(HeroScreensTest, TheKingsBonusesSayWhenNoAbilityHasBeenGainedYet) {
