@@ -159,10 +159,9 @@ void CycleActivityChallengerUI::RefreshTaskList() {
 
 void CycleActivityChallengerUI::FillTaskCard(UI_ChallengerTaskItem& card, const TaskData& task) {
   const int goal = UserTaskData_Utility::GetTaskTargetValue(&task, 0);
-  const int progress = Clamp(UserTaskData_Utility::GetUserTaskData(task.ID)->count, 0, goal);
+  const int progress = UserTaskData_Utility::GetShownTaskCount(task.ID, goal);
   card.m_c1_state->SetIndex(UserTaskData_Utility::GetTaskState(task.ID));
-  card.m_txt_TaskTitle->SetText(
-      ReplaceAll(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), "[F1]", ToText(goal)));
+  card.m_txt_TaskTitle->SetText(Lz().Fill(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), {ToText(goal)}));
   card.m_txt_TaskSchedule->SetText(fmt::format("{}/{}", progress, goal));
   card.m_Bar->SetFillAmount(InverseLerp(0, goal, progress));
   card.m_txt_TaskAp->SetText(ToText(PointsOf(task)));

@@ -159,7 +159,8 @@ void CastleDetailUI::ShowGains() {
   for (const Ptr<UI_CastleDGain> panel : {view->m_coinGain, view->m_powerGain, view->m_manpowerGain}) {
     const int value = CastleRow().*gain->value;
     panel->m_info->SetText(Lz().GetText(gain->nameKey));
-    panel->m_addValueText->SetText(ToText(value) + gain->unit);
+    // What the castle adds: a battle's manpower, say, also counts the king's and the stage's.
+    panel->m_addValueText->SetText(fmt::format("+{}{}", value, gain->unit));
     if (value > before.*gain->value) {
       panel->m_upEffect->m_upText->SetText(fmt::format("+{}{}", value - before.*gain->value, gain->unit));
       panel->m_upEffect->m_tAnim->Play();

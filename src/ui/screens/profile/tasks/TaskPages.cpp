@@ -70,9 +70,9 @@ TaskRows InShowingOrder(std::string_view taskType) {
 
 template <class Row>
 void FillTaskRow(Row& row, const TaskData& task, int target, Action claim, bool logsGo = false) {
-  const int count = GetUserTaskData(task.ID)->count;
+  const int count = GetShownTaskCount(task.ID, target);
   row.m_state->SetIndex(GetTaskState(task.ID));
-  row.m_info->SetText(ReplaceAll(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), "[F1]", ToText(target)));
+  row.m_info->SetText(Lz().Fill(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), {ToText(target)}));
   if (target > 0) row.m_Bar->SetFillAmount(static_cast<float>(count) / static_cast<float>(target));
   row.m_proText->SetText(fmt::format("{}/{}", count, target));
   row.m_GetBtn->m_redPoint->SetVisible(true);
@@ -196,6 +196,7 @@ void TaskUISignInView::FreshDay7Chest() {
 
   const int barStart = strip.chests.empty() ? 0 : strip.chests.front()->Ap - kDaysPerChest;
   view.m_leftDay->SetText(ToText(strip.points));
+  view.m_leftDay1->SetText(Lz().GetTextByParam("TaskUI_013", {ToText(strip.points)}));
   view.m_chestBar->SetFillAmount(static_cast<float>(strip.points - barStart) /
                                  static_cast<float>(kDaysPerChest * Count(strip.chests)));
 }
