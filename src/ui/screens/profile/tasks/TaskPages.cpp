@@ -132,6 +132,16 @@ void FillChest(UI_TaskChest& cell, const ChestStrip& strip, int index) {
   });
 }
 
+/// An achievement's bar stays hidden until it would be more than a sliver.
+void ShowStepProgress(ui::Image& bar, int count, int target) {
+  constexpr float kFullWidth = 558, kNarrowest = 25;
+  if (target <= 0) return;
+  float width = static_cast<float>(count) / static_cast<float>(target) * kFullWidth;
+  width = width < kNarrowest ? 0 : std::min(width, kFullWidth);
+  bar.SetVisible(width > 0);
+  if (width > 0) bar.SetFillAmount(width / kFullWidth);
+}
+
 void ShowChests(ui::List& list, const ChestStrip& strip) {
   list.SetRenderer<UI_TaskChest>([strip](int index, Ptr<UI_TaskChest> cell) { FillChest(*cell, strip, index); });
   list.SetItemCount(Count(strip.chests));
@@ -282,6 +292,7 @@ void TaskUIAchievementsTaskView::Show() {
         row->m_item, UserItemData_Utility::CreatUserItemDataByKey("Gem_" + ToText(task.Diamond.at(step))));
     FillTaskRow(
         *row, task, task.Target.at(step), [this, id = task.ID] { Claim(id); }, /*logsGo=*/true);
+    ShowStepProgress(*row->m_Bar, GetUserTaskData(task.ID)->count, task.Target.at(step));
   });
   view.m_List->SetItemCount(Count(tasks));
 }
