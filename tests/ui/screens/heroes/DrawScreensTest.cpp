@@ -173,6 +173,31 @@ TEST_F(DrawScreensTest, SkippingShowsTheAltarsLastMomentAtOnce) {
   EXPECT_TRUE(Hub().m_rewBg->IsShown());
 }
 
+// The hint to tap comes after the altar's draw (2.5 s for kings and heroes, 1.5 s for gears, none when skipped) and
+// half a second more for one card, a second and a half for more.
+TEST_F(DrawScreensTest, TheHintToTapComesOnceTheCardsAreShown) {
+  struct Case {
+    const char* taps;
+    float seconds;
+  };
+  const Case cases[] = {{"tap DivinationUI.m_heroCom.m_lottery1", 3},
+                        {"tap DivinationUI.m_heroCom.m_lottery10", 4},
+                        {"tap DivinationUI.m_bottomPage.m_gearBtn\ntap DivinationUI.m_funGearCom.m_lottery10", 3},
+                        {"tap DivinationUI.m_btn_jump\ntap DivinationUI.m_heroCom.m_lottery1", 0.5f}};
+  GrantRewardKeys({"Gem_100000"});
+  for (const auto& [taps, seconds] : cases) {
+    SCOPED_TRACE(taps);
+    Drive("lobby");
+    OpenDraws();
+    Drive(taps);
+    Wait(seconds - 0.1f);
+    EXPECT_FALSE(Hub().m_skipText->IsShown());
+    Wait(0.2f);
+    EXPECT_TRUE(Hub().m_ShowSkip->IsPlaying());
+    EXPECT_TRUE(Hub().m_skipText->IsShown());
+  }
+}
+
 TEST_F(DrawScreensTest, TheWorkshopDialFillsFromASliverAndItsNeedleFollows) {
   // Levels begin at 0, 20, 50 ... gear draws.
   struct Case {

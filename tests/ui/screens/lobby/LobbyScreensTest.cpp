@@ -34,6 +34,7 @@
 #include "views/UI_NewDailyBuffItem.h"
 #include "views/UI_OptForDifficultyUI.h"
 #include "views/UI_RankingListUI.h"
+#include "views/UI_UnlockNewBtnUI.h"
 
 namespace {
 
@@ -108,6 +109,22 @@ TEST_F(LobbyScreensTest, AFeatureWithoutAButtonIsFinishedAtOnce) {
   ShowUI<UnlockNewBtnUI>()->ShowByName(FunName::Divination);
   EXPECT_FALSE(IsShown("UnlockNewBtnUI"));
   EXPECT_EQ(GetUI<UnlockNewBtnUI>()->FinishByName(), FunName::Divination);
+}
+
+TEST_F(LobbyScreensTest, AnAnnouncementIsFinishedInTheFrameItsButtonLands) {
+  const Ptr<UnlockNewBtnUI> screen = ShowUI<UnlockNewBtnUI>();
+  screen->ShowByName(FunName::King);
+  const Ref<UI_UnLockNewBtnGroup> group = screen->view->m_BtnGroup;
+  Vec2 before = group->Position();
+  for (int frame = 0; frame < 600 && screen->FinishByName().empty(); ++frame) {
+    before = group->Position();
+    Step();
+  }
+  ASSERT_EQ(screen->FinishByName(), FunName::King);
+  const Vec2 landed = group->Position();
+  EXPECT_NE(landed, before) << "the button had landed a frame before";
+  Step();
+  EXPECT_EQ(group->Position(), landed);
 }
 
 TEST_F(LobbyScreensTest, DoublingALevelGivesExactlyTwiceItsRewards) {
