@@ -47,6 +47,17 @@ std::vector<Database::Row> Database::Query(std::string_view sql, Parameters para
   return rows;
 }
 
+std::vector<Database::Row> Database::QueryUntilFailure(std::string_view sql) {
+  std::vector<Row> rows;
+  try {
+    const Statement statement = Prepare(sql, {});
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) rows.push_back(ReadRow(statement.get()));
+  } catch (const DatabaseError&) {
+    // What was read stands; the rest of the file is beyond reach.
+  }
+  return rows;
+}
+
 void Database::Transaction(const std::function<void()>& changes) {
   Run("BEGIN IMMEDIATE");
   try {

@@ -35,6 +35,8 @@ class Database {
   /// Runs one statement and returns how many rows it changed.
   int Run(std::string_view sql, Parameters parameters = {});
   std::vector<Row> Query(std::string_view sql, Parameters parameters = {});
+  /// The rows that come before the first error, for reading what is left of a damaged file.
+  std::vector<Row> QueryUntilFailure(std::string_view sql);
 
   /// Keeps everything that `changes` does, or, if it or the commit throws, nothing.
   void Transaction(const std::function<void()>& changes);

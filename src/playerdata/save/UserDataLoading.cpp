@@ -1,4 +1,6 @@
 // The start-up half of UserDataHandler.
+#include <fmt/ranges.h>
+
 #include "config/ConfigModule.h"
 #include "ecs/progress/BattleSnapshots.h"
 #include "ecs/progress/GameKnowledgeData.h"
@@ -80,6 +82,12 @@ bool UserDataHandler::LoadStoredSave() {
                    KeepUnreadableSave(std::move(text)));
     ClearData();  // A battle in progress belongs to the save that is gone.
     return false;
+  }
+  if (!stored.unreadable.empty()) {
+    Console::Warning(
+        "{} of the save's values cannot be read and take their defaults ({}). The save as it was is "
+        "kept under \"{}\".",
+        stored.unreadable.size(), fmt::join(stored.unreadable, "; "), KeepUnreadableSave(std::move(text)));
   }
   PlatformModule::newPlayer = false;
   Adopt(std::move(stored.document));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <csignal>
 #include <random>
 #include <thread>
@@ -90,9 +91,32 @@ TEST_F(KeyValueStoreTest, DamagedFilesAreSetAsideUntouched) {
     folder.Write("store.db", bytes);
     Reopen();
     EXPECT_FALSE(store.Has("save"));
+    EXPECT_TRUE(store.Salvaged());
   }
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(folder.Read("store.db.damaged-" + std::to_string(i + 1)) == damaged[i]) << i;
   EXPECT_THAT(log.text, HasSubstr("store.db.damaged-3"));
+}
+
+TEST_F(KeyValueStoreTest, WhatReadsOfADamagedFileGoesOnInAFreshOne) {
+  constexpr int kPageSize = 4096;
+  constexpr int kKeyIndexPage = 3;  // After the schema and the table.
+  const std::map<std::string, std::string> entries = {
+      {"save", std::string(30000, 's')}, {"settings", "{}"}, {"snapshot", std::string(5000, 'b')}};
+  for (const auto& [key, value] : entries) store.SetText(key, value);
+  store.Close();
+  std::string bytes = folder.Read("store.db");
+  bytes.replace((kKeyIndexPage - 1) * kPageSize, kPageSize, kPageSize, '\x5a');
+  folder.Write("store.db", bytes);
+
+  Reopen();
+  ASSERT_TRUE(store.Salvaged());
+  EXPECT_EQ(store.Salvaged()->entries, (std::vector<std::string>{"save", "settings", "snapshot"}));
+  EXPECT_TRUE(folder.Read("store.db.damaged-1") == bytes);
+  EXPECT_THAT(log.text, HasSubstr("3 of its entries"));
+  store.Close();
+  Reopen();
+  EXPECT_FALSE(store.Salvaged());
+  for (const auto& [key, value] : entries) EXPECT_TRUE(store.GetText(key) == value) << key;
 }
 
 TEST_F(KeyValueStoreTest, RefusesAFolderThatIsTakenOrUnwritable) {
