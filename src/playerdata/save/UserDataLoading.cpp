@@ -22,6 +22,7 @@
 #include "playerdata/save/CommonData_Utility.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/save/UserDataHandler.h"
+#include "playerdata/save/UserDataTableCheck.h"
 #include "playerdata/stages/UserPratolData_Utility.h"
 #include "playerdata/stages/UserStageData_Utility.h"
 #include "playerdata/stores/UserFundData_Utility.h"
@@ -42,6 +43,13 @@ std::string KeepUnreadableSave(std::string text) {
   return key;
 }
 
+/// A new game's document, from the default table.
+std::shared_ptr<UserData> FreshDocument() {
+  ParsedUserData fresh = ParseUserData(ResModule::Instance()->GetJsonText(ResPath::GetJsonPath("UserData")));
+  if (!fresh.document) throw Fault("The default save UserData.json cannot be used: " + fresh.problem);
+  return fresh.document;
+}
+
 void ChooseHardestOpenDifficulty() {
   constexpr int kNightmare = 2;
   for (int difficulty = 0; difficulty < kNightmare && UserStageData_Utility::IsMainLevelPass(difficulty);
@@ -58,6 +66,7 @@ void UserDataHandler::LoadData() {
   if (netUserData) {
     Adopt(netUserData);
     Debuger::Log("加载网络玩家数据");
+    UserDataTableCheck::Check(*FreshDocument());
     TimeNetLoad();
     OtherLoad();
     return;
@@ -68,6 +77,7 @@ void UserDataHandler::LoadData() {
   }
   MyTime::SetSystemTime(Timestamp_Utility::GetNowTp());
   if (!LoadStoredSave()) StartNewSave();
+  UserDataTableCheck::Check(*FreshDocument());
   OtherLoad();
   TimeLoad();
 }
@@ -96,12 +106,9 @@ bool UserDataHandler::LoadStoredSave() {
 }
 
 void UserDataHandler::StartNewSave() {
-  ParsedUserData fresh = ParseUserData(ResModule::Instance()->GetJsonText(ResPath::GetJsonPath("UserData")));
-  if (!fresh.document) throw Fault("The default save UserData.json cannot be used: " + fresh.problem);
-
-  SetData(std::move(fresh.document));
+  SetData(FreshDocument());
   EditUserKVData(UserDataAdapter_Utility::kVersionKey)->l = UserDataAdapter_Utility::UserDataVersion;
-  Debuger::Log("使用建初始玩家数据" + UserDataToJson(*userData));
+  Debuger::Log(fmt::format("使用建初始玩家数据 ({} bytes)", UserDataToJson(*userData).size()));
   UserFundData_Utility::SetIsNewPlayer(true);
   UserHeadData_Utility::InitData();
 }
