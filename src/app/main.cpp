@@ -2,6 +2,7 @@
 
 #include "app/Boot.h"
 #include "engine/window/Engine.h"
+#include "engine/window/Window.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ int main(int count, char** words) {
     Run(Arguments(count, words));
     return 0;
   } catch (const std::exception& error) {
+    // Started from a desktop menu, the game has no terminal to print to.
     fmt::print(stderr, "cogkeep: {}\n", error.what());
+    Window::ShowMessage("Cogkeep", error.what());
     return 1;
   }
 }

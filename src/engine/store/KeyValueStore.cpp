@@ -134,7 +134,7 @@ void KeyValueStore::Close() {
   values.clear();
   changedKeys.clear();
   salvage.reset();
-  failing = false;
+  failure.reset();
 }
 
 bool KeyValueStore::Has(std::string_view key) const { return values.contains(key) || composers.contains(key); }
@@ -184,12 +184,12 @@ bool KeyValueStore::Flush() {
   try {
     if (database) database->Transaction([this] { WriteChanges(); });
   } catch (const DatabaseError& error) {
-    if (!failing) Console::Error("Cannot save to {}: {}. The game keeps trying.", folder.string(), error.what());
-    failing = true;
+    if (!failure) Console::Error("Cannot save to {}: {}. The game keeps trying.", folder.string(), error.what());
+    failure = Failure{.message = error.what(), .diskFull = error.full};
     return false;
   }
   changedKeys.clear();
-  failing = false;
+  failure.reset();
   if (const auto problem = logFolder ? logFolder->TakeProblem() : std::nullopt) {
     Console::Warning("Each commit of the saved game folds its log in {} from now on: {}.", folder.string(), *problem);
     FoldLogHere();

@@ -38,6 +38,12 @@ class KeyValueStore {
   void Close();
   /// The folder that is open; empty while there is none.
   const std::filesystem::path& Folder() const { return folder; }
+  /// Why the last commit failed.
+  struct Failure {
+    std::string message;
+    bool diskFull = false;
+  };
+
   /// Set if the file was damaged when it was opened; the damaged file is then kept aside as it was.
   const std::optional<Salvage>& Salvaged() const { return salvage; }
 
@@ -56,6 +62,8 @@ class KeyValueStore {
   /// Commits now; free when nothing has changed. On failure the file keeps its old state, the error is reported once,
   /// and the next flush tries again.
   bool Flush();
+  /// Set from a failed commit until one succeeds: what was changed since is not on the disk.
+  const std::optional<Failure>& CommitFailure() const { return failure; }
 
  private:
   void ReadOrSetAside();
@@ -76,5 +84,5 @@ class KeyValueStore {
   std::map<std::string, std::function<std::string()>, std::less<>> composers;
   std::set<std::string, std::less<>> changedKeys;
   std::optional<Salvage> salvage;
-  bool failing = false;
+  std::optional<Failure> failure;
 };

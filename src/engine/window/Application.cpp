@@ -11,6 +11,7 @@
 namespace {
 
 int targetFrameRate = 0;
+std::function<bool()> closeQuestion;
 std::string headlessClipboard;
 
 Window* CurrentWindow() { return Engine::Current() ? Engine::Current()->VisibleWindow() : nullptr; }
@@ -23,6 +24,12 @@ std::unique_ptr<T, void (*)(void*)> FreedBySdl(T* memory) {
 }  // namespace
 
 void Application::Quit() { Ptr(Engine::Current())->Quit(); }
+
+void Application::Close() {
+  if (!closeQuestion || !closeQuestion()) Quit();
+}
+
+void Application::SetCloseQuestion(std::function<bool()> keepRunning) { closeQuestion = std::move(keepRunning); }
 bool Application::IsHeadless() { return !CurrentWindow(); }
 const std::filesystem::path& Application::DataFolder() { return Ptr(Engine::Current())->Options().dataFolder; }
 

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <map>
 #include <csignal>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -77,6 +77,30 @@ TEST_F(KeyValueStoreTest, AFailedCommitKeepsTheOldStateIsReportedOnceAndIsTriedA
   file.Run("DROP TRIGGER full");
   EXPECT_TRUE(store.Flush());
   EXPECT_EQ(file.Query("SELECT * FROM entries"), (std::vector<Database::Row>{{"gems", "0"}, {"hero", "1"}}));
+}
+
+TEST_F(KeyValueStoreTest, AFullDiskIsToldApartFromOtherFailures) {
+  store.SetInt("gems", 10);
+  store.Flush();
+  Database file(folder.Path() / "store.db");
+  file.Run("CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'hero' BEGIN SELECT RAISE(FAIL, 'no'); END");
+  store.SetInt("hero", 1);
+  EXPECT_FALSE(store.Flush());
+  ASSERT_TRUE(store.CommitFailure());
+  EXPECT_FALSE(store.CommitFailure()->diskFull);
+  file.Run("DROP TRIGGER refuse");
+  EXPECT_TRUE(store.Flush());
+  EXPECT_FALSE(store.CommitFailure());
+
+  // A page limit is the one way to fill a disk here; it fails as a full one does.
+  const int pages = std::stoi(file.Query("PRAGMA page_count").at(0).at(0));
+  file.Run(fmt::format("PRAGMA max_page_count = {}", pages));
+  try {
+    file.Run("INSERT INTO entries VALUES ('big', ?)", {std::string(100000, 'b')});
+    ADD_FAILURE() << "the page limit took no effect";
+  } catch (const DatabaseError& error) {
+    EXPECT_TRUE(error.full) << error.what();
+  }
 }
 
 TEST_F(KeyValueStoreTest, DamagedFilesAreSetAsideUntouched) {
