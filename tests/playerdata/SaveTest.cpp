@@ -141,6 +141,14 @@ TEST_F(SaveTest, AnUploadCountsTheVersionAndLogsNoSecret) {
   EXPECT_FALSE(Contains(log.text, "itemList"));
 }
 
+TEST_F(SaveTest, ANewSaveIsLoggedByItsSizeAlone) {
+  const ConsoleLines log;
+  User().ClearData();
+  LoadAt(Now());
+  EXPECT_TRUE(Contains(log.text, "使用建初始玩家数据 (")) << log.text;
+  EXPECT_FALSE(Contains(log.text, "itemList"));
+}
+
 TEST_F(SaveTest, ALoginAnswerBringsItsOwnClockAndRollsNothingOver) {
   User().netUserData = ParseUserData(StoredText()).document;
   User().netUserData->nowTime = At("2030-05-05");

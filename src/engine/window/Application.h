@@ -53,5 +53,7 @@ bool OpenLink(std::string_view url);
 std::string SystemLanguage();
 /// Whether any network interface but the loopback is up.
 bool HasNetwork();
+/// The text with "~" for the user's home folder, whose name is usually the user's own: for what leaves the machine.
+std::string WithHomeAsTilde(std::string_view text);
 
 }  // namespace Application
