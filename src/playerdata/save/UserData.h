@@ -190,3 +190,5 @@ struct ParsedUserData {
 /// it, as any other wrong kind does.
 ParsedUserData ParseUserData(std::string_view text);
 std::string UserDataToJson(const UserData& document);
+/// The cloud copy: the same, without the endless mode's record and the daily buff heroes, which each load makes anew.
+std::string UserDataToCloudJson(const UserData& document);

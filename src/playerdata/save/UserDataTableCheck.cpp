@@ -52,8 +52,11 @@ void SetAsideWhatTheTablesLack(ItemList& items, ItemList& setAside) {
   });
 }
 
+// The record is made only once something is set aside.
 void SetAsideUnknownItems(UserData& document) {
-  SetAsideItems setAside = ReadSubDocument<SetAsideItems>(kSetAsideKey);
+  const KVRecord record = FindUserKVData(kSetAsideKey);
+  SetAsideItems setAside =
+      record ? ParseSubDocument<SetAsideItems>(record->s).value_or(SetAsideItems{}) : SetAsideItems{};
   const std::string before = json::Stringify(setAside);
   PutBackWhatTheTablesKnowAgain(document.itemList, setAside.items);
   SetAsideWhatTheTablesLack(document.itemList, setAside.items);
