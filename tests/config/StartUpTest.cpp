@@ -18,11 +18,8 @@
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
-<<<<<<< HEAD
 #include "playerdata/save/UserDataHandler.h"
-=======
 #include "tests/support/ConsoleLines.h"
->>>>>>> main
 #include "tests/support/GameTest.h"
 #include "tests/support/LoopbackServer.h"
 #include "views/UI_BaseDialogUI.h"
