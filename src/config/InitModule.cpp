@@ -88,10 +88,11 @@ void InitModule::OnLogin(const Login_ResponeData& answer) {
 
 void InitModule::Finish() {
   TrackSdkUtility::subpackage_load_finish(ToInt64(Time::RealTime() - loadTime));
+  UI_Utility::HideLoading();
   if (!Finish_DataModule()) {
+    UI_Utility::ShowLoading(100);
     return UI_Utility::ShowCheckDialog("资源加载失败请检查网络后重试.", [this] { ReadTablesAgain(); });
   }
-  UI_Utility::HideLoading();
   Finish_PlatForm();
   CreatGameCore();
   InitOver();

@@ -58,4 +58,24 @@ TEST_F(SaveNoticeTest, TheQuestionLetsThePlayerQuitAnyway) {
   EXPECT_TRUE(IsQuitting());
 }
 
+TEST_F(SaveNoticeTest, WhatReadsOfADamagedStoreGoesOnAndThePlayerIsToldOnce) {
+  constexpr int kPageSize = 4096;
+  constexpr int kKeyIndexPage = 3;
+  const int gems = UserItemData_Utility::GetItemCount("Gem") + 777;
+  UserItemData_Utility::GrantRewardKeys({"Gem_777"});
+  engine.reset();
+  std::string bytes = dataFolder.Read("store.db");
+  bytes.replace((kKeyIndexPage - 1) * kPageSize, kPageSize, kPageSize, '\x5a');
+  dataFolder.Write("store.db", bytes);
+
+  Relaunch();
+  Wait(0.2);
+  EXPECT_EQ(UserItemData_Utility::GetItemCount("Gem"), gems);
+  ASSERT_TRUE(IsShown("DialogUI"));
+  EXPECT_THAT(GetUI<DialogUI>()->view->m_window->m_info->Text(), testing::StartsWith("Your save was damaged. All"));
+  Drive("tap DialogUI.m_window.m_OKBtn");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("DialogUI"));
+}
+
 }  // namespace
