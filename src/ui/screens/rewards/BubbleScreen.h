@@ -8,10 +8,13 @@
 template <class View>
 class BubbleScreen : public GameScreen<View> {
  protected:
-  /// Runs `action` whenever a finger goes down outside the bubble, except for a touch that opens it.
+  /// Runs `action` whenever a finger goes down outside the bubble, except for a touch that opens it. A touch that
+  /// closes the bubble does only that: it clicks nothing beneath it.
   void OnTouchElsewhere(Action action) {
     ui::Root::Instance().onTouchBegin.Add(this->whileLoaded, [this, action](const ui::TouchEvent& touch) {
-      if (Time::Frame() != shownFrame && !this->Page()->Encloses(touch.target)) action();
+      if (Time::Frame() == shownFrame || this->Page()->Encloses(touch.target)) return;
+      ui::Root::Instance().CancelClick(touch.finger);
+      action();
     });
   }
 
