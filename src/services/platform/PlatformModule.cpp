@@ -86,8 +86,9 @@ void PlatformModule::WatchVideo(Action success, std::string_view pos, Action fai
   platform ? platform->WatchVideo(success, pos, fail) : CallIfSet(success);
 }
 
-void PlatformModule::Purchase(std::string_view productId, std::string_view price, Action success, Action fail) {
-  platform ? platform->Purchase(productId, price, success, fail) : CallIfSet(success);
+void PlatformModule::Purchase(std::string_view productId, std::string_view name, std::string_view price, Action success,
+                              Action fail) {
+  platform ? platform->Purchase(productId, name, price, success, fail) : CallIfSet(success);
 }
 
 void PlatformModule::ShareBase(Action success, Action fail) {

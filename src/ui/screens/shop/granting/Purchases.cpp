@@ -3,6 +3,7 @@
 #include <set>
 
 #include "config/tables/shop/ShopData.h"
+#include "config/tables/text/LocalizationData.h"
 #include "engine/core/List.h"
 #include "engine/core/Resettable.h"
 #include "kernel/ui/common/LobbyHandOver.h"
@@ -26,8 +27,10 @@ void PayFor(const ShopData& pack) {
     awaitingStore->erase(id);
     if (paid) AddUnique(UICommon_Utility::buyItemIDList, id);
   };
-  PlatformModule::Instance()->Purchase(
-      id, ShopDataHandler::Instance().GetShopItemPrice(id), [settle] { settle(true); }, [settle] { settle(false); });
+  const auto paid = [settle] { settle(true); };
+  const auto refused = [settle] { settle(false); };
+  PlatformModule::Instance()->Purchase(id, Lz().GetText_Shop_Info(id), ShopDataHandler::Instance().GetShopItemPrice(id),
+                                       paid, refused);
 }
 
 }  // namespace
