@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/List.h"
 #include "engine/core/Text.h"
 #include "engine/input/Screen.h"
 #include "toolkit/Button.h"
@@ -88,6 +89,22 @@ bool IsEmptyBox(const ui::Widget& widget) {
   return component && component->ChildCount() == 0;
 }
 
+/// The room that blanks keep at the start of a left-aligned text's first line, where a badge may stand.
+float IndentOf(const TextBlock& block) {
+  const std::string& plain = block.PlainText();
+  const size_t blanks = plain.find_first_not_of(' ');
+  if (blanks == 0 || blanks == std::string::npos || block.Style().align != TextAlign::Left) return 0;
+  TextStyle style = block.Style();
+  style.size = block.FittedSize();
+  style.wrap = style.shrink = style.markup = false;
+  TextBlock indented, plainLetter;
+  indented.SetStyle(style);
+  plainLetter.SetStyle(style);
+  indented.SetText(plain.substr(0, blanks) + "x");
+  plainLetter.SetText("x");
+  return indented.Size().x - plainLetter.Size().x;
+}
+
 bool IsInScrolledView(const ui::Widget& widget) {
   const Ptr<ui::Component> parent = widget.Parent();
   return parent && (parent->Scroll() || IsInScrolledView(*parent));
@@ -168,7 +185,8 @@ class Audit {
     if (coversScreen || blocksScreen) return;
     for (ShownText& text : textsBelow) {
       if (text.hidden || Area(text.letters.Intersection(box)) < kHiddenShare * Area(text.letters)) continue;
-      hiddenBelow.push_back(fmt::format("{} is hidden by {}", PathOf(*text.field), PathOf(cover)));
+      const std::string finding = fmt::format("{} is hidden by {}", PathOf(*text.field), PathOf(cover));
+      if (!Contains(hiddenBelow, finding)) hiddenBelow.push_back(finding);  // A text of two boxes is named once.
       text.hidden = true;
     }
   }
@@ -190,11 +208,21 @@ class Audit {
     Rect local = field.TextBounds();
     local.y += block.FittedSize() * kLineSlack;
     local.height -= 2 * block.FittedSize() * kLineSlack;
-    const Rect letters = field.GlobalPlacement().Bounds(local).Intersection(VisibleBounds(field));
-    for (const ShownText& other : texts) {
-      if (!letters.Intersection(other.letters).IsEmpty()) Report(field, "overlaps " + PathOf(*other.field));
+    // An indented first line leaves its start free: its letters and those of the lines below are two boxes.
+    const float indent = IndentOf(block);
+    const float firstLine = std::min(local.height, block.Size().y / std::max(block.LineCount(), 1));
+    const Rect parts[] = {
+        indent > 0 ? Rect{local.x + indent, local.y, local.width - indent, firstLine} : local,
+        indent > 0 ? Rect{local.x, local.y + firstLine, local.width, local.height - firstLine} : Rect{}};
+    for (const Rect& part : parts) {
+      if (part.width <= 0 || part.height <= 0) continue;
+      const Rect letters = field.GlobalPlacement().Bounds(part).Intersection(VisibleBounds(field));
+      for (const ShownText& other : texts) {
+        if (other.field != &field && !letters.Intersection(other.letters).IsEmpty())
+          Report(field, "overlaps " + PathOf(*other.field));
+      }
+      texts.push_back({&field, letters});
     }
-    texts.push_back({&field, letters});
   }
 
   std::vector<ShownText> texts;
