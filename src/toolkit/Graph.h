@@ -13,6 +13,7 @@ class Graph : public Widget {
   Graph() { SetSolid(true); }
 
   void SetColor(Color color) { shape.fill = color; }
+  Color FillColor() const { return shape.fill; }
   /// Shows a scene object (particles, a skeleton) with its origin at the graph's pivot.
   /// The graph destroys it when it is given another one, or null, or is disposed.
   void Host(Ptr<Node> node);

@@ -17,6 +17,7 @@ class Image : public Widget {
   Color Tint() const { return tint; }
   void SetTint(Color value) { tint = value; }
   void SetAdditive(bool value) { additive = value; }
+  bool IsAdditive() const { return additive; }
   float FillAmount() const { return options.fill.amount; }
   /// Clamped to 0..1; NaN counts as 0. It shows only if the layout gives the image a `fill`.
   void SetFillAmount(float amount);

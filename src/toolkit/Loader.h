@@ -36,6 +36,7 @@ class Loader : public Widget {
   void SetTint(Color value) { tint = value; }
   void SetMaterial(std::shared_ptr<const Material> value) { material = std::move(value); }
   void SetAdditive(bool value) { additive = value; }
+  bool IsAdditive() const { return additive; }
   void SetFit(Fit value) { fit = value; }
   /// Where content of another size lies: 0 is left or top, 1 right or bottom.
   void SetAlignment(Vec2 value) { alignment = value; }

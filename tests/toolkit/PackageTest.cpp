@@ -222,6 +222,27 @@ TEST_F(PackageTest, TheAuditFindsWhatIsBroken) {
                                              "V.m_twin overlaps V.m_raw"));
 }
 
+TEST_F(PackageTest, TheAuditFindsTextsThatALaterViewHidesUnlessAShadeDimsThemAll) {
+  Show(R"(<layout name="V" kind="component">
+            <text name="title" box="0 100 300 40" text="Wave 1"/>
+            <text name="stage" box="0 300 300 40" text="Stage 1"/>
+          </layout>
+          <layout name="Bubble" kind="component" through="true">
+            <graph name="card" box="0 90 200 60" color="#ffffff"/>
+            <graph name="veil" box="0 290 300 60" color="#ffffff40"/>
+          </layout>
+          <layout name="Shade" kind="component" through="true"><graph name="veil" box="fill" color="#000000c0"/></layout>)");
+  const auto place = [this](const char* item) {
+    const Ptr<ui::Component> view = ui::CreateObject(package, item);
+    view->name = item;
+    ui::Root::Instance().AddChild(view);
+  };
+  place("Bubble");
+  EXPECT_THAT(AuditShownViews(), ElementsAre("V.m_title is hidden by Bubble.m_card"));
+  place("Shade");
+  EXPECT_THAT(AuditShownViews(), IsEmpty());
+}
+
 TEST_F(PackageTest, ABadgeMayStandInTheRoomThatATextKeepsAtItsStart) {
   // Two lines; the first keeps room for a badge, whose text must not reach the letters after it.
   for (const auto& [badgeBox, overlaps] : {std::pair{"0 0 40 30", false}, {"0 0 200 30", true}, {"0 40 40 30", true}}) {

@@ -1,8 +1,13 @@
 #include "tools/drive/ui/Audit.h"
 
+#include <algorithm>
+#include <array>
+
+#include "engine/core/List.h"
 #include "engine/core/Text.h"
 #include "engine/input/Screen.h"
 #include "toolkit/Button.h"
+#include "toolkit/Graph.h"
 #include "toolkit/Image.h"
 #include "toolkit/Loader.h"
 #include "toolkit/Root.h"
@@ -14,6 +19,10 @@ namespace {
 
 /// Lines have room above and below their letters, so their boxes may overlap by this share of a line.
 constexpr float kLineSlack = 0.3f;
+/// A piece of a later view that hides this share of a text's letters hides the text.
+constexpr float kHiddenShare = 0.15f;
+
+float Area(const Rect& box) { return box.IsEmpty() ? 0 : box.width * box.height; }
 
 bool HoldsPlaceholder(std::string_view text) {
   for (const std::string_view opening : {"[F", "【F"}) {
@@ -24,17 +33,60 @@ bool HoldsPlaceholder(std::string_view text) {
   return Contains(ToLower(text), "[color=") || Contains(ToLower(text), "[/color]");
 }
 
-bool IsInvisible(const ui::Widget& widget) {
-  for (Ptr<const ui::Widget> outer = &widget; outer;
-       outer = outer->Holder() ? outer->Holder() : Ptr<ui::Widget>(outer->Parent())) {
-    if (outer->Alpha() <= 0) return true;
-  }
-  return false;
-}
-
 bool IsInUse(const ui::Widget& member) {
   if (!member.onClick.IsEmpty()) return true;
   return !As<const ui::Component>(&member) && !(member.Text().empty() && member.Icon().empty());
+}
+
+/// Gained items fly over everything to their counters, a change of power shows for a moment, an item's bubble goes
+/// at the next touch, and a guide's finger lies on what it points at.
+bool IsFleeting(const ui::Widget& widget) {
+  const std::string path = PathOf(widget);
+  return std::ranges::any_of(
+      std::to_array<std::string_view>({"ResFlyEffectUI", "CombatEffectUI", "ShowRewardInfoUI", "GuideUI.m_finger"}),
+      [&path](std::string_view start) { return path.starts_with(start); });
+}
+
+/// Rays, glows and sparkles are mostly clear.
+bool IsSeeThrough(std::string_view url) {
+  return std::ranges::any_of(std::to_array<std::string_view>({"rays", "glow", "sparkle", "fade"}),
+                             [url](std::string_view name) { return url.ends_with(name); });
+}
+
+bool FillsScreen(const Rect& box) {
+  const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+  return Area(box.Intersection(screen)) >= Area(screen);
+}
+
+float ShownAlpha(const ui::Widget& widget) {
+  float alpha = 1;
+  for (Ptr<const ui::Widget> outer = &widget; outer;
+       outer = outer->Holder() ? outer->Holder() : Ptr<ui::Widget>(outer->Parent())) {
+    alpha *= outer->Alpha();
+  }
+  return alpha;
+}
+
+bool IsInvisible(const ui::Widget& widget) { return ShownAlpha(widget) <= 0; }
+
+/// A picture, or a filled shape, that hides what lies under it; glows, shines and faint veils do not.
+bool DrawsOpaque(const ui::Widget& widget) {
+  constexpr float kOpaque = 0.6f;
+  float alpha = 0;
+  if (const auto image = As<const ui::Image>(&widget);
+      image && image->Picture() && !image->IsAdditive() && !IsSeeThrough(image->Url()))
+    alpha = image->Tint().a;
+  if (const auto loader = As<const ui::Loader>(&widget);
+      loader && loader->Picture() && !loader->IsAdditive() && !IsSeeThrough(loader->Url()))
+    alpha = loader->Tint().a;
+  if (const auto graph = As<const ui::Graph>(&widget)) alpha = graph->FillColor().a;
+  return alpha * ShownAlpha(widget) >= kOpaque;
+}
+
+/// A component with nothing in it, such as a list before its cells come, takes touches but draws nothing.
+bool IsEmptyBox(const ui::Widget& widget) {
+  const auto component = As<const ui::Component>(&widget);
+  return component && component->ChildCount() == 0;
 }
 
 /// The room that blanks keep at the start of a left-aligned text's first line, where a badge may stand.
@@ -60,18 +112,32 @@ bool IsInScrolledView(const ui::Widget& widget) {
 
 class Audit {
  public:
-  /// Texts of different views lie over each other by design, so each view is looked at by itself.
+  /// Texts of different views lie over each other by design, so each view is looked at by itself. Views are given
+  /// from the bottom up: what a later view puts over the texts of earlier ones hides them, unless that view covers
+  /// the whole screen, as a page or a pop-up's shade does, and so hides or dims everything under it alike.
   void LookOver(Ptr<ui::Widget> view) {
     texts.clear();
     VisitShown(view, [this](ui::Widget& widget) { LookAt(widget); });
+    if (coversScreen || blocksScreen) textsBelow.clear();
+    if (coversScreen) hiddenBelow.clear();  // Dimmed along with what hid them.
+    // What scrolls may pass under a bar that stays put.
+    std::erase_if(texts, [](const ShownText& text) { return text.hidden || IsInScrolledView(*text.field); });
+    textsBelow.insert(textsBelow.end(), texts.begin(), texts.end());
+    coversScreen = blocksScreen = false;
   }
 
-  std::vector<std::string> findings;
+  /// Each line names a widget and what is wrong with it.
+  std::vector<std::string> Findings() const {
+    std::vector<std::string> all = findings;
+    all.insert(all.end(), hiddenBelow.begin(), hiddenBelow.end());
+    return all;
+  }
 
  private:
   struct ShownText {
     Ptr<ui::Widget> field;
     Rect letters;
+    bool hidden = false;
   };
 
   void Report(const ui::Widget& widget, std::string_view finding) {
@@ -91,7 +157,11 @@ class Audit {
     if (const auto button = As<ui::Button>(&widget)) LookAtButton(*button);
     if (const auto field = As<ui::TextField>(&widget); field && !VisibleBounds(*field).IsEmpty()) LookAtText(*field);
     // What covers a text, such as a window inside a view, also ends its claim to the place.
-    if (widget.HitTest(widget.Size() / 2.f) == &widget) Cover(VisibleBounds(widget));
+    const bool takesTouches = widget.HitTest(widget.Size() / 2.f) == &widget;
+    if (takesTouches && !IsEmptyBox(widget)) Cover(VisibleBounds(widget));
+    // A layer that takes every touch, such as a guide's, sets aside what lies under it.
+    if (takesTouches && FillsScreen(VisibleBounds(widget)) && !IsFleeting(widget)) blocksScreen = true;
+    if (DrawsOpaque(widget) && !IsFleeting(widget)) HideBelow(widget, VisibleBounds(widget));
   }
 
   void LookAtLayout(const ui::Component& component) {
@@ -107,6 +177,18 @@ class Audit {
     const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
     if (!IsInScrolledView(button) && !screen.Contains(button.GlobalBounds().Center()))
       Report(button, "is off the screen");
+  }
+
+  /// What fills the screen, a page's background or a pop-up's shade, hides or dims all under it alike.
+  void HideBelow(const ui::Widget& cover, const Rect& box) {
+    if (FillsScreen(box)) coversScreen = true;
+    if (coversScreen || blocksScreen) return;
+    for (ShownText& text : textsBelow) {
+      if (text.hidden || Area(text.letters.Intersection(box)) < kHiddenShare * Area(text.letters)) continue;
+      const std::string finding = fmt::format("{} is hidden by {}", PathOf(*text.field), PathOf(cover));
+      if (!Contains(hiddenBelow, finding)) hiddenBelow.push_back(finding);  // A text of two boxes is named once.
+      text.hidden = true;
+    }
   }
 
   void Cover(const Rect& box) {
@@ -144,6 +226,11 @@ class Audit {
   }
 
   std::vector<ShownText> texts;
+  std::vector<std::string> findings;
+  std::vector<ShownText> textsBelow;  // Of the earlier views, still in sight.
+  std::vector<std::string> hiddenBelow;
+  bool coversScreen = false;  // By a page's background or a pop-up's shade.
+  bool blocksScreen = false;  // By a layer that takes every touch.
 };
 
 }  // namespace
@@ -151,5 +238,5 @@ class Audit {
 std::vector<std::string> AuditShownViews() {
   Audit audit;
   for (const Ptr<ui::Widget> view : ui::Root::Instance().Children()) audit.LookOver(view);
-  return std::move(audit.findings);
+  return audit.Findings();
 }

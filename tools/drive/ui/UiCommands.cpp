@@ -127,7 +127,8 @@ const DriveCommand kUiCommands[] = {
     {"expect PATH TEXT...", "fails unless it is shown with that text", ExpectText},
     {"expect-hidden PATH", "fails if it is shown", ExpectHidden},
     {"tree [PATH]", "prints the shown widgets with their boxes and texts", PrintTree},
-    {"audit", "fails on missing layouts and pictures, broken texts and buttons off the screen, and names the screens",
+    {"audit",
+     "fails on missing layouts and pictures, broken or hidden texts and buttons off the screen, and names the screens",
      [](Driver& driver, const Words&) {
        FailOnAny(AuditShownViews());
        if (const std::string screens = ShownScreens(); !screens.empty()) driver.Print("audited " + screens);

@@ -12,6 +12,7 @@
 #include "ecs/factory/PrefabName.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/visuals/LabelView.h"
+#include "engine/scene/visuals/Visual.h"
 
 REGISTER_SYSTEM(ManpowerSystem);
 
@@ -25,6 +26,19 @@ bool TakeManpower(ManpowerComponent& manpower, FormationComponent& board) {
   return true;
 }
 
+/// A waiting unit stands on its gear: it shows faint and beneath the pieces, so that the board stays readable.
+void ShowWaiting(EcsEntity& entity, bool waits) {
+  constexpr float kWaitingAlpha = 0.45f;
+  constexpr int kAboveTheTiles = 3;
+  const Ptr<Node> picture = PictureOf(&entity);
+  if (!picture) return;
+  picture->tint.a = waits ? kWaitingAlpha : 1;
+  if (const Ptr<SortGroup> group = picture->Get<SortGroup>()) {
+    group->layer = waits ? SortLayer("Board") : SortLayer();
+    group->order = waits ? kAboveTheTiles : 0;
+  }
+}
+
 void CountWaiting(FormationComponent& board, int change) {
   board.unManpower = Clamp(board.unManpower + change, 0, board.maxUnManpower);
 }
@@ -34,6 +48,7 @@ void SetWaiting(EcsEntity& entity, FormationComponent& board, bool waits) {
   entity.Get<UnitComponent>()->banAction += change;
   if (const Ptr<BuffComponent> buffs = entity.Get<BuffComponent>()) buffs->ban = waits;
   entity.Get<ManpowerComponent>()->useRenderer = waits;
+  ShowWaiting(entity, waits);
   CountWaiting(board, change);
 }
 

@@ -120,6 +120,7 @@ void HudSystem::CreateBars(const EcsEntity& entity, HudComponent& hud) {
   const UI_HpBar& bar = *hud.hpBar;
   bar.m_team->SetIndex(hud.team);
   bar.m_hpType->SetIndex(hud.wall ? kWallBar : hud.boss ? kBossBar : kUnitBar);
+  if (hud.wall || hud.boss) hud.hpBar->SetSortingOrder(HudUI::kLeadBarOrder);
   if (GameSettings().useHud) return;
   bar.m_hideHp->SetIndex(hud.boss || hud.wall ? 0 : 1);
   bar.m_hpText->SetVisible(hud.wall);

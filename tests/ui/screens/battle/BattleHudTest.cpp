@@ -1,5 +1,6 @@
 #include "battle/ai/endless/InftUtility.h"
 #include "battle/board/cells/BoardGeometry.h"
+#include "battle/combat/units/EntityPicture.h"
 #include "config/MyGameConfig.h"
 #include "config/tables/castle/CastleLvUpData.h"
 #include "config/tables/rules/GameRuleData.h"
@@ -13,8 +14,10 @@
 #include "ecs/components/OnoComponent.h"
 #include "ecs/components/TimeComponent.h"
 #include "ecs/components/UnitComponent.h"
+#include "ecs/factory/GameEnetityFactory.h"
 #include "ecs/game/SingleComponent.h"
 #include "ecs/progress/BattleSnapshots.h"
+#include "engine/scene/visuals/Visual.h"
 #include "host/Host.h"
 #include "kernel/MyTime.h"
 #include "kernel/ui/UI_Utility.h"
@@ -45,6 +48,14 @@
 #include "views/UI_SubHp.h"
 
 namespace {
+
+/// The number shown last. The bars of the wall and the bosses lie above every number, so it need not be the last child.
+Ptr<UI_SubHp> LastNumber(const HudUI& hud) {
+  for (int index = hud.view->ChildCount() - 1; index >= 0; --index) {
+    if (const Ptr<UI_SubHp> number = As<UI_SubHp>(hud.view->ChildAt(index))) return number;
+  }
+  return nullptr;
+}
 
 class BattleHudTest : public GameTest {
  protected:
@@ -129,7 +140,7 @@ TEST_F(BattleHudTest, NumbersStandStillInAPauseAndTheirWidgetsAreReused) {
   HudUI& hud = *GetUI<HudUI>();
   hud.AddSubHp({100, 100}, 1250, {0, 1}, /*isCrit=*/true, /*isRestraint=*/true, false, "", 1);
   const int widgets = hud.view->ChildCount();
-  const Ptr<UI_SubHp> number = Cast<UI_SubHp>(hud.view->ChildAt(widgets - 1));
+  const Ptr<UI_SubHp> number = LastNumber(hud);
   Wait(1);
   EXPECT_EQ(number->Y(), 100);
 
@@ -143,6 +154,22 @@ TEST_F(BattleHudTest, NumbersStandStillInAPauseAndTheirWidgetsAreReused) {
   EXPECT_EQ(hud.view->ChildCount(), widgets);
   EXPECT_EQ(number->m_hp->Text(), "+7");
   EXPECT_EQ(number->Scale().x, 1);
+}
+
+TEST_F(BattleHudTest, AUnitThatWaitsForManpowerStandsFaintBeneathTheGears) {
+  Drive("start main\nwait 1");
+  FormationComponent& board = *SingleComponent<FormationComponent>();
+  board.maxManpower = board.manpower;
+  const Ptr<EcsEntity> unit = GameEnetityFactory::CreatHero({.id = "10002", .addManpowerCom = true});
+  const Ptr<Node> picture = PictureOf(unit);
+  ASSERT_TRUE(picture && picture->Get<SortGroup>());
+  EXPECT_LT(picture->tint.a, 1);
+  EXPECT_TRUE(picture->Get<SortGroup>()->layer == SortLayer("Board"));
+
+  board.maxManpower += 1;
+  Wait(0.1);
+  EXPECT_EQ(picture->tint.a, 1);
+  EXPECT_TRUE(picture->Get<SortGroup>()->layer == SortLayer());
 }
 
 TEST_F(BattleHudTest, EachKindOfHitHasItsLookAndTheOwnSideIsSmaller) {
@@ -169,7 +196,7 @@ TEST_F(BattleHudTest, EachKindOfHitHasItsLookAndTheOwnSideIsSmaller) {
   for (const Hit& hit : hits) {
     SCOPED_TRACE(fmt::format("{} {} {} '{}' team {}", hit.isCrit, hit.isRestraint, hit.isKing, hit.nature, hit.teamId));
     hud.AddSubHp({300, 300}, 10, {0, 0}, hit.isCrit, hit.isRestraint, hit.isKing, hit.nature, hit.teamId);
-    const Ptr<UI_SubHp> number = Cast<UI_SubHp>(hud.view->ChildAt(hud.view->ChildCount() - 1));
+    const Ptr<UI_SubHp> number = LastNumber(hud);
     EXPECT_EQ(number->m_isAdd->Page(), hit.page);
     EXPECT_FLOAT_EQ(number->Scale().x, hit.scale);
     float largest = 0;

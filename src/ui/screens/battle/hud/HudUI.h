@@ -24,6 +24,8 @@ struct SubHpUIData {
 class HudUI : public GameScreen<UI_HudUI> {
  public:
   static constexpr std::string_view UIName = "HudUI";
+  /// The wall's and the bosses' bars, with what they hold, lie above every unit's bar and every number.
+  static constexpr int kLeadBarOrder = 3000;
 
   /// `dir` is the blow's direction on the ground, `teamId` the victim's.
   void AddSubHp(Vec2 pos, float hp, Vec2 dir, bool isCrit, bool isRestraint, bool isKing, std::string_view dmgNature,

@@ -17,7 +17,6 @@
 #include "playerdata/tasks/TaskBoards.h"
 #include "playerdata/time/Timestamp_Utility.h"
 #include "ui/screens/heroes/draws/DivinationInfoUI.h"
-#include "ui/screens/heroes/growth/UnitLooks.h"
 #include "ui/screens/rewards/ShowRewardListBarUI.h"
 #include "views/UI_DivLotYellowBtn.h"
 #include "views/UI_ProgressReward.h"
@@ -131,7 +130,9 @@ VideoChests::State VideoChests::StateOf(int index) const {
 
 std::string VideoChests::RewardKeyOf(int index) const { return Split(GameRule(rule).F6, ',').at(index); }
 
+/// The bubble stands on the chest's foot and so covers the chest itself, not the draw's guarantees above the row.
 void VideoChests::ShowContents(UI_ProgressReward& bar, int index) const {
-  UICommon_Utility::ShowRewardListBar(UnitLooks::BubblePoint(*bar.m_chestList->ChildAt(index)),
+  const Ptr<ui::Widget> chest = bar.m_chestList->ChildAt(index);
+  UICommon_Utility::ShowRewardListBar(chest->LocalToRoot({chest->Width() / 2, chest->Height()}),
                                       UserItemData_Utility::GetItemsByKeyList({RewardKeyOf(index)}, false));
 }
