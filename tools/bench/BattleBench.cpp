@@ -100,6 +100,6 @@ void BattleStep(benchmark::State& state) {
   state.SetLabel(fmt::format("{} units, {} bullets; budget 0.8 ms for 200 and 300", unitCount, unitCount * 3 / 2));
   GameCore::Shutdown();
 }
-BENCHMARK(BattleStep)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleStep)->Arg(50)->Arg(200)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

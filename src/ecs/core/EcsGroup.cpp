@@ -1,28 +1,32 @@
 #include "ecs/core/EcsGroup.h"
 
-#include <algorithm>
-
 void EcsGroup::Add(EcsEntity& entity) {
   isDirty = true;
+  if (placeOf.contains(&entity)) return;
+  std::size_t place = places.size();
   if (vacancies.empty()) {
     places.push_back(&entity);
-    return;
+  } else {
+    place = vacancies.back();
+    vacancies.pop_back();
+    places[place] = &entity;
   }
-  places[vacancies.back()] = &entity;
-  vacancies.pop_back();
+  placeOf[&entity] = place;
 }
 
 void EcsGroup::Remove(EcsEntity& entity) {
-  const auto place = std::find(places.begin(), places.end(), &entity);
-  if (place == places.end()) return;
-  *place = nullptr;
-  vacancies.push_back(place - places.begin());
+  const auto found = placeOf.find(&entity);
+  if (found == placeOf.end()) return;
+  places[found->second] = nullptr;
+  vacancies.push_back(found->second);
+  placeOf.erase(found);
   isDirty = true;
 }
 
 void EcsGroup::Clear() {
   places.clear();
   vacancies.clear();
+  placeOf.clear();
   isDirty = true;
 }
 

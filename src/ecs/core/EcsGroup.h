@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "ecs/core/EcsEntity.h"
@@ -44,6 +45,7 @@ class EcsGroup {
   EcsBitSet componentIdMask;
   std::vector<EcsEntity*> places;  ///< Null where vacant.
   std::vector<std::size_t> vacancies;
+  std::unordered_map<const EcsEntity*, std::size_t> placeOf;  ///< Each member's place.
   std::shared_ptr<EntityList::Entities> listcache;
   bool isDirty = true;
 };
