@@ -3,6 +3,7 @@
 void EcsGroup::Add(EcsEntity& entity) {
   isDirty = true;
   if (placeOf.contains(&entity)) return;
+  revision = NextRevision();
   std::size_t place = places.size();
   if (vacancies.empty()) {
     places.push_back(&entity);
@@ -21,6 +22,7 @@ void EcsGroup::Remove(EcsEntity& entity) {
   vacancies.push_back(found->second);
   placeOf.erase(found);
   isDirty = true;
+  revision = NextRevision();
 }
 
 void EcsGroup::Clear() {
@@ -28,6 +30,7 @@ void EcsGroup::Clear() {
   vacancies.clear();
   placeOf.clear();
   isDirty = true;
+  revision = NextRevision();
 }
 
 EntityList EcsGroup::GetEntitys() {

@@ -1,6 +1,7 @@
 // The entities that carry a given set of components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -40,6 +41,8 @@ class EcsGroup {
   EntityList GetEntitys();
   /// Null when the group is empty.
   Ptr<EcsEntity> First() const;
+  /// Changes whenever the members or their order change, and is never the same for two groups.
+  std::uint64_t Revision() const { return revision; }
 
  private:
   EcsBitSet componentIdMask;
@@ -48,4 +51,10 @@ class EcsGroup {
   std::unordered_map<const EcsEntity*, std::size_t> placeOf;  ///< Each member's place.
   std::shared_ptr<EntityList::Entities> listcache;
   bool isDirty = true;
+  std::uint64_t revision = NextRevision();
+
+  static std::uint64_t NextRevision() {
+    static std::uint64_t revisions = 0;
+    return ++revisions;
+  }
 };

@@ -1,5 +1,7 @@
 #include "battle/combat/search/UnitUtility.h"
 
+#include "battle/combat/search/UnitGrid.h"
+
 #include <limits>
 
 #include "ecs/components/ColliderComponent.h"
@@ -30,13 +32,25 @@ bool IsWaiting(const EcsEntity& unit) {
   return manpower && !manpower->useManpower;
 }
 
+bool IsOnSide(const EcsEntity& unit, Side side, int team, int myGroup) {
+  const TeamComponent& membership = *unit.Get<TeamComponent>();
+  return (membership.teamId == team) == (side == Side::kFriends) && membership.GroupKnow(myGroup);
+}
+
 template <class Visit>
 void ForEachLiving(Side side, int team, int myGroup, Visit visit) {
   for (const Ptr<EcsEntity> entity : GameCore::World()->GetEntitys<TeamComponent, UnitComponent>()) {
-    const TeamComponent& membership = *entity->Get<TeamComponent>();
-    if ((membership.teamId == team) != (side == Side::kFriends) || !membership.GroupKnow(myGroup)) continue;
-    if (!entity->Get<UnitComponent>()->isDead) visit(*entity);
+    if (IsOnSide(*entity, side, team, myGroup) && !entity->Get<UnitComponent>()->isDead) visit(*entity);
   }
+}
+
+/// Up to date with the world's units as they stand.
+UnitGrid& GridOfUnits() {
+  static UnitGrid grid;
+  constexpr int kUnits[] = {TeamComponent::ID, UnitComponent::ID};
+  constexpr int kWalls[] = {WallComponent::ID};
+  grid.Update(GameCore::World()->GetGroup(kUnits), GameCore::World()->GetGroup(kWalls));
+  return grid;
 }
 
 template <class Accepts>
@@ -99,12 +113,12 @@ Ptr<EcsEntity> GetNestEnemy(Ptr<EcsEntity> caller, int team, int myGroup) {
 
 Ptr<EcsEntity> GetNestEnemyByfilterHit(Ptr<EcsEntity> caller, int team, int filterHitId, int myGroup) {
   const Vec3 from = PlaceOf(*caller);
-  Closest<EcsEntity*> nearest;
-  ForEachLiving(Side::kEnemies, team, myGroup, [&](EcsEntity& enemy) {
+  return GridOfUnits().Nearest(from, [&](const EcsEntity& enemy) {
     const UnitComponent& unit = *enemy.Get<UnitComponent>();
-    if (!unit.IsGhost() && !unit.isKing && enemy.id != filterHitId) nearest.Offer(&enemy, ReachTo(enemy, from));
+    const bool counts = IsOnSide(enemy, Side::kEnemies, team, myGroup) && !unit.isDead && !unit.IsGhost() &&
+                        !unit.isKing && enemy.id != filterHitId;
+    return counts ? ReachTo(enemy, from) : std::numeric_limits<float>::quiet_NaN();
   });
-  return nearest.best;
 }
 
 UnitList GetNestEnemyList(Ptr<EcsEntity> caller, int team, int myGroup) {
