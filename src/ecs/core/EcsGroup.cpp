@@ -2,25 +2,22 @@
 
 void EcsGroup::Add(EcsEntity& entity) {
   isDirty = true;
-  if (placeOf.contains(&entity)) return;
+  const std::size_t place = vacancies.empty() ? places.size() : vacancies.back();
+  if (!placeOf.Insert(&entity, place)) return;
   revision = NextRevision();
-  std::size_t place = places.size();
   if (vacancies.empty()) {
     places.push_back(&entity);
   } else {
-    place = vacancies.back();
     vacancies.pop_back();
     places[place] = &entity;
   }
-  placeOf[&entity] = place;
 }
 
 void EcsGroup::Remove(EcsEntity& entity) {
-  const auto found = placeOf.find(&entity);
-  if (found == placeOf.end()) return;
-  places[found->second] = nullptr;
-  vacancies.push_back(found->second);
-  placeOf.erase(found);
+  const std::size_t place = placeOf.Erase(&entity);
+  if (place == PlaceIndex::kAbsent) return;
+  places[place] = nullptr;
+  vacancies.push_back(place);
   isDirty = true;
   revision = NextRevision();
 }
@@ -28,7 +25,7 @@ void EcsGroup::Remove(EcsEntity& entity) {
 void EcsGroup::Clear() {
   places.clear();
   vacancies.clear();
-  placeOf.clear();
+  placeOf.Clear();
   isDirty = true;
   revision = NextRevision();
 }

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "ecs/core/EcsEntity.h"
+#include "ecs/core/PlaceIndex.h"
 
 /// A group's members at one moment. It never changes, whatever is created or destroyed while it is walked, so it may
 /// hold entities that have been destroyed since. Cheap to copy; good for this frame.
@@ -48,7 +48,7 @@ class EcsGroup {
   EcsBitSet componentIdMask;
   std::vector<EcsEntity*> places;  ///< Null where vacant.
   std::vector<std::size_t> vacancies;
-  std::unordered_map<const EcsEntity*, std::size_t> placeOf;  ///< Each member's place.
+  PlaceIndex placeOf;
   std::shared_ptr<EntityList::Entities> listcache;
   bool isDirty = true;
   std::uint64_t revision = NextRevision();

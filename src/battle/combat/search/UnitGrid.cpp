@@ -26,7 +26,7 @@ void UnitGrid::Update(EcsGroup& units, EcsGroup& wallGroup) {
 void UnitGrid::Build(const EntityList& members) {
   walls.clear();
   unplaced.clear();
-  std::vector<Entry> placed;
+  placed.clear();
   float right = 0, top = 0;
   left = bottom = 0;
   for (int place = 0; place < members.size(); ++place) {
@@ -52,12 +52,21 @@ void UnitGrid::Build(const EntityList& members) {
   cellSize = std::max({cellSize, (right - left) / kMostCellsAlong, (top - bottom) / kMostCellsAlong});
   columns = std::min(static_cast<int>((right - left) / cellSize) + 1, kMostCellsAlong);
   rows = std::min(static_cast<int>((top - bottom) / cellSize) + 1, kMostCellsAlong);
-  for (std::vector<Entry>& cell : cells) cell.clear();
-  cells.resize(static_cast<std::size_t>(columns) * rows);
+  SortIntoCells();
+}
+
+void UnitGrid::SortIntoCells() {
+  cellsOfPlaced.clear();
+  cellStarts.assign(static_cast<std::size_t>(columns) * rows + 1, 0);
   for (const Entry& entry : placed) {
     const Vec3& pos = entry.unit->Get<TransformComponent>()->pos;
-    cells[RowOf(pos.z) * columns + ColumnOf(pos.x)].push_back(entry);
+    cellsOfPlaced.push_back(RowOf(pos.z) * columns + ColumnOf(pos.x));
+    ++cellStarts[cellsOfPlaced.back() + 1];
   }
+  for (std::size_t cell = 1; cell < cellStarts.size(); ++cell) cellStarts[cell] += cellStarts[cell - 1];
+  byCell.resize(placed.size());
+  nextInCell.assign(cellStarts.begin(), cellStarts.end() - 1);
+  for (std::size_t i = 0; i < placed.size(); ++i) byCell[nextInCell[cellsOfPlaced[i]]++] = placed[i];
 }
 
 int UnitGrid::ColumnOf(float x) const { return CellAlong(x - left, columns); }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "ecs/core/EcsGroup.h"
@@ -45,17 +46,25 @@ class UnitGrid {
   };
 
   void Build(const EntityList& members);
+  void SortIntoCells();
   int ColumnOf(float x) const;
   int RowOf(float z) const;
   int CellAlong(float fromEdge, int count) const;
-  const std::vector<Entry>& Cell(int column, int row) const { return cells[row * columns + column]; }
+  std::span<const Entry> Cell(int column, int row) const {
+    const int cell = row * columns + column;
+    return std::span(byCell).subspan(cellStarts[cell], cellStarts[cell + 1] - cellStarts[cell]);
+  }
 
   std::uint64_t unitsRevision = 0, wallsRevision = 0, changes = 0;
   float left = 0, bottom = 0, cellSize = 1;
   int columns = 0, rows = 0;
-  std::vector<std::vector<Entry>> cells;
-  std::vector<Entry> walls;     ///< Searched whole.
-  std::vector<Entry> unplaced;  ///< Off the plane's numbers (infinite or NaN), searched whole.
+  std::vector<Entry> placed;       ///< On the plane, in the group's order.
+  std::vector<int> cellsOfPlaced;  ///< Beside them.
+  std::vector<Entry> byCell;       ///< The same, cell by cell.
+  std::vector<int> cellStarts;     ///< Where each cell begins in byCell, and where the last ends.
+  std::vector<int> nextInCell;     ///< While sorting: where the next entry of each cell goes.
+  std::vector<Entry> walls;        ///< Searched whole.
+  std::vector<Entry> unplaced;     ///< Off the plane's numbers (infinite or NaN), searched whole.
 };
 
 template <class Distance>
@@ -65,9 +74,7 @@ Ptr<EcsEntity> UnitGrid::Nearest(Vec3 from, Distance distanceOf) {
   for (const Entry& entry : walls) offer(entry);
   for (const Entry& entry : unplaced) offer(entry);
   if (!std::isfinite(from.x) || !std::isfinite(from.z)) {
-    for (const std::vector<Entry>& cell : cells) {
-      for (const Entry& entry : cell) offer(entry);
-    }
+    for (const Entry& entry : byCell) offer(entry);
     return best.unit;
   }
 
