@@ -115,6 +115,18 @@ def best_stage(shows, unshown, stages):
     return max(stages, key=lambda stage: len(shows[stage] & unshown))
 
 
+# The warnings that the game writes in every start and battle, of what it stores and books: no sign of a fault. The
+# driver's census knows them too.
+ROUTINE_WARNINGS = ("[所有模块初始化完毕]", "当前关卡ID:", "创建快照", "创建普通模式快照", "加载快照", "加载普通模式快照",
+                    "清除快照", "清除普通模式快照", "[InGameTask] InGameDateToUserData ")
+
+
+def complaints(stderr):
+    """The lines of stderr that are not routine warnings."""
+    return "\n".join(line for line in stderr.splitlines()
+                     if not line.removeprefix("warning:").strip().startswith(ROUTINE_WARNINGS))
+
+
 def run(driver, script, wanted, seed):
     """Tries again with other seeds only when something was not seen; a warning or an error fails at once."""
     named = [thing for thing in wanted if not thing.startswith("any:")]
@@ -122,7 +134,7 @@ def run(driver, script, wanted, seed):
     for attempt in range(TRIES):
         done = subprocess.run([driver, "--seed", str(seed + attempt), "--set", "IsGuidance=false", "-"],
                               input="\n".join(lines), capture_output=True, text=True)
-        errors = done.stderr
+        errors = complaints(done.stderr)
         if done.returncode == 0 and named != wanted:
             kinds = {line.split()[0] for line in done.stdout.splitlines() if line.strip()}
             if not {"hero", "enemy"} <= kinds:

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "Version.h"
 #include "app/Boot.h"
 #include "engine/window/Engine.h"
 

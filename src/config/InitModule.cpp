@@ -80,7 +80,7 @@ void InitModule::OnLogin(const Login_ResponeData& answer) {
   if (answer.code != NetCode::Success) {
     return UI_Utility::ShowCheckDialog("网络请求失败,请检查网络后重试!", [this] { StartFinish(); });
   }
-  Debuger::Log(fmt::format("ddd{}+ {}", answer.code, answer.user->area));
+  Debuger::Warn(fmt::format("ddd{}+ {}", answer.code, answer.user->area));
   answer.user->nowTime = answer.serverTime;
   DataModule::Instance()->GetUser()->netUserData = answer.user;
   Finish();

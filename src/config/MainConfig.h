@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Version.h"
 #include "engine/core/Json.h"
 #include "kernel/MyEnumTool.h"
 
@@ -21,7 +22,7 @@ struct json::Codec<T> {
 };
 
 struct MainConfig {
-  std::string v_release = "1.0.0";
+  std::string v_release = COGKEEP_VERSION;
   PlatformCode platform = PlatformCode::WECHAT;
   ::WechatType WechatType = ::WechatType::Pordel;
   std::string v_releaseEX = "0";  ///< The build suffix of the long version text.

@@ -43,7 +43,7 @@ void KernelContr::ModulesInitUpdate() {
   while (startedCount == 0 || modules[startedCount - 1]->isInitOver) {
     if (startedCount == modules.size()) {
       isModulesInitOver = true;
-      Console::Debug("[所有模块初始化完毕]");
+      Console::Warning("[所有模块初始化完毕]");
       return;
     }
     ModuleBase& next = *modules[startedCount++];

@@ -16,6 +16,7 @@
 #include "kernel/ui/global/DialogUI.h"
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
+#include "tests/support/ConsoleLines.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LoopbackServer.h"
 #include "views/UI_BaseDialogUI.h"
@@ -73,6 +74,7 @@ TEST_F(StartUpTest, ARefusedLoginCanBeTriedAgain) {
   Set("alone", "false");
   Set("localHttpPath", server.Url());
   StartEngine();
+  const ConsoleLines console;
   BeginLaunch();
 
   WaitOnline([] { return IsShown("DialogUI"); });
@@ -81,6 +83,7 @@ TEST_F(StartUpTest, ARefusedLoginCanBeTriedAgain) {
   WaitOnline([] { return GameCore::Instance() != nullptr; });
   EXPECT_EQ(logins, 2);
   EXPECT_EQ(MyTime::SystemTime(), 1900000000);
+  EXPECT_THAT(console.warnings, testing::HasSubstr(fmt::format("ddd0+ {}\n", UserDoc().area)));
 }
 
 TEST_F(StartUpTest, OnlyADownloadThatParsesReplacesATable) {

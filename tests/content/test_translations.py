@@ -75,6 +75,21 @@ class TranslationsTest(unittest.TestCase):
                 self.write("text/JP/shop.txt", line)
                 self.assertEqual(self.findings(), expected)
 
+    def test_plural_choices_give_every_form_of_their_language(self):
+        for language, line, expected in [
+            ("FR", "ShopUI_001 = [F1] {F1|one:jour|other:jours} [F2]", []),
+            ("RU", "ShopUI_001 = [F1] {F1|one:день|few:дня|many:дней} [F2]", []),
+            ("RU", "ShopUI_001 = [F1] {F1|one:день|other:дней} [F2]",
+             ["lacks the plural forms few, many in {F1|one:день|other:дней}"]),
+            ("JP", "ShopUI_001 = [F1] {F1|one:日|other:日} [F2]", ["has plural forms that JP does not use: one"]),
+            ("DE", "ShopUI_001 = [F1] {F1|one:Tag|Tage} [F2]", ["has a plural form without its name in {F1|one:Tag|Tage}"]),
+        ]:
+            with self.subTest(line):
+                self.write(f"text/{language}/shop.txt", line)
+                row = f"text/{language}/shop.txt, row ShopUI_001: "
+                self.assertEqual(self.findings(), [row + fault for fault in expected])
+                (self.source / f"text/{language}/shop.txt").unlink()
+
     def test_a_translation_lives_in_the_file_of_its_english(self):
         self.write("text/JP/common.txt", "ShopUI_004 = ウェーブ\\s\nItem_name_Gem = ジェム")
         self.assertEqual(self.findings(), [

@@ -12,6 +12,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "playerdata/save/UserItemData.h"
 #include "tests/support/BattleTest.h"
+#include "tests/support/ConsoleLines.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ TEST_F(BattleSnapshotsTest, ACampaignBattleRoundTrips) {
   SpawnWall(9000);  // The enemy's.
   board->WallID = SpawnWall(123)->id;
   InGameTaskStatisUtility::AddTaskTypeValue("AllKill", 6);
+  const ConsoleLines console;
   Campaign::SaveNow();
 
   const auto snapshot = Campaign::Load();
@@ -74,6 +76,13 @@ TEST_F(BattleSnapshotsTest, ACampaignBattleRoundTrips) {
   Campaign::needLoadLevel = Campaign::triggerSave = true;
   Campaign::Clear();
   EXPECT_FALSE(Campaign::IsExist() || Campaign::Load() || Campaign::needLoadLevel || Campaign::triggerSave);
+  Endless::Save(*board, *level);
+  Endless::Load();
+  Endless::Clear();
+  for (const char* line : {"当前关卡ID:12\n", " 创建普通模式快照\n", " 加载普通模式快照\n", " 清除普通模式快照\n",
+                           " 创建快照\n", " 加载快照\n", " 清除快照\n"}) {
+    EXPECT_THAT(console.warnings, testing::HasSubstr(line));
+  }
 }
 
 TEST_F(BattleSnapshotsTest, TheFirstStagesAreNotWritten) {

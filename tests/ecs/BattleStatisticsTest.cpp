@@ -57,9 +57,9 @@ TEST_F(BattleStatisticsTest, BookingSortsTheKeys) {
     Statistics::AddTaskTypeValue(key, 2.9f);
   const ConsoleLines console;
   Statistics::InGameDateToUserData();
-  for (const char* line :
-       {" 包含:AllKill\n", "不包含:Other\n", "Meet:MeetMonster_1_orc\n", "type error:KillMonster_x\n"}) {
-    EXPECT_THAT(console.text, testing::HasSubstr(line));
+  for (const char* line : {" 包含:AllKill\n", "不包含:Other\n", "Meet:MeetMonster_1_orc\n",
+                           "type error:KillMonster_x\n", R"(statisListJson:[{"type":"AllKill","value":2.9},)"}) {
+    EXPECT_THAT(console.warnings, testing::HasSubstr(line));
   }
 }
 

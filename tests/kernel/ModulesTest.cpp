@@ -34,6 +34,7 @@ TEST_F(KernelTest, ASlowModuleHoldsBackTheNextWhichIsUpdatedMeanwhile) {
   kernel.AddModule(std::make_unique<TracedModule>("a", false, trace));
   kernel.AddModule(std::move(slow));
   kernel.AddModule(std::make_unique<TracedModule>("c", false, trace));
+  const ConsoleLines console;
   kernel.Start();
   for (const char mark : {'1', '2'}) KernelContr::RegisterUpdateCallback([&trace, mark] { trace += mark; });
 
@@ -43,6 +44,8 @@ TEST_F(KernelTest, ASlowModuleHoldsBackTheNextWhichIsUpdatedMeanwhile) {
   Step();
   EXPECT_EQ(trace, "+a+babc12+cabc12");
   EXPECT_TRUE(kernel.IsModulesInitOver());
+  Step();
+  EXPECT_EQ(console.warnings, "[所有模块初始化完毕]\n");
 }
 
 using AudioModuleTest = GameTest;

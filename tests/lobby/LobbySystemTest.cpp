@@ -16,7 +16,9 @@
 #include "playerdata/events/holiday/HolidayPopUps.h"
 #include "playerdata/events/holiday/HolidaySchedule.h"
 #include "playerdata/inventory/Energy.h"
+#include "playerdata/offers/PackPopUps.h"
 #include "playerdata/offers/TimeBoundPacks.h"
+#include "playerdata/offers/TimedOffers.h"
 #include "playerdata/perks/UserStatisticsData_Utility.h"
 #include "playerdata/perks/UserVipData_Utility.h"
 #include "playerdata/progression/SeenRedDots.h"
@@ -31,12 +33,14 @@
 #include "ui/screens/lobby/home/BottomUI.h"
 #include "ui/screens/lobby/home/CoverUI.h"
 #include "ui/screens/lobby/home/TopUI.h"
+#include "ui/screens/shop/packs/SpecialPacksUI.h"
 #include "ui/screens/shop/vip/TimeLimitedBuffUI.h"
 #include "views/UI_BottomTabBtn.h"
 #include "views/UI_BottomUI.h"
 #include "views/UI_CoverUI.h"
 #include "views/UI_CoverVipBtn.h"
 #include "views/UI_RedCom.h"
+#include "views/UI_SpecialPacksUI.h"
 #include "views/UI_StageItem.h"
 #include "views/UI_TimeLimitedBuffUI.h"
 #include "views/UI_TimeLimitedBuffVip.h"
@@ -97,6 +101,33 @@ TEST_F(LobbyTest, PacksArePushedAtTheSecondDefeatAndEveryFewAfterIt) {
   };
   EXPECT_EQ(pushes(R"([{"Setting": "GiftPushRule", "F1": 3}])"), (std::vector{2, 5, 8}));
   EXPECT_EQ(pushes(R"([{"Setting": "GiftPushRule", "F1": 0}])"), (std::vector{2}));
+}
+
+TEST_F(LobbyTest, AStageReachedOffersItsPackForItsTimeAndTheLobbyShowsItWithItsCountdown) {
+  using namespace UserGiftBagData_Utility;
+  PatchRows<ShopDataHandler>(R"([{"ID": "1101_1", "Duration": 30, "AutoDisplay": 10006}])");
+  SetFirstRechargeV();
+  const auto winStage = [this](std::string_view stage) {
+    Drive(fmt::format("reach {}\nlobby\nstart main\nfight\nwait 1\ntap GameOverUI.m_winOkBtn\nuntil CoverUI", stage));
+  };
+  winStage("10005");
+  const int64_t end = GetUnpurchasedTimeLimitedGiftEndTime("1101_1");
+  EXPECT_GT(end, MyTime::SystemTime() + 1800 - 60);
+  EXPECT_LE(end, MyTime::SystemTime() + 1800);
+  EXPECT_EQ(GetAllUnpurchasedTimeLimitedGiftBagIDs(), std::vector<std::string>{"1101_1"});
+
+  Drive("until PlayerLevelUpUI\nwait 1\ntap PlayerLevelUpUI.m_queRenBtn\nuntil SpecialPacksUI\nwait 2\naudit");
+  ASSERT_TRUE(IsShown("SpecialPacksUI"));
+  EXPECT_TRUE(Contains(GetUI<SpecialPacksUI>()->view->m_leftText->Text(), "29:")) << "the half hour of the offer runs";
+
+  AdvanceClock(end - MyTime::SystemTime() - 1);
+  EXPECT_EQ(GetAllUnpurchasedTimeLimitedGiftBagIDs(), std::vector<std::string>{"1101_1"});
+  AdvanceClock(1);
+  EXPECT_TRUE(GetAllUnpurchasedTimeLimitedGiftBagIDs().empty());
+
+  Drive("lobby");
+  winStage("10004");  // An older stage won again renews nothing.
+  EXPECT_EQ(GetUnpurchasedTimeLimitedGiftEndTime("1101_1"), end);
 }
 
 TEST_F(LobbyTest, MidnightResetsTheDailiesInTheLobbyAndAfterABattle) {

@@ -119,14 +119,37 @@ TEST_F(SaveTest, AnUploadCountsTheVersionAndLogsNoSecret) {
   EXPECT_FALSE(Contains(log.text, "itemList"));
 }
 
-TEST_F(SaveTest, ALoginAnswerBringsItsOwnClockAndRollsNothingOver) {
+TEST_F(SaveTest, ALoginAnswerBringsItsOwnClockAndIsTakenAsItIs) {
   User().netUserData = ParseUserData(StoredText()).document;
-  User().netUserData->nowTime = At("2030-05-05");
+  UserData& answer = *User().netUserData;
+  answer.nowTime = At("2030-05-05");
+  answer.pratolData.startMsTs = 0;
+  answer.endlessData = nullptr;
+  answer.kvDatas.clear();  // No version record: a migration would run every step.
   const int loginDay = UserDoc().loginDay;
   User().LoadData();
-  EXPECT_EQ(&UserDoc(), User().netUserData.get());
+  EXPECT_EQ(&UserDoc(), &answer);
   EXPECT_EQ(Now(), At("2030-05-05"));
   EXPECT_EQ(UserDoc().loginDay, loginDay);
+  EXPECT_EQ(UserDoc().pratolData.startMsTs, 0);
+  EXPECT_EQ(UserDoc().endlessData, nullptr);
+  EXPECT_TRUE(UserDoc().kvDatas.empty());
+}
+
+TEST_F(SaveTest, TheCloudCopyIsTheSaveWithoutTheRecordsThatEveryLoadMakesAnew) {
+  User().SetGoogleOpenId("google-account");
+  ASSERT_TRUE(UserDoc().endlessData);
+  const json::Value copy = json::Value::Parse(UserDataToCloudJson(UserDoc()));
+  json::Value local = json::ToValue(UserDoc());
+  EXPECT_TRUE(local.Find("endlessData") && local.Find("buffHeroData"));
+  local.Remove("endlessData");
+  local.Remove("buffHeroData");
+  EXPECT_EQ(copy, local);
+
+  const ParsedUserData readBack = ParseUserData(copy.Dump());
+  ASSERT_TRUE(readBack.document);
+  EXPECT_EQ(readBack.document->endlessData, nullptr);
+  EXPECT_EQ(readBack.document->googleOpenId, "google-account");
 }
 
 TEST_F(SaveTest, TheServersTimeRulesUnlessTheDeveloperSwitchIsOn) {

@@ -39,10 +39,11 @@ class CloudTest : public ServicesTest {
     EditUserDoc().name = "second";
   }
 
-  std::string NameInTheCloud() const {
+  std::string CopyInTheCloud() const {
     const auto record = json::Parse<DBData>(Database(cloudFile).Query("SELECT json FROM tree").at(0).at(0));
-    return json::Parse<UserData>(Base64Decode(record.data).value()).name;
+    return Base64Decode(record.data).value();
   }
+  std::string NameInTheCloud() const { return json::Parse<UserData>(CopyInTheCloud()).name; }
 
   /// Whether the choice between two saves was offered since the last time this was asked.
   bool WasOffered() { return Contains(std::exchange(log.text, {}), "Version:  "); }
@@ -56,6 +57,8 @@ TEST_F(CloudTest, AFirstSignInUploadsTheSaveAndNamesTheAccountInNoLog) {
   SignIn();
   EXPECT_EQ(UserDoc().googleOpenId, NativePlugin::kGoogleAccount);
   EXPECT_EQ(NameInTheCloud(), "first");
+  const json::Value copy = json::Value::Parse(CopyInTheCloud());
+  EXPECT_FALSE(copy.Find("endlessData") || copy.Find("buffHeroData"));
   EXPECT_TRUE(IsShown("TopMessageUI"));
   EXPECT_THAT(Sent("Func", "ThinkingData_loginWithAccountId", "Params"), ElementsAre(NativePlugin::kGoogleAccount));
 

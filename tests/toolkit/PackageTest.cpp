@@ -222,4 +222,16 @@ TEST_F(PackageTest, TheAuditFindsWhatIsBroken) {
                                              "V.m_twin overlaps V.m_raw"));
 }
 
+TEST_F(PackageTest, ABadgeMayStandInTheRoomThatATextKeepsAtItsStart) {
+  // Two lines; the first keeps room for a badge, whose text must not reach the letters after it.
+  for (const auto& [badgeBox, overlaps] : {std::pair{"0 0 40 30", false}, {"0 0 200 30", true}, {"0 40 40 30", true}}) {
+    Show(fmt::format(R"(<layout name="V" kind="component">
+              <text name="info" box="0 0 300 100" align="left top" text="{}Many words to wrap\nonto a second line"/>
+              <text name="badge" box="{}" text="Hi"/>
+            </layout>)",
+                     std::string(18, ' '), badgeBox));
+    EXPECT_EQ(!AuditShownViews().empty(), overlaps) << badgeBox;
+  }
+}
+
 }  // namespace

@@ -20,14 +20,14 @@ struct SnapshotSlot {
   std::string_view logName;
 
   void Write(const BattleSaveData& snapshot) const {
-    Debuger::Log(fmt::format("创建{}", logName));
+    Debuger::Warn(fmt::format("创建{}", logName));
     KeyValueStore::Instance().SetText(key, json::Stringify(snapshot));
   }
 
   std::shared_ptr<BattleSaveData> Read() const;
 
   void Delete() const {
-    Debuger::Log(fmt::format("清除{}", logName));
+    Debuger::Warn(fmt::format("清除{}", logName));
     KeyValueStore::Instance().Delete(key);
   }
 };
@@ -64,7 +64,7 @@ std::shared_ptr<BattleSaveData> SnapshotSlot::Read() const {
   if (snapshot && IsComplete(*snapshot)) {
     const std::optional<std::string> unservable = SnapshotValues::FindUnservable(*snapshot);
     if (!unservable) {
-      Debuger::Log(fmt::format("加载{}", logName));
+      Debuger::Warn(fmt::format("加载{}", logName));
       return std::make_shared<BattleSaveData>(std::move(*snapshot));
     }
     problem = "the tables know no such value: " + *unservable;
@@ -114,7 +114,7 @@ void SaveNow() {
 
 void Save(const FormationComponent& formation, const LevelComponent& level, const InGameTaskStatisData& statistics) {
   if (!IsStageResumable(level.nowLevelID)) return;
-  Debuger::Log("当前关卡ID:" + level.nowLevelID);
+  Debuger::Warn("当前关卡ID:" + level.nowLevelID);
   BattleSaveData snapshot = TakeSnapshot(formation, level);
   snapshot.inGameTaskStatisData = std::make_shared<InGameTaskStatisData>(statistics);
   kCampaignSlot.Write(snapshot);

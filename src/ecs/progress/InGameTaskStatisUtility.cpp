@@ -103,10 +103,10 @@ void InGameDateToUserData() {
   }
   SaveData();
 
-  Debuger::Log(fmt::format("{} 包含:{}", kBookingLog, Join(booked, ",")));
-  Debuger::Log(fmt::format("{} 不包含:{}", kBookingLog, Join(notBooked, ",")));
-  Debuger::Log(fmt::format("{} Meet:{}", kBookingLog, Join(monsters, ",")));
-  Debuger::Log(fmt::format("{} statisListJson:{}", kBookingLog, json::Stringify(statistics->statisList)));
+  Debuger::Warn(fmt::format("{} 包含:{}", kBookingLog, Join(booked, ",")));
+  Debuger::Warn(fmt::format("{} 不包含:{}", kBookingLog, Join(notBooked, ",")));
+  Debuger::Warn(fmt::format("{} Meet:{}", kBookingLog, Join(monsters, ",")));
+  Debuger::Warn(fmt::format("{} statisListJson:{}", kBookingLog, json::Stringify(statistics->statisList)));
 }
 
 void ClearData() { statistics = InGameTaskStatisData(); }

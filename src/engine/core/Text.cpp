@@ -1,13 +1,18 @@
 #include "engine/core/Text.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/plurrule.h>
+#include <unicode/uchar.h>
 #include <unicode/utext.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include "engine/core/Fault.h"
 #include "engine/core/Math.h"
@@ -139,6 +144,40 @@ std::vector<std::string_view> Graphemes(std::string_view text) {
     graphemes.push_back(text.substr(start, end - start));
   }
   return graphemes;
+}
+
+namespace {
+
+/// Reading a language's rules takes far longer than applying them, and texts with counts fill whole lists.
+const icu::PluralRules& PluralRulesOf(std::string_view locale) {
+  static std::mutex guard;
+  static std::map<std::string, std::unique_ptr<icu::PluralRules>, std::less<>> known;
+  const std::lock_guard lock(guard);
+  if (const auto found = known.find(locale); found != known.end()) return *found->second;
+
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::PluralRules> rules(
+      icu::PluralRules::forLocale(icu::Locale(std::string(locale).c_str()), status));
+  if (U_FAILURE(status)) throw Fault(fmt::format("no plural rules for {}: {}", locale, u_errorName(status)));
+  return *known.emplace(std::string(locale), std::move(rules)).first->second;
+}
+
+}  // namespace
+
+bool HasHiddenCharacters(std::string_view text) {
+  constexpr uint32_t kHidden = U_GC_CC_MASK | U_GC_CF_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK;
+  for (int32_t at = 0, length = static_cast<int32_t>(text.size()); at < length;) {
+    UChar32 code = 0;
+    U8_NEXT(text.data(), at, length, code);
+    if (code < 0 || (U_GET_GC_MASK(code) & kHidden)) return true;
+  }
+  return false;
+}
+
+std::string PluralCategory(std::string_view locale, double count) {
+  std::string category;
+  PluralRulesOf(locale).select(count).toUTF8String(category);
+  return category;
 }
 
 std::vector<int> ParseInts(std::string_view text, char separator) {

@@ -69,6 +69,14 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// The characters as a reader counts them: a letter with its marks, or a whole emoji, is one.
 std::vector<std::string_view> Graphemes(std::string_view text);
 
+/// Whether the text holds a character that is not drawn but acts unseen: a control character (DEL too), a line or
+/// paragraph separator, or a format character such as a bidirectional control or a zero-width space.
+bool HasHiddenCharacters(std::string_view text);
+
+/// The plural form that a language's grammar asks for with this count, as named by the Unicode plural rules: "zero",
+/// "one", "two", "few", "many" or "other". `locale` is a code such as "en", "ru" or "zh_Hant".
+std::string PluralCategory(std::string_view locale, double count);
+
 /// Lets hashed containers with string keys be searched by string_view.
 struct TextHash {
   using is_transparent = void;

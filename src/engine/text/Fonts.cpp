@@ -5,6 +5,7 @@
 #include "engine/core/JsonFile.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/FontFaces.h"
+#include "engine/text/ShapedText.h"
 
 namespace Fonts {
 namespace {
@@ -78,5 +79,7 @@ std::span<FontFace* const> FacesOf(std::string_view name) {
 }
 
 int Edition() { return registry.edition; }
+
+bool CanDraw(std::string_view text, std::string_view name) { return !ShapedText(text, FacesOf(name)).lacksGlyph; }
 
 }  // namespace Fonts

@@ -1,5 +1,5 @@
 // Reward keys ("Gem_5000", "Hero_10003_1", "KingSplinter_2_1") and the item lists made from them.
-// docs/save.md has the grammar. Nothing here grants: hand the lists to AddUserItemData.
+// docs/save.md has the grammar. Only GrantRewardKeys grants; hand the other lists to AddUserItemData to grant them.
 #pragma once
 
 #include <string>

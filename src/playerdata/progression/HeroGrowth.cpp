@@ -39,6 +39,11 @@ float StatAt(const GrowingStat& stat, std::string_view id, int level, int rare) 
   return std::nearbyint(factor * (hero.*stat.base + hero.*stat.perLevel * static_cast<float>(level - 1)));
 }
 
+float LevelGain(const GrowingStat& stat, std::string_view id) {
+  const int level = GetHeroLevel(id);
+  return StatAt(stat, id, level + 1, kOwn) - StatAt(stat, id, level, kOwn);
+}
+
 bool CanHeroRise(const UserItemData& hero, int baseRarity) {
   const RareDataHandler& rarities = RareDataHandler::Instance();
   const Ptr<const RareData> rarity = rarities.GetRareDataByRare(hero.rare);
@@ -115,6 +120,8 @@ float GetHeroHp(std::string_view id, int /*star*/, int level, int rare) { return
 float GetHeroAtk(std::string_view id, int /*star*/, int level, int rare) { return StatAt(kAttack, id, level, rare); }
 float GetHeroHpByRare(std::string_view id, int rare) { return StatAt(kHitPoints, id, kOwn, rare); }
 float GetHeroAtkByRare(std::string_view id, int rare) { return StatAt(kAttack, id, kOwn, rare); }
+float GetHeroAtkLevelGain(std::string_view id) { return LevelGain(kAttack, id); }
+float GetHeroHpLevelGain(std::string_view id) { return LevelGain(kHitPoints, id); }
 float GetHeroCrit(std::string_view id, int /*star*/, int /*level*/) {
   return HeroDataHandler::Instance().Get(id)->Crit;
 }

@@ -27,6 +27,9 @@ float GetHeroHp(std::string_view id, int star, int level, int rare);
 float GetHeroAtk(std::string_view id, int star, int level, int rare);
 float GetHeroHpByRare(std::string_view id, int rare);
 float GetHeroAtkByRare(std::string_view id, int rare);
+/// What the owned hero's next level adds to its attack (HP), as the shown, rounded figures will change.
+float GetHeroAtkLevelGain(std::string_view id);
+float GetHeroHpLevelGain(std::string_view id);
 float GetHeroCrit(std::string_view id, int star, int level);
 float GetHeroCritDmg(std::string_view id, int star, int level);
 

@@ -44,3 +44,10 @@ ParsedUserData ParseUserData(std::string_view text) {
 }
 
 std::string UserDataToJson(const UserData& document) { return json::Stringify(document); }
+
+std::string UserDataToCloudJson(const UserData& document) {
+  json::Value copy = json::ToValue(document);
+  copy.Remove("endlessData");
+  copy.Remove("buffHeroData");
+  return copy.Dump();
+}

@@ -187,3 +187,5 @@ struct ParsedUserData {
 /// The one way from outside text (store, cloud, import) to a document.
 ParsedUserData ParseUserData(std::string_view text);
 std::string UserDataToJson(const UserData& document);
+/// The cloud copy: the same, without the endless mode's record and the daily buff heroes, which each load makes anew.
+std::string UserDataToCloudJson(const UserData& document);

@@ -44,7 +44,7 @@ void UserDataHandler::CloudSave(bool isShowTip) {
   userData->dataVersion += 1;
   SaveData();
   KeyValueStore::Instance().Flush();
-  CloudSaveStore::Save(account, Base64Encode(KeyValueStore::Instance().GetText(userSaveKey)), isShowTip);
+  CloudSaveStore::Save(account, Base64Encode(UserDataToCloudJson(*userData)), isShowTip);
 }
 
 std::string UserDataHandler::GetOpenID() const {

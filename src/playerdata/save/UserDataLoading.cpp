@@ -53,11 +53,10 @@ void ChooseHardestOpenDifficulty() {
 void UserDataHandler::Init() { LoadData(); }
 
 void UserDataHandler::LoadData() {
-  if (netUserData) {
+  if (netUserData) {  // The server has already brought it up to date.
     Adopt(netUserData);
     Debuger::Log("加载网络玩家数据");
     TimeNetLoad();
-    OtherLoad();
     return;
   }
   if (GameSettings().ClearUserData) {

@@ -72,6 +72,10 @@ int GetTaskTargetValue(Ptr<const TaskData> task, int index, int fallback) {
   return task->Target[Clamp(index, 0, Count(task->Target) - 1)];
 }
 
+int GetShownTaskCount(std::string_view taskId, int target) {
+  return Clamp(GetUserTaskData(taskId)->count, 0, std::max(target, 0));
+}
+
 void AddTaskTrackingID(std::string_view trackingId, int count, bool noSave) {
   if (trackingId.empty()) return;
   for (const auto& task : TaskDataHandler::Instance().WhereEqual(&TaskData::TaskTrackingID, trackingId)) {

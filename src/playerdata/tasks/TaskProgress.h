@@ -30,6 +30,8 @@ void UpdateUserTaskData(const UserTaskData& data);
 int GetTaskState(std::string_view taskId);
 /// The target at that index or the nearest one; `fallback` without a row or without targets.
 int GetTaskTargetValue(Ptr<const TaskData> task, int index, int fallback = 0);
+/// The count that a task's row shows beside its target: it goes on counting past the target, but shows no more.
+int GetShownTaskCount(std::string_view taskId, int target);
 
 /// Adds to every open task that tracks the id.
 void AddTaskTrackingID(std::string_view trackingId, int count, bool noSave = false);

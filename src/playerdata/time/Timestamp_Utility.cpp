@@ -115,7 +115,10 @@ std::string TimeTransitionSecond(int64_t seconds, bool alwaysShowHour) {
 
 std::string TimeTransitionLeftTime(int64_t seconds) {
   seconds = std::max<int64_t>(seconds, 0);
-  if (seconds >= kSecondsPerDay) return fmt::format("{} {}", seconds / kSecondsPerDay, Lz().GetText("Common_023"));
+  if (seconds >= kSecondsPerDay) {
+    const std::string days = ToText(seconds / kSecondsPerDay);
+    return fmt::format("{} {}", days, Lz().GetTextByParam("Common_023", {days}));
+  }
   return fmt::format("{}:{}:{}", seconds / kSecondsPerHour, MinutesPart(seconds), seconds % kSecondsPerMinute);
 }
 

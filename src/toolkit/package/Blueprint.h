@@ -13,6 +13,7 @@
 namespace ui {
 
 class Controller;
+struct Blueprint;
 
 /// Of a layout that names none.
 inline const Vec2 kScreenSize{720, 1280};

@@ -77,6 +77,22 @@ TEST_F(DuelRulesTest, FallingTogetherLosesTheMatch) {
   EXPECT_EQ(Duel().apcount, 0);
 }
 
+TEST_F(DuelRulesTest, TheVisitThatBringsTheFightersInCountsTwiceAgainstThePowerForm) {
+  Drive("start duel");
+  AwaitState("RuleOnoChooseHero");
+  Drive("wait 2\ntap InGameOnoMainUI.m_chooseHero.m_list[1]\ntap InGameOnoMainUI.m_chooseHero.m_FightBtn");
+  AwaitState("RuleOnoFight");
+  Duel().powerTime = 15;
+  FSMHandle& rules = *Battle::The<BTFSMComponent>().fsmhandle;
+  rules.speedScale = 1;
+
+  rules.Update(1);
+  ASSERT_TRUE(Hero());
+  EXPECT_EQ(Duel().powerTime, 13);
+  rules.Update(0.5f);
+  EXPECT_EQ(Duel().powerTime, 12.5f);
+}
+
 TEST_F(DuelRulesTest, TakingTheSuperFormBetweenBoutsKeepsTheShareOfHealthAndHeals) {
   Drive("start duel");
   ChooseHero();

@@ -2,6 +2,8 @@
 #include "config/tables/lottery/LotteryData.h"
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/text/LocalizationData.h"
+#include "ecs/components/FuryComponent.h"
+#include "ecs/components/LevelComponent.h"
 #include "ecs/progress/BattleSnapshots.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "engine/store/KeyValueStore.h"
@@ -66,6 +68,36 @@ TEST_F(EndlessRulesTest, ARunResumedBeforeItsFirstWaveKeepsThatWaveAndDrawsTheNe
   EXPECT_EQ(json::Stringify(Battle::Level().nowEnemyCreatDatas), drawn);
   WinWave();
   EXPECT_GT(Battle::Level().nowEnemyCreatDatas.at(0)->creatTime, 0);
+}
+
+TEST_F(EndlessRulesTest, AFuryInARunResumedFromItsMiddleCalmsToTheScalesOfTheLevel) {
+  const auto scales = [] { return std::pair(Battle::Level().totalAtkScale, Battle::Level().totalAtkSpeedScale); };
+  // Moves the fury's clock on to a second before its next step, and waits for that step.
+  const auto awaitRate = [this](float rate) {
+    FuryComponent& fury = Battle::The<FuryComponent>();
+    if (fury.isFury) {
+      fury.addFuryTime = 29;
+    } else {
+      fury.nowWaveTime = 89;
+    }
+    WaitUntil([&fury, rate] { return fury.furyAddRate == rate; });
+  };
+  Drive("start endless");
+  BeginWave();
+  const auto [atk, atkSpeed] = scales();
+  awaitRate(2);
+  EXPECT_EQ(scales(), std::pair(atk + 2, atkSpeed + 2));
+
+  RelaunchAndResume();
+  BeginWave();
+  EXPECT_EQ(scales(), std::pair(atk, atkSpeed));
+  awaitRate(2);
+  awaitRate(4);
+  awaitRate(8);
+  EXPECT_EQ(scales(), std::pair(atk + 8, atkSpeed + 8));
+  WinWave();
+  EXPECT_FALSE(Battle::Level().isFury);
+  EXPECT_EQ(scales(), std::pair(atk, atkSpeed));
 }
 
 TEST_F(EndlessRulesTest, ADamagedSnapshotStartsAFreshRun) {

@@ -1,10 +1,17 @@
 #include "battle/board/FormationSystem.h"
+#include "battle/board/editor/Merging.h"
 #include "battle/board/pieces/GearCards.h"
 #include "config/ConfigModule.h"
+#include "config/tables/tasks/TaskData.h"
 #include "ecs/components/FormationRoleComponent.h"
+#include "ecs/components/Render3DComponent.h"
+#include "ecs/components/TransformComponent.h"
 #include "engine/core/Random.h"
 #include "playerdata/inventory/RewardKeys.h"
+#include "playerdata/save/UserData.h"
+#include "playerdata/tasks/TaskProgress.h"
 #include "tests/support/BoardTest.h"
+#include "tests/support/ConsoleLines.h"
 
 namespace {
 
@@ -39,6 +46,49 @@ TEST_F(BoardEditingTest, APieceIsBoughtMovedSwappedMergedAndSold) {
   Drag({Cell(2, 1), SellButton()});
   EXPECT_FALSE(Owns(hero));
   EXPECT_EQ(board->coin, 63 + 15);
+}
+
+TEST_F(BoardEditingTest, TwoEqualSpeedGearsMakeOneOfTheNextStarWithItsEffectsOnItsView) {
+  PatchRows<TaskDataHandler>(R"([{"ID": "MergeGears", "TaskTrackingID": "SyntheticGears2X", "Target": [10]}])");
+  board->combieAddCoin = 5;
+  const PiecePtr placed = Offer({.id = PieceId::SpeedGear, .coin = 7});
+  const PiecePtr held = Offer({.id = PieceId::SpeedGear, .coin = 7});
+  Open();
+  Drag({Slot(placed), Cell(2, 1)});
+  const Vec3 shownAt = BoardScene::PlaceOf(BoardScene::FindPieceView(view->gridKuaiId, placed->uuid));
+  const int coins = board->coin;
+
+  Drag({Slot(held), Cell(2, 1)});
+  EXPECT_EQ(std::tuple(placed->star, placed->needCoin, placed->oldNeedCoin), std::tuple(2, 0, 14));  // Paid for.
+  EXPECT_FALSE(Owns(held));
+  EXPECT_EQ(FormatioUtility::GetInGridRoleUUIDs(*board), std::vector{placed->uuid});
+  EXPECT_EQ(board->coin, coins - 7 + 5);
+  EXPECT_EQ(UserTaskData_Utility::GetUserTaskData("MergeGears")->count, 1);
+  std::vector<Vec3> effects;
+  for (const Ptr<EcsEntity> entity : World()->GetEntitys<Render3DComponent, TransformComponent>()) {
+    if (entity->Get<Render3DComponent>()->prefabName == PrefabName::Base_MyFormation_StarUpEffect)
+      effects.push_back(entity->Get<TransformComponent>()->pos);
+  }
+  ASSERT_EQ(effects.size(), 1);
+  EXPECT_NEAR(Distance(effects[0], shownAt), 0, 0.01f);
+}
+
+TEST_F(BoardEditingTest, AMergeTakesOneDrawFromTheBattlesDice) {
+  const PiecePtr placed = Put(2, 1, {.id = PieceId::SpeedGear});
+  const PiecePtr held = Offer({.id = PieceId::SpeedGear});
+  Open();
+  view->upRoleIdList = {placed->id, held->id};
+  GameCore::netFrame = true;
+  GameCore::SetRandomSeed(7);
+  const float first = GameCore::Random(), second = GameCore::Random();
+  GameCore::SetRandomSeed(7);
+
+  const ConsoleLines log;
+  Merging::CombieAndStarUp(*BoardView::Of(viewEntity), *held, *placed);
+  EXPECT_EQ(GameCore::Random(), second);
+  GameCore::netFrame = false;
+  const int drawn = ToInt(std::floor(first * 2));
+  EXPECT_THAT(log.text, testing::HasSubstr(fmt::format("合成90002 90002 {} 2 90002 90002\n", drawn)));
 }
 
 TEST_F(BoardEditingTest, RefusedDropsChangeNothing) {

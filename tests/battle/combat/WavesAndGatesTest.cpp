@@ -147,26 +147,35 @@ TEST_F(CombatWaveTest, ABossWaveBeyondTheTableBuildsItsWallButNeverSpawnsIt) {
   for (const int sent : level->wayInftDoorEmenys) EXPECT_LE(sent, 2);
 }
 
-TEST_F(CombatWaveTest, FuryOutlastsARecalculationAndRestoresTheScalesHoweverHighItWent) {
+TEST_F(CombatWaveTest, FuryDoublesEveryHalfMinuteOutlastsARecalculationAndCalmsByItsRate) {
   LoadLevel(true);
   const auto enemy = MakeUnit(1);
   FuryComponent& fury = *Spawn<FuryComponent>()->Get<FuryComponent>();
+  const auto scales = [this] { return std::tuple(level->totalAtkScale, level->totalAtkSpeedScale, level->isFury); };
+  const auto runTo = [&](float seconds) {  // And a few steps more, for what the two timers round differently.
+    while (fury.nowWaveTime < seconds) RunSteps();
+    RunSteps(5);
+  };
   fury.furyStart = true;
-  fury.nowWaveTime = 90;
-  RunSteps();
-  EXPECT_EQ(level->totalAtkScale, 4);
+  fury.nowWaveTime = 89;
+  runTo(90);
+  EXPECT_EQ(fury.furyAddRate, 2);
+  EXPECT_EQ(scales(), std::tuple(2.0f + 2, 1.0f + 2, true));
   UnitOf(enemy)->triggerCal = true;
   RunSteps();
   EXPECT_EQ(UnitOf(enemy)->atkSpeed, 2);
 
-  for (int doubling = 0; doubling < 27; ++doubling) {
-    fury.addFuryTime = 30;
-    RunSteps();
-  }
-  EXPECT_EQ(fury.furyAddRate, 1 << 28);
+  runTo(120);
+  EXPECT_EQ(fury.furyAddRate, 4);
+  runTo(150);
+  EXPECT_EQ(fury.furyAddRate, 8);
+  EXPECT_EQ(scales(), std::tuple(2.0f + 8, 1.0f + 8, true));
+  EXPECT_EQ(UnitOf(enemy)->atkSpeed, 8);
+  runTo(160);
   fury.furyStart = false;
   RunSteps();
-  EXPECT_EQ(std::tuple(level->totalAtkScale, level->totalAtkSpeedScale, level->isFury), std::tuple(2.0f, 1.0f, false));
+  EXPECT_EQ(scales(), std::tuple(2.0f, 1.0f, false));
+  EXPECT_EQ(std::tuple(fury.furyAddRate, fury.nowWaveTime, fury.addFuryTime), std::tuple(1.0f, 0.0f, 0.0f));
 }
 
 TEST_F(CombatWaveTest, ASurplusUnitWaitsUntilAnActiveOneGoes) {

@@ -17,6 +17,11 @@ TEST_F(TablesTest, AChestFollowsItsWeightsUnlessAnEntryIsDue) {
   ExpectShares(SharesOf([&] { return pools.GetLottertBonus("Box", 2).at(0); }, 100), {{"Gem_5", 1}});
   EXPECT_THAT(pools.GetLottertBonus("Bo", 0), IsEmpty());
   EXPECT_EQ(pools.GetLotteryDatasById("Box").size(), 4u);
+
+  console.text.clear();
+  EXPECT_EQ(pools.Get("Box_2")->Bonus, "Energy");
+  EXPECT_EQ(pools.GetByKey("Box_2"), nullptr);
+  EXPECT_EQ(console.text, "CanNotFind Box_2 in LotteryDataHandler\n");
 }
 
 TEST_F(TablesTest, ThePityDrawKeepsItsGuarantees) {

@@ -145,6 +145,38 @@ TEST_F(TablesOfPlayerTest, DifficultyChestsComeInSetsThatRepeatOnceAllAreClaimed
   EXPECT_TRUE(tasks.DifficultyTaskRepeatedAddition(3));
 }
 
+TEST_F(TablesOfPlayerTest, CountedWordsFollowEachLanguagesPluralRule) {
+  SetRows<LocalizationDataHandler>(R"([{"code": "Days", "EN": "Log in on [F1] {F1|one:day|other:days}",
+      "FR": "[F1] {F1|one:jour|other:jours}", "RU": "[F1] {F1|one:день|few:дня|many:дней}", "JP": "[F1]日",
+      "DE": "[F1] {F1|other:Tage}", "ES": "{F2|one:x|other:y} {F1|one:día}"}])");
+  const std::array<const char*, 3> cases[] = {
+      {"EN", "0", "Log in on 0 days"},
+      {"EN", "1", "Log in on 1 day"},
+      {"EN", "48", "Log in on 48 days"},
+      {"EN", "1,500", "Log in on 1,500 days"},
+      {"EN", "1.5", "Log in on 1.5 days"},
+      {"EN", "", "Log in on [F1] days"},  // Nothing to count: the general form.
+      {"FR", "0", "0 jour"},
+      {"FR", "1", "1 jour"},
+      {"FR", "2", "2 jours"},
+      {"RU", "1", "1 день"},
+      {"RU", "21", "21 день"},
+      {"RU", "3", "3 дня"},
+      {"RU", "11", "11 дней"},
+      {"RU", "0", "0 дней"},
+      {"JP", "1", "1日"},
+      {"DE", "1", "1 Tage"},          // Without its form: "other".
+      {"ES", "2", "y {F1|one:día}"},  // A count not given takes "other"; a choice without that form stands.
+  };
+  for (const auto& [language, count, text] : cases) {
+    Settings().language = language;
+    EXPECT_EQ(Lz().GetTextByParam("Days", {count}), text) << language << " " << count;
+  }
+  Settings().language = "EN";
+  EXPECT_EQ(Lz().Fill("{F1} {F1|one} {F1|two:a|b} {F9|one:a|other:b} {G|one:a} {", {"1"}),
+            "{F1} {F1|one} {F1|two:a|b} b {G|one:a} {");
+}
+
 TEST_F(TablesOfPlayerTest, TextsFollowTheLanguageAndFallBackToEnglish) {
   SetRows<LocalizationDataHandler>(R"([{"code": "Yes", "EN": "Yes", "FR": "Oui", "ID": "Ya"}])");
   const std::array<const char*, 3> cases[] = {

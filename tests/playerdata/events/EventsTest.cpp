@@ -155,12 +155,42 @@ TEST_F(EventsTest, DiggingFindsOneBigPrizeAFloorAndPickaxesComeBack) {
   ASSERT_TRUE(TryEnterExplorationNextFloor());
   EXPECT_TRUE(TrySetExplorationBigPrize("Coin_5"));
 
-  // A turn that ends without pickaxes leaves the price of an earlier turn's alone.
+  // The cache holds what the last turn bought back: one that ends without pickaxes empties it.
   GoTo(Monday(2));
+  EXPECT_EQ(GemsIn(GetExplorationRecycleRewardPreview()), 6 * 3);
   EXPECT_EQ(GetExplorationCurrentFloorIndex(), 1);
   ASSERT_TRUE(TryConsumeExplorationPickaxe(20));
   GoTo(Monday(3));
-  EXPECT_EQ(GemsIn(GetExplorationRecycleRewardPreview()), 6 * 3);
+  EXPECT_TRUE(GetExplorationRecycleRewardPreview().empty());
+  EXPECT_EQ(GetExplorationPersistData().compensatedTurn, 2);
+}
+
+TEST_F(EventsTest, LeftoverPickaxesBuyBackWholeItemsOnceATurn) {
+  for (const auto& [f4, perPickaxe] :
+       {std::pair(0.6f, 0), {-3, 0}, {1, 1}, {1.4f, 1}, {1.5f, 2}, {2.5f, 2}, {10, 10}}) {
+    SetRules(fmt::format(R"([{{"Setting": "ExplorationRule", "F4": {}}}])", f4));
+    EXPECT_EQ(GetExplorationPickaxeRecycleItemCountPerPickaxe(), perPickaxe) << f4;
+  }
+
+  SetRules(R"([{"Setting": "ExplorationRule", "F4": 10, "F7": ""}])");
+  GoTo(Monday(1));
+  ASSERT_TRUE(TryConsumeExplorationPickaxe(13));
+  CompensateExplorationPickaxeRewardIfNeeded(1);
+  const ItemList cached = GetExplorationRecycleRewardPreview();
+  ASSERT_EQ(cached.size(), 1);
+  EXPECT_EQ(std::tuple(cached[0]->type, cached[0]->count), std::tuple("Gem", 70));
+  EXPECT_EQ(Owned("Pickaxe"), 0);
+  Grant({"Pickaxe_5"});
+  CompensateExplorationPickaxeRewardIfNeeded(1);
+  EXPECT_EQ(GemsIn(GetExplorationRecycleRewardPreview()), 70);
+  EXPECT_EQ(Owned("Pickaxe"), 5);
+
+  SetRules(R"([{"Setting": "ExplorationRule", "F4": 0.6}])");
+  GoTo(Monday(2));
+  EXPECT_EQ(GetExplorationPickaxeCount(), 20);
+  GoTo(Monday(3));
+  EXPECT_TRUE(GetExplorationRecycleRewardPreview().empty());
+  EXPECT_EQ(Owned("Pickaxe"), 0);
 }
 
 TEST_F(EventsTest, ThemeClaimsPayOnceAndOpenTheNextGroup) {

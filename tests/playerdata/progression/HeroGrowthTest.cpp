@@ -46,6 +46,21 @@ TEST_F(HeroGrowthTest, StatsGrowWithLevelAndRarityAndRoundHalvesToEven) {
   EXPECT_EQ(heroes::GetHeroHp("10002", 0, -1, -1), 100);
 }
 
+TEST_F(HeroGrowthTest, TheLevelGainIsWhatTheRoundedStatsWillShow) {
+  // Each stat is rounded on its own: the rows' own gains, 1.25 and 4, would read "+1" and "+4".
+  PatchRows<HeroDataHandler>(R"([{"ID": "10001", "Atk": 8.75, "AtkLvUpAdd": 1.25, "Hp": 47.2, "HpLvUpAdd": 4}])");
+  PatchRows<RareDataHandler>(R"([{"ID": "Rare1", "AtkRareAdd": 1.6, "HpRareAdd": 1.25}])");
+  Unit("10001").rare = 1;
+  Unit("10001").level = 1;
+  EXPECT_EQ(heroes::GetHeroAtk("10001", 0, -1, -1), 14);
+  EXPECT_EQ(heroes::GetHeroAtkLevelGain("10001"), 2);
+  EXPECT_EQ(heroes::GetHeroHp("10001", 0, -1, -1), 59);
+  EXPECT_EQ(heroes::GetHeroHpLevelGain("10001"), 5);
+  Unit("10001").level = 2;
+  EXPECT_EQ(heroes::GetHeroAtk("10001", 0, -1, -1), 16);
+  EXPECT_EQ(heroes::GetHeroHp("10001", 0, -1, -1), 64);
+}
+
 TEST_F(HeroGrowthTest, LevelsNeedSplintersAndCoinsAndTheCapNeedsCards) {
   Grant({"HeroSplinter_2_2", "Coin_99"});
   EXPECT_FALSE(heroes::IsCanLevelUp("10001"));

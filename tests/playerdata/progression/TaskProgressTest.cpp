@@ -42,6 +42,14 @@ class TaskProgressTest : public GrowthTest {
   }
 };
 
+TEST_F(TaskProgressTest, ARowShowsNoMoreThanItsTarget) {
+  const std::array<int, 3> cases[] = {{48, 1, 1}, {11, 1, 1}, {3, 5, 3}, {0, 5, 0}, {5, 5, 5}, {-2, 5, 0}, {4, 0, 0}};
+  for (const auto& [counted, target, shown] : cases) {
+    tasks::GetUserTaskData("D")->count = counted;
+    EXPECT_EQ(tasks::GetShownTaskCount("D", target), shown) << counted << "/" << target;
+  }
+}
+
 TEST_F(TaskProgressTest, TargetsAreClaimedInTurnAndTheirPointsOpenChests) {
   tasks::AddTaskTrackingID("Jump", 4);
   EXPECT_FALSE(tasks::RedPointTask("Daily"));

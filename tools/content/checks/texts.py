@@ -49,6 +49,8 @@ def check(context):
 def check_translations(context, content):
     for (key, language), file in content.text_files.items():
         english = content.texts[key].get(ENGLISH)
+        for fault in translations.plural_faults(content.texts[key][language], language):
+            context.error(file, fault, row=key)
         if language == ENGLISH:
             continue
         if english is None:

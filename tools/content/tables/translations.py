@@ -12,6 +12,12 @@ GLOSSARY_FILE = "glossary.md"
 
 PLACEHOLDER = re.compile(r"[\[【](F\d+)[\]】]")
 MARKUP = re.compile(r"\[(/?)(color|b|i|size|url)(=[^\]]*)?\]")
+PLURAL_CHOICE = re.compile(r"\{(F\d+)\|([^{}]*)\}")  # {F1|one:day|other:days}: words that agree with a count.
+# The plural forms that each language's whole numbers take, by the Unicode plural rules, and further ones it may name.
+PLURAL_FORMS = {"RU": ({"one", "few", "many"}, {"other"}), **{
+    language: ({"one", "other"}, {"many"} if language in ("ES", "FR", "IT", "PT") else set())
+    for language in ("EN", "DE", "ES", "FR", "IT", "PT", "HI")
+}}
 PICTURE_NAMES = "Image_"  # The texts of these keys name a picture, which a language gets by drawing it.
 
 
@@ -56,6 +62,22 @@ def written(text):
     start = len(text) - len(text.lstrip(" "))
     end = len(text.rstrip(" "))
     return "\\s" * start + text[start:end] + "\\s" * (len(text) - end) if text.strip() else "\\s" * len(text)
+
+
+def plural_faults(text, language):
+    """What is wrong with a text's plural choices, as sentences: each gives a form for every plural form of the
+    language, and no others."""
+    needed, allowed = PLURAL_FORMS.get(language, ({"other"}, set()))
+    found = []
+    for parameter, forms in PLURAL_CHOICE.findall(text):
+        names = [form.partition(":")[0] if ":" in form else None for form in forms.split("|")]
+        if None in names:
+            found.append(f"has a plural form without its name in {{{parameter}|{forms}}}")
+        elif missing := sorted(needed - set(names)):
+            found.append(f"lacks the plural forms {', '.join(missing)} in {{{parameter}|{forms}}}")
+        elif unknown := sorted(set(names) - needed - allowed):
+            found.append(f"has plural forms that {language} does not use: {', '.join(unknown)}")
+    return found
 
 
 def placeholders(text):

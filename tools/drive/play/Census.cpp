@@ -32,6 +32,17 @@ using namespace GuidedBattle;
 
 constexpr char kWall[] = "Wall";  // What every wall's unit is called.
 
+/// The warnings that the game writes in every start and battle, of what it stores and books: no sign of a fault.
+/// tools/sweep.py knows them too.
+bool IsRoutine(std::string_view line) {
+  // clang-format off
+  static constexpr std::array<std::string_view, 9> kRoutine{
+      "[所有模块初始化完毕]", "当前关卡ID:", "创建快照", "创建普通模式快照", "加载快照", "加载普通模式快照", "清除快照",
+      "清除普通模式快照", "[InGameTask] InGameDateToUserData "};
+  // clang-format on
+  return std::ranges::any_of(kRoutine, [line = Trim(line)](std::string_view start) { return line.starts_with(start); });
+}
+
 /// What has been in a running battle since `census`, as lines such as "hero 10005 3", "gear 60003", "king 11002",
 /// "enemy 30001" and "wall <template>"; and the warnings logged meanwhile.
 class Census : public Object {
@@ -43,7 +54,7 @@ class Census : public Object {
     warnings.clear();
     kingCooldown.reset();
     Console::OnLine().Add(this, [this](Console::Level level, std::string_view line) {
-      if (level == Console::Level::Warning) warnings.emplace_back(line);
+      if (level == Console::Level::Warning && !IsRoutine(line)) warnings.emplace_back(line);
     });
     StartRoutine(this, Watch());
   }

@@ -37,6 +37,22 @@ bool IsInUse(const ui::Widget& member) {
   return !As<const ui::Component>(&member) && !(member.Text().empty() && member.Icon().empty());
 }
 
+/// The room that blanks keep at the start of a left-aligned text's first line, where a badge may stand.
+float IndentOf(const TextBlock& block) {
+  const std::string& plain = block.PlainText();
+  const size_t blanks = plain.find_first_not_of(' ');
+  if (blanks == 0 || blanks == std::string::npos || block.Style().align != TextAlign::Left) return 0;
+  TextStyle style = block.Style();
+  style.size = block.FittedSize();
+  style.wrap = style.shrink = style.markup = false;
+  TextBlock indented, plainLetter;
+  indented.SetStyle(style);
+  plainLetter.SetStyle(style);
+  indented.SetText(plain.substr(0, blanks) + "x");
+  plainLetter.SetText("x");
+  return indented.Size().x - plainLetter.Size().x;
+}
+
 bool IsInScrolledView(const ui::Widget& widget) {
   const Ptr<ui::Component> parent = widget.Parent();
   return parent && (parent->Scroll() || IsInScrolledView(*parent));
@@ -110,11 +126,21 @@ class Audit {
     Rect local = field.TextBounds();
     local.y += block.FittedSize() * kLineSlack;
     local.height -= 2 * block.FittedSize() * kLineSlack;
-    const Rect letters = field.GlobalPlacement().Bounds(local).Intersection(VisibleBounds(field));
-    for (const ShownText& other : texts) {
-      if (!letters.Intersection(other.letters).IsEmpty()) Report(field, "overlaps " + PathOf(*other.field));
+    // An indented first line leaves its start free: its letters and those of the lines below are two boxes.
+    const float indent = IndentOf(block);
+    const float firstLine = std::min(local.height, block.Size().y / std::max(block.LineCount(), 1));
+    const Rect parts[] = {
+        indent > 0 ? Rect{local.x + indent, local.y, local.width - indent, firstLine} : local,
+        indent > 0 ? Rect{local.x, local.y + firstLine, local.width, local.height - firstLine} : Rect{}};
+    for (const Rect& part : parts) {
+      if (part.width <= 0 || part.height <= 0) continue;
+      const Rect letters = field.GlobalPlacement().Bounds(part).Intersection(VisibleBounds(field));
+      for (const ShownText& other : texts) {
+        if (other.field != &field && !letters.Intersection(other.letters).IsEmpty())
+          Report(field, "overlaps " + PathOf(*other.field));
+      }
+      texts.push_back({&field, letters});
     }
-    texts.push_back({&field, letters});
   }
 
   std::vector<ShownText> texts;

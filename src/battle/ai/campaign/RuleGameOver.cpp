@@ -4,6 +4,7 @@
 #include "battle/ai/rules/BattleParts.h"
 #include "battle/ai/rules/RuleUtility.h"
 #include "config/DataModule.h"
+#include "config/tables/shop/ShopData.h"
 #include "config/tables/stages/StageData.h"
 #include "ecs/progress/BattleSnapshots.h"
 #include "engine/core/List.h"
@@ -13,8 +14,11 @@
 #include "playerdata/endless/EndlessDay.h"
 #include "playerdata/features/PlayCounters.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
+#include "playerdata/offers/PackPopUps.h"
+#include "playerdata/offers/TimedOffers.h"
 #include "playerdata/perks/UserSpeedTimeData_Utility.h"
 #include "playerdata/progression/Formation.h"
+#include "playerdata/save/UserData.h"
 #include "playerdata/save/UserDataHandler.h"
 #include "playerdata/stages/UserStageData_Utility.h"
 #include "playerdata/tasks/UserTaskData_Utility.h"
@@ -77,7 +81,9 @@ class RuleGameOver : public BTActionNode {
   }
 
   static void RecordWin(const LevelComponent& level) {
+    const std::string newestBefore = NewestUnlockedStage();
     UserStageData_Utility::UnlockAndSetNextStage();
+    OfferStagePack(newestBefore);
     UserStageData_Utility::TryWillShowNewMapUI();
     UserStageData_Utility::SaveLevelDatas(level.levelDegree, level.nowLevelID);
     UserData_Utility::SetLevelFailPro(0, true);
@@ -87,6 +93,23 @@ class RuleGameOver : public BTActionNode {
     if (level.levelDegree == Difficulty::kNightmare) CountTasks({"PassNightmare", "CompleteNightmare"});
     if (UserStageData_Utility::IsMainLevelPass())
       UserEndlessData_Utility::SetAddEndlessChallengeRefresh(UserEndlessData_Utility::MainLevelPassChallengeValue());
+  }
+
+  static std::string NewestUnlockedStage() {
+    const std::vector<std::string>& stages = UserDoc().levelProgress.unLockLevels;
+    return stages.empty() ? std::string() : stages.back();
+  }
+
+  /// The stage just reached becomes the one that the lobby offers a pack for, and its pack runs for its time. An
+  /// older stage won again renews no offer.
+  static void OfferStagePack(std::string_view newestBefore) {
+    using namespace UserGiftBagData_Utility;
+    SetLevelData(false);
+    const std::string reached = NewestUnlockedStage();
+    if (reached == newestBefore) return;
+    for (const auto& pack : ShopDataHandler::Instance().GetTypeShopDataList("StageGiftPack", /*isPopUp=*/1, true)) {
+      if (ToText(pack->AutoDisplay) == reached) AddUnpurchasedTimeLimitedGiftBag(pack->ID, "", 0, "false");
+    }
   }
 
   static void RecordLoss(const LevelComponent& level) {

@@ -31,7 +31,10 @@ class RuleOnoFight : public DuelState {
   BTNodeResult Visit(float delta) override {
     OnoComponent& duel = Duel();
     if (!hasBegun && !HasWaited(kEntranceDelay, delta)) return BTNodeResult::Failed;
-    if (!std::exchange(hasBegun, true)) Begin(duel);
+    if (!std::exchange(hasBegun, true)) {
+      Begin(duel);
+      duel.powerTime -= delta;  // The frame that brings the fighters in counts twice against the power form.
+    }
     duel.powerTime -= delta;
 
     const Ptr<EcsEntity> hero = GameCore::World()->GetEntityByID(duel.heroid);

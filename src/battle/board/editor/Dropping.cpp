@@ -68,7 +68,10 @@ void TestCells(const BoardView& shown, const FormatioRoleData& piece) {
     if (!occupant) continue;
     view.isCanAdd = false;
     if (view.onlyCanAddGrid == -1) view.takePosRoleUUid = occupant->uuid;
-    if (occupant->nowSetGridPos == view.nowPos && Merging::CanMerge(piece, *occupant)) view.starUpUuid = occupant->uuid;
+    if (occupant->nowSetGridPos == view.nowPos && Merging::CanMerge(piece, *occupant)) {
+      view.starUpUuid = occupant->uuid;
+      view.upRoleIdList = {occupant->id, piece.id};
+    }
   }
   view.isCanStarUp = view.starUpUuid != -1;
   view.isCanReplace = !view.isCanStarUp && CameFromBoard(view) && CanSwap(piece, shown.Piece(view.takePosRoleUUid));

@@ -24,7 +24,7 @@ void ResetPanel(UI_FormationInfo& panel) {
 
 void ShowRate(UI_FormationInfo& panel, float rate) {
   panel.m_speedCom->SetVisible(rate != 0);
-  panel.m_cSpeedText->SetText(ToText(rate) + "/s");
+  panel.m_cSpeedText->SetText(UICommon_Utility::RateText(rate));
 }
 
 void DescribeFunGear(UI_FormationInfo& panel, const FormatioRoleData& piece) {

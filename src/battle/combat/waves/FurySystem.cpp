@@ -45,35 +45,32 @@ void FurySystem::Advance(FuryComponent& fury, LevelComponent& level) {
 }
 
 void FurySystem::Begin(FuryComponent& fury, LevelComponent& level) {
-  calmAtkScale = level.totalAtkScale;
-  calmAtkSpeedScale = level.totalAtkSpeedScale;
+  fury.furyAddRate *= 2;
   fury.isFury = level.isFury = true;
-  DoubleRate(fury, level);
+  level.totalAtkSpeedScale += fury.furyAddRate;
+  level.totalAtkScale += fury.furyAddRate;
   FuryMapEnemy(true);
   Debuger::Log(fmt::format("狂暴开始--{}", fury.furyAddRate));
 }
 
 void FurySystem::Escalate(FuryComponent& fury, LevelComponent& level) {
   fury.addFuryTime = 0;
-  DoubleRate(fury, level);
-  FuryMapEnemy(false);
+  const float old = std::exchange(fury.furyAddRate, 2 * fury.furyAddRate);
+  level.totalAtkSpeedScale = level.totalAtkSpeedScale - old + fury.furyAddRate;
+  level.totalAtkScale = level.totalAtkScale - old + fury.furyAddRate;
   Debuger::Log(
       fmt::format("狂暴开始叠加--{}| {} |{}", fury.furyAddRate, level.totalAtkSpeedScale, level.totalAtkScale));
+  FuryMapEnemy(false);
 }
 
+/// The level's scales lose what the fury added; the enemies that it doubled stay so.
 void FurySystem::Calm(FuryComponent& fury, LevelComponent& level) {
-  level.totalAtkScale = calmAtkScale;
-  level.totalAtkSpeedScale = calmAtkSpeedScale;
+  level.totalAtkSpeedScale -= fury.furyAddRate;
+  level.totalAtkScale -= fury.furyAddRate;
   fury.furyAddRate = 1;
   fury.addFuryTime = 0;
   fury.isFury = level.isFury = false;
   Debuger::Log(fmt::format("狂暴还原--{}|{}", level.totalAtkSpeedScale, level.totalAtkScale));
-}
-
-void FurySystem::DoubleRate(FuryComponent& fury, LevelComponent& level) const {
-  fury.furyAddRate *= 2;
-  level.totalAtkScale = calmAtkScale + fury.furyAddRate;
-  level.totalAtkSpeedScale = calmAtkSpeedScale + fury.furyAddRate;
 }
 
 void FurySystem::FuryMapEnemy(bool showEffect) {

@@ -16,11 +16,7 @@ class FurySystem : public EcsSystem {
   void Begin(FuryComponent& fury, LevelComponent& level);
   void Escalate(FuryComponent& fury, LevelComponent& level);
   void Calm(FuryComponent& fury, LevelComponent& level);
-  void DoubleRate(FuryComponent& fury, LevelComponent& level) const;
 
   EcsMatcher units;
   EcsMatcher timers;
-  // The level's scales before the fury. A rate in the millions would round them away.
-  float calmAtkScale = 1;
-  float calmAtkSpeedScale = 1;
 };

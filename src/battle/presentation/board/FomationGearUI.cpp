@@ -36,8 +36,6 @@ void EaseFill(SpriteView& image, float goal, float share) {
 
 }  // namespace
 
-float FomationGearUI::ShownRate(float rate) { return std::ceil(std::trunc(rate * 1000) / 10) / 100; }
-
 void FomationGearUI::OnStart() {
   if (disText2) disText2->SetText(Lz().GetText("InGameUI_035"));
 }
@@ -116,7 +114,7 @@ void FomationGearUI::SetTime(float time, float dir) {
   timeText->color = Color();
   if (dir > 0) PulseRate(1.2f, kFasterTint, "SpeedUpAni");
   if (dir < 0) PulseRate(0.9f, kSlowerTint, "SpeedDownAni");
-  timeText->SetText(ToText(ShownRate(time)) + "/s");
+  timeText->SetText(UICommon_Utility::RateText(time));
 }
 
 void FomationGearUI::PulseRate(float scale, Color tint, std::string_view clip) {

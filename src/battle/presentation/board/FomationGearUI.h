@@ -66,8 +66,6 @@ class FomationGearUI : public Behaviour {
   void SetSortingLayerName(std::string_view name);
   void SetArrow(const std::vector<Vec2>& directions);
 
-  /// A rate as a card shows it: cut to thousandths, then raised to the next hundredth.
-  static float ShownRate(float rate);
   /// Shows a rate a second. The sign of `dir` says whether it has just risen or fallen.
   void SetTime(float time, float dir);
   void ShowTime(bool show);

@@ -48,6 +48,12 @@ class LotteryDataHandler : public TableHandler<LotteryData> {
   };
   using StickerSet = std::set<std::string, std::less<>>;
 
+  /// The table keeps no index by key, so this finds nothing, with a warning. Pools are found by their id below.
+  Ptr<const LotteryData> GetByKey(std::string_view key) const {
+    WarnMissing(key);
+    return nullptr;
+  }
+
   /// The rows of every pool whose id contains `id`.
   Rows GetLotteryDatasById(std::string_view id) const;
   /// The rows of exactly that pool, without a warning if there are none.

@@ -1,6 +1,7 @@
 #include "config/tables/text/LocalizationData.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "config/ConfigModule.h"
 #include "config/tables/upgrades/RogueData.h"
@@ -13,41 +14,42 @@ constexpr size_t kMaxPlaceholders = 9;
 
 struct TextLanguage {
   std::string_view code;
+  std::string_view locale;  // Whose plural rules the texts follow.
   std::string LocalizationData::*column;
   std::string_view retry;
   std::string_view noNetwork;
 };
 
 constexpr TextLanguage kTextLanguages[] = {
-    {LanguageCfType::EN, &LocalizationData::EN, "Retry",
+    {LanguageCfType::EN, "en", &LocalizationData::EN, "Retry",
      "Unable to connect to network. Please check your network and try again."},
-    {LanguageCfType::TH, &LocalizationData::TH, "ลองอีกครั้ง",
+    {LanguageCfType::TH, "th", &LocalizationData::TH, "ลองอีกครั้ง",
      "ไม่สามารถเชื่อมต่อเครือข่ายได้ กรุณาตรวจสอบเครือข่ายของคุณแล้วลองอีกครั้ง"},
-    {LanguageCfType::ES, &LocalizationData::ES, "Reintentar",
+    {LanguageCfType::ES, "es", &LocalizationData::ES, "Reintentar",
      "No se puede conectar a la red. Por favor, comprueba tu conexión de red y vuelve a intentarlo."},
-    {LanguageCfType::KR, &LocalizationData::KR, "다시 시도",
+    {LanguageCfType::KR, "ko", &LocalizationData::KR, "다시 시도",
      "네트워크에 연결할 수 없습니다. 네트워크를 확인한 후 다시 시도해 주세요"},
-    {LanguageCfType::MS, &LocalizationData::MS, "Cuba lagi",
+    {LanguageCfType::MS, "ms", &LocalizationData::MS, "Cuba lagi",
      "Tidak dapat menyambung ke rangkaian. Sila periksa rangkaian anda dan cuba lagi."},
-    {LanguageCfType::DE, &LocalizationData::DE, "Wiederholen",
+    {LanguageCfType::DE, "de", &LocalizationData::DE, "Wiederholen",
      "Keine Verbindung zum Netzwerk. Bitte überprüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut."},
-    {LanguageCfType::JP, &LocalizationData::JP, "再試行",
+    {LanguageCfType::JP, "ja", &LocalizationData::JP, "再試行",
      "ネットワークに接続できませんでした。ネットワークを確認してからもう一度お試しください"},
-    {LanguageCfType::PT, &LocalizationData::PT, "Tentar novamente",
+    {LanguageCfType::PT, "pt", &LocalizationData::PT, "Tentar novamente",
      "Não foi possível conectar à rede. Por favor, verifique sua rede e tente novamente."},
-    {LanguageCfType::ID, &LocalizationData::ID, "Coba lagi",
+    {LanguageCfType::ID, "id", &LocalizationData::ID, "Coba lagi",
      "Tidak dapat terhubung ke jaringan. Periksa jaringan Anda dan coba lagi."},
-    {LanguageCfType::ZH_TW, &LocalizationData::ZH_TW, "重試", "無法連線到網路，請檢查網路後重試"},
-    {LanguageCfType::ZH_CN, &LocalizationData::ZH_CN, "重试", "无法连接到网络，请检查网络后重试"},
-    {LanguageCfType::VN, &LocalizationData::VN, "Thử lại",
+    {LanguageCfType::ZH_TW, "zh_Hant", &LocalizationData::ZH_TW, "重試", "無法連線到網路，請檢查網路後重試"},
+    {LanguageCfType::ZH_CN, "zh", &LocalizationData::ZH_CN, "重试", "无法连接到网络，请检查网络后重试"},
+    {LanguageCfType::VN, "vi", &LocalizationData::VN, "Thử lại",
      "Không thể kết nối mạng. Vui lòng kiểm tra kết nối mạng và thử lại."},
-    {LanguageCfType::IT, &LocalizationData::IT, "Riprova",
+    {LanguageCfType::IT, "it", &LocalizationData::IT, "Riprova",
      "Impossibile connettersi alla rete. Controlla la connessione e riprova."},
-    {LanguageCfType::RU, &LocalizationData::RU, "Повторить",
+    {LanguageCfType::RU, "ru", &LocalizationData::RU, "Повторить",
      "Не удаётся подключиться к сети. Пожалуйста, проверьте подключение и повторите попытку."},
-    {LanguageCfType::FR, &LocalizationData::FR, "Réessayer",
+    {LanguageCfType::FR, "fr", &LocalizationData::FR, "Réessayer",
      "Impossible de se connecter au réseau. Veuillez vérifier votre connexion réseau et réessayer."},
-    {LanguageCfType::HI, &LocalizationData::HI, "पुनः प्रयास करें",
+    {LanguageCfType::HI, "hi", &LocalizationData::HI, "पुनः प्रयास करें",
      "नेटवर्क से कनेक्ट नहीं हो सका। कृपया अपने नेटवर्क की जाँच करें और पुनः प्रयास करें।"},
 };
 
@@ -69,7 +71,62 @@ std::string Translated(Ptr<const LocalizationData> row) {
   return isTranslated ? *row.*language->column : row->EN;
 }
 
+/// The count that a parameter shows, as in "12", "1,500" or "2.5"; none for a parameter that is not a number.
+std::optional<double> CountIn(std::string_view shown) {
+  std::string digits;
+  for (const char letter : shown) {
+    if (letter != ',' && letter != ' ') digits += letter;
+  }
+  return TryParseDouble(digits);
+}
+
+/// Where a text names a parameter in a choice: the number after "F", counted from 1; 0 if there is none.
+size_t ChoiceParameter(std::string_view head) {
+  if (head.size() < 2 || head.front() != 'F') return 0;
+  return static_cast<size_t>(std::max(0, TryParseInt(head.substr(1)).value_or(0)));
+}
+
+/// The form of one choice "F1|one:day|other:days" that goes with the parameter's count: that of its plural category,
+/// else "other". None where the text is no such choice, which then stands as it is.
+std::optional<std::string> ChosenForm(std::string_view choice, const std::vector<std::string>& values,
+                                      std::string_view locale) {
+  const auto parts = Split(choice, '|');
+  const size_t parameter = ChoiceParameter(parts.front());
+  if (parts.size() < 2 || parameter == 0) return std::nullopt;
+
+  const auto count = parameter <= values.size() ? CountIn(values[parameter - 1]) : std::nullopt;
+  const std::string category = count ? PluralCategory(locale, *count) : "other";
+  std::optional<std::string> other;
+  for (size_t i = 1; i < parts.size(); ++i) {
+    const std::string_view name = BeforeFirst(parts[i], ':');
+    if (name.size() == parts[i].size()) return std::nullopt;
+    const std::string form(AfterFirst(parts[i], ':'));
+    if (name == category) return form;
+    if (name == "other") other = form;
+  }
+  return other;
+}
+
+/// Replaces each choice "{F1|one:day|other:days}" by the form that the count of F1 asks for in that language.
+std::string ChoosePluralForms(std::string_view text, const std::vector<std::string>& values, std::string_view locale) {
+  std::string chosen;
+  for (size_t open; (open = text.find('{')) != text.npos;) {
+    const size_t close = text.find('}', open);
+    if (close == text.npos) break;
+    const auto form = ChosenForm(text.substr(open + 1, close - open - 1), values, locale);
+    chosen.append(text.substr(0, open)).append(form ? *form : std::string(text.substr(open, close + 1 - open)));
+    text.remove_prefix(close + 1);
+  }
+  return chosen.append(text);
+}
+
+std::string_view CurrentLocale() {
+  const auto language = CurrentTextLanguage();
+  return language ? language->locale : "en";
+}
+
 std::string FillInOrder(std::string text, const std::vector<std::string>& values) {
+  text = ChoosePluralForms(text, values, CurrentLocale());
   for (size_t i = 0; i < values.size(); ++i) text = ReplaceAll(text, "[F" + ToText(i + 1) + "]", values[i]);
   return text;
 }
@@ -104,7 +161,11 @@ std::string LocalizationDataHandler::GetText(std::string_view id) const { return
 
 std::string LocalizationDataHandler::GetTextByParam(std::string_view id,
                                                     const std::vector<std::string>& parameters) const {
-  std::string text = GetText(id);
+  return Fill(GetText(id), parameters);
+}
+
+std::string LocalizationDataHandler::Fill(std::string_view written, const std::vector<std::string>& parameters) const {
+  std::string text = ChoosePluralForms(written, parameters, CurrentLocale());
   for (size_t i = 0; i < parameters.size(); ++i) {
     if (parameters[i].empty()) continue;
     const std::string name = "F" + ToText(i + 1);

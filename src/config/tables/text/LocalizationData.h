@@ -30,6 +30,9 @@ class LocalizationDataHandler : public TableHandler<LocalizationData> {
   std::string GetText(std::string_view id) const;
   /// Fills [F1], [F2] and so on; an empty parameter leaves its placeholder standing.
   std::string GetTextByParam(std::string_view id, const std::vector<std::string>& parameters) const;
+  /// The same for a text in hand. Either also makes the words agree with a count: "{F1|one:day|other:days}" becomes
+  /// the form that the current language's plural rules ask for with the number in F1, or else its "other" form.
+  std::string Fill(std::string_view text, const std::vector<std::string>& parameters) const;
   std::string GetText_ZH_CH(std::string_view id) const;
   /// The name of a picture with lettering in the current language.
   std::string GetText_Image_Icon(std::string_view uiName, std::string_view id) const;

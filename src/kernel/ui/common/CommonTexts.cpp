@@ -1,5 +1,7 @@
 #include "kernel/ui/common/CommonTexts.h"
 
+#include <cmath>
+
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "ecs/progress/GameLogicalValue.h"
@@ -34,6 +36,11 @@ std::string LevelText(int level) { return Lz().GetTextByParam("Common_032", {ToT
 
 std::string LevelOfCapText(std::string_view level, int cap) {
   return Lz().GetTextByParam("Common_038", {std::string(level), ToText(cap)});
+}
+
+std::string RateText(float perSecond) {
+  // Cut to thousandths first, so that a rate such as 0.1 that floats hold a hair above stays 0.1.
+  return ToText(std::ceil(std::trunc(perSecond * 1000) / 10) / 100) + "/s";
 }
 
 std::string FormatNumber(int num) {

@@ -19,6 +19,9 @@ std::string FormatNumber(int num);
 /// Writes a price into all of the widget's stacked text fields.
 void CurrencyComText(Ptr<UI_CurrencyCom> com, std::string_view text, bool isNoIcon = false);
 
+/// A rate per second as every screen writes it: raised to the next hundredth, as in "0.11/s", "0.5/s" and "2/s".
+std::string RateText(float perSecond);
+
 /// A level as each language shortens it, as in "Lv.12".
 std::string LevelText(int level);
 /// A level and the most it can reach, as in "Lv.12/30". The level may carry markup.

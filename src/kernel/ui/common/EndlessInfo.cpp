@@ -42,7 +42,7 @@ void ShowHeroSpeed(UI_FormationInfo& panel, const HeroData& hero) {
     panel.m_finfo4->SetText(Lz().GetText(doubles ? "InGameUI_033" : "InGameUI_032"));
   }
   panel.m_speedCom->SetVisible(true);
-  panel.m_cSpeedText->SetText(ToText(doubles ? hero.CreatSpeed * 2 : hero.CreatSpeed) + "/s");
+  panel.m_cSpeedText->SetText(RateText(doubles ? hero.CreatSpeed * 2 : hero.CreatSpeed));
 }
 
 void DescribeHero(UI_FormationInfo& panel, const UserItemData& item) {
@@ -70,7 +70,7 @@ void DescribeGear(UI_FormationInfo& panel, const UserItemData& item) {
   panel.m_name->SetText(Lz().GetText_FunGear_Name(gear.ID));
   panel.m_levelText->SetText(isPreset ? "" : UICommon_Utility::LevelText(item.level));
   panel.m_c1_FunGearTxt->SetIndex(gear.rare - 1);
-  panel.m_cSpeedText->SetText(ToText(gear.CreatSpeed) + "/s");
+  panel.m_cSpeedText->SetText(RateText(gear.CreatSpeed));
   panel.m_speedCom->SetVisible(gear.CreatSpeed != 0);
   panel.m_info->SetText(UserFunGearData_Utility::GetFunGearsInfo(gear.ID, /*isShowLvUpInfo=*/false));
 }

@@ -100,7 +100,7 @@ CellLook AvatarLook(const UserItemData& item) {
 
 CellLook VipCardLook(const UserItemData& item) {
   const int days = GameRuleDataHandler::Instance().VIPCardDay(item.rare);
-  return {.name = ReplaceAll(Lz().GetText_Item_Name(item.type), "[F1]", ToText(days)), .rare = item.rare};
+  return {.name = Lz().Fill(Lz().GetText_Item_Name(item.type), {ToText(days)}), .rare = item.rare};
 }
 
 /// For the types whose picture is a page of the button. None for a type that has no page.

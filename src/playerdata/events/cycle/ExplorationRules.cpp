@@ -12,7 +12,20 @@
 namespace UserCycleActivityData_Utility {
 namespace {
 constexpr std::string_view kExplorationRule = "ExplorationRule";
+
+bool HasRoomAround(std::string_view token, size_t separator) {
+  return separator != token.npos && separator > 0 && separator + 1 < token.size();
 }
+
+std::optional<ExplorationBigPrizeOption> SplitBigPrizeTokenAt(std::string_view token, size_t separator) {
+  if (!HasRoomAround(token, separator)) return std::nullopt;
+  const std::string_view key = Trim(token.substr(0, separator));
+  const std::optional<int> floor = TryParseInt(token.substr(separator + 1));
+  if (key.empty() || !floor) return std::nullopt;
+  return ExplorationBigPrizeOption{std::string(key), std::max(*floor, 1)};
+}
+
+}  // namespace
 
 Ptr<const GameRuleData> GetExplorationRule() { return GameRuleDataHandler::Instance().Get(kExplorationRule); }
 
@@ -23,14 +36,13 @@ int GetExplorationTotalFloorCount() {
 
 std::optional<ExplorationBigPrizeOption> TryParseExplorationBigPrizeToken(std::string_view token) {
   token = Trim(token);
-  size_t separator = token.rfind('|');
-  if (separator == token.npos || separator == 0 || separator + 1 == token.size()) separator = token.rfind('_');
-  if (separator == token.npos) return std::nullopt;
+  const size_t bar = token.rfind('|');
+  return SplitBigPrizeTokenAt(token, HasRoomAround(token, bar) ? bar : token.rfind('_'));
+}
 
-  const std::string_view key = Trim(token.substr(0, separator));
-  const std::optional<int> floor = TryParseInt(token.substr(separator + 1));
-  if (key.empty() || !floor) return std::nullopt;
-  return ExplorationBigPrizeOption{std::string(key), std::max(*floor, 1)};
+std::optional<ExplorationBigPrizeOption> TryParseExplorationBigPrizeOption(std::string_view token) {
+  token = Trim(token);
+  return SplitBigPrizeTokenAt(token, token.rfind('|'));
 }
 
 std::vector<std::string> GetExplorationBigPrizeOptionListByFloor(int floor) {

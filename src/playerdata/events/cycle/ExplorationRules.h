@@ -26,6 +26,8 @@ struct ExplorationBigPrizeOption {
 };
 /// From "key|floor" or "key_floor".
 std::optional<ExplorationBigPrizeOption> TryParseExplorationBigPrizeToken(std::string_view token);
+/// From "key|floor" only: the form that the choice of prizes lists.
+std::optional<ExplorationBigPrizeOption> TryParseExplorationBigPrizeOption(std::string_view token);
 std::vector<std::string> GetExplorationBigPrizeOptionListByFloor(int floor);
 bool IsExplorationBigPrizeSelectable(std::string_view rewardKey, int floor);
 

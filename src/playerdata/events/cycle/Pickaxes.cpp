@@ -8,6 +8,7 @@
 #include "playerdata/events/EventRecords.h"
 #include "playerdata/events/cycle/CycleTurns.h"
 #include "playerdata/events/cycle/ExplorationRules.h"
+#include "playerdata/events/cycle/RecycleCache.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "services/analytics/ActivityEvents.h"
 
@@ -45,6 +46,14 @@ int64_t RecoverPickaxes(int cap) {
   return isFull ? 0 : interval - intoInterval;
 }
 
+/// What the pickaxes left at a turn's end buy back; nothing for no item or no amount.
+ItemList RecycleRewardFor(int pickaxesLeft) {
+  const int amount = SaturatingMultiply(pickaxesLeft, GetExplorationPickaxeRecycleItemCountPerPickaxe());
+  const std::string type = GetExplorationRecycleItemType();
+  if (amount < 1 || type.empty()) return {};
+  return BuildExplorationRewardByKey(fmt::format("{}_{}", type, amount));
+}
+
 }  // namespace
 
 int GetExplorationPickaxeCap() { return RuleNumber(&GameRuleData::F2, 1, ExplorationDefaultPickaxeCap); }
@@ -53,7 +62,11 @@ int64_t GetExplorationPickaxeRecoverIntervalSeconds() {
   return RuleNumber(&GameRuleData::F3, 1, ExplorationDefaultPickaxeRecoverMinute) * kSecondsPerMinute;
 }
 
-int GetExplorationPickaxeRecycleItemCountPerPickaxe() { return RuleNumber(&GameRuleData::F4, 0, 1); }
+int GetExplorationPickaxeRecycleItemCountPerPickaxe() {
+  const Ptr<const GameRuleData> rule = GetExplorationRule();
+  if (!rule) return 1;
+  return rule->F4 >= 1 ? RoundToInt(rule->F4) : 0;  // A fraction of an item per pickaxe buys nothing back.
+}
 
 std::string GetExplorationRecycleItemType() {
   const Ptr<const GameRuleData> rule = GetExplorationRule();
@@ -95,14 +108,23 @@ void CompensateExplorationPickaxeRewardIfNeeded(int turn) {
   if (turn < 1) return;
   const ExplorationPersistData before = GetExplorationPersistData();
   const int left = PickaxesHeld();
-  if (before.compensatedTurn != turn) TrackSdkUtility::exploration_end(left, std::max(before.currentFloor, 1), turn);
+  const bool wasSettled = before.compensatedTurn == turn;
+  if (!wasSettled) TrackSdkUtility::exploration_end(left, std::max(before.currentFloor, 1), turn);
+  if (wasSettled && (!before.recycleRewardJsonList.empty() || left <= 0)) return;
+  const bool tookPart = before.turn == turn;
+  if (!tookPart && left < 1) {
+    if (!wasSettled)
+      EditExplorationPersistData([turn](ExplorationPersistData& state) { state.compensatedTurn = turn; });
+    return;
+  }
 
-  const int amount = SaturatingMultiply(left, GetExplorationPickaxeRecycleItemCountPerPickaxe());
-  if (amount > 0)
-    AppendExplorationRecycleRewardCache(
-        BuildExplorationRewardByKey(fmt::format("{}_{}", GetExplorationRecycleItemType(), amount)));
+  const ItemList reward = RecycleRewardFor(left);
   EventRecords::RemoveAll(UserItemType::Pickaxe);
   EditExplorationPersistData([&](ExplorationPersistData& state) {
+    if (!tookPart && !wasSettled) state.turn = turn;
+    // The cache holds what this turn bought back: a turn that bought nothing leaves it empty.
+    if (reward.empty()) state.recycleRewardJsonList.clear();
+    RecycleCache::Append(state.recycleRewardJsonList, reward);
     state.compensatedTurn = turn;
     state.pickaxeRecoverTick = MyTime::SystemTime();
   });

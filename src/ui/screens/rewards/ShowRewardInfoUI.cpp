@@ -19,9 +19,9 @@ std::string DescriptionOf(const UserItemData& item, const ItemData& row) {
   const std::string info = Lz().GetText_Item_Info(row.ID);
   if (IsHeroOrKing(item)) return info + ":" + Lz().GetText_Hero_Name(item.tableID);
   if (item.type == FunGear) return info + ":" + Lz().GetText_FunGear_Name(item.tableID);
-  if (item.type == CastleSkin) return ReplaceAll(info, "[F1]", Lz().GetText_CastleSkin_Name(item.tableID));
+  if (item.type == CastleSkin) return Lz().Fill(info, {Lz().GetText_CastleSkin_Name(item.tableID)});
   if (item.type == VIPCard || item.type == SVIPCard) {
-    return ReplaceAll(info, "[F1]", ToText(GameRuleDataHandler::Instance().VIPCardDay(item.rare)));
+    return Lz().Fill(info, {ToText(GameRuleDataHandler::Instance().VIPCardDay(item.rare))});
   }
   return info;
 }

@@ -1,23 +1,36 @@
 #include "config/tables/lottery/LotteryData.h"
+#include "config/tables/shop/ShopData.h"
 #include "config/tables/tasks/TaskData.h"
+#include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/UserItemType.h"
+#include "kernel/audio/AudioItem.h"
+#include "kernel/audio/AudioModule.h"
 #include "kernel/ui/UIModule.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/events/UserCycleActivityData_Utility.h"
+#include "playerdata/inventory/Inventory.h"
 #include "playerdata/offers/ActivityPacks.h"
 #include "playerdata/offers/LimitTimePacks.h"
 #include "playerdata/offers/PurchaseLimits.h"
 #include "playerdata/progression/UserHeadData_Utility.h"
 #include "playerdata/tasks/TaskProgress.h"
 #include "tests/support/PlayerTest.h"
+#include "ui/screens/events/cycle/CycleActivityChallengerUI.h"
+#include "ui/screens/events/cycle/CycleActivityGiftBagUI.h"
 #include "ui/screens/events/cycle/CycleActivitySprintUI.h"
+#include "ui/screens/events/exploration/CycleActivityExplorationAwardUI.h"
 #include "ui/screens/events/exploration/CycleActivityExplorationShopUI.h"
 #include "ui/screens/events/exploration/CycleActivityExplorationUI.h"
 #include "ui/screens/lobby/ranking/Portraits.h"
+#include "views/UI_CycleActivityChallengerUI.h"
+#include "views/UI_CycleActivityExplorationAwardUI.h"
 #include "views/UI_CycleActivityExplorationShopUI.h"
 #include "views/UI_CycleActivityExplorationUI.h"
+#include "views/UI_CycleActivityGiftBagUI.h"
 #include "views/UI_CycleActivitySprintUI.h"
 #include "views/UI_ExplorationShopItem.h"
+#include "views/UI_GiftBagTwoItem.h"
+#include "views/UI_obj_BigAwardItem.h"
 
 namespace cycle_screens_test {
 
@@ -80,6 +93,33 @@ TEST_F(CycleScreensTest, AThemeGroupIsClaimedAndOpensAChest) {
   EXPECT_FALSE(ShouldShowThemeChallengeRecyclePop());
 }
 
+// The bar has an equal stretch for each chest, which fills from the chest before it up to its own.
+TEST_F(CycleScreensTest, TheThemeBarFillsTheStretchOfTheFirstChestNotPassed) {
+  struct Case {
+    std::array<int, 3> chests;
+    int points;
+    float fill;
+  };
+  const Case cases[] = {{{100, 300, 600}, 0, 0},        {{100, 300, 600}, 200, 0.5f}, {{100, 300, 600}, 450, 5.0f / 6},
+                        {{100, 300, 600}, 600, 1},      {{100, 300, 600}, 900, 1},    {{50, 50, 200}, 50, 1.0f / 3},
+                        {{50, 50, 200}, 100, 7.0f / 9}, {{50, 50, 200}, 20, 0.4f / 3}};
+  Open("CycleActivityChallengerUI");
+  const int theme = GetThemeChallengeThemeIndex();
+  for (const auto& [chests, points, fill] : cases) {
+    SCOPED_TRACE(fmt::format("chests at {} {} {}, {} points", chests[0], chests[1], chests[2], points));
+    std::vector<std::string> rows;
+    for (int chest = 0; chest < 3; ++chest)
+      rows.push_back(
+          fmt::format(R"({{"ID": "ThemeChallengeChest_{}_{}", "Ap": {}}})", theme, chest + 1, chests[chest]));
+    PatchRows<TaskDataHandler>("[" + Join(rows, ", ") + "]");
+    UserItemData_Utility::ReduceUserItemCount(UserItemType::ThemeChallengeTaskAp,
+                                              Owned(UserItemType::ThemeChallengeTaskAp));
+    Grant({fmt::format("ThemeChallengeTaskAp_{}", points)});
+    Drive("wait 1.1");
+    EXPECT_FLOAT_EQ(GetUI<CycleActivityChallengerUI>()->view->m_obj_Panel->m_Bar->FillAmount(), fill);
+  }
+}
+
 TEST_F(CycleScreensTest, ASprintIsWonAndPaidOnce) {
   Open("CycleActivitySprintUI");
   Drive("tap CycleActivitySprintUI.m_obj_Paenl.m_btn_Start");
@@ -116,6 +156,27 @@ TEST_F(CycleScreensTest, GiftPacksAreTakenInOrderInBothLayouts) {
   takeTwo("m_list_GiftTwo[0]", "m_list_GiftTwo[1]");
 }
 
+// Rows of two packs; a lone last pack, from the second row on, takes page 1 on an even row and 2 on an odd one.
+TEST_F(CycleScreensTest, ALoneLastGiftPackHasItsOwnLookOnlyBelowTheFirstRow) {
+  const std::pair<int, std::vector<int>> cases[] = {{1, {0}}, {2, {0}}, {3, {0, 2}}, {5, {0, 0, 1}}, {6, {0, 0, 0}}};
+  for (const auto& [packs, pages] : cases) {
+    SCOPED_TRACE(fmt::format("{} packs", packs));
+    std::vector<std::string> rows;
+    for (int step = 1; step <= 6; ++step) {
+      rows.push_back(fmt::format(R"({{"ID": "7101_{0}", "Type": "{1}_{0}"}})", step,
+                                 step <= packs ? "LimitTimeGiftPack_1" : "Retired"));
+    }
+    PatchRows<ShopDataHandler>("[" + Join(rows, ", ") + "]");
+    Open("CycleActivityGiftBagUI");
+    const ui::List& list = *GetUI<CycleActivityGiftBagUI>()->view->m_obj_Panel->m_list_GiftOne;
+    ASSERT_EQ(list.ItemCount(), std::ssize(pages));
+    for (int row = 0; row < list.ItemCount(); ++row)
+      EXPECT_EQ(Cast<UI_GiftBagTwoItem>(list.CellOf(row))->m_c1_Show->Index(), pages[row]) << "row " << row;
+    EXPECT_EQ(Cast<UI_GiftBagTwoItem>(list.CellOf(0))->m_obj_Two->IsVisible(), packs > 1);
+    UIModule::Instance()->HideAllUI();
+  }
+}
+
 TEST_F(CycleScreensTest, AFloorIsDugThroughAndClosingMidSwingLosesNothing) {
   EnterTheMineForTheSecondPrize("\naudit");
   const ItemPtr prize = UserItemData_Utility::CreatUserItemDataByKey(GetExplorationSelectedBigPrize());
@@ -137,6 +198,57 @@ TEST_F(CycleScreensTest, AFloorIsDugThroughAndClosingMidSwingLosesNothing) {
   Drive("tap CycleActivityExplorationUI.m_btn_Shop\nwait 1\naudit");
   Drive("tap CycleActivityExplorationShopUI.m_obj_Panel.m_list_Shop[1].m_btn_Buy\nuntil ShowRewardUI");
   EXPECT_GT(Owned("Pickaxe"), pickaxes);
+}
+
+// Prizes are listed from "key|floor" entries; the choice screen reads no other form.
+TEST_F(CycleScreensTest, TheBigPrizesAreListedOnceEachFromTheirEarliestFloor) {
+  SetRules(
+      R"([{"Setting": "ExplorationRule", "F5": "Gem_100|3, Coin_500|2,Gem_100|2 , Gem_40, |4, Coin_9|, Coin_6|x, Coin_7|0, Coin_8|-3"}])");
+  Open("CycleActivityExplorationAwardUI");
+  struct Listed {
+    const char* count;
+    int floor, page;
+  };
+  const Listed listed[] = {{"100", 2, 2}, {"500", 2, 2}, {"7", 1, 0}, {"8", 1, 0}};
+  const ui::List& list = *GetUI<CycleActivityExplorationAwardUI>()->view->m_obj_Panel->m_list_BigAward;
+  ASSERT_EQ(list.ItemCount(), 4);
+  for (int index = 0; index < 4; ++index) {
+    const UI_obj_BigAwardItem& cell = *Cast<UI_obj_BigAwardItem>(list.CellOf(index));
+    EXPECT_EQ(cell.m_obj_Item->m_ItemBtn->m_countText->Text(), listed[index].count);
+    EXPECT_EQ(cell.m_txt_Unlock->Text(), fmt::format("Floor {}", listed[index].floor));
+    EXPECT_EQ(cell.m_c1_State->Index(), listed[index].page);
+  }
+}
+
+TEST_F(CycleScreensTest, TheMinesLineAsksForAPrizeUntilTheFirstDigAndATapWithoutPicksClicks) {
+  const auto line = [] { return GetUI<CycleActivityExplorationUI>()->view->m_txt_GameProgress->Text(); };
+  EnterTheMineForTheSecondPrize();
+  EXPECT_EQ(line(), Lz().GetText("CycleActivityExplorationUI_001"));
+  TapMineCell(0);
+  Drive("wait 1.2");
+  if (!HasExplorationBigPrizeDugCurrentFloor()) {
+    EXPECT_EQ(line(), Lz().GetText("CycleActivityExplorationUI_010"));
+  }
+  int cell = 0;
+  while (!HasExplorationBigPrizeDugCurrentFloor() && cell < 15) TapMineCell(++cell);
+  ASSERT_LT(cell, 15);
+  Drive("wait 1.5");
+  TapMineCell(cell);
+  Drive("until ShowRewardUI");
+  CloseReward();
+  Drive("wait 2");
+  EXPECT_EQ(line(), Lz().GetText("CycleActivityExplorationUI_011"));
+
+  UserItemData_Utility::ReduceUserItemCount("Pickaxe", Owned("Pickaxe"));
+  Drive("wait 0.5");
+  // The listener is called in place, so that no frame passes and the sounds that it starts are still playing.
+  ui::TouchEvent tap;
+  GetUI<CycleActivityExplorationUI>()->view->m_obj_ListPanel->m_list_Call->CellOf(cell + 1)->onClick.Emit(tap);
+  const std::string click = ResPathSound::Get(SoundAssetsEnum::Click);
+  EXPECT_TRUE(std::ranges::any_of(AudioModule::Instance()->controller.Playing(),
+                                  [&click](const auto& sound) { return sound->path == click; }));
+  Drive("wait 0.5");
+  EXPECT_TRUE(IsShown("CycleActivityExplorationShopUI"));
 }
 
 // The stairs down are taken in a transition that changes the floor half-way. Closed before that, the mine is still on

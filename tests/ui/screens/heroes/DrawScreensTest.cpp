@@ -2,6 +2,7 @@
 #include "config/ConfigModule.h"
 
 #include "config/tables/gears/FunGearLvData.h"
+#include "config/tables/lottery/LotteryData.h"
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/tables/units/HeroData.h"
@@ -26,6 +27,7 @@
 #include "ui/screens/heroes/gears/FunGearLotteryInfoUI.h"
 #include "ui/screens/heroes/gears/FunGearUI.h"
 #include "ui/screens/heroes/hero/ShowGetNewHeroUI.h"
+#include "views/UI_DivinatTabBtn.h"
 #include "views/UI_DivinationInfoUI.h"
 #include "views/UI_DivinationUI.h"
 #include "views/UI_FunGearDetailUI.h"
@@ -171,6 +173,31 @@ TEST_F(DrawScreensTest, SkippingShowsTheAltarsLastMomentAtOnce) {
   EXPECT_TRUE(Hub().m_rewBg->IsShown());
 }
 
+// The hint to tap comes after the altar's draw (2.5 s for kings and heroes, 1.5 s for gears, none when skipped) and
+// half a second more for one card, a second and a half for more.
+TEST_F(DrawScreensTest, TheHintToTapComesOnceTheCardsAreShown) {
+  struct Case {
+    const char* taps;
+    float seconds;
+  };
+  const Case cases[] = {{"tap DivinationUI.m_heroCom.m_lottery1", 3},
+                        {"tap DivinationUI.m_heroCom.m_lottery10", 4},
+                        {"tap DivinationUI.m_bottomPage.m_gearBtn\ntap DivinationUI.m_funGearCom.m_lottery10", 3},
+                        {"tap DivinationUI.m_btn_jump\ntap DivinationUI.m_heroCom.m_lottery1", 0.5f}};
+  GrantRewardKeys({"Gem_100000"});
+  for (const auto& [taps, seconds] : cases) {
+    SCOPED_TRACE(taps);
+    Drive("lobby");
+    OpenDraws();
+    Drive(taps);
+    Wait(seconds - 0.1f);
+    EXPECT_FALSE(Hub().m_skipText->IsShown());
+    Wait(0.2f);
+    EXPECT_TRUE(Hub().m_ShowSkip->IsPlaying());
+    EXPECT_TRUE(Hub().m_skipText->IsShown());
+  }
+}
+
 TEST_F(DrawScreensTest, TheWorkshopDialFillsFromASliverAndItsNeedleFollows) {
   // Levels begin at 0, 20, 50 ... gear draws.
   struct Case {
@@ -204,6 +231,47 @@ TEST_F(DrawScreensTest, OddsStandFiveToARowOf122) {
     const auto& cube = static_cast<const UI_ProDisCube&>(*odds.m_List->CellOf(block));
     const int rows = (cube.m_List->ItemCount() + 4) / 5;
     EXPECT_FLOAT_EQ(cube.m_List->Height(), 122.0f * static_cast<float>(rows));
+  }
+}
+
+TEST_F(DrawScreensTest, SplintersJoinOnlyTheRaritiesThatListAUnit) {
+  // Heroes 20001 and 40001 are of rarity 1 and 3, kings 11001 and 11003 of rarity 2 and 3.
+  SetRows<LotteryDataHandler>(R"([
+    {"LotteryID": "HeroChest", "Bonus": "Hero_20001", "Probability": [10, 5, 0]},
+    {"LotteryID": "HeroChest", "Bonus": "Hero_40001", "Probability": [2, 0, 50]},
+    {"LotteryID": "HeroSplinterChest", "Bonus": "HeroSplinter_1", "Probability": [20, 1, 1]},
+    {"LotteryID": "HeroSplinterChest", "Bonus": "HeroSplinter_2", "Probability": [30, 30, 30]},
+    {"LotteryID": "HeroSplinterChest", "Bonus": "HeroSplinter_3", "Probability": [0.33333, 2, 0]},
+    {"LotteryID": "CommonKingLottery", "Bonus": "King_11001", "Probability": [0.1, 0.5]},
+    {"LotteryID": "CommonKingLottery", "Bonus": "KingSplinter_2", "Probability": [0.2, 0.3]},
+    {"LotteryID": "CommonKingLottery", "Bonus": "Kingfragment_11003", "Probability": [0.05, 0]},
+    {"LotteryID": "CommonKingLottery", "Bonus": "KingSplinter_3", "Probability": [0.00125, 0.1]},
+    {"LotteryID": "CommonKingLottery", "Bonus": "KingSplinter_4", "Probability": [0.3, 0.2]}])");
+  struct Case {
+    int pool, tab;
+    std::vector<std::string> blocks;  ///< Rarity, entries and total of each block, top down.
+  };
+  const Case cases[] = {
+      {DivinationUI::kHeroDraw, 0, {"3 2 2.3333%", "1 2 30%"}},
+      {DivinationUI::kHeroDraw, 1, {"1 2 6%"}},
+      {DivinationUI::kHeroDraw, 2, {"3 1 50%"}},
+      {DivinationUI::kKingDraw, 0, {"3 2 5.125%", "2 2 30%"}},
+      {DivinationUI::kKingDraw, 1, {"2 2 80%"}},
+  };
+  for (const Case& c : cases) {
+    GetUI<DivinationInfoUI>()->ToInit(c.pool, 0);
+    ShowUI<DivinationInfoUI>();
+    const UI_DivinationInfoUI& odds = *GetUI<DivinationInfoUI>()->view;
+    const Ptr<UI_DivinatTabBtn> tabs[] = {odds.m_tabList->m_t1, odds.m_tabList->m_t2, odds.m_tabList->m_t3};
+    tabs[c.tab]->FireClick();
+    std::vector<std::string> shown;
+    for (int block = 0; block < odds.m_List->ItemCount(); ++block) {
+      const auto& cube = static_cast<const UI_ProDisCube&>(*odds.m_List->CellOf(block));
+      shown.push_back(
+          fmt::format("{} {} {}", cube.m_quality->Index(), cube.m_List->ItemCount(), cube.m_InfoF3->Text()));
+    }
+    EXPECT_EQ(shown, c.blocks) << "pool " << c.pool << ", tab " << c.tab;
+    HideUI<DivinationInfoUI>();
   }
 }
 

@@ -8,11 +8,13 @@
 #include "config/vocabulary/UserItemType.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "engine/core/List.h"
+#include "kernel/ui/UIModule.h"
 #include "kernel/ui/common/PopUps.h"
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "playerdata/progression/CombatValue.h"
 #include "playerdata/progression/Formation.h"
+#include "playerdata/progression/UserHeadData_Utility.h"
 #include "playerdata/progression/UserKingData_Utility.h"
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
@@ -35,9 +37,12 @@
 #include "views/UI_HeroOccType.h"
 #include "views/UI_HeroRestrainedUI.h"
 #include "views/UI_HeroUI.h"
+#include "views/UI_KingDList.h"
+#include "views/UI_KingDetailIsInfo.h"
 #include "views/UI_KingDetailsUI.h"
 #include "views/UI_KingShutEntryUI.h"
 #include "views/UI_ShowSkinChangeUI.h"
+#include "views/UI_SkinChangeCom.h"
 
 namespace {
 
@@ -243,6 +248,34 @@ TEST_F(HeroScreensTest, AStarThatBringsASkillIsPresentedWithTheGainInPower) {
   EXPECT_FALSE(IsShown("ShowSkinChangeUI"));
 }
 
+TEST_F(HeroScreensTest, EachPresentationShowsItsOwnForms) {
+  using Shows = std::function<void(ShowSkinChangeUI&)>;
+  const ShowSkinChangeUI::Upgrade hero{"10012", nullptr, {}}, king{"11003", nullptr, {}};
+  struct Case {
+    Shows show;
+    std::string before, after, keepsake;  ///< Forms; an empty keepsake is the layout's own.
+  };
+  const Case cases[] = {
+      {[&](ShowSkinChangeUI& screen) { screen.LoadHero(hero, 4); }, "10012/3", "10012/4", "10012/3"},
+      {[&](ShowSkinChangeUI& screen) { screen.ShowSkill(hero, 2); }, "10012/2", "10012/2", ""},
+      {[&](ShowSkinChangeUI& screen) { screen.LoadKing(king, 3, 3); }, "11003/1", "11003/1", "11003/2"},
+      {[&](ShowSkinChangeUI& screen) { screen.ShowKingRareUp(king, 3); }, "11003/1", "11003/1", ""},
+  };
+  const auto form = [](const Ptr<ui::Loader>& picture) {
+    const std::string& url = picture->Url();
+    const size_t end = url.rfind('.'), start = url.rfind('/', url.rfind('/') - 1) + 1;
+    return url.empty() ? url : url.substr(start, end - start);
+  };
+  for (const Case& c : cases) {
+    c.show(*ShowUI<ShowSkinChangeUI>());
+    const UI_SkinChangeCom& bar = *GetUI<ShowSkinChangeUI>()->view->m_bar;
+    EXPECT_EQ(form(bar.m_t1), c.before);
+    EXPECT_EQ(form(bar.m_t2), c.after);
+    EXPECT_EQ(form(bar.m_t3), c.keepsake);
+    HideUI<ShowSkinChangeUI>();
+  }
+}
+
 TEST_F(HeroScreensTest, TheCounterChartDrawsTheCountersOfTheHeroTable) {
   // The layout's arrows lead round the corners in this order, each class countering the next.
   const std::vector<std::string> drawnRound = {"Ranged", "Mage", "Heavy", "Melee", "Cavalry"};
@@ -280,13 +313,62 @@ TEST_F(HeroScreensTest, TheFormsOfAHeroNotOwnedAreItsFirstOnes) {
   EXPECT_FALSE(IsShown("HeroDegreeUI"));
 }
 
-TEST_F(HeroScreensTest, TheKingsRarityPopUpRaisesTheRarityThatItShows) {
-  GrantRewardKeys({"King_11002_9", "Coin_900000"});
-  ShowUI<KingLvUpUI>()->refreshHeroLv("11002", /*isLevelUpShow=*/false);
-  Drive("wait 1\naudit\nexpect KingLvUpUI.m_itemText 8/1");
-  Drive("tap KingLvUpUI.m_HeroUseBtn\nwait 3\naudit");
-  EXPECT_EQ(GetItem("11002")->rare, 2);
-  EXPECT_EQ(GetItem("11002")->count, 7);
+TEST_F(HeroScreensTest, TheKingsRarityPopUpRaisesTheRarityThatItShowsOnceAndSaysWhyNot) {
+  struct Case {
+    int rare, cards;
+    const char* tip;  ///< Empty when the step is taken.
+    int rareAfter;
+  };
+  const Case cases[] = {{1, 9, "", 2}, {2, 1, "Tip_032", 2}, {5, 9, "Tip_025", 5}};
+  GrantRewardKeys({"King_11002_1", "Coin_900000"});
+  const std::vector<std::string> heads = UserHeadData_Utility::GetHaveHeadList();
+  for (const Case& c : cases) {
+    GetItem("11002")->rare = c.rare;
+    GetItem("11002")->count = c.cards;
+    ShowUI<KingLvUpUI>()->refreshHeroLv("11002", /*isLevelUpShow=*/false);
+    Drive("wait 1\naudit\ntap KingLvUpUI.m_HeroUseBtn\nwait 0.5");
+    EXPECT_EQ(GetItem("11002")->rare, c.rareAfter) << c.rare;
+    if (*c.tip) {
+      Drive(fmt::format("expect TopMessageUI.m_messge {}", Lz().GetText(c.tip)));
+      EXPECT_EQ(IsShown("GetHeroUI"), std::string_view(c.tip) == "Tip_032");
+    } else {
+      EXPECT_EQ(GetItem("11002")->count, c.cards - 1) << "one card for the first step";
+      EXPECT_TRUE(IsShown("ShowSkinChangeUI"));
+      EXPECT_EQ(UserHeadData_Utility::GetHaveHeadList(), heads) << "this pop-up gives no head";
+      UIModule::Instance()->HideUI("ShowSkinChangeUI");
+      Drive(fmt::format("tap KingLvUpUI.m_HeroUseBtn\nexpect TopMessageUI.m_messge {}", Lz().GetText("Tip_024")));
+    }
+    for (const char* screen : {"GetHeroUI", "ShowSkinChangeUI", "KingLvUpUI"}) UIModule::Instance()->HideUI(screen);
+  }
+}
+
+TEST_F(HeroScreensTest, TheKingsAbilityBarsFillFiveLevelsAtATimeAndRaritiesNever) {
+  GrantRewardKeys({"King_11002_1"});
+  struct Case {
+    int level, rare, page, row;
+    float fill;
+    bool isReached;
+  };
+  const Case cases[] = {
+      {7, 2, 0, 0, 1, true},      // Lv5: seven levels of five, held at full.
+      {7, 2, 0, 1, 0.4f, false},  // Lv10: (7 - 5) / 5.
+      {7, 2, 0, 2, 0, false},     // Lv15: not begun.
+      {50, 2, 0, 9, 0, true},     // Lv50, the last row: reached, and never filled.
+      {7, 3, 1, 0, 0, true},      // The first rarity row: reached, and not filled.
+  };
+  for (const Case& c : cases) {
+    GetItem("11002")->level = c.level;
+    GetItem("11002")->rare = c.rare;
+    UICommon_Utility::ShowKingDetailsUI("11002");
+    Drive(fmt::format("wait 1\ntap KingDetailsUI.m_typePageList[{}]\nwait 1", c.page));
+    const UI_KingDetailsUI& details = *GetUI<KingDetailsUI>()->view;
+    ui::List& rows = *(c.page == 0 ? details.m_LevelListCom : details.m_RareListCom)->m_InfoList;
+    rows.ScrollToView(c.row);
+    const auto& cell = static_cast<const UI_KingDetailIsInfo&>(*rows.CellOf(c.row));
+    EXPECT_FLOAT_EQ(cell.m_bar->FillAmount(), c.fill) << c.level << " " << c.row;
+    EXPECT_EQ(cell.m_state->Index(), c.isReached) << c.level << " " << c.row;
+    UIModule::Instance()->HideUI("KingDetailsUI");
+  }
 }
 
 TEST_F(HeroScreensTest, TheKingsBonusesSayWhenNoAbilityHasBeenGainedYet) {

@@ -4,13 +4,16 @@
 #include "config/tables/profile/PlayerLevelData.h"
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/shop/FundData.h"
+#include "config/tables/tasks/TaskData.h"
 #include "config/vocabulary/FunName.h"
+#include "config/vocabulary/UserItemType.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "engine/core/List.h"
 #include "kernel/ui/common/LobbyHandOver.h"
 #include "kernel/ui/common/PopUps.h"
 #include "playerdata/endless/UserEndlessData_Utility.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
+#include "playerdata/progression/UserDailyBuffData_Utility.h"
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/stages/UserStageData_Utility.h"
@@ -18,10 +21,20 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
 #include "ui/screens/battle/board/ShowCombieFinalUI.h"
+#include "ui/screens/lobby/buffs/DailyBuffUI.h"
+#include "ui/screens/lobby/difficulty/OptForDifficultyUI.h"
 #include "ui/screens/lobby/ranking/RankingListUI.h"
 #include "ui/screens/lobby/rewards/ResFlyEffectUI.h"
 #include "ui/screens/profile/announcements/UnlockNewBtnUI.h"
+#include "views/UI_BuffInfoPanel.h"
+#include "views/UI_DailyBuffItem.h"
+#include "views/UI_DailyBuffItemPanel.h"
+#include "views/UI_DailyBuffItemSkill.h"
+#include "views/UI_DailyBuffUI.h"
+#include "views/UI_NewDailyBuffItem.h"
+#include "views/UI_OptForDifficultyUI.h"
 #include "views/UI_RankingListUI.h"
+#include "views/UI_UnlockNewBtnUI.h"
 
 namespace {
 
@@ -66,10 +79,52 @@ TEST_F(LobbyScreensTest, RewardsFlyInAndThenTheNewsComesOneAtATime) {
   EXPECT_FALSE(IsShown("UnlockNewBtnUI"));
 }
 
+TEST_F(LobbyScreensTest, AnUpgradeThatIsASkillMakesRoomForItsBadge) {
+  struct Case {
+    const char* upgrade;  ///< Of hero 10012: by star "01" to "04", by level "05" to "35".
+    bool isSkill;
+  };
+  const Case cases[] = {{"1001201", true}, {"1001202", false}, {"1001225", true}, {"1001205", false}};
+  const std::string badgeRoom(18, ' ');
+  for (const Case& c : cases) {
+    UserBuffHeroData& boosts = EditUserDoc().buffHeroData;
+    UserDailyBuffData_Utility::InitData();
+    for (ItemList* list : {&boosts.weekHeroList, &boosts.heroList}) {
+      *list = {UserItemData_Utility::CreateItem("10012", UserItemType::Hero, 1)};
+      list->front()->data = c.upgrade;
+    }
+    ShowUI<DailyBuffUI>();
+    Drive("wait 0.5\naudit");
+    const UI_BuffInfoPanel& panel = *GetUI<DailyBuffUI>()->view->m_obj_Panel;
+    EXPECT_EQ(panel.m_obj_DailyBuffOne->m_c1_Skil->Index(), c.isSkill) << c.upgrade;
+    EXPECT_EQ(panel.m_obj_DailyBuffOne->m_txt_Info->Text().starts_with(badgeRoom), c.isSkill) << c.upgrade;
+    const UI_DailyBuffItemSkill& today = *panel.m_obj_DailyBuffTwo->m_obj_SkillPanel->m_obj_SkillOne;
+    EXPECT_EQ(today.m_c1_Skil->Index(), c.isSkill) << c.upgrade;
+    EXPECT_EQ(today.m_txt_Info->Text().starts_with(badgeRoom), c.isSkill) << c.upgrade;
+    HideUI<DailyBuffUI>();
+  }
+}
+
 TEST_F(LobbyScreensTest, AFeatureWithoutAButtonIsFinishedAtOnce) {
   ShowUI<UnlockNewBtnUI>()->ShowByName(FunName::Divination);
   EXPECT_FALSE(IsShown("UnlockNewBtnUI"));
   EXPECT_EQ(GetUI<UnlockNewBtnUI>()->FinishByName(), FunName::Divination);
+}
+
+TEST_F(LobbyScreensTest, AnAnnouncementIsFinishedInTheFrameItsButtonLands) {
+  const Ptr<UnlockNewBtnUI> screen = ShowUI<UnlockNewBtnUI>();
+  screen->ShowByName(FunName::King);
+  const Ref<UI_UnLockNewBtnGroup> group = screen->view->m_BtnGroup;
+  Vec2 before = group->Position();
+  for (int frame = 0; frame < 600 && screen->FinishByName().empty(); ++frame) {
+    before = group->Position();
+    Step();
+  }
+  ASSERT_EQ(screen->FinishByName(), FunName::King);
+  const Vec2 landed = group->Position();
+  EXPECT_NE(landed, before) << "the button had landed a frame before";
+  Step();
+  EXPECT_EQ(group->Position(), landed);
 }
 
 TEST_F(LobbyScreensTest, DoublingALevelGivesExactlyTwiceItsRewards) {
@@ -109,6 +164,30 @@ TEST_F(LobbyScreensTest, ADailyBattleCountsItsPointsUpAndALockedDifficultyIsRefu
   EXPECT_EQ(UserStageData_Utility::GetChooseDegree(), Difficulty::kNormal);
 }
 
+TEST_F(LobbyScreensTest, TheChestBarFillsTenPointsAChestAndNoFurther) {
+  struct Case {
+    int chests, points;
+    float fill;
+  };
+  const Case cases[] = {{0, 10, 0}, {5, 25, 0.5f}, {3, 30, 1}, {5, 60, 1}};  // The points only grow.
+  std::vector<std::string> others;
+  for (const auto& row : TaskDataHandler::Instance().GetDatas()) {
+    if (!row->ID.starts_with("DailyLevelChest")) others.push_back(json::Stringify(*row));
+  }
+  for (const Case& c : cases) {
+    std::vector<std::string> rows = others;
+    for (int chest = 1; chest <= c.chests; ++chest) {
+      rows.push_back(
+          fmt::format(R"({{"ID": "DailyLevelChest{}_1", "Ap": {}, "Target": [{}]}})", chest, chest * 10, chest));
+    }
+    SetRows<TaskDataHandler>("[" + Join(rows, ",") + "]");
+    UserItemData_Utility::GrantRewardKeys({fmt::format("DailyLevelAp_{}", c.points - GetItemCount("DailyLevelAp"))});
+    Drive("show OptForDifficultyUI\nwait 0.5");
+    EXPECT_FLOAT_EQ(GetUI<OptForDifficultyUI>()->view->m_chestBar->FillAmount(), c.fill) << c.chests << " " << c.points;
+    HideUI<OptForDifficultyUI>();
+  }
+}
+
 TEST_F(LobbyScreensTest, RivalsAreMadeOnceAndAdvanceOncePerInterval) {
   using namespace RankingListData;
   std::set<std::string> names;
@@ -139,7 +218,7 @@ TEST_F(LobbyScreensTest, TheRankingTakesAShortAndDamagedList) {
     FakeData player;
     player.name = "Me";
     player.ordinaryData = {stage, time};
-    return RankingListData::GetFakeDatas(player, Difficulty::kNormal).rank;
+    return RankingListData::GetFakeDatas(&player, Difficulty::kNormal).rank;
   };
   EXPECT_EQ(rankWith(10030, 8), 1);
   EXPECT_EQ(rankWith(10020, 8), 201);
@@ -149,6 +228,35 @@ TEST_F(LobbyScreensTest, TheRankingTakesAShortAndDamagedList) {
   EXPECT_EQ(view->m_first->m_txtName->Text(), "A");
   EXPECT_FALSE(view->m_bronzeMedalist->IsVisible());
   EXPECT_EQ(view->m_list->ItemCount(), 0);
+}
+
+TEST_F(LobbyScreensTest, TheRankingSortsOnlyByADifficultyAndFindsThePlayerByName) {
+  SetUserKVData(RankingListData::key, 0, {},
+                {R"({"name":"A","ordinaryData":{"maxLevel":10030,"timeDate":9}})",
+                 R"({"name":"B","ordinaryData":{"maxLevel":10040,"timeDate":5}})"});
+  FakeData me;
+  me.name = "Me";
+  me.ordinaryData = {10035, 1};
+  struct Case {
+    Ptr<const FakeData> player;
+    int difficulty, setNumber;
+    std::string order;
+    int rank;
+  };
+  const Case cases[] = {
+      {&me, Difficulty::kNormal, -1, "B Me A", 2},
+      {nullptr, Difficulty::kNormal, -1, "B A", -1},
+      {&me, 3, -1, "A B Me", -1},  // Last on no track: nothing to estimate from.
+      {&me, 3, 0, "Me A B", 1},
+      {&me, -1, 1, "A Me B", 2},
+  };
+  for (const Case& c : cases) {
+    const RankingListData::Ranking ranking = RankingListData::GetFakeDatas(c.player, c.difficulty, c.setNumber);
+    std::vector<std::string> names;
+    for (const FakeData& record : ranking.records) names.push_back(record.name);
+    EXPECT_EQ(Join(names, " "), c.order) << c.difficulty << " " << c.setNumber;
+    EXPECT_EQ(ranking.rank, c.rank) << c.difficulty << " " << c.setNumber;
+  }
 }
 
 TEST_F(LobbyScreensTest, ALockedOfferOutlastsRerolls) {

@@ -1,8 +1,15 @@
+#include "config/tables/castle/CastleLvUpData.h"
 #include "config/tables/castle/CastleSkinData.h"
+#include "kernel/MyMath.h"
 #include "playerdata/progression/UserCastleData_Utility.h"
+#include "playerdata/save/UserData.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Tables.h"
+#include "ui/screens/profile/castle/CastleDetailUI.h"
 #include "ui/screens/profile/castle/SkinCastleSkillUI.h"
 #include "ui/screens/profile/castle/SkinCastleUI.h"
+#include "views/UI_CastleDUnit.h"
+#include "views/UI_CastleDetailUI.h"
 #include "views/UI_SkinCastleSkillUI.h"
 #include "views/UI_SkinCastleUI.h"
 #include "views/UI_SkinCastleUI_Btn_skillItem.h"
@@ -62,4 +69,35 @@ TEST_F(CastleScreenTest, ALockedSkinFormNamesItsLevelOnce) {
   ASSERT_TRUE(page->view->m_text_lv->IsVisible());
   EXPECT_EQ(page->view->m_text_lv->Text(),
             "Unlocks at Lv." + ToText(UserCastleData_Utility::GetCastleSkinFormUnlockLevel(form)));
+}
+
+// Castle levels cap the wall at 10, 20, 30 and 40. Only the milestone ahead that the wall is on its way to fills its
+// bar, measured from the cap before it (from 1 for the first); a milestone ahead with an empty bar has a grey level.
+TEST_F(CastleScreenTest, OnlyTheMilestoneThatTheWallIsOnItsWayToIsFilled) {
+  PatchRows<CastleLvUpDataHandler>(R"([{"ID": "Level1", "HpLevelMax": 10}, {"ID": "Level2", "HpLevelMax": 20},
+                                       {"ID": "Level3", "HpLevelMax": 30}, {"ID": "Level4", "HpLevelMax": 40}])");
+  struct Case {
+    int castle, wall;
+    std::array<float, 3> fills;
+    std::array<bool, 3> lit;
+  };
+  const Case cases[] = {{1, 1, {0, 0, 0}, {false, false, false}}, {1, 5, {4.0f / 9, 0, 0}, {true, false, false}},
+                        {1, 10, {1, 0, 0}, {true, false, false}}, {2, 15, {0, 0.5f, 0}, {true, true, false}},
+                        {3, 20, {0, 0, 0}, {true, true, false}},  {3, 27, {0, 0, 0.7f}, {true, true, true}}};
+  Drive("reach 10020\nlobby");
+  for (const auto& [castle, wall, fills, lit] : cases) {
+    SCOPED_TRACE(fmt::format("castle {}, wall {}", castle, wall));
+    UserDoc().castle.level = castle;
+    UserDoc().castle.hpLevel = wall;
+    const Ptr<CastleDetailUI> page = ShowUI<CastleDetailUI>();
+    page->view->m_unitList->ScrollToView(0, /*animated=*/false, /*toStart=*/true);
+    Drive("wait 0.5");
+    for (int milestone = 0; milestone < 3; ++milestone) {
+      const UI_CastleDUnit& cell = *Cast<UI_CastleDUnit>(page->view->m_unitList->CellOf(milestone));
+      EXPECT_FLOAT_EQ(cell.m_bar->FillAmount(), fills[milestone]) << "milestone " << milestone;
+      EXPECT_EQ(cell.m_lvtext1->TextColor(), MyMath::HexToColor(lit[milestone] ? "#9B562E" : "#CDCDCD"))
+          << "milestone " << milestone;
+    }
+    HideUI<CastleDetailUI>();
+  }
 }

@@ -1,8 +1,13 @@
 #include "config/tables/shop/FundData.h"
 #include "engine/core/Text.h"
+#include "kernel/ResPath.h"
+#include "playerdata/endless/EndlessSeason.h"
+#include "playerdata/save/KeyValues.h"
 #include "playerdata/stores/UserFundData_Utility.h"
 #include "tests/support/PlayerTest.h"
+#include "ui/screens/profile/funds/AllFundUI.h"
 #include "ui/screens/profile/funds/Fund.h"
+#include "views/UI_AllFundUI.h"
 
 namespace {
 
@@ -24,6 +29,21 @@ TEST_F(FundScreenTest, TheLadderClaimsWhatTheFundListsUpToTheLastRungReachedInTa
   EXPECT_EQ(Join(ladder.ClaimAll(), " "), listed);
   EXPECT_FALSE(Fund(Fund::kEndless).CanClaimAny());
   EXPECT_TRUE(UserFundData_Utility::GetEndVipAwardList(0).empty());
+}
+
+TEST_F(FundScreenTest, EachFundAndEachSeasonsParityHasItsOwnHeader) {
+  const std::tuple<int, int, const char*> cases[] = {{0, 1, "zl_topbg_0"},   {1, 1, "zl_topbg_1"},
+                                                     {2, 1, "zl_topbg_2_0"}, {2, 2, "zl_topbg_2_1"},
+                                                     {2, 3, "zl_topbg_2_0"}, {2, 0, "zl_topbg_2_-1"}};
+  Drive("show AllFundUI\nwait 0.5");
+  for (const auto& [type, season, header] : cases) {
+    SCOPED_TRACE(fmt::format("fund {}, season {}", type, season));
+    EditUserKVData("EndlessSeasonTime")->v = season;
+    ASSERT_EQ(UserEndlessData_Utility::GetEndlessSeasonIndex(), season);
+    GetUI<AllFundUI>()->Init(type);
+    EXPECT_EQ(GetUI<AllFundUI>()->view->m_n4->Url(), ResPath::GetItem_UIBG(header));
+    Drive("wait 0.1\naudit");
+  }
 }
 
 }  // namespace

@@ -59,6 +59,23 @@ class SettingsTest : public GameTest {
   }
 };
 
+TEST_F(SettingsTest, ANameThatCannotBeShownIsRefusedBeforeAnythingIsSpent) {
+  Drive("lobby");
+  Rename("Ada");
+  Drive("grant Gem_200");
+  for (const char* name : {"Ωμέγα😀ナイト", "Ada\x7F", "\u202Eada", "A\u200Bda", "A\u2066da", "Ad\na",
+                           "A\xFF"
+                           "da"}) {
+    Rename(name);
+    EXPECT_EQ(Tip(), Lz().GetText("Tip_048")) << name;
+    EXPECT_EQ(UserHeadData_Utility::GetPlayerName(), "Ada") << name;
+    EXPECT_EQ(Gems(), 200) << name;
+  }
+  Rename("Ωμέγαナイ");
+  EXPECT_EQ(UserHeadData_Utility::GetPlayerName(), "Ωμέγαナイ");
+  EXPECT_EQ(Gems(), 0);
+}
+
 TEST_F(SettingsTest, TheFirstRenameIsFreeAndLaterOnesCostTwoHundredGems) {
   Drive("lobby");
   const std::string given = UserHeadData_Utility::GetPlayerName();

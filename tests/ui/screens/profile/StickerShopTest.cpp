@@ -3,6 +3,7 @@
 #include "config/tables/lottery/LotteryData.h"
 #include "config/tables/lottery/StickerData.h"
 #include "config/tables/rules/GameRuleData.h"
+#include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/UserItemType.h"
 #include "playerdata/inventory/Inventory.h"
 #include "tests/support/GameTest.h"
@@ -61,4 +62,15 @@ TEST_F(StickerShopTest, TenPacksCostTenPricesAndGrantTheirStickers) {
   Drive("grant Gem_1\nwait 1.5\ntap StickerBuyUI.m_btn_open5\nexpect-item Gem 0\nexpect-item spare 1");
   EXPECT_EQ(UserItemData_Utility::GetItemCount(UserItemType::Coin), coins + 9 * 50);
   EXPECT_TRUE(ShownUI<StickerOpenUI>());
+}
+
+// Packs of any star are not sold for gems: the gem buttons are there, without a price, and say so.
+TEST_F(StickerShopTest, AnyStarPacksShowNoGemPriceAndRefuseGems) {
+  Drive("grant Gem_600\nshow StickerBuyUI\nwait 0.5\ntap StickerBuyUI.m_btn_s4\nwait 0.5\naudit");
+  Drive("expect StickerBuyUI.m_btn_open4.m_text_count --\nexpect StickerBuyUI.m_btn_open5.m_text_count --");
+  for (const char* button : {"m_btn_open4", "m_btn_open5"}) {
+    Drive(fmt::format("tap StickerBuyUI.{}\nexpect TopMessageUI.m_messge {}\nexpect-item Gem 600", button,
+                      Lz().GetText("Tip_001")));
+  }
+  Drive("tap StickerBuyUI.m_btn_open2\nexpect-item Gem 600");
 }

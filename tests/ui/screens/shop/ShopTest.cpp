@@ -1,11 +1,17 @@
+#include "config/ConfigModule.h"
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/shop/ShopData.h"
 #include "config/tables/shop/StoreData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/CycleActivityType.h"
+#include "config/vocabulary/UserItemType.h"
+#include "engine/core/List.h"
+#include "kernel/ui/UIModule.h"
 #include "kernel/ui/common/LobbyHandOver.h"
 #include "playerdata/events/UserCycleActivityData_Utility.h"
 #include "playerdata/events/UserTimeActivityData_Utility.h"
+#include "playerdata/events/holiday/HolidayPopUps.h"
+#include "playerdata/inventory/Inventory.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "playerdata/offers/UserGiftBagData_Utility.h"
 #include "playerdata/perks/UserVipData_Utility.h"
@@ -21,6 +27,7 @@
 #include "ui/screens/shop/packs/RecyclePopUI.h"
 #include "ui/screens/shop/packs/SpecialPacksUI.h"
 #include "ui/screens/shop/piggy/PiggyBankUI.h"
+#include "ui/screens/shop/stores/GetEnergyGoToShopUI.h"
 #include "ui/screens/shop/stores/StoreItems.h"
 #include "ui/screens/shop/stores/WholesalePopUI.h"
 #include "ui/screens/shop/vip/VipUI.h"
@@ -200,13 +207,80 @@ TEST_F(ShopTest, LeftOversStayInTheSaveUntilTheyAreClaimed) {
   EXPECT_FALSE(IsShown("RecyclePopUI"));
 }
 
-TEST_F(ShopTest, HolidayCurrenciesAreRoundedUpOneByOne) {
-  PatchRows<GameRuleDataHandler>(R"([{"Setting": "Holiday1ItemExchange", "F1": 0.1, "F2": 1.2, "F3": 0.01}])");
-  GrantRewardKeys({"Holiday1Currency1_30", "Holiday1Currency2_1", "Holiday1Currency3_1"});
-  ShowUI<RecyclePopUI>()->Init("Holiday1OpenRule");
-  Drive("wait 0.5\ntap RecyclePopUI.m_btn_Get");
-  EXPECT_EQ(GetItemCount("Coin"), 3 + 2 + 1);
-  EXPECT_EQ(GetItemCount("Holiday1Currency1"), 0);
+TEST_F(ShopTest, HolidayCurrenciesAreRoundedUpOneByOneAndKeptWhenWorthNothing) {
+  struct Case {
+    const char* rates;  ///< F1, F2 and F3 of the exchange row.
+    int held[3];
+    int coins;
+    int left[3];
+  };
+  const Case cases[] = {
+      {R"("F1": 0.1, "F2": 1.2, "F3": 0.01)", {30, 1, 1}, 3 + 2 + 1, {0, 0, 0}},
+      {R"("F1": 0.1, "F2": 1.2, "F3": 0.01)", {0, 0, 1}, 1, {0, 0, 0}},
+      {R"("F1": 1.2, "F2": 1.2, "F3": 0)", {1, 1, 0}, 2 + 2, {0, 0, 0}},
+      {R"("F1": 0, "F2": 0, "F3": 0)", {3, 2, 1}, 0, {3, 2, 1}},
+  };
+  const char* const currencies[] = {"Holiday1Currency1", "Holiday1Currency2", "Holiday1Currency3"};
+  for (const Case& c : cases) {
+    PatchRows<GameRuleDataHandler>(fmt::format(R"([{{"Setting": "Holiday1ItemExchange", {}}}])", c.rates));
+    const int coins = GetItemCount("Coin");
+    for (int i = 0; i < 3; ++i) {
+      if (c.held[i] > 0) GrantRewardKeys({fmt::format("{}_{}", currencies[i], c.held[i])});
+    }
+    UserTimeActivityData_Utility::SetTimeActivityRecyleState("Holiday1OpenRule");
+    ShowUI<RecyclePopUI>()->Init("Holiday1OpenRule");
+    if (IsShown("RecyclePopUI")) Drive("wait 0.5\ntap RecyclePopUI.m_btn_Get\nwait 1\ntap 360 1100\nwait 1");
+    EXPECT_EQ(GetItemCount("Coin") - coins, c.coins) << c.rates;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(GetItemCount(currencies[i]), c.left[i]) << c.rates;
+    EXPECT_FALSE(UserTimeActivityData_Utility::GetTimeActivityRecyleState("Holiday1OpenRule")) << c.rates;
+    EXPECT_FALSE(IsShown("RecyclePopUI"));
+  }
+}
+
+TEST_F(ShopTest, PatrolsGrantNewGearsWithoutRevealingThem) {
+  // An hour of patrol on the first stage brings a random gear of rarity 1; the quick patrol is worth three hours.
+  struct Case {
+    const char* screen;
+    const char* button;
+  };
+  const Case cases[] = {{"PatrolUI", "m_getBtn"}, {"PatrolRapidUI", "m_energyBtn"}, {"PatrolRapidUI", "m_videoBtn"}};
+  AdvanceClock(2 * 3600);
+  for (const Case& c : cases) {
+    const int gears = Count(UserItemData_Utility::GetItemsByType(UserItemType::FunGear));
+    UIModule::Instance()->ShowUI(c.screen);
+    Drive(fmt::format("wait 0.5\ntap {}.{}\nuntil ShowRewardUI\nwait 1\ntap 360 1100\nwait 1", c.screen, c.button));
+    EXPECT_FALSE(IsShown("ShowRewardUI")) << c.button;
+    EXPECT_FALSE(IsShown("ShowGetNewHeroUI")) << c.button;
+    EXPECT_GT(Count(UserItemData_Utility::GetItemsByType(UserItemType::FunGear)), gears) << c.button;
+    UIModule::Instance()->HideUI(c.screen);
+  }
+}
+
+TEST_F(ShopTest, AHandOverToTheEnergyStoreWaitsThroughAClosedPopUp) {
+  struct Case {
+    PlatformCode platform;
+    bool isSpecialStoreOpen;
+    float scroll;
+  };
+  const Case cases[] = {
+      {PlatformCode::Android, false, 1}, {PlatformCode::WECHAT, false, 0}, {PlatformCode::WECHAT, true, 1}};
+  for (const Case& c : cases) {
+    Settings().platform = c.platform;
+    Settings().IsGuidance = !c.isSpecialStoreOpen;  // A new player meets the special store only once it opens.
+    ShowUI<GetEnergyGoToShopUI>();
+    Drive("wait 0.4\ntap GetEnergyGoToShopUI.m_gotoBtn\nwait 0.5\ntap GetEnergyGoToShopUI.m_closeBtn");
+    EXPECT_EQ(GetUI<ShopUI>()->setIndex, ShopUI::kAssetStore);
+
+    ShowUI<ShopUI>();
+    Drive("wait 0.5");
+    const Ptr<ui::ScrollPane> stores = GetUI<ShopUI>()->view->m_AssetStoreCom->Scroll();
+    stores->SetFraction(1 - c.scroll);
+    ShowUI<GetEnergyGoToShopUI>();
+    Drive("wait 1");
+    EXPECT_FALSE(IsShown("GetEnergyGoToShopUI"));
+    EXPECT_FLOAT_EQ(stores->Fraction(), c.scroll);
+    HideUI<ShopUI>();
+  }
 }
 
 TEST_F(ShopTest, ABulkBuyStopsAtWhatTheStockPaysFor) {

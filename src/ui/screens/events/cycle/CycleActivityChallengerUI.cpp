@@ -55,14 +55,18 @@ auto ChestBoxesOf(const UI_CycleActivityChallengerPanel& panel) {
   return std::array{panel.m_obj_MinBox, panel.m_obj_Medium_Box, panel.m_obj_MaxBox};
 }
 
-/// Every chest has an equal stretch of the bar.
+/// Every chest has an equal stretch of the bar, which fills from the chest before it. A stretch between two chests
+/// of the same points has no length, and points that just reach a chest fill the first stretch that ends there.
 float CalculateBarFill(int points, const TaskRows& chests) {
-  for (int index = 0; index < Count(chests); ++index) {
-    if (points >= chests[index]->Ap) continue;
-    const int previous = index == 0 ? 0 : chests[index - 1]->Ap;
-    return (index + InverseLerp(previous, chests[index]->Ap, points)) / Count(chests);
-  }
-  return chests.empty() ? 0 : 1;
+  if (chests.empty()) return 0;
+  if (points >= chests.back()->Ap) return 1;
+  const int index = std::ranges::find_if(chests, [points](Ptr<const TaskData> chest) { return chest->Ap >= points; }) -
+                    chests.begin();
+  const int previous = index == 0 ? 0 : chests[index - 1]->Ap;
+  const int next = chests[index]->Ap;
+  const float count = static_cast<float>(Count(chests));
+  const float part = previous < next ? static_cast<float>(points - previous) / static_cast<float>(next - previous) : 0;
+  return Clamp01(static_cast<float>(index) / count + 1 / count * part);
 }
 
 void ReportThemeTaskClaimTrack(const std::vector<std::string>& taskIds) {
@@ -155,10 +159,9 @@ void CycleActivityChallengerUI::RefreshTaskList() {
 
 void CycleActivityChallengerUI::FillTaskCard(UI_ChallengerTaskItem& card, const TaskData& task) {
   const int goal = UserTaskData_Utility::GetTaskTargetValue(&task, 0);
-  const int progress = Clamp(UserTaskData_Utility::GetUserTaskData(task.ID)->count, 0, goal);
+  const int progress = UserTaskData_Utility::GetShownTaskCount(task.ID, goal);
   card.m_c1_state->SetIndex(UserTaskData_Utility::GetTaskState(task.ID));
-  card.m_txt_TaskTitle->SetText(
-      ReplaceAll(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), "[F1]", ToText(goal)));
+  card.m_txt_TaskTitle->SetText(Lz().Fill(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), {ToText(goal)}));
   card.m_txt_TaskSchedule->SetText(fmt::format("{}/{}", progress, goal));
   card.m_Bar->SetFillAmount(InverseLerp(0, goal, progress));
   card.m_txt_TaskAp->SetText(ToText(PointsOf(task)));

@@ -81,7 +81,11 @@ void FillZigZagRow(UI_GiftBagTwoItem& row, int index, const Packs& packs) {
   row.m_c1_direction_->SetIndex(runsLeft);
   place(runsLeft ? *row.m_obj_Two2 : *row.m_obj_One, 2 * index);
   place(runsLeft ? *row.m_obj_One : *row.m_obj_Two, 2 * index + 1);
-  row.m_c1_Show->SetIndex(HasIndex(packs, 2 * index + 1) ? 0 : runsLeft ? 2 : 1);
+  // A lone last pack gets its own look from the second row on. A single pack is laid out as any first row, without
+  // the empty place beside it.
+  const bool hasSecond = HasIndex(packs, 2 * index + 1);
+  row.m_c1_Show->SetIndex(hasSecond || index == 0 ? 0 : runsLeft ? 2 : 1);
+  row.m_obj_Two->SetVisible(!runsLeft && hasSecond);
 }
 
 void ScrollListItemToCenter(ui::List& list, int index) {

@@ -22,7 +22,7 @@ using namespace UserCycleActivityData_Utility;
 std::vector<ExplorationBigPrizeOption> GetBigAwardOptionList() {
   std::vector<ExplorationBigPrizeOption> options;
   for (const std::string& token : SplitNonEmpty(GameRule("ExplorationRule").F5, ',')) {
-    const std::optional<ExplorationBigPrizeOption> option = TryParseExplorationBigPrizeToken(token);
+    const std::optional<ExplorationBigPrizeOption> option = TryParseExplorationBigPrizeOption(token);
     if (!option) continue;
     const auto known = std::ranges::find(options, option->rewardKey, &ExplorationBigPrizeOption::rewardKey);
     if (known == options.end()) {

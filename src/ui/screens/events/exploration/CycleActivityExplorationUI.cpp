@@ -26,6 +26,9 @@ ExplorationGridCellData CellAt(int index) {
   return HasIndex(cells, index) ? cells[index] : ExplorationGridCellData();
 }
 
+bool IsFloorUntouched() {
+  return std::ranges::none_of(GetExplorationGridCellDataList(), &ExplorationGridCellData::dug);
+}
 bool HidesBigPrize(int cell) { return IsExplorationBigPrizeToken(CellAt(cell).reward); }
 bool IsWaiting(int cell) { return IsExplorationCellPendingClaim(GetExplorationCurrentFloorIndex(), cell); }
 ItemPtr ItemOfKey(std::string_view key) {
@@ -105,8 +108,11 @@ void CycleActivityExplorationUI::RefreshBigPrize() {
   view->m_btn_Big->m_c1_State->SetIndex(IsBigPrizeCleared() ? kFoundPage : prize != nullptr);
   if (prize) UICommon_Utility::FreshRewardItemAll(view->m_btn_Big->m_obj_Reward, prize, {.isAddOnClickInfo = false});
   view->m_txt_BigAwardHint->SetText(prize ? Lz().GetText_Item_Name(prize->tableID) : choose);
-  const char* progress = IsBigPrizeCleared() ? "CycleActivityExplorationUI_011" : "CycleActivityExplorationUI_010";
-  view->m_txt_GameProgress->SetText(Lz().GetText(prize ? progress : "CycleActivityExplorationUI_004"));
+  // Until the first dig the prize may still be changed, and the line asks for it.
+  const char* progress = IsBigPrizeCleared()  ? "CycleActivityExplorationUI_011"
+                         : IsFloorUntouched() ? "CycleActivityExplorationUI_001"
+                                              : "CycleActivityExplorationUI_010";
+  view->m_txt_GameProgress->SetText(Lz().GetText(progress));
 }
 
 void CycleActivityExplorationUI::FillCell(UI_ExplorationBoxItem& item, int cell) {
@@ -138,6 +144,7 @@ void CycleActivityExplorationUI::ClickCell(UI_ExplorationBoxItem& item, int cell
   } else if (GetExplorationPickaxeCount() > 0) {
     Dig(item, cell);
   } else {
+    PlaySound(SoundAssetsEnum::Click);
     UI_Utility::ShowTip(Lz().GetText("CycleActivityExplorationUI_017"));
     ShowUI<CycleActivityExplorationShopUI>();
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/tables/tasks/TaskData.h"
+#include "playerdata/events/EventRecords.h"
 #include "playerdata/save/UserItemData.h"
 #include "ui/screens/events/holiday/FerrisWheelLottery.h"
 #include "ui/screens/events/holiday/HolidayLottery.h"

@@ -79,7 +79,7 @@ std::string NameOfGoods(const UserItemData& item) {
   if (item.type == HeroRank) return Lz().GetText_Item_Name(item.tableID + "_" + ToText(item.rare));
   const std::string name = Lz().GetText_Item_Name(item.tableID);
   if (item.type != VIPCard && item.type != SVIPCard) return name;
-  return ReplaceAll(name, "[F1]", ToText(GameRuleDataHandler::Instance().VIPCardDay(item.rare)));
+  return Lz().Fill(name, {ToText(GameRuleDataHandler::Instance().VIPCardDay(item.rare))});
 }
 
 }  // namespace HolidayStore

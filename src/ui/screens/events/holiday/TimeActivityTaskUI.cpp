@@ -197,8 +197,8 @@ void HolidayTaskBoardLogic::RenderTask(int index, NewYearUI::UI_TaskInfoItem& ro
   }
   const TaskData& task = *tasks[index];
   const int goal = UserTaskData_Utility::GetTaskTargetValue(&task, 0);
-  const int progress = std::min(UserTaskData_Utility::GetUserTaskData(task.ID)->count, goal);
-  row.m_txt_TaskInfo->SetText(ReplaceAll(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), "[F1]", ToText(goal)));
+  const int progress = UserTaskData_Utility::GetShownTaskCount(task.ID, goal);
+  row.m_txt_TaskInfo->SetText(Lz().Fill(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), {ToText(goal)}));
   row.m_btn_Go->SetText(Lz().GetText("FailurePromptUI_Go"));
   row.m_btn_Get->SetText(Lz().GetText("Common_018"));
   row.m_txt_Schedule->SetText(fmt::format("{}/{}", progress, goal));

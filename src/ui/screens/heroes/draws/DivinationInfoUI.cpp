@@ -3,6 +3,8 @@
 #include "config/tables/gears/FunGearData.h"
 #include "config/tables/lottery/LotteryData.h"
 #include "config/tables/text/LocalizationData.h"
+#include "config/tables/units/HeroData.h"
+#include "config/vocabulary/UserItemType.h"
 #include "engine/core/List.h"
 #include "kernel/ui/common/CommonTexts.h"
 #include "kernel/ui/common/RewardCells.h"
@@ -32,14 +34,22 @@ std::string PercentText(const PrizeOdds& prize) {
 /// By rarity, the highest first.
 using OddsBlocks = std::map<int, std::vector<PrizeOdds>, std::greater<>>;
 
-OddsBlocks UnitOdds(std::initializer_list<const char*> pools, int tab, double toPercent) {
+/// The units of a pool by rarity; its splinter rows join only a rarity that lists a unit already.
+OddsBlocks UnitOdds(std::string_view unitPool, std::string_view splinterPool, std::string_view splinterType, int tab,
+                    double toPercent) {
+  const auto rows = [](std::string_view pool) { return LotteryDataHandler::Instance().GetLotteryDatasById(pool); };
+  const auto add = [&](OddsBlocks& blocks, const LotteryData& row, int rarity) {
+    blocks[rarity].push_back({row.Bonus, row.Probability.at(tab) * toPercent, /*isCutOff=*/toPercent == 1});
+  };
   OddsBlocks blocks;
-  for (const char* pool : pools) {
-    for (const Ptr<const LotteryData> row : LotteryDataHandler::Instance().GetLotteryDatasById(pool)) {
-      const int rarity = UnitDraws::RarityOfBonus(row->Bonus);
-      const float odds = row->Probability.at(tab);
-      if (rarity > 0 && odds > 0) blocks[rarity].push_back({row->Bonus, odds * toPercent, /*isCutOff=*/toPercent == 1});
-    }
+  for (const Ptr<const LotteryData> row : rows(unitPool)) {
+    const Ptr<const HeroData> unit = HeroDataHandler::Instance().Find(AfterFirst(row->Bonus, '_'));
+    if (unit && row->Probability.at(tab) > 0) add(blocks, *row, unit->rare);
+  }
+  for (const Ptr<const LotteryData> row : rows(splinterPool)) {
+    const bool isSplinter = splinterType.empty() || BeforeFirst(row->Bonus, '_') == splinterType;
+    const int rarity = ParseInt(AfterFirst(row->Bonus, '_'));
+    if (isSplinter && blocks.contains(rarity) && row->Probability.at(tab) > 0) add(blocks, *row, rarity);
   }
   return blocks;
 }
@@ -123,9 +133,10 @@ void DivinationInfoUI::RefreshRenderer() {
   using namespace UnitDraws;
   ShowTabs();
   const bool isGears = mainPage == DivinationUI::kGearDraw;
-  const OddsBlocks blocks = isGears                               ? GearOdds(funGearLevel)
-                            : mainPage == DivinationUI::kKingDraw ? UnitOdds({kKingPool}, cMode, 100)
-                                                                  : UnitOdds({kHeroPool, kSplinterPool}, cMode, 1);
+  const OddsBlocks blocks = isGears ? GearOdds(funGearLevel)
+                            : mainPage == DivinationUI::kKingDraw
+                                ? UnitOdds(kKingPool, kKingPool, UserItemType::KingSplinter, cMode, 100)
+                                : UnitOdds(kHeroPool, kSplinterPool, "", cMode, 1);
   view->m_List->SetRenderer<UI_ProDisCube>([blocks, isGears](int index, Ptr<UI_ProDisCube> block) {
     const auto& [rarity, prizes] = *std::next(blocks.begin(), index);
     FillBlock(*block, rarity, prizes, isGears);

@@ -212,7 +212,7 @@ void DivinationUI::Present(const ItemList& rewardList, const ItemList& newList) 
   SetPresenting(true);
   PlayAltar(kDrawClip, suspense);
   Delay(whileLoaded, suspense, [this, rewardList] { RevealCards(rewardList); });
-  Delay(whileLoaded, untilTap, [this] { view->m_skipText->SetVisible(true); });
+  view->m_ShowSkip->Play(1, untilTap);
   const auto endIdle = [this, rewardList, newList] {
     SetPresenting(false);
     PlayAltar(kIdleClip);
@@ -256,6 +256,7 @@ void DivinationUI::SetPresenting(bool isOn) {
   view->m_cInAnim->SetIndex(isOn);
   view->m_rewardList->SetItemCount(0);
   view->m_rewBg->SetVisible(false);
+  view->m_ShowSkip->Stop();
   view->m_skipText->SetVisible(false);
   if (const Ptr<BottomUI> tabs = ShownUI<BottomUI>()) tabs->view->m_BottomCom->SetAlpha(isOn ? 0 : 1);
 }

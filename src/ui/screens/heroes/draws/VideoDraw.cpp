@@ -57,7 +57,7 @@ void VideoChests::Show(UI_ProgressReward& bar) const {
   });
   bar.m_chestList->SetItemCount(Count(thresholds));
   bar.m_chestBar->SetFillAmount(CalculateFillAmount(watched, thresholds));
-  bar.m_txtAdNumber->SetText(ToText(watched) + Lz().GetText("AdAwardUI_004"));
+  bar.m_txtAdNumber->SetText(ToText(watched) + Lz().GetTextByParam("AdAwardUI_004", {ToText(watched)}));
 
   using namespace Timestamp_Utility;
   const int64_t nextReset = GetTargetAddDayTimestamp(UserTaskData_Utility::GetChestStartTime(TaskType::Daily), 1);

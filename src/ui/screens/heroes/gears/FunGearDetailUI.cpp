@@ -43,8 +43,9 @@ std::string StatLines(const FunGearData& row, int level) {
   if (row.CostUp != 0) cost += fmt::format("[color=#5BE478]({})[/color]", row.CostUp);
   if (row.CreatSpeed == 0) return cost + "\n---";
 
-  std::string speed = ToDecimals(row.CreatSpeed + row.CreatSpeedUp * static_cast<float>(level - 1), 4) + "/s";
-  if (row.CreatSpeedUp != 0) speed += fmt::format("[color=#5BE478](+{}/s)[/color]", ToText(row.CreatSpeedUp));
+  std::string speed = UICommon_Utility::RateText(row.CreatSpeed + row.CreatSpeedUp * static_cast<float>(level - 1));
+  if (row.CreatSpeedUp != 0)
+    speed += fmt::format("[color=#5BE478](+{})[/color]", UICommon_Utility::RateText(row.CreatSpeedUp));
   return cost + "\n" + speed;
 }
 

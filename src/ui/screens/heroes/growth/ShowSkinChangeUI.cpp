@@ -50,8 +50,9 @@ void ShowSkinChangeUI::OnLoad() {
 }
 
 void ShowSkinChangeUI::LoadHero(const Upgrade& upgrade, int level) {
-  Begin(kHeroForm, upgrade, FormTitle(level), UnitLooks::HeroPicture(upgrade.id, level - 1),
-        UnitLooks::HeroPicture(upgrade.id, level));
+  const std::string before = UnitLooks::HeroPicture(upgrade.id, level - 1);
+  Begin(kHeroForm, upgrade, FormTitle(level), before, UnitLooks::HeroPicture(upgrade.id, level));
+  view->m_bar->m_t3->SetUrl(before);  // The keepsake beside the new form.
   ShowEntries(upgrade.row);
 }
 
@@ -74,8 +75,10 @@ void ShowSkinChangeUI::ShowKingRareUp(const Upgrade& upgrade, int rare) {
 }
 
 void ShowSkinChangeUI::LoadKing(const Upgrade& upgrade, int skinLevel, int rare) {
-  Begin(kKingForm, upgrade, "HeroLvUpUI_013", UnitLooks::KingPicture(upgrade.id, skinLevel - 1),
-        UnitLooks::KingPicture(upgrade.id, skinLevel));
+  // The king stands in his first form; the form he leaves is the keepsake.
+  const std::string first = UnitLooks::KingPicture(upgrade.id, 1);
+  Begin(kKingForm, upgrade, "HeroLvUpUI_013", first, first);
+  view->m_bar->m_t3->SetUrl(UnitLooks::KingPicture(upgrade.id, skinLevel - 1));
   ShowKingRarity(upgrade.row, rare);
 }
 
@@ -92,7 +95,6 @@ void ShowSkinChangeUI::Begin(Variant variant, const Upgrade& upgrade, std::strin
   view->m_tittle->SetText(Lz().GetText(titleKey));
   view->m_bar->m_t1->SetUrl(before);
   view->m_bar->m_t2->SetUrl(after);
-  view->m_bar->m_t3->SetUrl(before);  // The keepsake beside a new form.
 }
 
 void ShowSkinChangeUI::ShowEntries(Ptr<const RogueData> row) {

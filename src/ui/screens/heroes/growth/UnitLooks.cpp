@@ -87,10 +87,14 @@ std::string ArmyBonusText(const std::vector<std::string>& entries) {
 
 std::string PercentText(float fraction) { return ToText(MyMath::RoundTo2(fraction * 100)) + "%"; }
 
-void ShowMilestoneLevel(ui::TextField& label, ui::Widget& litPlate, bool isLit) {
+void ColorMilestoneLevel(ui::TextField& label, bool isLit) {
   static const Color LevelTextColor = MyMath::HexToColor("#9B562E");
   static const Color LockedLevelTextColor = MyMath::HexToColor("#CDCDCD");
   label.SetColor(isLit ? LevelTextColor : LockedLevelTextColor);
+}
+
+void ShowMilestoneLevel(ui::TextField& label, ui::Widget& litPlate, bool isLit) {
+  ColorMilestoneLevel(label, isLit);
   litPlate.SetVisible(isLit);
 }
 

@@ -49,6 +49,7 @@ std::string PercentText(float fraction);
 
 /// A milestone's level is lit once the unit is on its way there.
 void ShowMilestoneLevel(ui::TextField& label, ui::Widget& litPlate, bool isLit);
+void ColorMilestoneLevel(ui::TextField& label, bool isLit);
 /// The middle of the widget's top edge, on the UI root.
 Vec2 BubblePoint(const ui::Widget& widget);
 void ShowEffect(ui::Graph& place, std::string_view name, float scale = 1);

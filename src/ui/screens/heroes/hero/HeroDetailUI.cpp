@@ -156,10 +156,10 @@ void HeroDetailUI::ShowStats() {
     return ToText(RoundToInt(value)) + (canGrow ? fmt::format("[color=#5BE478] +{}[/color]", RoundToInt(gain)) : "");
   };
   const float crit = GetHeroCrit(row.ID, 1, -1) * 100 + HeroRougeExCtit(row.ID, 0, 0) * 100;
-  view->m_atkAtt->m_value->SetText(withGain(GetHeroAtk(row.ID, 1, -1, -1), row.AtkLvUpAdd));
-  view->m_hpAtt->m_value->SetText(withGain(GetHeroHp(row.ID, 1, -1, -1), row.HpLvUpAdd));
+  view->m_atkAtt->m_value->SetText(withGain(GetHeroAtk(row.ID, 1, -1, -1), GetHeroAtkLevelGain(row.ID)));
+  view->m_hpAtt->m_value->SetText(withGain(GetHeroHp(row.ID, 1, -1, -1), GetHeroHpLevelGain(row.ID)));
   view->m_critAtt->m_value->SetText(ToText(RoundToInt(crit)) + "%");
-  view->m_manpowerAtt->m_value->SetText(ToText(row.CreatSpeed) + "/s");
+  view->m_manpowerAtt->m_value->SetText(UICommon_Utility::RateText(row.CreatSpeed));
 }
 
 /// The list takes the room of the buttons that a locked hero, or a seated and fully grown one, does not have.

@@ -16,23 +16,33 @@ struct KingAbilityRow {
   std::string info;
   bool isStar;
   int goal;  ///< A level or a rarity.
-  /// From the ability before it; 1 once it is reached.
-  float progress;
+  bool isReached;
+  float fill;
 };
 
 void FillAbilityRow(UI_KingDetailIsInfo& cell, const KingAbilityRow& row) {
   cell.m_c1->SetIndex(row.isStar);
-  cell.m_state->SetIndex(row.progress >= 1);
-  cell.m_bar->SetFillAmount(row.progress);
+  cell.m_state->SetIndex(row.isReached);
+  cell.m_bar->SetFillAmount(row.fill);
   cell.m_exInfotext->SetText(row.info);
   if (row.isStar) return cell.m_sttext->SetText(ToText(row.goal - 1));
   cell.m_lvtext->SetText(UICommon_Utility::LevelText(row.goal));
-  UnitLooks::ShowMilestoneLevel(*cell.m_lvtext, *cell.m_n248, row.progress > 0);
+  UnitLooks::ShowMilestoneLevel(*cell.m_lvtext, *cell.m_n248, row.isReached || row.fill > 0);
+}
+
+/// How much of a row's bar the king has filled, from the level of the row before (`start`).
+float BarFill(AbilityBars bars, int level, int start, int goal, bool isLastRow) {
+  constexpr int kLevelsPerStep = 5;
+  if (bars == AbilityBars::kStepsOfFive) {
+    return isLastRow ? 0 : Clamp01(static_cast<float>(level - start) / static_cast<float>(kLevelsPerStep));
+  }
+  return Clamp01(static_cast<float>(level - start) / static_cast<float>(std::max(goal - start, 1)));
 }
 
 }  // namespace
 
-void ShowKingAbilities(ui::List& list, const std::vector<Ptr<const RogueData>>& abilities, const UserItemData& king) {
+void ShowKingAbilities(ui::List& list, const std::vector<Ptr<const RogueData>>& abilities, const UserItemData& king,
+                       AbilityBars bars) {
   const RogueDataHandler& upgrades = RogueDataHandler::Instance();
   const bool isOwned = UserItemData_Utility::GetItem(king.tableID) != nullptr;
   std::vector<KingAbilityRow> rows;
@@ -40,11 +50,13 @@ void ShowKingAbilities(ui::List& list, const std::vector<Ptr<const RogueData>>& 
   for (const Ptr<const RogueData> ability : abilities) {
     const bool isStar = ability->Type == RogueType::KingRareUp;
     const int goal = isStar ? upgrades.GetRougueKingRare(ability->ID) : upgrades.GetRougueLevel(ability->ID);
-    const int start = isStar ? goal - 1 : rows.empty() ? 0 : rows.back().goal;
     const int now = !isOwned ? 0 : isStar ? king.rare : king.level;
-    const float progress = Clamp01(static_cast<float>(now - start) / static_cast<float>(std::max(goal - start, 1)));
+    const bool isLastRow = Count(rows) == Count(abilities) - 1;
+    // A rarity is reached or not; only levels fill their bars.
+    const float fill =
+        !isOwned || isStar ? 0 : BarFill(bars, now, rows.empty() ? 0 : rows.back().goal, goal, isLastRow);
     if (now >= goal) lastReached = Count(rows);
-    rows.push_back({UserKingData_Utility::GetKingEntryInfo(ability), isStar, goal, progress});
+    rows.push_back({UserKingData_Utility::GetKingEntryInfo(ability), isStar, goal, now >= goal, fill});
   }
   list.SetRenderer<UI_KingDetailIsInfo>(
       [rows](int index, Ptr<UI_KingDetailIsInfo> cell) { FillAbilityRow(*cell, rows.at(index)); });

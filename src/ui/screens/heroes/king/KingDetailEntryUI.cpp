@@ -15,5 +15,6 @@ void KingDetailEntryUI::OnLoad() {
 
 void KingDetailEntryUI::ToInit(const UserItemData& king) {
   ShowKingAbilities(*view->m_InfoList,
-                    RogueDataHandler::Instance().GetListByIdType(king.tableID, RogueType::KingUpGrade), king);
+                    RogueDataHandler::Instance().GetListByIdType(king.tableID, RogueType::KingUpGrade), king,
+                    AbilityBars::kTowardsEach);
 }

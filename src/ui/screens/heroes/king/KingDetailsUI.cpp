@@ -177,7 +177,8 @@ void KingDetailsUI::levelRenderer() {
            cost.splinters);
   ShowCost(view->m_mKingFragment, view->m_mKingFragmentText, UserItemType::Kingfragment, cost.fragmentsHeld,
            cost.fragments);
-  ShowKingAbilities(*view->m_LevelListCom->m_InfoList, MajorLevelAbilities(king.tableID), king);
+  ShowKingAbilities(*view->m_LevelListCom->m_InfoList, MajorLevelAbilities(king.tableID), king,
+                    AbilityBars::kStepsOfFive);
 }
 
 void KingDetailsUI::rareUpRenderer() {
@@ -195,7 +196,8 @@ void KingDetailsUI::rareUpRenderer() {
     ShowCost(view->m_mKingCard, view->m_mKingCardText, UserItemType::King, king.count, KingPanel::CardsNeeded(king));
   }
   ShowKingAbilities(*view->m_RareListCom->m_InfoList,
-                    RogueDataHandler::Instance().GetListByIdType(king.tableID, RogueType::KingRareUp), king);
+                    RogueDataHandler::Instance().GetListByIdType(king.tableID, RogueType::KingRareUp), king,
+                    AbilityBars::kStepsOfFive);
 }
 
 void KingDetailsUI::LvUpBtnOnClick() {

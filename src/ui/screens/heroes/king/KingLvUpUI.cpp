@@ -2,7 +2,11 @@
 
 #include "config/tables/upgrades/RogueData.h"
 #include "playerdata/progression/UserDailyBuffData_Utility.h"
-#include "ui/screens/heroes/king/KingGrowth.h"
+#include "playerdata/progression/UserHeroData_Utility.h"
+#include "playerdata/tasks/TaskProgress.h"
+#include "services/analytics/LobbyEvents.h"
+#include "ui/screens/heroes/growth/ShowSkinChangeUI.h"
+#include "ui/screens/heroes/hub/HeroUI.h"
 #include "ui/screens/heroes/king/KingPanel.h"
 #include "views/UI_KingLvUpUI.h"
 
@@ -28,8 +32,14 @@ void KingLvUpUI::refreshHeroLv(std::string_view id, bool isLevelUpShow) {
 }
 
 void KingLvUpUI::RaiseRarity(const ItemPtr& king) {
-  if (king->count < KingPanel::CardsNeeded(*king)) return GetHeroUI::ShowForLackOf(king->tableID);
-  RaiseKingRarity(*king, combat);
-  refreshHeroLv(king->uuid, /*isLevelUpShow=*/true);
+  const int needCard = KingPanel::CardsNeeded(*king);
+  if (king->count < needCard) return GetHeroUI::ShowForLackOf(king->tableID);
+  UserHeroData_Utility::UpHeroRare(heroId);
+  UserItemData_Utility::ReduceUserItemCount(king->uuid, needCard);
+  refreshHeroLv(heroId, /*isLevelUpShow=*/true);
+  if (const Ptr<HeroUI> heroes = ShownUI<HeroUI>()) heroes->RendererFresh();
   Celebrate();
+  UserTaskData_Utility::AddTaskTrackingID("KingRareUp", 1);
+  ShowUI<ShowSkinChangeUI>();  // This pop-up hands the presentation nothing to show.
+  TrackSdkUtility::soldier_starup(*king, UnitLooks::RowOf(king->tableID));
 }

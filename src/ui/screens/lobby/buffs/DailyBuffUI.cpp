@@ -30,7 +30,10 @@ void SetDailyHeroSKillInfo(const UserItemData& boost, auto& item) {
   constexpr int kSkillStar = 1, kSkillLevel = 25;  // The upgrades that are a skill of their own.
   constexpr float kLeastHeight = 106, kPadding = 24;
 
+  const std::string kBadgeRoom(18, ' ');  // The skill badge stands at the start of the first line.
+
   std::string text = boost.data;
+  std::string prefix;
   if (const Ptr<const RogueData> upgrade = RogueDataHandler::Instance().Get(boost.data)) {
     const int level = TryParseInt(ReplaceAll(upgrade->ID, boost.uuid, "")).value_or(0);
     const bool isByStar = upgrade->Type == RogueType::RareUp;
@@ -41,8 +44,9 @@ void SetDailyHeroSKillInfo(const UserItemData& boost, auto& item) {
     item.m_txt_star->SetText(ToText(level));
     const bool isActive = UI_Utility::IsActivateRogue(boost.uuid, boost.data, /*isEndlessUI=*/false);
     text = UI_MainGUtility::UpgradeText(*upgrade, /*isBoosted=*/true, isActive);
+    if (isSkill) prefix = kBadgeRoom;
   }
-  item.m_txt_Info->SetText(text);
+  item.m_txt_Info->SetText(prefix + text);
   item.SetHeight(std::max(kLeastHeight, item.m_txt_Info->TextHeight() + kPadding));
 }
 

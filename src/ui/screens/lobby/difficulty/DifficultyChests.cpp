@@ -30,6 +30,11 @@ std::vector<Ptr<const TaskData>> TodaysChests() {
 
 int HeldPoints() { return UserItemData_Utility::GetItemCount(UserItemType::DailyLevelAp); }
 
+/// Each chest stands for ten points of the bar; a day without chests has nothing to fill.
+float ChestBarFill(int points, int chests) {
+  return chests > 0 ? Clamp01(static_cast<float>(points) / static_cast<float>(chests * kPointsPerChest)) : 0;
+}
+
 ItemList SpecialRewards(const TaskData& chest) {
   using namespace UserItemType;
   ItemList items = UserItemData_Utility::CreatUserItemListByKey(chest.ChestReward);
@@ -95,7 +100,7 @@ void DifficultyChests::FreshChest() {
 void DifficultyChests::ShowPoints(int points) {
   nowAp = points;
   view->m_apCount->SetText(ToText(points));
-  view->m_chestBar->SetFillAmount(static_cast<float>(points) / (view->m_chestList->ItemCount() * kPointsPerChest));
+  view->m_chestBar->SetFillAmount(ChestBarFill(points, view->m_chestList->ItemCount()));
 }
 
 void DifficultyChests::ClickChest(int index) {

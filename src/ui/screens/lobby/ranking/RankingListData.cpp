@@ -140,19 +140,27 @@ std::vector<FakeData> GetRandomFakeDatas(int count) {
 
 const FakeLevelTypeData& TrackOf(const FakeData& record, int difficulty) { return record.*kTracks.at(difficulty); }
 
-Ranking GetFakeDatas(const FakeData& player, int difficulty, int setNumber) {
+Ranking GetFakeDatas(Ptr<const FakeData> player, int difficulty, int setNumber) {
   std::vector<FakeData> records = ReadRivals();
   const int rivalCount = Count(records);
-  if (setNumber < 0) records.push_back(player);
-  std::ranges::stable_sort(records, {}, [difficulty](const FakeData& record) {
-    const FakeLevelTypeData& track = TrackOf(record, difficulty);
-    return std::tuple(-int64_t{track.maxLevel}, track.timeDate, ToLower(record.name));
-  });
-  if (setNumber >= 0) records.insert(records.begin() + std::min(setNumber, rivalCount), player);
+  const bool isTrack = difficulty >= 0 && difficulty < Difficulty::kCount;  // Another kind leaves the order stored.
+  if (player && setNumber < 0) records.push_back(*player);
+  if (isTrack) {
+    std::ranges::stable_sort(records, {}, [difficulty](const FakeData& record) {
+      const FakeLevelTypeData& track = TrackOf(record, difficulty);
+      return std::tuple(-int64_t{track.maxLevel}, track.timeDate, ToLower(record.name));
+    });
+  }
+  if (player && setNumber >= 0) records.insert(records.begin() + std::min(setNumber, rivalCount), *player);
+  if (!player) return {std::move(records), -1};
 
-  const int place = static_cast<int>(std::ranges::find(records, player.name, &FakeData::name) - records.begin()) + 1;
-  const int rank =
-      place <= rivalCount ? place : EstimatedRank(TrackOf(player, difficulty).maxLevel, difficulty, rivalCount);
+  const auto found = std::ranges::find(records, player->name, &FakeData::name);
+  if (found == records.end()) return {std::move(records), -1};
+  const int place = static_cast<int>(found - records.begin()) + 1;
+  const bool isLast = place == Count(records);
+  const int rank = !isLast   ? place
+                   : isTrack ? EstimatedRank(TrackOf(*player, difficulty).maxLevel, difficulty, rivalCount)
+                             : -1;
   return {std::move(records), rank};
 }
 

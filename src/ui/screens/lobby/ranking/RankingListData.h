@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "playerdata/stages/FakeData.h"
 
 namespace RankingListData {
@@ -29,6 +30,7 @@ struct Ranking {
   int rank = -1;  ///< The player's, from 1. Estimated if the player comes last, and below 1 without any win.
 };
 /// The rivals and the player, the best of that difficulty first. A `setNumber` is the index to seat the player at.
-Ranking GetFakeDatas(const FakeData& player, int difficulty, int setNumber = -1);
+/// Without a player, or when no record bears the player's name, there is no rank.
+Ranking GetFakeDatas(Ptr<const FakeData> player, int difficulty, int setNumber = -1);
 
 }  // namespace RankingListData

@@ -53,7 +53,7 @@ void RankingListUI::SetInfo(auto& item, const FakeData& record) const {
 void RankingListUI::SetShow(int difficulty) {
   type = difficulty;
   player = UserStageData_Utility::GetLevelDatas();
-  ranking = RankingListData::GetFakeDatas(player, type);
+  ranking = RankingListData::GetFakeDatas(&player, type);
   view->m_c2_Switchover->SetIndex(type);
   view->m_txtDifficulty_Name->SetText(
       Lz().GetText(std::array{"InGameUI_021", "InGameUI_022", "InGameUI_023"}.at(type)));

@@ -25,8 +25,7 @@ bool IsVipCard(const UserItemData& item) {
 }
 
 std::string WithVipDays(const std::string& text, const UserItemData& item) {
-  return IsVipCard(item) ? ReplaceAll(text, "[F1]", ToText(GameRuleDataHandler::Instance().VIPCardDay(item.rare)))
-                         : text;
+  return IsVipCard(item) ? Lz().Fill(text, {ToText(GameRuleDataHandler::Instance().VIPCardDay(item.rare))}) : text;
 }
 
 std::string Description(const UserItemData& item, std::string text, bool withSources) {

@@ -81,8 +81,10 @@ Routine UnlockNewBtnUI::Announce(std::string name, Ref<ui::Widget> place) {
   view->m_n225->SetVisible(false);
   const Vec2 targetPos = place ? place->LocalToRoot(place->Size() / 2.0f) : group->Position();
   group->TweenScale(Vec2(1), glm::distance(group->Position(), targetPos) / kFlightSpeed);
-  while (group->Position() != targetPos) {
+  // The landing is known in the frame that lands, so that the lobby can show the real button at once.
+  for (;;) {
     group->SetPosition(MoveTowards(group->Position(), targetPos, kFlightSpeed * Time::Delta()));
+    if (group->Position() == targetPos) break;
     co_await NextFrame();
   }
 

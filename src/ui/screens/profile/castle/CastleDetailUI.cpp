@@ -68,13 +68,35 @@ void ListGains(ui::List& list, const CastleLvUpData& row, bool isReached) {
   list.SetItemCount(Count(lines));
 }
 
+int MilestoneCount() { return Count(CastleLvUpDataHandler::Instance().GetDatas()) - 1; }
+
+struct WallProgress {
+  int milestone = 0;
+  float fill = 0;
+};
+
+/// The first milestone whose wall level is not passed yet, and how far the wall has come since the one before.
+WallProgress ProgressToNextMilestone() {
+  const int wall = CastleHpLevel();
+  for (int index = 0; index < MilestoneCount(); ++index) {
+    const int cap = CastleRow(index + 1).HpLevelMax;
+    if (cap < wall) continue;
+    const int start = index == 0 ? 1 : CastleRow(index).HpLevelMax;
+    return {index, cap > start ? static_cast<float>(wall - start) / static_cast<float>(cap - start) : 1};
+  }
+  return {};
+}
+
+/// Only the milestone ahead that the wall is on its way to shows its part of the road.
 void FillCastleMilestone(int index, Ptr<UI_CastleDUnit> cell) {
   const CastleLvUpData& row = CastleRow(index + 1);
   const bool isReached = row.Level < CastleLevel();
-  const int start = index == 0 ? 1 : CastleRow(index).HpLevelMax;
+  const WallProgress progress = ProgressToNextMilestone();
+  const float fill = !isReached && index == progress.milestone ? progress.fill : 0;
   cell->m_cUnlock->SetIndex(!isReached);
   cell->m_lvtext1->SetText(Lz().GetTextByParam("Common_032", {ToText(row.HpLevelMax)}));
-  cell->m_bar->SetFillAmount(static_cast<float>(CastleHpLevel() - start) / static_cast<float>(row.HpLevelMax - start));
+  UnitLooks::ColorMilestoneLevel(*cell->m_lvtext1, isReached || fill > 0);
+  cell->m_bar->SetFillAmount(fill);
 
   const int form = IndexOf(Split(GameRule("WallForm").F5, ','), ToText(row.Level));
   cell->m_cWallForm->SetIndex(form > 0 ? form + 1 : 0);
@@ -137,7 +159,8 @@ void CastleDetailUI::ShowGains() {
   for (const Ptr<UI_CastleDGain> panel : {view->m_coinGain, view->m_powerGain, view->m_manpowerGain}) {
     const int value = CastleRow().*gain->value;
     panel->m_info->SetText(Lz().GetText(gain->nameKey));
-    panel->m_addValueText->SetText(ToText(value) + gain->unit);
+    // What the castle adds: a battle's manpower, say, also counts the king's and the stage's.
+    panel->m_addValueText->SetText(fmt::format("+{}{}", value, gain->unit));
     if (value > before.*gain->value) {
       panel->m_upEffect->m_upText->SetText(fmt::format("+{}{}", value - before.*gain->value, gain->unit));
       panel->m_upEffect->m_tAnim->Play();
@@ -161,7 +184,7 @@ void CastleDetailUI::ShowPrice() {
 }
 
 void CastleDetailUI::ShowMilestones() {
-  view->m_unitList->SetItemCount(Count(CastleLvUpDataHandler::Instance().GetDatas()) - 1);
+  view->m_unitList->SetItemCount(MilestoneCount());
   view->m_unitList->ScrollToView(std::max(CastleLevel() - 2, 0), /*animated=*/false, /*toStart=*/true);
 }
 

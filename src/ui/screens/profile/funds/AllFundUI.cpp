@@ -5,6 +5,7 @@
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/FunName.h"
 #include "engine/core/List.h"
+#include "kernel/ResPath.h"
 #include "kernel/ui/UI_Utility.h"
 #include "kernel/ui/common/CommonTexts.h"
 #include "kernel/ui/common/PopUps.h"
@@ -31,6 +32,13 @@ constexpr FundTexts kFundTexts[] = {
     {"DifficultyUI_012", "ShopUI_052", "ShopUI_056", "ShopUI_053", "ShopUI_054", "ShopUI_055"},
     {"AlIFunUI_002", "AlIFunUI_004", "AlIFunUI_005", "AlIFunUI_006", "AlIFunUI_007", "ShopUI_051"}};
 
+/// Each fund has a header of its own, and the season's fund one for odd seasons and one for even seasons.
+std::string HeaderArt(Fund::Type type) {
+  const std::string name = "zl_topbg_" + ToText(static_cast<int>(type));
+  if (type != Fund::kEndless) return name;
+  return name + "_" + ToText((UserEndlessData_Utility::GetEndlessSeasonIndex() - 1) % 2);
+}
+
 /// The tabs open by count, whichever features are unlocked.
 int OpenFundCount() {
   using UserData_Utility::IsUnUnlock;
@@ -53,6 +61,7 @@ void AllFundUI::Init(int type) {
   const Fund fund(entranceType);
   view->m_c1_Type->SetIndex(entranceType);
   view->m_img_S->SetUrl(SeasonBadge(UserEndlessData_Utility::GetEndlessSeasonIndex()));
+  view->m_n4->SetUrl(ResPath::GetItem_UIBG(HeaderArt(entranceType)));
   ShowTabs();
   ShowTexts(fund);
   view->m_FundCom->m_List0->SetItemCount(Count(fund.rungs));

@@ -3,6 +3,7 @@
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/UserItemType.h"
 #include "engine/core/List.h"
+#include "engine/text/Fonts.h"
 #include "kernel/ui/UI_Utility.h"
 #include "kernel/ui/common/CommonTexts.h"
 #include "playerdata/inventory/Inventory.h"
@@ -26,6 +27,8 @@ std::string SetNameUI::TruncateToUtf8ByteLength(std::string_view value, int maxB
   }
   return kept;
 }
+
+bool SetNameUI::CanShowName(std::string_view name) { return !HasHiddenCharacters(name) && Fonts::CanDraw(name); }
 
 void SetNameUI::OnLoad() {
   PopIn();
@@ -55,6 +58,7 @@ void SetNameUI::Confirm() {
   const std::string name = TruncateToUtf8ByteLength(Trim(input.Text()), NameMaxByteLength);
   input.SetText(name);
   if (name.empty()) return UI_Utility::ShowTip(Lz().GetText("Tip_045"));
+  if (!CanShowName(name)) return UI_Utility::ShowTip(Lz().GetText("Tip_048"));
   if (name == UserHeadData_Utility::GetPlayerName()) return UI_Utility::ShowTip(Lz().GetText("Tip_046"));
 
   if (!UserHeadData_Utility::GetIsOneSet()) {

@@ -13,6 +13,9 @@ class SetNameUI : public GameScreen<UI_SetNameUI> {
 
   /// The longest beginning that fits, without cutting a character.
   static std::string TruncateToUtf8ByteLength(std::string_view value, int maxByteLength);
+  /// Whether the fonts draw every character of the name, and none of them acts unseen: no control, bidirectional
+  /// mark or zero-width space.
+  static bool CanShowName(std::string_view name);
 
  private:
   void OnLoad() override;

@@ -70,9 +70,9 @@ TaskRows InShowingOrder(std::string_view taskType) {
 
 template <class Row>
 void FillTaskRow(Row& row, const TaskData& task, int target, Action claim, bool logsGo = false) {
-  const int count = GetUserTaskData(task.ID)->count;
+  const int count = GetShownTaskCount(task.ID, target);
   row.m_state->SetIndex(GetTaskState(task.ID));
-  row.m_info->SetText(ReplaceAll(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), "[F1]", ToText(target)));
+  row.m_info->SetText(Lz().Fill(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), {ToText(target)}));
   if (target > 0) row.m_Bar->SetFillAmount(static_cast<float>(count) / static_cast<float>(target));
   row.m_proText->SetText(fmt::format("{}/{}", count, target));
   row.m_GetBtn->m_redPoint->SetVisible(true);
@@ -132,6 +132,16 @@ void FillChest(UI_TaskChest& cell, const ChestStrip& strip, int index) {
   });
 }
 
+/// An achievement's bar stays hidden until it would be more than a sliver.
+void ShowStepProgress(ui::Image& bar, int count, int target) {
+  constexpr float kFullWidth = 558, kNarrowest = 25;
+  if (target <= 0) return;
+  float width = static_cast<float>(count) / static_cast<float>(target) * kFullWidth;
+  width = width < kNarrowest ? 0 : std::min(width, kFullWidth);
+  bar.SetVisible(width > 0);
+  if (width > 0) bar.SetFillAmount(width / kFullWidth);
+}
+
 void ShowChests(ui::List& list, const ChestStrip& strip) {
   list.SetRenderer<UI_TaskChest>([strip](int index, Ptr<UI_TaskChest> cell) { FillChest(*cell, strip, index); });
   list.SetItemCount(Count(strip.chests));
@@ -186,6 +196,7 @@ void TaskUISignInView::FreshDay7Chest() {
 
   const int barStart = strip.chests.empty() ? 0 : strip.chests.front()->Ap - kDaysPerChest;
   view.m_leftDay->SetText(ToText(strip.points));
+  view.m_leftDay1->SetText(Lz().GetTextByParam("TaskUI_013", {ToText(strip.points)}));
   view.m_chestBar->SetFillAmount(static_cast<float>(strip.points - barStart) /
                                  static_cast<float>(kDaysPerChest * Count(strip.chests)));
 }
@@ -281,6 +292,7 @@ void TaskUIAchievementsTaskView::Show() {
         row->m_item, UserItemData_Utility::CreatUserItemDataByKey("Gem_" + ToText(task.Diamond.at(step))));
     FillTaskRow(
         *row, task, task.Target.at(step), [this, id = task.ID] { Claim(id); }, /*logsGo=*/true);
+    ShowStepProgress(*row->m_Bar, GetUserTaskData(task.ID)->count, task.Target.at(step));
   });
   view.m_List->SetItemCount(Count(tasks));
 }

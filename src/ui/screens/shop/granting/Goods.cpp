@@ -146,6 +146,14 @@ ItemList AddRewardToUser(const ItemList& items) {
   return shown;
 }
 
+ItemList AddRewardToUserUnrevealed(const ItemList& items) {
+  using namespace UserItemData_Utility;
+  ItemList shown = CopyItemList(items);
+  AddUserItemData(items);
+  UICommon_Utility::ShowReward(shown);
+  return shown;
+}
+
 int AmountOf(std::string_view key) { return ParseInt(Split(key, '_').at(1)); }
 
 int GemsOf(const ShopData& bundle) {

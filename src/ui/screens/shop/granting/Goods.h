@@ -17,6 +17,8 @@ void Grant(const ShopData& pack);
 ItemList AddRewardToUser(const ItemList& items);
 /// The same for reward keys, whose random kinds are drawn.
 ItemList AddRewardKeysToUser(const std::vector<std::string>& keys);
+/// Grants the items before showing them, so that the pop-up leads on to no reveal of new heroes, kings or gears.
+ItemList AddRewardToUserUnrevealed(const ItemList& items);
 
 /// The count in a key like "Gem_100".
 int AmountOf(std::string_view key);

@@ -3,12 +3,12 @@
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/CycleActivityType.h"
+#include "kernel/ui/common/PopUps.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/events/UserCycleActivityData_Utility.h"
 #include "playerdata/events/UserTimeActivityData_Utility.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "services/analytics/ActivityEvents.h"
-#include "ui/screens/shop/granting/Goods.h"
 #include "ui/screens/shop/packs/PackDisplay.h"
 #include "views/UI_RecyclePopUI.h"
 
@@ -58,23 +58,30 @@ ItemList TakeSprintRewards() {
 struct LeftOvers {
   std::string_view titleKey, infoKey;
   std::function<ItemList()> read, take;
+  /// Settles an event with nothing to hand out.
+  std::function<void()> settleEmpty;
 };
+
+LeftOvers CycleLeftOvers(std::string_view infoKey, ItemList (*read)(), ItemList (*take)()) {
+  return {"RecylePopUI_003", infoKey, read, take, [take] { take(); }};  // An empty take settles the turn.
+}
 
 LeftOvers LeftOversOf(const std::string& type) {
   using namespace UserCycleActivityData_Utility;
   if (type == CycleActivityType::LimitTimeSprint) {
-    return {"RecylePopUI_003", "RecylePopUI_004", GetLimitTimeSprintPendingRewardPreview, TakeSprintRewards};
+    return CycleLeftOvers("RecylePopUI_004", GetLimitTimeSprintPendingRewardPreview, TakeSprintRewards);
   }
   if (type == CycleActivityType::ThemeChallenge) {
-    return {"RecylePopUI_003", "RecylePopUI_005", GetThemeChallengeRecycleRewardPreview,
-            TakeThemeChallengeRecycleRewardSnapshot};
+    return CycleLeftOvers("RecylePopUI_005", GetThemeChallengeRecycleRewardPreview,
+                          TakeThemeChallengeRecycleRewardSnapshot);
   }
   if (type == CycleActivityType::ExplorationOpen) {
-    return {"RecylePopUI_003", "RecylePopUI_006", GetExplorationRecycleRewardPreview,
-            TakeExplorationRecycleRewardSnapshot};
+    return CycleLeftOvers("RecylePopUI_006", GetExplorationRecycleRewardPreview, TakeExplorationRecycleRewardSnapshot);
   }
+  // Currencies worth nothing stay in the inventory; only the pending exchange goes.
   return {"RecylePopUI_001", type == "Holiday2OpenRule" ? "RecylePopUI_007" : "RecylePopUI_002",
-          [type] { return HolidayExchange(type); }, [type] { return TakeHolidayExchange(type); }};
+          [type] { return HolidayExchange(type); }, [type] { return TakeHolidayExchange(type); },
+          [type] { UserTimeActivityData_Utility::ClearTimeActivityRecyleState(type); }};
 }
 
 }  // namespace
@@ -88,7 +95,10 @@ void RecyclePopUI::Init(std::string_view activityType) {
   showTimeActivityType = activityType;
   const LeftOvers leftOvers = LeftOversOf(showTimeActivityType);
   const ItemList rewards = leftOvers.read();
-  if (rewards.empty()) return Claim();
+  if (rewards.empty()) {
+    leftOvers.settleEmpty();
+    return Hide();
+  }
 
   view->m_txt_Title->SetText(Lz().GetText(leftOvers.titleKey));
   view->m_txt_Info->SetText(Lz().GetText(leftOvers.infoKey));
@@ -97,6 +107,9 @@ void RecyclePopUI::Init(std::string_view activityType) {
 
 void RecyclePopUI::Claim() {
   const ItemList rewards = LeftOversOf(showTimeActivityType).take();
-  if (!rewards.empty()) Goods::AddRewardToUser(rewards);
+  if (!rewards.empty()) {
+    UICommon_Utility::ShowReward(UserItemData_Utility::CopyItemList(rewards));
+    UserItemData_Utility::AddUserItemData(rewards);
+  }
   Hide();
 }

@@ -108,7 +108,7 @@ void PatrolRapidUI::GrantVideoPatrol() {
   const int factor = ReadRapidTerms().videoBei;
   const ItemList items = RapidRewards(true);
   for (const ItemPtr& item : items) item->count = SaturatingMultiply(item->count, factor);
-  Goods::AddRewardToUser(items);
+  Goods::AddRewardToUserUnrevealed(items);
   if (view) RefreshRenderer();
 }
 
@@ -120,7 +120,7 @@ void PatrolRapidUI::PatrolForEnergy() {
     return;
   }
   EditUserDoc().pratolData.todayRapidPatrolTimes_Energy += 1;
-  Goods::AddRewardToUser(RapidRewards(true));
+  Goods::AddRewardToUserUnrevealed(RapidRewards(true));
   UserItemData_Utility::ReduceEnergyCount(UserItemType::Energy, terms.energyNeed);
   RefreshRenderer();
   TrackSdkUtility::patrol_quick_claim(UserDoc().levelProgress.nowLevelID);

@@ -94,8 +94,9 @@ void PatrolUI::Claim() {
   const std::vector<std::string> keys = UserPratolData_Utility::PatrolCanGetRw();
   if (keys.empty()) return;
   TrackSdkUtility::patrol_claim(UserDoc().levelProgress.nowLevelID, ToText(SecondsOnPatrol() / 60));
+  const ItemList items = UserItemData_Utility::GetItemsByKeyList(keys, /*getFnialReward=*/true);
   EditUserDoc().pratolData.startMsTs = MyTime::SystemTime();
-  Goods::AddRewardKeysToUser(keys);
+  Goods::AddRewardToUserUnrevealed(items);
   CommonData_Utility::AppPushMessageGoOnPatrol();
   RefreshRenderer();
 }

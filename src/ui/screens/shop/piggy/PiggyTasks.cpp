@@ -41,13 +41,13 @@ void GoTo(const std::string& target) {
 
 void RenderTask(UI_PiggyBankTaskItem& row, const TaskData& task, const OnClaimed& onClaimed) {
   const float unit = task.TaskTrackingID == kPiggyCabbage ? 100 : 1;
-  const float count = UserTaskData_Utility::GetUserTaskData(task.ID)->count / unit;
+  const float count = static_cast<float>(UserTaskData_Utility::GetShownTaskCount(task.ID, task.Target.at(0))) / unit;
   const float goal = task.Target.at(0) / unit;
   row.m_c1->SetIndex(GetTaskState(task.ID));
   row.m_obj_Value->SetFillAmount(Clamp01(count / goal));
   row.m_txt_Value->SetText(ToText(count) + "/" + ToText(goal));
   row.m_txt_Number->SetText(ToText(UserItemData_Utility::CreatUserItemListByKey(task.ChestReward).at(0)->count));
-  row.m_txt_Info->SetText(ReplaceAll(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), "[F1]", ToText(goal)));
+  row.m_txt_Info->SetText(Lz().Fill(Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID), {ToText(goal)}));
 
   row.m_btn_Get->onClick.Clear();
   row.m_btn_GO->onClick.Clear();

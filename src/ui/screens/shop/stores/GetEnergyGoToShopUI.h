@@ -12,8 +12,10 @@ class GetEnergyGoToShopUI : public GameScreen<UI_GetEnergyGoToShopUI> {
  private:
   void OnLoad() override;
   void Update() override;
-  void GotoShop();
+  /// Hands the player over to the shop's energy, with the asset stores scrolled to `value` (0 the top, 1 the end).
+  void GotoShop(float value);
 
-  /// Waiting for the shop to come up.
+  /// Waiting for the shop to come up; a close before that keeps it waiting for the next show.
   bool isDrop = false;
+  float dropValue = 1;
 };

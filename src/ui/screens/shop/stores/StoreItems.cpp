@@ -37,6 +37,13 @@ NextUse GetIsBuyType(const StoreCounters& store, const StoreData& item) {
 
 bool CostsCoins(const StoreData& item) { return BeforeFirst(item.Expend, '_') == UserItemType::Coin; }
 
+/// The counter names what it counts: a free claim is followed by videos, each kind with a limit of its own.
+const char* LeftTodayKey(StoreItemState state) {
+  if (state == StoreItemState::Free) return "ShopUI_057";
+  if (state == StoreItemState::Video || state == StoreItemState::Coupon) return "ShopUI_058";
+  return "ShopUI_017";
+}
+
 void ShowCost(UI_CoinItemBtn& cell, StoreItemState state, const StoreCounters& store, const StoreData& item) {
   enum Icon { kCoin = 0, kGem = 1, kCoupon = 2, kVideo = 4 };
   const auto show = [&](Icon icon, const std::string& text) {
@@ -90,7 +97,7 @@ void RefreshItem(UI_CoinItemBtn& cell, const StoreCounters& store, const StoreDa
   constexpr int kCoinPricePage = 5;
   const auto [state, left] = GetIsBuyType(store, item);
   cell.m_c1->SetIndex(state == StoreItemState::Buy && CostsCoins(item) ? kCoinPricePage : static_cast<int>(state));
-  cell.m_LimitText->SetText(Lz().GetText("ShopUI_017") + ToText(left));
+  cell.m_LimitText->SetText(Lz().GetText(LeftTodayKey(state)) + ToText(left));
   ShowCost(cell, state, store, item);
 }
 

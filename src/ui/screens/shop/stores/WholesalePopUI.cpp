@@ -30,7 +30,7 @@ std::string NameOfGoods(const UserItemData& item) {
   if (item.type == UserItemType::HeroRank) return Lz().GetText_Item_Name(item.tableID + "_" + ToText(item.rare));
   const std::string name = Lz().GetText_Item_Name(item.tableID);
   if (item.type != UserItemType::VIPCard && item.type != UserItemType::SVIPCard) return name;
-  return ReplaceAll(name, "[F1]", ToText(GameRuleDataHandler::Instance().VIPCardDay(item.rare)));
+  return Lz().Fill(name, {ToText(GameRuleDataHandler::Instance().VIPCardDay(item.rare))});
 }
 
 Ptr<NewYearUI::UI_obj_Price> PriceTagOf(UI_WholesalePopPanel& panel) {
