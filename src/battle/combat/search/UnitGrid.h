@@ -19,6 +19,9 @@ class UnitGrid {
   /// The candidate gets the distance, NaN to be left out, from where the search starts.
   template <class Distance>
   Ptr<EcsEntity> Nearest(Vec3 from, Distance distanceOf);
+  /// Those that `accepts` takes, in the group's order. It must take none farther than `range` on the ground plane.
+  template <class Accepts>
+  std::vector<Ptr<EcsEntity>> Within(Vec3 from, float range, Accepts accepts);
 
   /// Makes the grid again unless it holds these members as they are now. `walls` are kept apart: their distance is
   /// along z only, so the grid cannot bound it.
@@ -45,6 +48,10 @@ class UnitGrid {
     }
   };
 
+  /// Every entry that may lie within `reach` of the start (all of them, for a start off the plane), cell by cell
+  /// outwards, for as long as `goOn` says that a cell that far off may hold what is sought.
+  template <class Visit, class GoOn>
+  void ForEachAround(Vec3 from, Visit visit, GoOn goOn) const;
   void Build(const EntityList& members);
   void SortIntoCells();
   int ColumnOf(float x) const;
@@ -67,15 +74,13 @@ class UnitGrid {
   std::vector<Entry> unplaced;     ///< Off the plane's numbers (infinite or NaN), searched whole.
 };
 
-template <class Distance>
-Ptr<EcsEntity> UnitGrid::Nearest(Vec3 from, Distance distanceOf) {
-  Best best;
-  const auto offer = [&](const Entry& entry) { best.Offer(entry, distanceOf(*entry.unit)); };
-  for (const Entry& entry : walls) offer(entry);
-  for (const Entry& entry : unplaced) offer(entry);
+template <class Visit, class GoOn>
+void UnitGrid::ForEachAround(Vec3 from, Visit visit, GoOn goOn) const {
+  for (const Entry& entry : walls) visit(entry);
+  for (const Entry& entry : unplaced) visit(entry);
   if (!std::isfinite(from.x) || !std::isfinite(from.z)) {
-    for (const Entry& entry : byCell) offer(entry);
-    return best.unit;
+    for (const Entry& entry : byCell) visit(entry);
+    return;
   }
 
   // Ring by ring around the start's cell. A unit in ring r is at least r - 1 cells away along x or z; the margin
@@ -84,15 +89,39 @@ Ptr<EcsEntity> UnitGrid::Nearest(Vec3 from, Distance distanceOf) {
   const int lastRing = std::max({column, columns - 1 - column, row, rows - 1 - row});
   for (int ring = 0; ring <= lastRing; ++ring) {
     const float nearestInRing = static_cast<float>(ring - 1) * cellSize;
-    if (best.unit && nearestInRing > best.distance * 1.001f + 0.01f) break;
+    if (ring > 1 && !goOn(nearestInRing / 1.001f - 0.01f)) break;
     for (int r = std::max(row - ring, 0); r <= std::min(row + ring, rows - 1); ++r) {
       const bool edgeRow = r == row - ring || r == row + ring;
       const int step = edgeRow ? 1 : 2 * ring;
       for (int c = column - ring; c <= column + ring; c += std::max(step, 1)) {
         if (c < 0 || c >= columns) continue;
-        for (const Entry& entry : Cell(c, r)) offer(entry);
+        for (const Entry& entry : Cell(c, r)) visit(entry);
       }
     }
   }
+}
+
+template <class Distance>
+Ptr<EcsEntity> UnitGrid::Nearest(Vec3 from, Distance distanceOf) {
+  Best best;
+  ForEachAround(
+      from, [&](const Entry& entry) { best.Offer(entry, distanceOf(*entry.unit)); },
+      [&](float nearestInCell) { return !best.unit || !(nearestInCell > best.distance); });
   return best.unit;
+}
+
+template <class Accepts>
+std::vector<Ptr<EcsEntity>> UnitGrid::Within(Vec3 from, float range, Accepts accepts) {
+  std::vector<Entry> found;
+  ForEachAround(
+      from,
+      [&](const Entry& entry) {
+        if (accepts(*entry.unit)) found.push_back(entry);
+      },
+      [&](float nearestInCell) { return !(nearestInCell > range); });
+  std::ranges::sort(found, {}, &Entry::place);
+  std::vector<Ptr<EcsEntity>> units;
+  units.reserve(found.size());
+  for (const Entry& entry : found) units.push_back(entry.unit);
+  return units;
 }

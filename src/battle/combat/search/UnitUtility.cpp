@@ -37,10 +37,14 @@ bool IsOnSide(const EcsEntity& unit, Side side, int team, int myGroup) {
   return (membership.teamId == team) == (side == Side::kFriends) && membership.GroupKnow(myGroup);
 }
 
+bool IsLivingOnSide(const EcsEntity& unit, Side side, int team, int myGroup) {
+  return IsOnSide(unit, side, team, myGroup) && !unit.Get<UnitComponent>()->isDead;
+}
+
 template <class Visit>
 void ForEachLiving(Side side, int team, int myGroup, Visit visit) {
   for (const Ptr<EcsEntity> entity : GameCore::World()->GetEntitys<TeamComponent, UnitComponent>()) {
-    if (IsOnSide(*entity, side, team, myGroup) && !entity->Get<UnitComponent>()->isDead) visit(*entity);
+    if (IsLivingOnSide(*entity, side, team, myGroup)) visit(*entity);
   }
 }
 
@@ -62,11 +66,13 @@ UnitList CollectLiving(Side side, int team, int myGroup, Accepts accepts) {
   return found;
 }
 
+/// Neither a king nor a unit that waits for manpower.
+bool IsActiveFriend(const EcsEntity& unit) { return !unit.Has<KingComponent>() && !IsWaiting(unit); }
+
 template <class Accepts>
 UnitList CollectActiveFriends(int team, int myGroup, Accepts accepts) {
-  return CollectLiving(Side::kFriends, team, myGroup, [&](const EcsEntity& unit) {
-    return !unit.Has<KingComponent>() && !IsWaiting(unit) && accepts(unit);
-  });
+  return CollectLiving(Side::kFriends, team, myGroup,
+                       [&](const EcsEntity& unit) { return IsActiveFriend(unit) && accepts(unit); });
 }
 
 bool AnyUnit(const EcsEntity&) { return true; }
@@ -115,8 +121,8 @@ Ptr<EcsEntity> GetNestEnemyByfilterHit(Ptr<EcsEntity> caller, int team, int filt
   const Vec3 from = PlaceOf(*caller);
   return GridOfUnits().Nearest(from, [&](const EcsEntity& enemy) {
     const UnitComponent& unit = *enemy.Get<UnitComponent>();
-    const bool counts = IsOnSide(enemy, Side::kEnemies, team, myGroup) && !unit.isDead && !unit.IsGhost() &&
-                        !unit.isKing && enemy.id != filterHitId;
+    const bool counts = IsLivingOnSide(enemy, Side::kEnemies, team, myGroup) && !unit.IsGhost() && !unit.isKing &&
+                        enemy.id != filterHitId;
     return counts ? ReachTo(enemy, from) : std::numeric_limits<float>::quiet_NaN();
   });
 }
@@ -128,8 +134,10 @@ UnitList GetNestEnemyList(Ptr<EcsEntity> caller, int team, int myGroup) {
 
 UnitList GetNestEnemyListByRange(Ptr<EcsEntity> caller, int team, float range, int myGroup) {
   const Vec3 from = PlaceOf(*caller);
-  const auto isInRange = [&](const EcsEntity& unit) { return ReachTo(unit, from) <= range; };
-  return SortedByDistance(CollectLiving(Side::kEnemies, team, myGroup, isInRange), from, SortOrder::kNearestFirst);
+  UnitList enemies = GridOfUnits().Within(from, range, [&](const EcsEntity& unit) {
+    return IsLivingOnSide(unit, Side::kEnemies, team, myGroup) && ReachTo(unit, from) <= range;
+  });
+  return SortedByDistance(std::move(enemies), from, SortOrder::kNearestFirst);
 }
 
 UnitList GetFarthestEnemyList(Ptr<EcsEntity> caller, int team, int myGroup) {
@@ -139,8 +147,10 @@ UnitList GetFarthestEnemyList(Ptr<EcsEntity> caller, int team, int myGroup) {
 
 UnitList GetNestFirendListByRange(Ptr<EcsEntity> caller, int team, float range, int myGroup, bool needSort) {
   const Vec3 from = PlaceOf(*caller);
-  UnitList friends = CollectActiveFriends(
-      team, myGroup, [&](const EcsEntity& unit) { return Distance(PlaceOf(unit), from) <= range; });
+  UnitList friends = GridOfUnits().Within(from, range, [&](const EcsEntity& unit) {
+    return IsLivingOnSide(unit, Side::kFriends, team, myGroup) && IsActiveFriend(unit) &&
+           Distance(PlaceOf(unit), from) <= range;
+  });
   if (!needSort) return friends;
   return SortedByDistance(std::move(friends), from, SortOrder::kNearestFirst);
 }
