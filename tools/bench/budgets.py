@@ -24,7 +24,7 @@ CROWDS = (50, 200, 800, 1600)
 CROWD_ROUNDS = 3
 # The anchor's step in ms, pinned to one core, median of three runs with the battle step beside it; see
 # docs/performance.md for the program and how it was measured.
-ANCHOR_MEASURED = {"when": "2026-12-29, load 41 to 61", 50: None, 200: 0.60, 800: 8.0, 1600: 104}
+ANCHOR_MEASURED = {"when": "2026-12-29 at load 33 to 64", 50: 0.092, 200: 0.66, 800: 7.4, 1600: 118}
 
 
 def run(command, **options):
