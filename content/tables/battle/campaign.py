@@ -85,7 +85,7 @@ def add_stage(out, stage):
     strength = round(balance.enemy_strength(stage.difficulty, stage.number), 2)
     seats = min(4, 1 + stage.number // 2) if stage.difficulty == 0 else 4
     out.add("StageData", ID=stage.id, index=stage.number, LevelID=stage.id,
-            Name=f"{stage.chapter.name} ({stage.place})",
+            Name=stage.chapter.name,
             SceneRes=f"GameScene_{stage.chapter_index + 1}", ExPacks=list(stage.chapter.packs),
             Population=balance.STAGE_MANPOWER, AtkScale=strength, HpScale=strength,
             SuggestPower=suggested_power(stage, seats), **board_of(stage),

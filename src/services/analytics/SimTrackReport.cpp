@@ -4,6 +4,7 @@
 #include "config/tables/shop/ShopData.h"
 #include "config/tables/tasks/TaskData.h"
 #include "config/tables/tasks/TaskTrackingIDData.h"
+#include "config/tables/text/LocalizationData.h"
 #include "config/tables/units/HeroData.h"
 #include "config/vocabulary/TaskType.h"
 #include "config/vocabulary/UserItemType.h"
@@ -74,8 +75,7 @@ std::string AchievementSection() {
   std::string text = "其他统计:\n";
   for (const Ptr<const TaskData> task : TaskDataHandler::Instance().GetTaskByType(TaskType::Achievement)) {
     const int count = Ptr<UserTaskData>(UserTaskData_Utility::GetUserTaskData(task->ID))->count;
-    text +=
-        ReplaceAll(TaskTrackingIDDataHandler::Instance().Get(task->TaskTrackingID)->Info, "[F1]", ToText(count)) + "\n";
+    text += Lz().Fill(TaskTrackingIDDataHandler::Instance().Get(task->TaskTrackingID)->Info, {ToText(count)}) + "\n";
   }
   return text;
 }

@@ -156,6 +156,7 @@ TEST_F(TablesOfPlayerTest, CountedWordsFollowEachLanguagesPluralRule) {
       {"EN", "1,500", "Log in on 1,500 days"},
       {"EN", "1.5", "Log in on 1.5 days"},
       {"EN", "", "Log in on [F1] days"},  // Nothing to count: the general form.
+      {"EN", "[color=#FFEB64]1[/color]", "Log in on [color=#FFEB64]1[/color] day"},
       {"FR", "0", "0 jour"},
       {"FR", "1", "1 jour"},
       {"FR", "2", "2 jours"},

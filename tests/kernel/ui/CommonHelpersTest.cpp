@@ -34,6 +34,7 @@
 #include "views/UI_HeroCardType3.h"
 #include "views/UI_JoyInput.h"
 #include "views/UI_RewardItemAll.h"
+#include "views/UI_ShowGetNewHeroUI.h"
 #include "views/UI_TimeLimitedBuffBtn.h"
 #include "views/UI_TopMessageUI.h"
 
@@ -81,6 +82,21 @@ TEST_F(CommonHelpersTest, RatesAreRaisedToTheNextHundredth) {
                                                  {0.27f, "0.27/s"}, {1.2345f, "1.24/s"}, {2, "2/s"},
                                                  {0.5f, "0.5/s"},   {0, "0/s"}};
   for (const auto& [rate, text] : cases) EXPECT_EQ(UICommon_Utility::RateText(rate), text) << rate;
+}
+
+TEST_F(CommonHelpersTest, ScrollsAndSealsOfEachRarityHaveNamesOfTheirOwn) {
+  SetRows(LocalizationDataHandler::Instance().rowTexts, R"([{"code": "Item_name_HeroSplinter", "EN": "Hero Scroll"},
+      {"code": "Item_name_KingSplinter", "EN": "Royal Seal"}, {"code": "Item_name_HeroRank_3", "EN": "Epic Hero"},
+      {"code": "Item_name_Coin", "EN": "Coins"}])");
+  const std::pair<UserItemData, const char*> cases[] = {
+      {{.type = "HeroSplinter", .rare = 1}, "Hero Scroll (Common)"},
+      {{.type = "HeroSplinter", .rare = 2}, "Hero Scroll (Rare)"},
+      {{.type = "KingSplinter", .rare = 4}, "Royal Seal (Legendary)"},
+      {{.type = "HeroRank", .rare = 3}, "Epic Hero"},
+      {{.type = "Coin", .rare = 2}, "Coins"},
+      {{.type = "HeroSplinter", .rare = 0}, "Hero Scroll"},  // No rarity to tell.
+  };
+  for (const auto& [item, name] : cases) EXPECT_EQ(UICommon_Utility::ItemName(item), name) << item.type << item.rare;
 }
 
 TEST_F(CommonHelpersTest, RemainingTimeShowsItsTwoLargestUnits) {
@@ -286,8 +302,10 @@ TEST_F(CommonHelpersTest, ANewUnitIsIntroducedOnceUnlessTheTutorialHoldsItBack) 
   EXPECT_FALSE(UserData_Utility::IsUseGear("19999"));
 
   UI_MainGUtility::ShowNewGearUI(&piece);
-  EXPECT_TRUE(ShownUI<ShowGetNewHeroUI>());
+  ASSERT_TRUE(ShownUI<ShowGetNewHeroUI>());
   EXPECT_TRUE(UserData_Utility::IsUseGear("19999"));
+  // The hero is the player's own: the card says it fights for the first time, not that it is new.
+  EXPECT_EQ(ShownUI<ShowGetNewHeroUI>()->view->m_Tittle->Text(), Lz().GetText("ShowGetNewHeroUI_InBattle"));
   HideUI<ShowGetNewHeroUI>();
   UI_MainGUtility::ShowNewGearUI(&piece);
   EXPECT_FALSE(ShownUI<ShowGetNewHeroUI>());

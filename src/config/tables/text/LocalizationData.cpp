@@ -71,11 +71,16 @@ std::string Translated(Ptr<const LocalizationData> row) {
   return isTranslated ? *row.*language->column : row->EN;
 }
 
-/// The count that a parameter shows, as in "12", "1,500" or "2.5"; none for a parameter that is not a number.
+/// The count that a parameter shows, as in "12", "1,500", "2.5" or "[color=#FFEB64]12[/color]"; none for a parameter
+/// that is not a number.
 std::optional<double> CountIn(std::string_view shown) {
   std::string digits;
+  bool inTag = false;
   for (const char letter : shown) {
-    if (letter != ',' && letter != ' ') digits += letter;
+    if (letter == '[' || letter == ']')
+      inTag = letter == '[';
+    else if (!inTag && letter != ',' && letter != ' ')
+      digits += letter;
   }
   return TryParseDouble(digits);
 }

@@ -4,6 +4,7 @@
 
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/text/LocalizationData.h"
+#include "config/vocabulary/UserItemType.h"
 #include "ecs/progress/GameLogicalValue.h"
 #include "engine/core/Date.h"
 #include "engine/core/List.h"
@@ -12,6 +13,7 @@
 #include "kernel/MyTime.h"
 #include "playerdata/events/EventRecords.h"
 #include "playerdata/events/UserActivity_Utility.h"
+#include "playerdata/save/UserItemData.h"
 #include "views/UI_CurrencyCom.h"
 
 namespace UICommon_Utility {
@@ -55,6 +57,19 @@ void CurrencyComText(Ptr<UI_CurrencyCom> com, std::string_view text, bool isNoIc
   (isNoIcon ? com->m_countText_One : com->m_countText)->SetText(text);
   (isNoIcon ? com->m_countText_outline_One : com->m_countText_outline)->SetText(text);
   (isNoIcon ? com->m_countText_red_One : com->m_countText_red)->SetText(text);
+}
+
+std::string ItemName(const UserItemData& item) {
+  using namespace UserItemType;
+  if (item.type == HeroRank) return Lz().GetText_Item_Name(item.type + "_" + ToText(item.rare));
+  const std::string name = Lz().GetText_Item_Name(item.type);
+  if (item.type == VIPCard || item.type == SVIPCard) {
+    return Lz().Fill(name, {ToText(GameRuleDataHandler::Instance().VIPCardDay(item.rare))});
+  }
+  // Each rarity levels other heroes or kings.
+  const std::string rarity = GetRareName(item.rare);
+  const bool isRanked = item.type == HeroSplinter || item.type == KingSplinter;
+  return isRanked && !rarity.empty() ? Lz().GetTextByParam("Common_040", {name, rarity}) : name;
 }
 
 std::string GetGearRareName(int rare) {

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 
 class UI_CurrencyCom;
+struct UserItemData;
 namespace ui {
 class TextField;
 }
@@ -21,6 +22,10 @@ void CurrencyComText(Ptr<UI_CurrencyCom> com, std::string_view text, bool isNoIc
 
 /// A rate per second as every screen writes it: raised to the next hundredth, as in "0.11/s", "0.5/s" and "2/s".
 std::string RateText(float perSecond);
+
+/// The name of an item of a kind that has no name of its own: a scroll or a seal says its rarity, a hero card of a
+/// rarity names it, a VIP card its days.
+std::string ItemName(const UserItemData& item);
 
 /// A level as each language shortens it, as in "Lv.12".
 std::string LevelText(int level);

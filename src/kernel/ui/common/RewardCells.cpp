@@ -14,6 +14,7 @@
 #include "engine/core/List.h"
 #include "kernel/ResPath.h"
 #include "kernel/ui/UI_Utility.h"
+#include "kernel/ui/common/CommonTexts.h"
 #include "kernel/ui/common/PopUps.h"
 #include "playerdata/inventory/RewardKeys.h"
 #include "playerdata/progression/UserCastleData_Utility.h"
@@ -98,10 +99,7 @@ CellLook AvatarLook(const UserItemData& item) {
           .picture = head ? folder(head->Icon) : ""};
 }
 
-CellLook VipCardLook(const UserItemData& item) {
-  const int days = GameRuleDataHandler::Instance().VIPCardDay(item.rare);
-  return {.name = Lz().Fill(Lz().GetText_Item_Name(item.type), {ToText(days)}), .rare = item.rare};
-}
+CellLook VipCardLook(const UserItemData& item) { return {.name = UICommon_Utility::ItemName(item), .rare = item.rare}; }
 
 /// For the types whose picture is a page of the button. None for a type that has no page.
 std::optional<CellLook> PageLook(const UserItemData& item) {
@@ -137,7 +135,7 @@ std::optional<CellLook> PageLook(const UserItemData& item) {
 
   const std::string name = Lz().GetText_Item_Name(item.type);
   if (rareByType.contains(item.type)) return CellLook{name, TypeRarity(item.type)};
-  if (rareByItem.contains(item.type)) return CellLook{name, item.rare};
+  if (rareByItem.contains(item.type)) return CellLook{UICommon_Utility::ItemName(item), item.rare};
   if (withoutRarity.contains(item.type)) return CellLook{name};
   return std::nullopt;
 }

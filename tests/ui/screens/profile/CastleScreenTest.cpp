@@ -71,6 +71,24 @@ TEST_F(CastleScreenTest, ALockedSkinFormNamesItsLevelOnce) {
             "Unlocks at Lv." + ToText(UserCastleData_Utility::GetCastleSkinFormUnlockLevel(form)));
 }
 
+TEST_F(CastleScreenTest, TheSkinsPageOpensOnTheSkinInUseAndGreysWhatCannotBeActivated) {
+  const auto& skins = CastleSkinDataHandler::Instance().GetDatas();
+  ASSERT_GE(skins.size(), 2u);
+  const std::string first = skins.at(0)->ID, worn = skins.at(1)->ID;
+  Drive("reach 10020\nlobby\ntap BottomUI.m_BottomCom.m_tHeroBtn\nwait 1");
+  Drive("tap HeroUI.m_CastleLvUpBtn\nwait 1\ntap CastleTabUI.m_btn_tab2\nwait 0.2");
+  const Ptr<SkinCastleUI> page = ShownUI<SkinCastleUI>();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->view->m_btn_active->IsGrey());  // No fragments: the first skin stays locked.
+  Drive("tap CastleTabUI.m_CloseBtn\nwait 0.5");
+
+  Drive("grant CastleSkin_" + worn + "_200");
+  ASSERT_TRUE(UserCastleData_Utility::ActiveCastleSkin(worn));
+  UserCastleData_Utility::UseCastleSkin(worn, 0);
+  Drive("tap HeroUI.m_CastleLvUpBtn\nwait 1\ntap CastleTabUI.m_btn_tab2\nwait 0.2");
+  EXPECT_EQ(ShownUI<SkinCastleUI>()->view->m_c_btnType->Index(), 2) << "opens on " << first << ", not " << worn;
+}
+
 // Castle levels cap the wall at 10, 20, 30 and 40. Only the milestone ahead that the wall is on its way to fills its
 // bar, measured from the cap before it (from 1 for the first); a milestone ahead with an empty bar has a grey level.
 TEST_F(CastleScreenTest, OnlyTheMilestoneThatTheWallIsOnItsWayToIsFilled) {

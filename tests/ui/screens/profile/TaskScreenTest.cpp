@@ -62,9 +62,9 @@ TEST_F(TaskScreenTest, AnAchievementsBarIsHiddenUntilItIsMoreThanASliver) {
     const UI_GetAchievementsBar& row = *Cast<UI_GetAchievementsBar>(list.CellOf(index));
     const std::string count(BeforeFirst(row.m_proText->Text(), '/'));
     SCOPED_TRACE(count);
-    // A count past its target shows as the target.
-    const auto expected =
-        std::ranges::find(cases, TryParseInt(count).value(), [](const Case& c) { return std::min(c.count, 558); });
+    // A count past the target is shown as the target.
+    const auto expected = std::ranges::find(cases, TryParseInt(count).value(),
+                                            [](const Case& shown) { return std::min(shown.count, 558); });
     ASSERT_NE(expected, std::end(cases));
     EXPECT_EQ(row.m_Bar->IsVisible(), expected->isShown);
     if (expected->isShown) {

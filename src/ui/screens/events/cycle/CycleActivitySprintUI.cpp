@@ -42,7 +42,7 @@ std::string GoalText() {
   if (!task) return {};
   const std::string text = Lz().GetText_TaskTrackingID_Info(task->TaskTrackingID);
   const std::string goal = fmt::format("[color=#FFEB64]{}[/color]", RaceGoal());
-  return Contains(text, "[F1]") ? ReplaceAll(text, "[F1]", goal) : text + " " + goal;
+  return Contains(text, "[F1]") ? Lz().Fill(text, {goal}) : text + " " + goal;
 }
 
 /// When the racer finished, or is planned to; last of all for one at the goal with neither.

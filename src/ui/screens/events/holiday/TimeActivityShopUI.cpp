@@ -76,10 +76,7 @@ std::string NameOfGoods(const UserItemData& item) {
     return gear ? Lz().GetText_FunGear_Name(gear->ID) : "";
   }
   if (item.type == CastleSkin) return Lz().GetText_CastleSkin_Name(item.tableID);
-  if (item.type == HeroRank) return Lz().GetText_Item_Name(item.tableID + "_" + ToText(item.rare));
-  const std::string name = Lz().GetText_Item_Name(item.tableID);
-  if (item.type != VIPCard && item.type != SVIPCard) return name;
-  return Lz().Fill(name, {ToText(GameRuleDataHandler::Instance().VIPCardDay(item.rare))});
+  return UICommon_Utility::ItemName(item);
 }
 
 }  // namespace HolidayStore

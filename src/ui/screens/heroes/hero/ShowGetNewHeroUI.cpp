@@ -49,6 +49,7 @@ void ShowGetNewHeroUI::RefreshCard() {
   PlaySound(isInGame ? SoundAssetsEnum::KZ : SoundAssetsEnum::GetNewHero);
   if (!isInGame) UnitLooks::ShowEffect(*view->m_effectpoint, "UI_CardEffect");
   view->m_c1->SetPage(card->type);
+  ShowTitles(isInGame);
   if (card->type == UserItemType::FunGear) {
     ShowGear(*card);
   } else if (card->type == UserItemType::King) {
@@ -57,6 +58,15 @@ void ShowGetNewHeroUI::RefreshCard() {
     ShowHero(*card);
   }
   view->m_ShowHeroCard->Play();
+}
+
+/// In battle the card is no new one: it is a hero or gear that the player owns, put on the board for the first time.
+void ShowGetNewHeroUI::ShowTitles(bool isInGame) {
+  const auto title = [isInGame](const char* key) { return Lz().GetText(isInGame ? "ShowGetNewHeroUI_InBattle" : key); };
+  view->m_Tittle->SetText(title("ShowGetNewHeroUI_Hero"));
+  view->m_Tittle1->SetText(title("ShowGetNewHeroUI_Gear"));
+  view->m_Tittle2->SetText(Lz().GetText("ShowGetNewHeroUI_King"));
+  view->m_n237->SetVisible(!isInGame);  // The "new" badge.
 }
 
 void ShowGetNewHeroUI::ShowRarity(int rare, std::string_view name) {

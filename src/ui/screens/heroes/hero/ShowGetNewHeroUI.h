@@ -19,6 +19,7 @@ class ShowGetNewHeroUI : public GameScreen<UI_ShowGetNewHeroUI> {
   void OnUnLoad() override;
   void Update() override;
   void RefreshCard();
+  void ShowTitles(bool isInGame);
   void ShowRarity(int rare, std::string_view name);
   void ShowGear(const UserItemData& card);
   void ShowHero(const UserItemData& card);

@@ -46,7 +46,8 @@ void FillHeroListCard(Ptr<UI_HeroCardType3> card, const std::string& id) {
   UICommon_Utility::FreshHeroCard(card, id, isOwned ? hero->level : 0, isOwned ? hero->rare : 0, !isOwned, isOwned);
   card->m_InGroup->SetIndex(UserHeroData_Utility::IsHeroInGroup(id));
   card->m_c1_DailyBuffTitle->SetIndex(isOwned && UserDailyBuffData_Utility::GetIsDailyBuffHero(false, id, true, false));
-  card->m_txt_DailyBuffTitile->SetText(Lz().GetText("HeroUI_012"));
+  // The hero of the day's boost; the word for an upgrade would read as an offer to level it.
+  card->m_txt_DailyBuffTitile->SetText(Lz().GetText("HeroUI_016"));
 }
 
 }  // namespace

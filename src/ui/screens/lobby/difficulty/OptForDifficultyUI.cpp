@@ -47,7 +47,7 @@ std::string TaskLine(const TaskData& task) {
   const int goal = task.Target.at(0);
   const int done = std::min(UserTaskData_Utility::GetUserTaskData(task.ID)->count, goal);
   const std::string line = Lz().GetText_TaskTrackingID_Info(task.TaskTrackingID);
-  return ReplaceAll(ReplaceAll(line, "[F1]", ToText(goal)), "[F0]", ToText(done));
+  return ReplaceAll(Lz().Fill(line, {ToText(goal)}), "[F0]", ToText(done));
 }
 
 void ShowIconsOf(const std::vector<std::string>& rewardKeys, Ptr<ui::List> list) {

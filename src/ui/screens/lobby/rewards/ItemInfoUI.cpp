@@ -78,7 +78,7 @@ void ItemInfoUI::Init(ItemPtr itemData, int number, std::string_view info, bool 
   const auto fill = [&](const auto& panel) {
     panel->m_c1_Rare->SetIndex(item->rare);
     UICommon_Utility::FreshRewardItemAll(panel->m_obj_Item, item, {.isAddOnClickInfo = false, .isShowNumber = false});
-    panel->m_txt_ItemName->SetText(WithVipDays(Lz().GetText_Item_Name(item->type), *item));
+    panel->m_txt_ItemName->SetText(UICommon_Utility::ItemName(*item));
     UICommon_Utility::UITextColorByRare(panel->m_txt_ItemName, std::max(item->rare - 1, 0));
     panel->m_txt_ItemNumber->SetVisible(isShowNumber);
     panel->m_txt_ItemNumber->SetText(Lz().GetText("GetHeroUI_002") + ToText(count));

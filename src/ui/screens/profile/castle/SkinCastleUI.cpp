@@ -52,8 +52,16 @@ void FillSkinInfo(UI_skinCastleUI_com_info& info, const CastleSkinData& skin, in
 
 void SkinCastleUI::OnLoad() {
   AllOnClick();
+  Select(FirstShownSkin());
+}
+
+/// The page opens on the skin in use; without one, on the skin looked at last, or else on the first.
+std::string SkinCastleUI::FirstShownSkin() const {
   const auto& skins = CastleSkinDataHandler::Instance();
-  Select(skins.Find(selectedId) ? selectedId : skins.GetDatas().at(0)->ID);
+  for (const std::string& id : {UserDoc().castle.useSkinID, selectedId}) {
+    if (!id.empty() && skins.Find(id)) return id;
+  }
+  return skins.GetDatas().at(0)->ID;
 }
 
 void SkinCastleUI::AllOnClick() {
@@ -113,6 +121,7 @@ void SkinCastleUI::ShowButtons() {
   view->m_c_btnType->SetIndex(star < 0 ? 0 : IsWorn(skin.ID) ? 2 : 1);
   view->m_btn_active->m_text_count->SetText(price);
   view->m_btn_active->m_redCom->SetVisible(CanActiveCastleSkin(&skin));
+  view->m_btn_active->SetGrey(!CanActiveCastleSkin(&skin));  // Too few fragments: it stays locked.
   view->m_btn_upLv->m_text_count->SetText(price);
   view->m_btn_upLv->m_redCom->SetVisible(CanUpCastleSkin(&skin));
 }

@@ -14,6 +14,7 @@ class SkinCastleUI : public GameScreen<UI_SkinCastleUI> {
  private:
   void OnLoad() override;
   void AllOnClick();
+  std::string FirstShownSkin() const;
   void Select(std::string_view skinId);
   void RendererFresh();
   void RenderSkinItem(UI_SkinCastleUI_com1& cell, const CastleSkinData& skin);

@@ -59,7 +59,7 @@ void Render_Sp_Item(UI_CoinItemBtn& cell, const UserKVData& slot, UI_AssetStoreC
   UICommon_Utility::FreshRewardItemAll(cell.m_apItem, reward);
   cell.m_c2->SetIndex(kSpecialStyle);
   cell.m_n19->m_c1_hint_->SetIndex(UserDailyBuffData_Utility::GetRedPosClick(StoreItems::kTabDotKey));
-  cell.m_infoText->SetText(Lz().GetText_Item_Name(reward->type));
+  cell.m_infoText->SetText(UICommon_Utility::ItemName(*reward));
   cell.m_spoff->SetVisible(item.Reduction != 0);
   cell.m_spOffText->SetText(ToDecimals(item.Reduction * 100.0, 1) + "%");
   StoreItems::RefreshItem(cell, kSpecialStore, item);

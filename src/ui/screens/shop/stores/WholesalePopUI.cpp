@@ -5,6 +5,7 @@
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/UserItemType.h"
 #include "kernel/ui/UI_Utility.h"
+#include "kernel/ui/common/CommonTexts.h"
 #include "kernel/ui/common/PopUps.h"
 #include "kernel/ui/common/RewardCells.h"
 #include "playerdata/events/UserActivity_Utility.h"
@@ -27,10 +28,7 @@ constexpr std::string_view kSecondHoliday = "Holiday2OpenRule";
 std::string NameOfGoods(const UserItemData& item) {
   if (item.type == UserItemType::Hero) return Lz().GetText_Hero_Name(item.tableID);
   if (item.type == UserItemType::FunGear) return Lz().GetText_FunGear_Name(item.tableID);
-  if (item.type == UserItemType::HeroRank) return Lz().GetText_Item_Name(item.tableID + "_" + ToText(item.rare));
-  const std::string name = Lz().GetText_Item_Name(item.tableID);
-  if (item.type != UserItemType::VIPCard && item.type != UserItemType::SVIPCard) return name;
-  return Lz().Fill(name, {ToText(GameRuleDataHandler::Instance().VIPCardDay(item.rare))});
+  return UICommon_Utility::ItemName(item);
 }
 
 Ptr<NewYearUI::UI_obj_Price> PriceTagOf(UI_WholesalePopPanel& panel) {
