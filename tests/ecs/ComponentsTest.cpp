@@ -47,7 +47,7 @@ using AreaProtectionTest = BattleTest;
 TEST_F(AreaProtectionTest, OnlyALivingProtectorBetweenBlastAndUnitCatchesIt) {
   StartBattle();
   const Ptr<EcsEntity> protector = Spawn<TransformComponent>();
-  protector->Get<TransformComponent>()->pos = {0, 0, 1};
+  protector->Get<TransformComponent>()->MoveTo({0, 0, 1});
   ProtectAOEDmgComponent cover;
   cover.AddProtect(protector->id, 3);
   cover.AddProtect(protector->id, 5);

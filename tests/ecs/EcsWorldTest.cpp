@@ -4,6 +4,7 @@
 #include "ecs/components/TransformComponent.h"
 #include "ecs/components/UnitComponent.h"
 #include "ecs/core/EcsSystemsMgr.h"
+#include "engine/core/List.h"
 #include "engine/core/Random.h"
 #include "tests/support/ConsoleLines.h"
 
@@ -91,6 +92,57 @@ TEST_F(EcsWorldTest, ANewcomerTakesThePlaceLastVacated) {
   EXPECT_THAT(IdsOf(world.GetAllEntity()), ElementsAre(0, 5, 2, 3, 4, 6, 7));
   // A group that is first asked for now starts from the world's order.
   EXPECT_THAT(IdsOf(world.GetEntitys<UnitComponent>()), ElementsAre(0, 5, 2, 4, 6, 7));
+}
+
+// Many entities come and go, in runs: the members keep the places of a list with holes that newcomers fill, the last
+// vacated first.
+TEST_F(EcsWorldTest, ChurnKeepsTheOrderOfPlacesAndVacancies) {
+  struct Places {
+    std::vector<int> slots;  // -1 where vacant
+    std::vector<std::size_t> vacancies;
+
+    void Enter(int id) {
+      if (vacancies.empty()) return slots.push_back(id);
+      slots[vacancies.back()] = id;
+      vacancies.pop_back();
+    }
+    void Leave(int id) {
+      const auto place = std::ranges::find(slots, id);
+      *place = -1;
+      vacancies.push_back(place - slots.begin());
+    }
+    std::vector<int> Members() const {
+      std::vector<int> members;
+      std::ranges::copy_if(slots, std::back_inserter(members), [](int id) { return id >= 0; });
+      return members;
+    }
+  };
+  Random::Seed(3);
+  world.GetEntitys<UnitComponent>();
+  Places all, units;
+  for (int round = 0; round < 300; ++round) {
+    for (int born = Random::Range(0, 6); born > 0; --born) {
+      const int id = NewUnit()->id;
+      all.Enter(id);
+      units.Enter(id);
+    }
+    for (int gone = Random::Range(0, 6); gone > 0 && !all.Members().empty(); --gone) {
+      const std::vector<int> living = all.Members();
+      const Ptr<EcsEntity> entity = world.GetEntityByID(living[Random::Range(0, Count(living))]);
+      if (Random::Value() < 0.3f && entity->Remove<UnitComponent>()) {
+        units.Leave(entity->id);
+      } else if (!Random::Range(0, 3) && !entity->Has<UnitComponent>()) {
+        entity->Add<UnitComponent>();
+        units.Enter(entity->id);
+      } else {
+        if (entity->Has<UnitComponent>()) units.Leave(entity->id);
+        all.Leave(entity->id);
+        entity->Destory();
+      }
+    }
+    ASSERT_EQ(IdsOf(world.GetAllEntity()), all.Members()) << "round " << round;
+    ASSERT_EQ(IdsOf(world.GetEntitys<UnitComponent>()), units.Members()) << "round " << round;
+  }
 }
 
 TEST_F(EcsWorldTest, AListBeingWalkedNeverChanges) {

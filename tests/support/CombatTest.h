@@ -24,7 +24,7 @@ class CombatTest : public GameTest, public BattleRig {
   static Ptr<EcsEntity> MakeUnit(int team, Vec3 pos = {}) {
     const auto unit = Spawn<TransformComponent, TeamComponent, UnitComponent, FRigidComponent, ColliderComponent,
                             BuffComponent, HudComponent>();
-    *unit->Get<TransformComponent>() = Placed(pos);
+    Place(*unit->Get<TransformComponent>(), pos);
     unit->Get<TeamComponent>()->teamId = team;
     return unit;
   }
@@ -32,7 +32,7 @@ class CombatTest : public GameTest, public BattleRig {
   /// One of the player's, that lasts until it hits and is never critical.
   static Ptr<EcsEntity> MakeBullet(float damage, Vec3 pos = {}) {
     const auto bullet = Spawn<TransformComponent, BulletComponent, ColliderComponent>();
-    *bullet->Get<TransformComponent>() = Placed(pos);
+    Place(*bullet->Get<TransformComponent>(), pos);
     BulletComponent& shot = *bullet->Get<BulletComponent>();
     shot.dmg = damage;
     shot.crit = -1;
@@ -42,10 +42,9 @@ class CombatTest : public GameTest, public BattleRig {
   }
 
  private:
-  static TransformComponent Placed(Vec3 pos) {
-    TransformComponent transform;
-    transform.pos = pos;
-    transform.scale = Vec3(1);
-    return transform;
+  static void Place(TransformComponent& transform, Vec3 pos) {
+    transform.MoveTo(pos);
+    transform.Resize(Vec3(1));
+    transform.eulerAngles = {};
   }
 };

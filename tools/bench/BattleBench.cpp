@@ -63,8 +63,8 @@ struct Skirmish : EcsGameBase {
 
   void AddFighter(int team) {
     const Ptr<EcsEntity> entity = GetWorld()->CreatEntity();
-    entity->Add<TransformComponent>()->scale = Vec3(1);
-    PosOf(entity) = {Random::Range(-9.0f, 9.0f), 0, Random::Range(-4.0f, 8.0f) + static_cast<float>(team) * 18};
+    entity->Add<TransformComponent>()->Resize(Vec3(1));
+    MovePosOf(entity, {Random::Range(-9.0f, 9.0f), 0, Random::Range(-4.0f, 8.0f) + static_cast<float>(team) * 18});
     entity->Add<TeamComponent>()->teamId = team;
     const Ptr<UnitComponent> unit = entity->Add<UnitComponent>();
     unit->hp = unit->maxHp = unit->baseHp = 1e9f;
@@ -100,6 +100,6 @@ void BattleStep(benchmark::State& state) {
   state.SetLabel(fmt::format("{} units, {} bullets; budget 0.8 ms for 200 and 300", unitCount, unitCount * 3 / 2));
   GameCore::Shutdown();
 }
-BENCHMARK(BattleStep)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleStep)->Arg(50)->Arg(200)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -333,9 +333,12 @@ void OpenEveryScreen(benchmark::State& state) {
 BENCHMARK(OpenEveryScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The same battle again and again in the driver: how much faster than real time it runs, and what memory stays.
+/// With `drawn`, a frame of each battle is rasterised, as a player's screen would be, which the driver does not do
+/// otherwise: the pictures, the atlas and the graphics' own memory come in.
 void PlayBattles(benchmark::State& state) {
   Game game("reach 10010\ntrain 40\nlobby\n");
   const int battles = static_cast<int>(state.range(0));
+  const bool drawn = state.range(1) != 0;
   std::vector<double> resident;
   std::vector<size_t> objects;
   double wallMs = 0, frames = 0;
@@ -344,7 +347,9 @@ void PlayBattles(benchmark::State& state) {
       game.Drive("reach 10010\nlobby");
       game.GetDriver().TakeFrameTimes();
       const double start = WallMilliseconds();
-      game.Drive("start main\nfight");
+      game.Drive("start main");
+      if (drawn) game.GetEngine().Capture();
+      game.Drive("fight");
       wallMs += WallMilliseconds() - start;
       frames += game.GetDriver().TakeFrameTimes().size();
       game.Drive("lobby");
@@ -363,6 +368,11 @@ void HundredBattles(benchmark::State& state) {
   Guarded(state, [&] { PlayBattles(state); });
 }
 
-BENCHMARK(HundredBattles)->ArgName("battles")->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(HundredBattles)
+    ->ArgNames({"battles", "drawn"})
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Runs the benchmarks and the driver against the budgets of docs/performance.md, and prints the table.
 
-    tools/bench/budgets.py BUILD [--builds]
+    tools/bench/budgets.py BUILD [--builds] [--anchor PROGRAM]
 
 With --builds it also times a clean build in a scratch folder and one edited file to a test result, which take minutes.
+With --anchor, the program that moves the same crowd with a rigid-body library (see docs/performance.md) runs beside
+the battle step, on the same core; without it the table gives that program's figures as last measured.
 """
 import argparse
 import json
@@ -18,6 +20,11 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 LAUNCHES = 5
+CROWDS = (50, 200, 800, 1600)
+CROWD_ROUNDS = 3
+# The anchor's step in ms, pinned to one core, median of three runs with the battle step beside it; see
+# docs/performance.md for the program and how it was measured.
+ANCHOR_MEASURED = {"when": "2026-12-29 at load 33 to 64", 50: 0.092, 200: 0.66, 800: 7.4, 1600: 118}
 
 
 def run(command, **options):
@@ -53,6 +60,47 @@ def launch_seconds(build, options, script):
     return statistics.median(times)
 
 
+def pinned(core, command):
+    """The command on one core, if the system can pin it."""
+    return (["taskset", "-c", str(core)] if shutil.which("taskset") else []) + command
+
+
+def crowd_steps(build, core):
+    """The battle step's wall and processor ms for each crowd, in a process of its own on one core."""
+    output = run(pinned(core, [build / "cogkeep-bench", "--benchmark_format=json",
+                               "--benchmark_filter=^BattleStep/"]), cwd=build).stdout
+    steps = {}
+    for entry in json.loads(output)["benchmarks"]:
+        steps[int(entry["name"].split("/")[1])] = (entry["real_time"], entry["cpu_time"])
+    return steps
+
+
+def anchor_step(program, core, units):
+    """The anchor's own report of its ms a step: fewer steps for the biggest crowd, which takes long."""
+    steps = "100" if units >= 1600 else "600"
+    return float(run(pinned(core, [program, str(units), steps])).stdout.split()[0])
+
+
+def crowd_table(build, anchor, core):
+    """Medians and spreads of the battle step, and of the anchor beside it in the same rounds when it is given."""
+    ours, theirs = {n: [] for n in CROWDS}, {n: [] for n in CROWDS}
+    for _ in range(CROWD_ROUNDS):
+        for units, (wall, _processor) in crowd_steps(build, core).items():
+            ours[units].append(wall)
+        if anchor:
+            for units in CROWDS:
+                theirs[units].append(anchor_step(anchor, core, units))
+    parts = []
+    for units in CROWDS:
+        step = statistics.median(ours[units])
+        spread = f"{min(ours[units]):.3g} to {max(ours[units]):.3g}"
+        other = statistics.median(theirs[units]) if anchor else ANCHOR_MEASURED[units]
+        beside = f", anchor {other:.3g}, {step / other:.2f} of it" if other else ""
+        parts.append(f"{units}: {step:.3g} ms ({spread}){beside}")
+    source = "measured beside it" if anchor else f"anchor as measured on {ANCHOR_MEASURED['when']}"
+    return "; ".join(parts), statistics.median(ours[200]), source
+
+
 def edited_file_to_test(build):
     """Touches one source of the battle, rebuilds the tests without the compiler cache, and runs the ones of buffs."""
     source = ROOT / "src/battle/combat/BuffUtility.cpp"
@@ -78,10 +126,13 @@ def clean_build_minutes():
         shutil.rmtree(scratch, ignore_errors=True)
 
 
-def rows(build, with_builds):
-    # The battles run in a process of their own, so that its memory is theirs alone.
-    results = benchmarks(build, "-HundredBattles") | benchmarks(build, "HundredBattles")
-    step = bench(results, "BattleStep/200")
+def rows(build, with_builds, anchor, core):
+    # The battles run in processes of their own, so that their memory is theirs alone; the battle step runs apart,
+    # on one core, beside the anchor.
+    results = benchmarks(build, "-HundredBattles|BattleStep")
+    for drawn in (0, 1):
+        results |= benchmarks(build, f"HundredBattles/battles:100/drawn:{drawn}")
+    crowds, step_200, anchor_source = crowd_table(build, anchor, core)
     sprites = bench(results, "TwoLayersAnd2000Sprites/rasterised:1")
     lobby = bench(results, "LobbyFrame/rasterised:1")
     battle = bench(results, "BusyBattleFrame/rasterised:1")
@@ -89,7 +140,8 @@ def rows(build, with_builds):
     battle_own = bench(results, "BusyBattleFrame/rasterised:0")
     screens = bench(results, "OpenEveryScreen")
     save = bench(results, "SaveLateGamePlayerWithCommit")
-    battles = bench(results, "HundredBattles")
+    battles = bench(results, "HundredBattles/battles:100/drawn:0")
+    drawn_battles = bench(results, "HundredBattles/battles:100/drawn:1")
     new_player = launch_seconds(build, [], "until InGameMainUI")
     returning = launch_seconds(build, ["--set", "IsGuidance=false"], "until CoverUI")
 
@@ -112,7 +164,9 @@ def rows(build, with_builds):
         ("draw calls per frame", "25",
          f"lobby {lobby['draw calls']:.0f}, battle {battle['draw calls']:.0f}, sprites {sprites['draw calls']:.0f}",
          "counted by the batcher"),
-        ("battle step, 200 units, 300 bullets", "0.8 ms", f"{step['cpu_time']:.3f} ms", "BattleStep/200, CPU time"),
+        ("battle step, 200 units, 300 bullets", "0.8 ms", f"{step_200:.3f} ms", "BattleStep/200, wall time on one core"),
+        ("battle step as the crowd grows, 1.5 bullets a unit", "no slower than the anchor at 800 and 1,600", crowds,
+         f"BattleStep, wall ms on one core, median ({CROWD_ROUNDS} runs) and spread; {anchor_source}"),
         ("opening any screen", "8 ms",
          f"slowest {screens['slowest ms']:.1f} ms, median {screens['median ms']:.1f} ms "
          f"of {screens['screens']:.0f} screens; processor time of all threads: slowest "
@@ -129,6 +183,11 @@ def rows(build, with_builds):
          f"{battles['MB after 100']:.1f} after 100; objects {battles['objects after 1']:.0f}, "
          f"{battles['objects after 10']:.0f}, {battles['objects after 100']:.0f}",
          "/proc/self/statm and live objects, back in the lobby, in a process of their own"),
+        ("the same with a frame drawn in each battle", "300 MB; none",
+         f"{drawn_battles['MB after 1']:.1f} MB after 1, {drawn_battles['MB after 10']:.1f} after 10, "
+         f"{drawn_battles['MB after 100']:.1f} after 100; objects {drawn_battles['objects after 1']:.0f}, "
+         f"{drawn_battles['objects after 10']:.0f}, {drawn_battles['objects after 100']:.0f}",
+         "one frame rasterised as each battle starts, as a player's screen would be"),
         ("resident memory with every screen drawn", "300 MB",
          f"{screens['MB before']:.0f} MB at the lobby's first frame, {screens['MB after']:.0f} after every screen's "
          f"first opening, {screens['MB settled']:.0f} half a minute on",
@@ -147,9 +206,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", type=Path)
     parser.add_argument("--builds", action="store_true", help="also time a clean build and an edited file")
+    parser.add_argument("--anchor", type=Path, help="the crowd's anchor program, to measure beside the battle step")
+    parser.add_argument("--core", type=int, default=os.cpu_count() - 1, help="the core for the battle step")
     arguments = parser.parse_args()
 
-    table, slowest = rows(arguments.build.resolve(), arguments.builds)
+    anchor = arguments.anchor.resolve() if arguments.anchor else None
+    table, slowest = rows(arguments.build.resolve(), arguments.builds, anchor, arguments.core)
     print(f"Load: {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores\n")
     print("| what | budget | measured | how |\n|---|---|---|---|")
     for row in table:

@@ -12,7 +12,6 @@
 inline Ptr<BulletComponent> ShotOf(Ptr<EcsEntity> bullet) { return bullet->Get<BulletComponent>(); }
 inline Ptr<FRigidComponent> BodyOf(Ptr<EcsEntity> unit) { return unit->Get<FRigidComponent>(); }
 inline Ptr<AnimatorComponent> AnimatorOf(Ptr<EcsEntity> unit) { return unit->Get<AnimatorComponent>(); }
-inline Vec3& ScaleOf(Ptr<EcsEntity> entity) { return entity->Get<TransformComponent>()->scale; }
 /// Null when it is gone.
 inline Ptr<EcsEntity> EntityById(int id) { return GameCore::World()->GetEntityByID(id); }
 inline bool IsLiving(Ptr<EcsEntity> entity) { return UnitOf(entity) && !UnitOf(entity)->isDead; }

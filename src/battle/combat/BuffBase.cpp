@@ -21,7 +21,7 @@ Ptr<EcsEntity> BuffBase::CreatBullet(std::string_view prefab, Ptr<EcsEntity> tar
     bullet->restraint = shooter->restraint;
     bullet->restraintDmgScale = shooter->restraintDmgScale;
   }
-  if (followScale) entity->Get<TransformComponent>()->scale = target->Get<TransformComponent>()->scale;
+  if (followScale) entity->Get<TransformComponent>()->Resize(target->Get<TransformComponent>()->scale);
 
   BuffUtility::ForEachBuff(target, [&](BuffBase& buff) { buff.FormSwitchingBullet(world, target, entity, this); });
   return entity;

@@ -16,7 +16,18 @@
 #include "engine/core/Text.h"
 
 // Short ways to the components that every unit and bullet has.
-inline Vec3& PosOf(Ptr<EcsEntity> entity) { return entity->Get<TransformComponent>()->pos; }
+inline const Vec3& PosOf(Ptr<EcsEntity> entity) { return entity->Get<TransformComponent>()->pos; }
+inline const Vec3& MovePosOf(Ptr<EcsEntity> entity, Vec3 to) {
+  const Ptr<TransformComponent> transform = entity->Get<TransformComponent>();
+  transform->MoveTo(to);
+  return transform->pos;
+}
+inline const Vec3& ScaleOf(Ptr<EcsEntity> entity) { return entity->Get<TransformComponent>()->scale; }
+inline const Vec3& ResizeOf(Ptr<EcsEntity> entity, Vec3 to) {
+  const Ptr<TransformComponent> transform = entity->Get<TransformComponent>();
+  transform->Resize(to);
+  return transform->scale;
+}
 inline int TeamOf(Ptr<EcsEntity> entity) { return entity->Get<TeamComponent>()->teamId; }
 inline int GroupOf(Ptr<EcsEntity> entity) { return entity->Get<TeamComponent>()->group; }
 /// Null for a null entity, and for a body whose death has been carried out.

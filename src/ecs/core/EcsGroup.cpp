@@ -1,29 +1,33 @@
 #include "ecs/core/EcsGroup.h"
 
-#include <algorithm>
-
 void EcsGroup::Add(EcsEntity& entity) {
   isDirty = true;
+  const std::size_t place = vacancies.empty() ? places.size() : vacancies.back();
+  if (!placeOf.Insert(&entity, place)) return;
+  revision = NextRevision();
   if (vacancies.empty()) {
     places.push_back(&entity);
-    return;
+  } else {
+    vacancies.pop_back();
+    places[place] = &entity;
   }
-  places[vacancies.back()] = &entity;
-  vacancies.pop_back();
 }
 
 void EcsGroup::Remove(EcsEntity& entity) {
-  const auto place = std::find(places.begin(), places.end(), &entity);
-  if (place == places.end()) return;
-  *place = nullptr;
-  vacancies.push_back(place - places.begin());
+  const std::size_t place = placeOf.Erase(&entity);
+  if (place == PlaceIndex::kAbsent) return;
+  places[place] = nullptr;
+  vacancies.push_back(place);
   isDirty = true;
+  revision = NextRevision();
 }
 
 void EcsGroup::Clear() {
   places.clear();
   vacancies.clear();
+  placeOf.Clear();
   isDirty = true;
+  revision = NextRevision();
 }
 
 EntityList EcsGroup::GetEntitys() {

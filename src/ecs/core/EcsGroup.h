@@ -1,10 +1,12 @@
 // The entities that carry a given set of components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "ecs/core/EcsEntity.h"
+#include "ecs/core/PlaceIndex.h"
 
 /// A group's members at one moment. It never changes, whatever is created or destroyed while it is walked, so it may
 /// hold entities that have been destroyed since. Cheap to copy; good for this frame.
@@ -39,11 +41,20 @@ class EcsGroup {
   EntityList GetEntitys();
   /// Null when the group is empty.
   Ptr<EcsEntity> First() const;
+  /// Changes whenever the members or their order change, and is never the same for two groups.
+  std::uint64_t Revision() const { return revision; }
 
  private:
   EcsBitSet componentIdMask;
   std::vector<EcsEntity*> places;  ///< Null where vacant.
   std::vector<std::size_t> vacancies;
+  PlaceIndex placeOf;
   std::shared_ptr<EntityList::Entities> listcache;
   bool isDirty = true;
+  std::uint64_t revision = NextRevision();
+
+  static std::uint64_t NextRevision() {
+    static std::uint64_t revisions = 0;
+    return ++revisions;
+  }
 };

@@ -22,9 +22,9 @@ Ptr<EcsEntity> CreatPlacedEntity(std::string_view prefabName, const Placing& pla
   return EcsPrefabUtility::CreatPrefabEntity(prefabName, [&placing](Ptr<EcsComponent> component) {
     const Ptr<TransformComponent> transform = component->As<TransformComponent>();
     if (!transform) return;
-    transform->pos = placing.pos;
+    transform->MoveTo(placing.pos);
     transform->eulerAngles = placing.angle.value_or(transform->eulerAngles);
-    transform->scale = placing.scale.value_or(transform->scale);
+    transform->Resize(placing.scale.value_or(transform->scale));
   });
 }
 
@@ -53,9 +53,9 @@ Ptr<EcsEntity> CreatPrefabEntity(std::string_view prefabName, const AddComFuncti
 
   const AddComFunction placeAndAdjust = [prefab, &adjust](Ptr<EcsComponent> component) {
     if (const Ptr<TransformComponent> transform = component->As<TransformComponent>()) {
-      transform->pos = prefab->templateNode->localPosition;
+      transform->MoveTo(prefab->templateNode->localPosition);
       transform->eulerAngles = prefab->templateNode->LocalAngles();
-      transform->scale = prefab->templateNode->localScale;
+      transform->Resize(prefab->templateNode->localScale);
     }
     if (adjust) adjust(component);
   };

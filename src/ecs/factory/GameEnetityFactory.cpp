@@ -24,7 +24,7 @@ constexpr float kArrowSpeed = 13;
 template <class T, class Fill>
 Ptr<EcsEntity> CreatFilled(std::string_view prefab, Vec3 pos, Fill fill) {
   return EcsPrefabUtility::CreatPrefabEntity(prefab, [&pos, &fill](Ptr<EcsComponent> component) {
-    if (const Ptr<TransformComponent> transform = component->As<TransformComponent>()) transform->pos = pos;
+    if (const Ptr<TransformComponent> transform = component->As<TransformComponent>()) transform->MoveTo(pos);
     if (const Ptr<T> wanted = component->As<T>()) fill(*wanted);
   });
 }
@@ -92,7 +92,7 @@ int CreatEffect(std::string_view prefab, Vec3 pos) {
 int CreatFollowEffect(std::string_view prefab, Ptr<EcsEntity> target, bool followScale) {
   const Ptr<TransformComponent> followed = target->Get<TransformComponent>();
   const Ptr<EcsEntity> effect = CreatFilled<TransformComponent>(prefab, followed->pos, [&](TransformComponent& own) {
-    if (followScale) own.scale = followed->scale;
+    if (followScale) own.Resize(followed->scale);
   });
   if (!effect) return -1;
   effect->GetOrAdd<FollowComponent>()->followTarget = target->id;
@@ -101,7 +101,7 @@ int CreatFollowEffect(std::string_view prefab, Ptr<EcsEntity> target, bool follo
 
 void SetEffectScale(int id, Vec3 scale) {
   if (const Ptr<TransformComponent> transform = GameCore::World()->Get<TransformComponent>(id))
-    transform->scale = scale;
+    transform->Resize(scale);
 }
 
 }  // namespace GameEnetityFactory

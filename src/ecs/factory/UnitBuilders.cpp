@@ -39,7 +39,7 @@ class UnitBuilder {
   bool Spawn(Fill fillUnit) {
     if (!row) return false;
     entity = EcsPrefabUtility::CreatPrefabEntity(row->Prefab, [this, &fillUnit](Ptr<EcsComponent> component) {
-      if (const auto transform = component->As<TransformComponent>()) transform->pos = order.pos;
+      if (const auto transform = component->As<TransformComponent>()) transform->MoveTo(order.pos);
       if (const auto ai = component->As<AIComponent>()) ai->fsmName = row->AI;
       if (const auto unit = component->As<UnitComponent>()) {
         SetCommonStats(*unit);
@@ -47,7 +47,7 @@ class UnitBuilder {
       }
     });
     if (!entity) return false;
-    entity->Get<TransformComponent>()->scale = Vec3(row->Size);
+    entity->Get<TransformComponent>()->Resize(Vec3(row->Size));
     entity->GetOrAdd<TeamComponent>()->teamId = order.team;
     return true;
   }

@@ -47,7 +47,7 @@ void CameraSystem::LateUpdate() {
     if (followed && followed->sp) camera->targetPos = followed->sp->localPosition;
 
     const Ptr<TransformComponent> transform = entity->Get<TransformComponent>();
-    transform->pos = Lerp(transform->pos, camera->targetPos + camera->targetOffset, camera->posLerpSpeed * delta);
+    transform->MoveTo(Lerp(transform->pos, camera->targetPos + camera->targetOffset, camera->posLerpSpeed * delta));
     transform->eulerAngles = Lerp(transform->eulerAngles, camera->targetAngle, kCameraTurnRate * delta);
     if (const Ptr<Node> arm = camera->cameraTransformRoot) {
       arm->localPosition.z = Lerp(arm->localPosition.z, camera->dis, camera->disLerpSpeed * delta);

@@ -14,7 +14,7 @@ void DisappearExplodeSystem::OnRemoveComponent(Ptr<EcsEntity> entity, Ptr<EcsCom
   const Ptr<EcsEntity> blast = GameEnetityFactory::CreatBullet(charge->PrefabName, charge->creatid, charge->teamId,
                                                                charge->dmg, entity->Get<TransformComponent>()->pos);
   if (!blast) return;
-  blast->Get<TransformComponent>()->scale = Vec3(charge->scale);
+  blast->Get<TransformComponent>()->Resize(Vec3(charge->scale));
 
   if (charge->buffinfo.empty()) return;
   const auto buffs = GameEnetityFactory::AddBulletHitAddBuff(blast, charge->buffinfo);

@@ -21,6 +21,10 @@ using BehaviourMaker = std::unique_ptr<Behaviour> (*)();
 
 class Behaviour : public Object {
  public:
+  /// What the scene's drawing takes it for, so that a frame's walk of every node needs no cast.
+  enum class Drawn : unsigned char { kNothing, kVisual, kSortGroup, kCanvas };
+
+  Drawn HowDrawn() const { return drawn; }
   /// Null only once a removed behaviour has outlived its node.
   Ptr<Node> GetNode() const;
 
@@ -38,6 +42,8 @@ class Behaviour : public Object {
   virtual void CopyFields(const Behaviour& /*original*/, const NodeCopy&) {}
 
  protected:
+  explicit Behaviour(Drawn drawn = Drawn::kNothing) : drawn(drawn) {}
+
   /// On being attached, active or not. In a copy, all nodes and fields are in place by then.
   virtual void OnCreate() {}
   virtual void OnEnable() {}
@@ -71,4 +77,5 @@ class Behaviour : public Object {
   bool running = false;
   unsigned char idlePhases = 0;
   unsigned char listedPhases = 0;
+  Drawn drawn;
 };

@@ -53,13 +53,13 @@ TEST_F(UnitActionTest, AUnitChasesThenAttacksAndFinishesItsBlow) {
   EXPECT_EQ(Choice(), "AIMoveToTarget");
   EXPECT_LT(Distance(unit->dir, Vec3(0.6f, 0, 0.8f)), 1e-5);
 
-  PosOf(enemy) = {3, 0, 4};
+  MovePosOf(enemy, {3, 0, 4});
   EXPECT_EQ(Choice(), "AIRunBuffAction");
   EXPECT_EQ(unit->dir, Vec3());
-  PosOf(enemy) = {0, 0, 20};
+  MovePosOf(enemy, {0, 0, 20});
   EXPECT_EQ(Choice(), "AIRunBuffAction");
 
-  PosOf(enemy) = {3, 0, 4};
+  MovePosOf(enemy, {3, 0, 4});
   unit->banAction = 1;
   EXPECT_EQ(Choice(), "AIWait");
   EXPECT_FALSE(unit->isActing);
@@ -81,7 +81,7 @@ TEST_F(UnitActionTest, AMeleeUnitLeavesByAnOpenDoorBeforeItFights) {
   wall->Get<WallComponent>()->blockUpGate = {1};
   RunSteps();
   EXPECT_EQ(ai->toGateIndex, 2);
-  PosOf(self).z = -4.4f;
+  MovePosOf(self, {PosOf(self).x, PosOf(self).y, -4.4f});
   EXPECT_EQ(Choice(), "AIRunBuffAction");
   EXPECT_EQ(unit->ghost, 0);
 }
@@ -109,7 +109,7 @@ TEST_F(UnitActionTest, TheKingWalksOnlyAsFarAsHeMustToReach) {
   MakeUnit(TeamComponent::kEnemy, {5, 0, 3});
   RunSteps(2);
   EXPECT_EQ(unit->dir.x, 1);
-  PosOf(self).x = 0.9f;
+  MovePosOf(self, {0.9f, PosOf(self).y, PosOf(self).z});
   RunSteps();
   EXPECT_FLOAT_EQ(PosOf(self).x, 1);
 }

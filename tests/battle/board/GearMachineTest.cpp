@@ -58,7 +58,8 @@ class GearMachineTest : public BoardTest {
     for (int lane = 0; lane < 3; ++lane) {
       const Ptr<EcsEntity> gate = Spawn<GateComponent, TransformComponent>();
       gate->Get<GateComponent>()->groupInd = lane;
-      gate->Get<GateComponent>()->gatePos = gate->Get<TransformComponent>()->pos = board->doorPos[lane];
+      gate->Get<TransformComponent>()->MoveTo(board->doorPos[lane]);
+      gate->Get<GateComponent>()->gatePos = board->doorPos[lane];
       board->doorsID.push_back(gate->id);
     }
   }

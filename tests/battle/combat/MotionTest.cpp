@@ -64,7 +64,7 @@ TEST_F(CombatMotionTest, ContactsAreThoseOfTryingEveryPairAndEndWhenTheShapesPar
   UnitList units, bullets;
   for (int i = 0; i < 30; ++i) {
     for (const auto entity : {units.emplace_back(MakeUnit(i % 2)), bullets.emplace_back(MakeBullet(1))}) {
-      entity->Get<TransformComponent>()->scale = {Random::Range(-2.0f, 2.0f), 1.5f, 1};
+      entity->Get<TransformComponent>()->Resize({Random::Range(-2.0f, 2.0f), 1.5f, 1});
       entity->Get<TransformComponent>()->eulerAngles.y = Random::Range(0.0f, 360.0f);
       entity->Get<ColliderComponent>()->type = Random::Range(0, 2);
       entity->Get<ColliderComponent>()->offset = {0.5f, 0, 1};
@@ -72,7 +72,10 @@ TEST_F(CombatMotionTest, ContactsAreThoseOfTryingEveryPairAndEndWhenTheShapesPar
     }
   }
   for (int round = 0; round < 3; ++round) {
-    for (int i = 0; i < 30; ++i) PosOf(units[i]) = RandomPoint(), PosOf(bullets[i]) = RandomPoint();
+    for (int i = 0; i < 30; ++i) {
+      MovePosOf(units[i], RandomPoint());
+      MovePosOf(bullets[i], RandomPoint());
+    }
     RunSteps();
     for (const auto bullet : bullets) {
       std::vector<int> touched;
@@ -87,7 +90,7 @@ TEST_F(CombatMotionTest, ContactsAreThoseOfTryingEveryPairAndEndWhenTheShapesPar
 TEST_F(CombatMotionTest, AUnitThatAHitMovesIsTestedWhereItNowStands) {
   const auto first = MakeUnit(1), second = MakeUnit(1, {8, 0, 0});
   MakeBullet(10);
-  PhyEvents::Bullet_Unit_TriggerEnter.Add(scope, [&] { PosOf(second) = {}; });
+  PhyEvents::Bullet_Unit_TriggerEnter.Add(scope, [&] { MovePosOf(second, {}); });
   RunSteps();
   EXPECT_EQ(UnitOf(second)->hp, 90);
   EXPECT_TRUE(first->Get<ColliderComponent>()->hasTrigger.empty());
@@ -99,9 +102,9 @@ TEST_F(CombatMotionTest, ATurnedRectangleReachesAlongItsOwnAxes) {
   box->Get<ColliderComponent>()->size = {2, 1};
   box->Get<TransformComponent>()->eulerAngles.y = 90;
   dot->Get<ColliderComponent>()->radius = 0.01f;
-  PosOf(dot) = {0, 0, 0.9f};
+  MovePosOf(dot, {0, 0, 0.9f});
   EXPECT_TRUE(PhyUtility::DetectTrigger(dot, box));
-  PosOf(dot) = {0.9f, 0, 0};
+  MovePosOf(dot, {0.9f, 0, 0});
   EXPECT_FALSE(PhyUtility::DetectTrigger(dot, box));
 }
 
@@ -123,7 +126,7 @@ TEST_F(CombatMotionTest, DebrisLandsAndItsFollowerGoesWithIt) {
   const auto follower = Spawn<TransformComponent, FollowComponent>();
   const int followerId = follower->id;
   follower->Get<FollowComponent>()->followTarget = debris->id;
-  PosOf(debris) = {1, 2, 3};
+  MovePosOf(debris, {1, 2, 3});
   FRigidComponent& body = *debris->Get<FRigidComponent>();
   body.useGravity = body.useGround = body.landAndRemoveRigid = true;
   RunSeconds(1);
@@ -200,7 +203,7 @@ TEST_F(CombatMotionTest, APathIsWalkedAtPlainSpeedAndABodyThatStaysIsGreyAndUnse
   EXPECT_EQ(unit->Get<FRigidComponent>()->vec, Vec3(0, 0, 2));
   EXPECT_EQ(unit->Get<AnimatorComponent>()->nowClip, control.walkClip);
 
-  PosOf(unit) = {0, 0, 9.5f};
+  MovePosOf(unit, {0, 0, 9.5f});
   RunSteps(2);
   EXPECT_FALSE(control.followPath);
   EXPECT_EQ(std::tuple(control.pathIndex, walker.dir, unit->Get<FRigidComponent>()->vec),
@@ -242,7 +245,7 @@ TEST_F(CombatMotionTest, PauseAndSpeedScaleTheWalk) {
     time->speedScale = speed;
     GameKnowledgeData::InGameManualPause = paused;
     RunSteps(2);
-    PosOf(unit) = {};
+    MovePosOf(unit, {});
     RunSeconds(1);
     EXPECT_NEAR(PosOf(unit).z, walked, 0.05f) << speed << paused;
   }

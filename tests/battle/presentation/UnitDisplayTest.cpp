@@ -26,7 +26,7 @@ TEST_F(UnitDisplayTest, ANodeFollowsItsEntityAndTheShadowFollowsBoth) {
   const int shadow = gear->Get<ShadowComponent>()->shadow;
   EXPECT_EQ(node->localPosition, Vec3(1, 0, 5));
 
-  gear->Get<TransformComponent>()->pos.x = 3;
+  gear->Get<TransformComponent>()->MoveTo({3, 0, 5});
   gear->Get<Render3DComponent>()->addYByPosZ = true;
   for (int step = 0; step < 3; ++step) {
     RunSteps();

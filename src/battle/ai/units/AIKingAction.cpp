@@ -45,9 +45,8 @@ class AIKingAction : public UnitAction {
     UnitComponent& unit = Unit();
     unit.rotateDir.x = unit.dir.x;
     unit.rotateDir.z = unit.dir.z;
-    float& x = Pos().x;
-    if (std::abs(x) < kArrival) x = 0;
-    unit.dir.x = glm::sign(-x);
+    if (std::abs(Pos().x) < kArrival) MoveTo({0, Pos().y, Pos().z});
+    unit.dir.x = glm::sign(-Pos().x);
   }
 
   void Fight(float delta) {
@@ -114,7 +113,7 @@ class AIKingAction : public UnitAction {
       isRestingAfterReachTargetX = false;
       return Head(glm::sign(wayLeft), 0);
     }
-    Pos().x = targetX;
+    MoveTo({targetX, Pos().y, Pos().z});
     Head(0, 0);
     if (!std::exchange(isRestingAfterReachTargetX, true)) {
       moveTargetSyncTimer = MoveTargetSyncInterval;

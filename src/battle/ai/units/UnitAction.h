@@ -13,7 +13,8 @@ class UnitAction : public BTActionNode {
   UnitComponent& Unit() const { return *GetEntity()->Get<UnitComponent>(); }
   TeamComponent& Team() const { return *GetEntity()->Get<TeamComponent>(); }
   FRigidComponent& Body() const { return *GetEntity()->Get<FRigidComponent>(); }
-  Vec3& Pos() const { return PosOf(GetEntity()); }
+  const Vec3& Pos() const { return PosOf(GetEntity()); }
+  void MoveTo(Vec3 to) const { MovePosOf(GetEntity(), to); }
 
   Ptr<EcsEntity> NearestEnemy() const;
   /// A wall spans the field, so only the distance along z counts for it.

@@ -37,9 +37,9 @@ void Stretch(Ptr<EcsEntity> line, Vec3 from, Vec3 to, bool fix) {
   constexpr Vec3 kAboveBoard{0, 0.5f, 0};
   constexpr float kNaturalLength = 3;
   TransformComponent& transform = *line->Get<TransformComponent>();
-  transform.pos = from + kAboveBoard;
+  transform.MoveTo(from + kAboveBoard);
   transform.eulerAngles = {0, YawOf(to - from), 0};
-  transform.scale = {1, 1, Distance(from, to) / kNaturalLength};
+  transform.Resize({1, 1, Distance(from, to) / kNaturalLength});
   if (fix) line->Get<Render3DComponent>()->SetAngle(transform.eulerAngles);
   BoardScene::SetShown(line->id, true);
 }

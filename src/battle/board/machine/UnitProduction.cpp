@@ -115,6 +115,6 @@ void GearMachine::AddFunGearEffect(Ptr<EcsEntity> unit, const FormatioRoleData& 
     PropagateLinks(*gear, PositionOf(cell));
   }
   RaiseMorale(unit, moraleGears, producer.teamPos);
-  Vec3& scale = unit->Get<TransformComponent>()->scale;
-  scale = Vec3(scale.x);
+  TransformComponent& transform = *unit->Get<TransformComponent>();
+  transform.Resize(Vec3(transform.scale.x));
 }

@@ -27,7 +27,7 @@ Vec3 PlaceOf(int entityId) { return GameCore::World()->Get<TransformComponent>(e
 void JumpTo(int entityId, Vec3 pos) {
   const Ptr<EcsEntity> entity = GameCore::World()->GetEntityByID(entityId);
   if (!entity) return;
-  entity->Get<TransformComponent>()->pos = pos;
+  entity->Get<TransformComponent>()->MoveTo(pos);
   if (NodeOf(entityId)) entity->Get<Render3DComponent>()->SetPos(pos);
 }
 

@@ -50,7 +50,7 @@ class FollowerBuilder {
     figure->Get<AnimatorComponent>()->SetSkin(board.isLocal ? "Blue" : "Red");
     figure->Get<AIComponent>()->ban = true;
     figure->Get<FRigidComponent>()->useSceneLimit = false;
-    figure->Get<TransformComponent>()->scale = place.scale * kFigureScale;
+    figure->Get<TransformComponent>()->Resize(place.scale * kFigureScale);
     figure->Get<UnitComponent>()->rotateDir = Vec3(0, 0, board.dir);
     figure->Get<UnitComponent>()->roleuuid = piece.uuid;
   }
@@ -128,7 +128,7 @@ void ShowShape(FomationRole& shape, const FormatioRoleData& piece, PieceLook loo
 void Follow(int followerId, Vec3 pos, bool shown) {
   const Ptr<EcsEntity> follower = GameCore::World()->GetEntityByID(followerId);
   if (!follower) return;
-  follower->Get<TransformComponent>()->pos = pos;
+  follower->Get<TransformComponent>()->MoveTo(pos);
   follower->Get<Render3DComponent>()->render = shown;
 }
 
@@ -207,7 +207,7 @@ void FollowPieceView(Ptr<EcsEntity> pieceView) {
   for (const int id : {shown.followHeroId, shown.followUI, shown.followTowerId})
     Follow(id, place.pos, pieceView->Get<Render3DComponent>()->render);
   if (const auto figure = GameCore::World()->Get<TransformComponent>(shown.followHeroId))
-    figure->scale = Vec3(place.scale.x);
+    figure->Resize(Vec3(place.scale.x));
 
   if (shown.isCanStarUp)
     BoardScene::Summon(shown.startUpEffectId, PrefabName::Base_MyFormation_WillStarUpEffect, place.pos);

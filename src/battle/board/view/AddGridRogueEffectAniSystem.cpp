@@ -50,9 +50,9 @@ class AddGridRogueEffectAniSystem : public EcsSystem {
   }
 
   void Fall(int cellViewId, TileDrop& drop) const {
-    float& height = world->Get<TransformComponent>(drop.effectId)->pos.y;
-    height -= kFallSpeed * MyTime::fixedDeltaTime();
-    if (height > 0) return;
+    TransformComponent& transform = *world->Get<TransformComponent>(drop.effectId);
+    transform.MoveBy({0, -kFallSpeed * MyTime::fixedDeltaTime(), 0});
+    if (transform.pos.y > 0) return;
     drop.step = kLanded;
     BoardScene::Discard(drop.effectId);
     ShowOwnIcon(cellViewId, true);

@@ -60,7 +60,7 @@ void UpdateRolePos(const FormationUIComponent& view) {
   constexpr float kGlideRate = 20;
   for (int i = 0; i < Count(view.haveRoleIds); ++i) {
     if (const auto transform = GameCore::World()->Get<TransformComponent>(view.haveRoleIds[i]))
-      transform->pos = Lerp(transform->pos, view.roleOldPosList.at(i), MyTime::fixedDeltaTime() * kGlideRate);
+      transform->MoveTo(Lerp(transform->pos, view.roleOldPosList.at(i), MyTime::fixedDeltaTime() * kGlideRate));
   }
 }
 

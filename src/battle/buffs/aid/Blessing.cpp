@@ -75,7 +75,7 @@ class Buff_EnterInto : public BuffBase {
     const bool isLeftBehind = way >= flight->closest && flight->time > kPatience;
     if (isLeftBehind || flight->time > kLongestFlight || way > kLongestWay || way <= kArrivalRange) return false;
     flight->closest = std::min(flight->closest, way);
-    PosOf(orb) = MoveTowards(PosOf(orb), goal, kOrbSpeed * delta);
+    MovePosOf(orb, MoveTowards(PosOf(orb), goal, kOrbSpeed * delta));
     return true;
   }
 

@@ -15,7 +15,7 @@ class Courier : public BuffBase {
     const Ptr<EcsEntity> gift = EntityById(effectId);
     if (!gift) return;
     const Vec3 goal = PosOf(receiver) + Vec3(0, 0, route.aimAhead);
-    PosOf(gift) = MoveTowards(PosOf(gift), goal, delta * kSpeed);
+    MovePosOf(gift, MoveTowards(PosOf(gift), goal, delta * kSpeed));
     if (Distance(PosOf(gift), goal) >= route.arrivalRange) return;
     effectId = -1;
     buffKeepTime = kLingerSeconds;

@@ -104,7 +104,7 @@ class Buff_CallFireRain : public ChargedSkill {
     explosion->ismelee = false;
     explosion->onlyHitTargetID = -1;
     explosion->isNoramlBullet = false;
-    entity->Get<TransformComponent>()->scale = Vec3(ExplosionSize());
+    entity->Get<TransformComponent>()->Resize(Vec3(ExplosionSize()));
     BuffUtility::TriggerOnCreatNewBullet(owner, this, entity);
   }
 

@@ -19,13 +19,12 @@ class Buff_IntoShield : public BuffBase {
     if (pos.z > PhyUtility::mapSizeYTop) pos.z = PhyUtility::mapSizeYTop - 1;
     GameEnetityFactory::CreatEffect(PrefabName::Base_MyUnits_10001_AddPowerEffect, pos);
     UnitOf(owner)->isObstacles = true;
-    Vec3& scale = owner->Get<TransformComponent>()->scale;
-    usualScale = scale.x;
-    scale = Vec3(usualScale + Growth());
+    usualScale = ScaleOf(owner).x;
+    ResizeOf(owner, Vec3(usualScale + Growth()));
   }
 
   bool ActionUpdate(Ptr<EcsWorld>, Ptr<EcsEntity> owner, float) override {
-    PosOf(owner) = pos;
+    MovePosOf(owner, pos);
     SetRadius(owner, kPlantedRadius);
     return !IsHurt(owner);
   }
@@ -35,7 +34,7 @@ class Buff_IntoShield : public BuffBase {
     Shooting::EndActing(owner);
     SetEntries(owner, {});
     SetRadius(owner, kUsualRadius);
-    owner->Get<TransformComponent>()->scale = Vec3(usualScale);
+    owner->Get<TransformComponent>()->Resize(Vec3(usualScale));
     if (const Ptr<UnitComponent> unit = UnitOf(owner)) unit->isObstacles = false;
   }
 

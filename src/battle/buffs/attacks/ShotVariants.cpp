@@ -46,8 +46,7 @@ class Buff_ShotActionPlayEffect : public StarSwitchedBuff {
     if (!Buff_ShotAction::Is(creatBuff) || !IsOn(owner)) return;
     const Ptr<EcsEntity> effect = world->GetEntityByID(GameEnetityFactory::CreatFollowEffect(f8, owner, true));
     if (!effect || !owner->Get<AnimatorComponent>()->useXFlip) return;
-    Vec3& scale = effect->Get<TransformComponent>()->scale;
-    scale.x = -scale.x;
+    const Vec3 scale = ResizeOf(effect, ScaleOf(effect) * Vec3(-1, 1, 1));
     effect->Get<Render3DComponent>()->SetScale(scale);
   }
 };

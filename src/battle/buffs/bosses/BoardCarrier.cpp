@@ -31,7 +31,7 @@ void BoardCarrier::PlayClip(Ptr<EcsEntity> carrier, std::string_view clip) {
 void BoardCarrier::PaceToOneSecond(Ptr<EcsEntity> carrier) { speed = Distance(PosOf(carrier), targetPos); }
 
 bool BoardCarrier::Fly(Ptr<EcsEntity> carrier, float delta) const {
-  return (PosOf(carrier) = MoveTowards(PosOf(carrier), targetPos, speed * delta)) == targetPos;
+  return (MovePosOf(carrier, MoveTowards(PosOf(carrier), targetPos, speed * delta)) == targetPos);
 }
 
 void GearStrike::BuffUpdate(Ptr<EcsWorld>, Ptr<EcsEntity> carrier, float delta) {

@@ -38,7 +38,7 @@ bool Buff_IceDestoryOneGear::Aftermath(float delta) {
 
 void Buff_IceDestoryOneGear::FixedPos(Ptr<EcsEntity> block) const {
   const CellList cells = FormatioUtility::GetGridByRoleUUID(*Board(), targetUuid);
-  if (!cells.empty()) PosOf(block) = FormatioUtility::GetPosByGridXY(PositionOf(*cells.front()));
+  if (!cells.empty()) MovePosOf(block, FormatioUtility::GetPosByGridXY(PositionOf(*cells.front())));
 }
 
 void Buff_IceDestoryOneGear::BuffDispose(Ptr<EcsWorld>, Ptr<EcsEntity>) {

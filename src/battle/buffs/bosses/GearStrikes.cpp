@@ -63,7 +63,7 @@ class Buff_DiciOneGear : public GearStrike {
     const Ptr<EcsEntity> pieceView = GameCore::World()->GetEntityByID(moveTarget);
     if (!pieceView) return true;
     per += kHopsPerSecond * delta;
-    PosOf(pieceView) = Lerp(startpos, moveTargetpos, per) + Vec3{0, 0, 4 * kHopHeight * per * (1 - per)};
+    MovePosOf(pieceView, Lerp(startpos, moveTargetpos, per) + Vec3{0, 0, 4 * kHopHeight * per * (1 - per)});
     return per >= 1;
   }
 

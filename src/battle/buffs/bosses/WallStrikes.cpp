@@ -45,7 +45,7 @@ class BeamCast : public CooldownBossCast {
     untilPulse = pulseInterval;
     const Ptr<EcsEntity> pulse = CreatBullet(beam.bullet, caster, Shooting::AttackShare(caster, damagePercent),
                                              PosOf(caster) + Vec3(side, 0, 0), true);
-    if (wall) ScaleOf(pulse).z = toWall + 1;
+    if (wall) ResizeOf(pulse, {ScaleOf(pulse).x, ScaleOf(pulse).y, toWall + 1});
   }
 
   void Stretch(float toWall, float side) const {

@@ -104,7 +104,7 @@ class Buff_VortexOneGear : public Buff_FengOneGear {
   void UpdateCarriedRole(Ptr<EcsWorld> world, Vec3 pos, float delta) const {
     const Ptr<FormationRoleComponent> parts = world->Get<FormationRoleComponent>(carriedRoleEntityId);
     if (!parts) return;
-    world->Get<TransformComponent>(carriedRoleEntityId)->pos = pos;  // The board keeps its parts on it.
+    world->Get<TransformComponent>(carriedRoleEntityId)->MoveTo(pos);  // The board keeps its parts on it.
     for (const int id : {parts->followHeroId, parts->followUI}) {
       if (const auto part = world->Get<TransformComponent>(id)) part->eulerAngles.y -= kSpinDegreesPerSecond * delta;
     }

@@ -74,7 +74,7 @@ class Buff_KingArrowRain : public KingSkill {
 
   void UpdateBigArrow(Ptr<EcsEntity> king, float delta) {
     if (const Ptr<EcsEntity> arrow = EntityById(bigArrowEffectId)) {
-      PosOf(arrow).z = MoveTowards(PosOf(arrow).z, SpawnZ, BigArrowSpeed * delta);
+      MovePosOf(arrow, {PosOf(arrow).x, PosOf(arrow).y, MoveTowards(PosOf(arrow).z, SpawnZ, BigArrowSpeed * delta)});
       if (PosOf(arrow).z < SpawnZ) return;
     }
     Cancel();

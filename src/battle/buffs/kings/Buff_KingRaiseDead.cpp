@@ -95,7 +95,7 @@ class Buff_KingRaiseDead : public KingSkill {
     animator.color = kGhostTint;
     animator.triggerChangedColor = true;
 
-    if (undeadScalePercent > 0) ScaleOf(ghost) *= undeadScalePercent / 100;
+    if (undeadScalePercent > 0) ResizeOf(ghost, ScaleOf(ghost) * (undeadScalePercent / 100));
     if (const Ptr<Render3DComponent> picture = ghost->Get<Render3DComponent>()) {
       picture->SetScale(ScaleOf(ghost));
       picture->SetPos(grave.pos);

@@ -58,7 +58,7 @@ class Buff_KingRollingWood : public GateCharge {
       const Ptr<EcsEntity> log = SendFrom(door, king, DefaultSpeed, BuildHitAddBuffInfo());
       Skills::Pierce(log);
       ShotOf(log)->crit = 0;
-      ScaleOf(log) = Vec3(1);
+      ResizeOf(log, Vec3(1));
       log->Get<BulletMoveToTargetComponent>()->trajectoryType = Trajectory::kAlongDirection;
     }
   }

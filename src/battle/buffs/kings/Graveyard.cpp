@@ -68,7 +68,7 @@ int CreateGraveMarker(Vec3 pos) {
     return -1;
   }
   if (const Ptr<AutoDestoryComponent> timer = marker->Get<AutoDestoryComponent>()) timer->keepTime = -1;
-  ScaleOf(marker) = Vec3(kMarkerScale);
+  ResizeOf(marker, Vec3(kMarkerScale));
   return marker->id;
 }
 

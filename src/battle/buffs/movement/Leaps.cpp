@@ -50,7 +50,7 @@ class Buff_JumpFront : public BuffBase {
 
   void Leap(Ptr<EcsEntity> owner, float delta) {
     FRigidComponent& body = *BodyOf(owner);
-    PosOf(owner) = MoveTowards(PosOf(owner), targetPos, delta * kSpeed);
+    MovePosOf(owner, MoveTowards(PosOf(owner), targetPos, delta * kSpeed));
     body.vec.x = body.vec.z = 0;
     body.useCollider = false;
     airTime += delta;
@@ -87,7 +87,7 @@ class Buff_SendBack : public TimedStatus {
     if (!isThrown) return;
 
     time += delta;
-    if (time <= duration * 0.5f) return Rise(PosOf(owner), delta * kSpeed);
+    if (time <= duration * 0.5f) return Rise(owner, delta * kSpeed);
     if (time <= duration) return Drop(owner, delta * kSpeed);
     Land(owner);
   }
@@ -109,20 +109,20 @@ class Buff_SendBack : public TimedStatus {
     time = 0;
   }
 
-  void Rise(Vec3& pos, float step) const {
-    pos = MoveTowards(pos, top, step);
-    if (pos.y >= top.y) pos = {landing.x, top.y, landing.z};
+  void Rise(Ptr<EcsEntity> owner, float step) const {
+    const Vec3 pos = MoveTowards(PosOf(owner), top, step);
+    MovePosOf(owner, pos.y >= top.y ? Vec3(landing.x, top.y, landing.z) : pos);
   }
 
   void Drop(Ptr<EcsEntity> owner, float step) const {
-    PosOf(owner) = MoveTowards(Vec3(landing.x, PosOf(owner).y, landing.z), landing, step);
+    MovePosOf(owner, MoveTowards(Vec3(landing.x, PosOf(owner).y, landing.z), landing, step));
     Shooting::Face(owner, Shooting::TargetOf(owner));
     BodyOf(owner)->useCollider = true;
   }
 
   void Land(Ptr<EcsEntity> owner) {
     Skills::ShowHealthBar(owner, true);
-    PosOf(owner) = landing;
+    MovePosOf(owner, landing);
     useDesdtory = true;
   }
 
@@ -181,12 +181,12 @@ class Buff_HumanCannons : public BuffBase {
     phase = Phase::Loaded;
     Pose(owner, "Ready1", "Walk1");
     if (!Cannon()) return;
-    ScaleOf(Cannon()) = ScaleOf(owner);
+    ResizeOf(Cannon(), ScaleOf(owner));
     Skills::PlayClip(Skills::FindPart(Cannon(), "Root"), "ShotCannonIdle");
   }
 
   void BurnFuse(Ptr<EcsEntity> owner, float delta) {
-    if (Cannon()) PosOf(Cannon()) = PosOf(owner);
+    if (Cannon()) MovePosOf(Cannon(), PosOf(owner));
     if ((fuseTime += delta) <= kFuseSeconds) return;
     PlanArc(owner);
     if (Cannon()) FireCannon(Cannon());
@@ -221,12 +221,12 @@ class Buff_HumanCannons : public BuffBase {
   void Fly(Ptr<EcsEntity> owner, float delta) {
     flightTime += delta * kFlightPace;
     if (flightTime > totalTime) return Land(owner, endPos);
-    PosOf(owner) = startPos + velocity * flightTime - Vec3(0, kGravity / 2 * flightTime * flightTime, 0);
+    MovePosOf(owner, startPos + velocity * flightTime - Vec3(0, kGravity / 2 * flightTime * flightTime, 0));
   }
 
   void Land(Ptr<EcsEntity> owner, Vec3 where) {
     phase = Phase::Done;
-    PosOf(owner) = where;
+    MovePosOf(owner, where);
     PitchOf(owner) = standingPitch;
     Skills::ShowHealthBar(owner, true);
     Skills::SetIdleClip(owner, "Ready2");

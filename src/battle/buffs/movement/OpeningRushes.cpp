@@ -122,10 +122,10 @@ class Buff_RushCurve : public Rush {
 
   void Move(Ptr<EcsEntity> owner, float delta) override {
     UnitComponent& unit = *UnitOf(owner);
-    Vec3& pos = PosOf(owner);
     if (IsDashing()) runhTime += delta;
     if (!IsDashing()) targetPos = DashStart(owner);
-    pos = MoveTowards(pos, IsDashing() ? PointOnCurve(unit.speed) : targetPos, unit.speed * delta);
+    const Vec3& pos = MovePosOf(
+        owner, MoveTowards(PosOf(owner), IsDashing() ? PointOnCurve(unit.speed) : targetPos, unit.speed * delta));
     const Vec3 heading = Normalized(targetPos - pos);
     unit.rotateDir = {heading.x, unit.rotateDir.y, heading.z};
     TurnTrail(owner);
@@ -219,7 +219,7 @@ class Buff_StraightRush : public Rush {
     const AIComponent& ai = *owner->Get<AIComponent>();
     FRigidComponent& body = *BodyOf(owner);
     const Goal goal = ai.moveOutCity ? Goal{ai.inCityTargetPos} : InFrontOfEnemy(owner);
-    PosOf(owner) = MoveTowards(PosOf(owner), goal.pos, UnitOf(owner)->speed * delta);
+    MovePosOf(owner, MoveTowards(PosOf(owner), goal.pos, UnitOf(owner)->speed * delta));
     body.vec.x = body.vec.z = 0;
     rushTime += delta;
 

@@ -22,7 +22,7 @@ class Buff_ShotOtherArrow : public ShotRider {
     ShotRider::OnCreatNewBullet(world, owner, creatBuff, bullet);
     if (!useEffect || !levelUp) return;
     bullet->Get<BulletComponent>()->crit = 1;
-    bullet->Get<TransformComponent>()->scale *= bulletScale;
+    bullet->Get<TransformComponent>()->Resize(bullet->Get<TransformComponent>()->scale * (bulletScale));
   }
 
  private:
@@ -118,7 +118,7 @@ class Buff_RangeSplash : public ShotRider {
                                               bullet->dmg * damagePercent * 0.01f, PosOf(owner), true);
     if (!splash) return;
     splash->Get<BulletComponent>()->ismelee = true;
-    splash->Get<TransformComponent>()->scale = Vec3(size);
+    splash->Get<TransformComponent>()->Resize(Vec3(size));
   }
 };
 REGISTER_BUFF(Buff_RangeSplash);

@@ -19,8 +19,7 @@ class Buff_FirstHitBigger : public RefreshedBuff {
     bullet->crit = critPercent * 0.01f;
     bullet->dmg *= damagePercent * 0.01f;
     bullet->onlyHitTargetID = -1;
-    Vec3& scale = entity->Get<TransformComponent>()->scale;
-    scale = Vec3(scale.x * (1 + growthPercent * 0.01f));
+    ResizeOf(entity, Vec3(ScaleOf(entity).x * (1 + growthPercent * 0.01f)));
 
     const Ptr<EcsEntity> target = Shooting::TargetOf(owner);
     if (!target) return;

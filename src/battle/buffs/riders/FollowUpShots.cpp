@@ -45,7 +45,7 @@ class Buff_AxeStrengthened : public SecondShot {
     const Ptr<EcsEntity> axe = CreatBullet(prefab, owner, shot.dmg, Shooting::BodyPoint(owner), true);
     if (!axe) return;
     Shooting::SendTo(axe, shot.targetId);
-    if (UnitOf(owner)->rotateDir.x < 0) axe->Get<TransformComponent>()->scale.x *= -1;
+    if (UnitOf(owner)->rotateDir.x < 0) ResizeOf(axe, ScaleOf(axe) * Vec3(-1, 1, 1));
   }
 };
 REGISTER_BUFF(Buff_AxeStrengthened);

@@ -86,7 +86,7 @@ class Buff_ConsecutiveThrows : public BuffBase {
     if (enemyId == -1) return;
 
     UnitOf(owner)->isActing = true;
-    PosOf(owner) = pos;
+    MovePosOf(owner, pos);
     if (!Shooting::RunsOut(animTime, delta)) return;
     Throw(owner);
     EndThrow(owner);
@@ -150,7 +150,8 @@ class Buff_SurroundAction : public BuffBase {
     if (blades.empty()) return;
     for (Blade& blade : blades) {
       blade.angle -= RadiansPerSecond() * delta;
-      if (const auto transform = world->Get<TransformComponent>(blade.id)) transform->pos = OnOrbit(owner, blade.angle);
+      if (const auto transform = world->Get<TransformComponent>(blade.id))
+        transform->MoveTo(OnOrbit(owner, blade.angle));
     }
     if (const auto newest = world->Get<BulletComponent>(blades.back().id)) newest->dmg = Damage(owner);
     if (UnitOf(owner)->isDead) buffKeepTime = 0;

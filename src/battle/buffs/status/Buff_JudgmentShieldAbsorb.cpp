@@ -22,7 +22,7 @@ void Buff_JudgmentShieldAbsorb::BuffInit(Ptr<EcsWorld>, Ptr<EcsEntity> wall, Ptr
 void Buff_JudgmentShieldAbsorb::BuffUpdate(Ptr<EcsWorld>, Ptr<EcsEntity> wall, float) {
   const Ptr<EcsEntity> bar = EntityById(effectId);
   if (!bar) return;
-  PosOf(bar) = PosOf(wall);
+  MovePosOf(bar, PosOf(wall));
   DrawBar(bar);
   ShowWear();
 }

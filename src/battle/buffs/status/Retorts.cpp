@@ -66,7 +66,7 @@ class Buff_ShieldStrikeWave : public BuffBase {
                                             Shooting::AttackShare(owner, damagePercent), PosOf(owner), true);
     Shooting::SendTo(wave, enemy->id);
     Shooting::AddHitBuffs(wave, Shooting::PushStatus(pushSpeed));
-    ScaleOf(wave) = {width, depth, depth};
+    ResizeOf(wave, {width, depth, depth});
     if (grade == Grade::Far) wave->Get<BulletMoveToTargetComponent>()->moveDis = kFarReach;
   }
 

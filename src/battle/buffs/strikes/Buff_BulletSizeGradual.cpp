@@ -12,10 +12,10 @@ class Buff_BulletSizeGradual : public BuffBase {
     const Ptr<BulletMoveToTargetComponent> flight = bullet->Get<BulletMoveToTargetComponent>();
     if (!flight || !ShotOf(bullet)) return;
     const float progress = ShareOfWay(PosOf(bullet), ShotOf(bullet)->startpos, flight->targetPos);
-    ScaleOf(bullet) = Vec3(baseScale + kSwell * (progress < kPeak ? progress : 1 - progress));
+    ResizeOf(bullet, Vec3(baseScale + kSwell * (progress < kPeak ? progress : 1 - progress)));
   }
 
-  void BuffDispose(Ptr<EcsWorld>, Ptr<EcsEntity> bullet) override { ScaleOf(bullet) = Vec3(baseScale); }
+  void BuffDispose(Ptr<EcsWorld>, Ptr<EcsEntity> bullet) override { ResizeOf(bullet, Vec3(baseScale)); }
 
  private:
   static constexpr float kSwell = 1.3f;

@@ -34,7 +34,8 @@ class Buff_Lightning : public BuffBase {
     chain.jumpsLeft = jumps;
     chain.damage = ShotOf(bullet)->dmg;
     AddChainEnt(owner);
-    if (const Ptr<EcsEntity> target = EntityById(ShotOf(bullet)->onlyHitTargetID)) PosOf(bullet) = AddChainEnt(target);
+    if (const Ptr<EcsEntity> target = EntityById(ShotOf(bullet)->onlyHitTargetID))
+      MovePosOf(bullet, AddChainEnt(target));
     if (bullet->Has<BulletMoveToTargetComponent>()) bullet->Remove<BulletMoveToTargetComponent>();
     RollStun(bullet);
   }

@@ -51,7 +51,7 @@ class Buff_FarthestThrow : public BuffBase {
   }
 
   void WindUp(Ptr<EcsEntity> owner, float delta) {
-    PosOf(owner) = pos;
+    MovePosOf(owner, pos);
     if (!Shooting::RunsOut(untilThrow, delta)) return;
     Release(owner);
     Throw(owner);
@@ -130,7 +130,7 @@ class Buff_ShotRowArrow : public BuffBase {
     shot.onlyHitTargetID = -1;
     shot.dir = direction;
     shot.crit = critPercent * 0.01f;
-    ScaleOf(arrow) *= 1 + sizePercent * 0.01f;
+    ResizeOf(arrow, ScaleOf(arrow) * (1 + sizePercent * 0.01f));
     Shooting::SendTo(arrow, -1);
     BuffUtility::TriggerOnCreatNewBullet(owner, this, arrow);
   }

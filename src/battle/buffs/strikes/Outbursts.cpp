@@ -66,7 +66,7 @@ class Buff_OutburstOfAnger : public Outburst {
     CalmDown();
     ShotOf(bullet)->onlyHitTargetID = -1;
     ShotOf(bullet)->crit = critPercent * 0.01f;
-    ScaleOf(bullet) = Vec3(ScaleOf(bullet).x * (1 + sizePercent * 0.01f));
+    ResizeOf(bullet, Vec3(ScaleOf(bullet).x * (1 + sizePercent * 0.01f)));
   }
 
  private:
@@ -94,7 +94,7 @@ class Buff_OutburstOfAngerDragon : public Outburst {
     const Ptr<EcsEntity> explosion = Explode(owner, victim, bullet);
     if (Skills::TemplateOf(bullet) == kFuriousShot) {
       ShotOf(explosion)->crit = critPercent * 0.01f;
-      ScaleOf(explosion) *= 1 + sizePercent * 0.01f;
+      ResizeOf(explosion, ScaleOf(explosion) * (1 + sizePercent * 0.01f));
     }
     BuffUtility::TriggerOnCreatNewBullet(owner, this, explosion);
   }

@@ -14,7 +14,7 @@ class SplashingShot : public BuffBase {
     BulletComponent& shot = *ShotOf(burst);
     shot.ismelee = shot.isNoramlBullet = false;
     shot.onlyHitTargetID = -1;
-    ScaleOf(burst) = Vec3(f1);
+    ResizeOf(burst, Vec3(f1));
     return burst;
   }
 

@@ -45,10 +45,9 @@ void Buff_TransferLine::BuffUpdate(Ptr<EcsWorld> world, Ptr<EcsEntity> ally, flo
   const Ptr<EcsEntity> puller = world->GetEntityByID(creatorId);
   if (!isHolding || !puller) return Release(ally);
   const Vec3 pullPoint = LineEnd(puller);
-  Vec3& pos = PosOf(ally);
-  if (Distance(pos, pullPoint) <= ReleaseDistance()) return Release(ally);
+  if (Distance(PosOf(ally), pullPoint) <= ReleaseDistance()) return Release(ally);
 
-  pos = MoveTowards(pos, pullPoint, kPullSpeed * delta);
+  const Vec3& pos = MovePosOf(ally, MoveTowards(PosOf(ally), pullPoint, kPullSpeed * delta));
   if (GameKnowledgeData::isInft && Distance(pos, pullPoint) <= kLaneChangeDistance) JoinLaneAt(ally, pullPoint);
   DrawLine(ally, pullPoint);
 }
@@ -62,7 +61,7 @@ void Buff_TransferLine::DrawLine(Ptr<EcsEntity> ally, Vec3 pullPoint) const {
   const Ptr<EcsEntity> line = GameCore::World()->GetEntityByID(effectId);
   const Ptr<Node> picture = PictureOf(line);
   if (!picture) return;
-  PosOf(line) = LineEnd(ally);
+  MovePosOf(line, LineEnd(ally));
   line->Get<Render3DComponent>()->SetPos(PosOf(line));
   Shooting::SetYaw(line, YawOf(pullPoint - PosOf(line)));
   if (const Ptr<Node> rope = picture->Find("LineEffect"))

@@ -79,16 +79,16 @@ class Buff_Woodenhead : public BuffBase {
     GameEnetityFactory::CreatEffect(PrefabName::Base_MyUnits_10005_SmokeEffect, PosOf(hero));
     const Ptr<EcsEntity> dummy =
         EcsPrefabUtility::CreatPrefabEntity(PrefabName::Base_MyUnits_10005_WoodenDead, PosOf(hero));
-    if (dummy) dummy->Get<TransformComponent>()->scale = hero->Get<TransformComponent>()->scale;
+    if (dummy) dummy->Get<TransformComponent>()->Resize(hero->Get<TransformComponent>()->scale);
   }
 
   /// Between half his range and all of it, in any direction.
   static void Jump(Ptr<EcsEntity> hero) {
     const Vec2 dir = MyMath::AngleToDir(GameCore::Random() * 360);
     const float distance = UnitOf(hero)->shotRange * (1 + GameCore::Random()) / 2;
-    Vec3& pos = PosOf(hero);
-    pos += Vec3{dir.x, 0, dir.y} * distance;
+    Vec3 pos = PosOf(hero) + Vec3{dir.x, 0, dir.y} * distance;
     if (hero->Get<TeamComponent>()->InTrack()) pos = InftUtility::GetPosByTrackLimit(pos, GroupOf(hero));
+    MovePosOf(hero, pos);
     if (const Ptr<Render3DComponent> picture = hero->Get<Render3DComponent>()) picture->SetPos(pos);
     GameEnetityFactory::CreatEffect(PrefabName::Base_MyUnits_10005_SmokeEffect, pos);
   }

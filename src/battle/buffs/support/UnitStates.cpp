@@ -16,8 +16,7 @@ class Buff_UnitPowerUp : public RefreshedBuff {
       if (bonusPercent > 0) Append(unit->entrys, {"Hp_" + bonus, "Atk_" + bonus});
       unit->triggerCal = true;
     }
-    Vec3& scale = target->Get<TransformComponent>()->scale;
-    scale = Vec3((growthPercent * 0.01f + 1) * scale.x);
+    ResizeOf(target, Vec3((growthPercent * 0.01f + 1) * ScaleOf(target).x));
   }
 };
 REGISTER_BUFF(Buff_UnitPowerUp);

@@ -103,12 +103,12 @@ class Flight {
   void Move(float delta) {
     const float step = delta * shot.speed;
     switch (guide.trajectoryType) {
-      case Trajectory::kStraight: transform.pos = MoveTowards(transform.pos, guide.targetPos, step); break;
+      case Trajectory::kStraight: transform.MoveTo(MoveTowards(transform.pos, guide.targetPos, step)); break;
       case Trajectory::kArc:
         AimAtFootOfWall();
         FollowArc(guide.targetPos, kLob, step);
         break;
-      case Trajectory::kAlongDirection: transform.pos += shot.dir * shot.speed * delta; break;
+      case Trajectory::kAlongDirection: transform.MoveBy(shot.dir * shot.speed * delta); break;
       case Trajectory::kArcThroughPoint: FollowTwoArcs(step); break;
     }
   }
@@ -141,7 +141,7 @@ class Flight {
       shot.dir = Normalized(point - transform.pos);
       FaceForward();
     }
-    transform.pos = MoveTowards(transform.pos, point, step);
+    transform.MoveTo(MoveTowards(transform.pos, point, step));
   }
 
   BulletComponent& shot;

@@ -46,9 +46,9 @@ bool TakeContact(BulletComponent& shot, const EcsEntity& unit) {
 }
 
 void MirrorEffect(EcsEntity& effect) {
-  Vec3& scale = effect.Get<TransformComponent>()->scale;
-  scale.x = -scale.x;
-  if (const Ptr<Render3DComponent> picture = effect.Get<Render3DComponent>()) picture->SetScale(scale);
+  TransformComponent& transform = *effect.Get<TransformComponent>();
+  transform.Resize(transform.scale * Vec3(-1, 1, 1));
+  if (const Ptr<Render3DComponent> picture = effect.Get<Render3DComponent>()) picture->SetScale(transform.scale);
 }
 
 }  // namespace

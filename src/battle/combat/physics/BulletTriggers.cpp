@@ -28,8 +28,9 @@ void BulletTriggers::Run(const EntityList& bullets, const EntityList& units) {
   targets.clear();
   targetIds.clear();
   for (const Ptr<EcsEntity> unit : units) {
-    targets.push_back(
-        {unit, &*unit->Get<TransformComponent>(), unit->Get<ColliderComponent>(), &*unit->Get<TeamComponent>()});
+    const Ptr<TransformComponent> transform = unit->Get<TransformComponent>();
+    transform->Watch();
+    targets.push_back({unit, &*transform, unit->Get<ColliderComponent>(), &*unit->Get<TeamComponent>()});
     targetIds.push_back(unit->id);
   }
   bounds.Reset(Count(targets));
@@ -69,6 +70,8 @@ void BulletTriggers::UpdateContact(EcsEntity& bullet, ColliderComponent& shape, 
 
   const auto& event = touches ? PhyEvents::Bullet_Unit_TriggerEnter : PhyEvents::Bullet_Unit_TriggerExit;
   if (event.IsEmpty()) return;
+  // A hit may move or resize any unit; the shapes of units are set when they are made.
+  const std::uint64_t changesBefore = TransformComponent::WatchedChanges();
   event.Emit(&bullet, target.entity);
-  boundsAreStale = true;  // A hit may move or resize any unit.
+  if (TransformComponent::WatchedChanges() != changesBefore) boundsAreStale = true;
 }

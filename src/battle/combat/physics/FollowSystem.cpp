@@ -23,7 +23,7 @@ bool FollowSystem::Follow(EcsEntity& follower, const FollowComponent& follow) {
 
   TransformComponent& own = *follower.Get<TransformComponent>();
   const TransformComponent& followed = *target->Get<TransformComponent>();
-  own.pos = followed.pos;
+  own.MoveTo(followed.pos);
   if (follow.followRotation) own.eulerAngles = followed.eulerAngles;
   if (follow.followOrder && follower.Has<CommonEffectComponent>() && target->Has<CommonEffectComponent>())
     follower.Get<CommonEffectComponent>()->SetOrder(*target->Get<CommonEffectComponent>());

@@ -51,10 +51,12 @@ void PhySystem::FixedUpdate() {
 void PhySystem::RigidDeal(float deltaTime) {
   for (const Ptr<EcsEntity> entity : bodies.GetEntitys()) {
     FRigidComponent& body = *entity->Get<FRigidComponent>();
-    Vec3& pos = entity->Get<TransformComponent>()->pos;
+    TransformComponent& transform = *entity->Get<TransformComponent>();
     if (body.useGravity && !body.isGround) body.vec.y = std::max(body.vec.y + body.gravity * deltaTime, kFastestFall);
-    pos += body.vec * deltaTime;
-    if (body.useGround && RestOnGround(body, pos) && body.landAndRemoveRigid) entity->Remove<FRigidComponent>();
+    Vec3 pos = transform.pos + body.vec * deltaTime;
+    const bool landed = body.useGround && RestOnGround(body, pos);
+    transform.MoveTo(pos);
+    if (landed && body.landAndRemoveRigid) entity->Remove<FRigidComponent>();
   }
 }
 
@@ -66,12 +68,14 @@ void PhySystem::ColliderWithMap() {
   for (const Ptr<EcsEntity> entity : units.GetEntitys()) {
     const Ptr<FRigidComponent> body = entity->Get<FRigidComponent>();
     if (!body) continue;
-    Vec3& pos = entity->Get<TransformComponent>()->pos;
+    TransformComponent& transform = *entity->Get<TransformComponent>();
+    Vec3 pos = transform.pos;
     if (body->useSceneLimit) {
       pos.x = Clamp(pos.x, PhyUtility::mapSizeXLeft, PhyUtility::mapSizeXRight);
       pos.z = Clamp(pos.z, PhyUtility::mapSizeYBottom, PhyUtility::mapSizeYTop);
     }
     pos.x = KeptInLane(pos.x, body->useTrack);
+    transform.MoveTo(pos);
   }
 }
 

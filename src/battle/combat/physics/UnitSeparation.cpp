@@ -34,11 +34,11 @@ void UnitSeparation::Separate(const Body& a, const Body& b) {
 
   const Vec3 push = Normalized(Vec3(apart.x, 0, apart.z)) * overlap;
   if (a.rigid->isCanNotPush == b.rigid->isCanNotPush) {
-    a.transform->pos += push / 2.0f;
-    b.transform->pos -= push / 2.0f;
+    a.transform->MoveBy(push / 2.0f);
+    b.transform->MoveBy(-(push / 2.0f));
   } else if (b.rigid->isCanNotPush) {
-    a.transform->pos += push;
+    a.transform->MoveBy(push);
   } else {
-    b.transform->pos -= push;
+    b.transform->MoveBy(-(push));
   }
 }

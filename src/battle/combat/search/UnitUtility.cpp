@@ -1,5 +1,7 @@
 #include "battle/combat/search/UnitUtility.h"
 
+#include "battle/combat/search/UnitGrid.h"
+
 #include <limits>
 
 #include "ecs/components/ColliderComponent.h"
@@ -30,13 +32,29 @@ bool IsWaiting(const EcsEntity& unit) {
   return manpower && !manpower->useManpower;
 }
 
+bool IsOnSide(const EcsEntity& unit, Side side, int team, int myGroup) {
+  const TeamComponent& membership = *unit.Get<TeamComponent>();
+  return (membership.teamId == team) == (side == Side::kFriends) && membership.GroupKnow(myGroup);
+}
+
+bool IsLivingOnSide(const EcsEntity& unit, Side side, int team, int myGroup) {
+  return IsOnSide(unit, side, team, myGroup) && !unit.Get<UnitComponent>()->isDead;
+}
+
 template <class Visit>
 void ForEachLiving(Side side, int team, int myGroup, Visit visit) {
   for (const Ptr<EcsEntity> entity : GameCore::World()->GetEntitys<TeamComponent, UnitComponent>()) {
-    const TeamComponent& membership = *entity->Get<TeamComponent>();
-    if ((membership.teamId == team) != (side == Side::kFriends) || !membership.GroupKnow(myGroup)) continue;
-    if (!entity->Get<UnitComponent>()->isDead) visit(*entity);
+    if (IsLivingOnSide(*entity, side, team, myGroup)) visit(*entity);
   }
+}
+
+/// Up to date with the world's units as they stand.
+UnitGrid& GridOfUnits() {
+  static UnitGrid grid;
+  constexpr int kUnits[] = {TeamComponent::ID, UnitComponent::ID};
+  constexpr int kWalls[] = {WallComponent::ID};
+  grid.Update(GameCore::World()->GetGroup(kUnits), GameCore::World()->GetGroup(kWalls));
+  return grid;
 }
 
 template <class Accepts>
@@ -48,11 +66,13 @@ UnitList CollectLiving(Side side, int team, int myGroup, Accepts accepts) {
   return found;
 }
 
+/// Neither a king nor a unit that waits for manpower.
+bool IsActiveFriend(const EcsEntity& unit) { return !unit.Has<KingComponent>() && !IsWaiting(unit); }
+
 template <class Accepts>
 UnitList CollectActiveFriends(int team, int myGroup, Accepts accepts) {
-  return CollectLiving(Side::kFriends, team, myGroup, [&](const EcsEntity& unit) {
-    return !unit.Has<KingComponent>() && !IsWaiting(unit) && accepts(unit);
-  });
+  return CollectLiving(Side::kFriends, team, myGroup,
+                       [&](const EcsEntity& unit) { return IsActiveFriend(unit) && accepts(unit); });
 }
 
 bool AnyUnit(const EcsEntity&) { return true; }
@@ -99,12 +119,12 @@ Ptr<EcsEntity> GetNestEnemy(Ptr<EcsEntity> caller, int team, int myGroup) {
 
 Ptr<EcsEntity> GetNestEnemyByfilterHit(Ptr<EcsEntity> caller, int team, int filterHitId, int myGroup) {
   const Vec3 from = PlaceOf(*caller);
-  Closest<EcsEntity*> nearest;
-  ForEachLiving(Side::kEnemies, team, myGroup, [&](EcsEntity& enemy) {
+  return GridOfUnits().Nearest(from, [&](const EcsEntity& enemy) {
     const UnitComponent& unit = *enemy.Get<UnitComponent>();
-    if (!unit.IsGhost() && !unit.isKing && enemy.id != filterHitId) nearest.Offer(&enemy, ReachTo(enemy, from));
+    const bool counts = IsLivingOnSide(enemy, Side::kEnemies, team, myGroup) && !unit.IsGhost() && !unit.isKing &&
+                        enemy.id != filterHitId;
+    return counts ? ReachTo(enemy, from) : std::numeric_limits<float>::quiet_NaN();
   });
-  return nearest.best;
 }
 
 UnitList GetNestEnemyList(Ptr<EcsEntity> caller, int team, int myGroup) {
@@ -114,8 +134,10 @@ UnitList GetNestEnemyList(Ptr<EcsEntity> caller, int team, int myGroup) {
 
 UnitList GetNestEnemyListByRange(Ptr<EcsEntity> caller, int team, float range, int myGroup) {
   const Vec3 from = PlaceOf(*caller);
-  const auto isInRange = [&](const EcsEntity& unit) { return ReachTo(unit, from) <= range; };
-  return SortedByDistance(CollectLiving(Side::kEnemies, team, myGroup, isInRange), from, SortOrder::kNearestFirst);
+  UnitList enemies = GridOfUnits().Within(from, range, [&](const EcsEntity& unit) {
+    return IsLivingOnSide(unit, Side::kEnemies, team, myGroup) && ReachTo(unit, from) <= range;
+  });
+  return SortedByDistance(std::move(enemies), from, SortOrder::kNearestFirst);
 }
 
 UnitList GetFarthestEnemyList(Ptr<EcsEntity> caller, int team, int myGroup) {
@@ -125,8 +147,10 @@ UnitList GetFarthestEnemyList(Ptr<EcsEntity> caller, int team, int myGroup) {
 
 UnitList GetNestFirendListByRange(Ptr<EcsEntity> caller, int team, float range, int myGroup, bool needSort) {
   const Vec3 from = PlaceOf(*caller);
-  UnitList friends = CollectActiveFriends(
-      team, myGroup, [&](const EcsEntity& unit) { return Distance(PlaceOf(unit), from) <= range; });
+  UnitList friends = GridOfUnits().Within(from, range, [&](const EcsEntity& unit) {
+    return IsLivingOnSide(unit, Side::kFriends, team, myGroup) && IsActiveFriend(unit) &&
+           Distance(PlaceOf(unit), from) <= range;
+  });
   if (!needSort) return friends;
   return SortedByDistance(std::move(friends), from, SortOrder::kNearestFirst);
 }

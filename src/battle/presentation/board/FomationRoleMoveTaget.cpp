@@ -31,7 +31,7 @@ void FomationRoleMoveTaget::OnUpdate() {
     fingerTime = 0;
     dragFingger = fingerStartPos;
   }
-  followFingerEntity->Get<TransformComponent>()->pos = dragFingger;
+  followFingerEntity->Get<TransformComponent>()->MoveTo(dragFingger);
 }
 
 void FomationRoleMoveTaget::MoveHand() {

@@ -31,8 +31,8 @@ void ShadowSystem::FixedUpdate() {
 
     const TransformComponent& owner = *entity->Get<TransformComponent>();
     TransformComponent& place = *blob->Get<TransformComponent>();
-    place.pos = {owner.pos.x + shadow.offset.x, 0, owner.pos.z + shadow.offset.y};
-    place.scale = Vec3(shadow.shadowScale);
+    place.MoveTo({owner.pos.x + shadow.offset.x, 0, owner.pos.z + shadow.offset.y});
+    place.Resize(Vec3(shadow.shadowScale));
     place.eulerAngles.y = owner.eulerAngles.y;
   }
 }

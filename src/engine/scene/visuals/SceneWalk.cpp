@@ -27,9 +27,13 @@ void SceneWalk::Visit(const Node& node, const Inherited& above, std::vector<Item
   Inherited state = Descend(node, above);
   if (state.tint.a <= 0) return;
 
-  const Ptr<SortGroup> group = node.Get<SortGroup>();
-  if (!group) return VisitContents(node, state, list);
-  if (As<Canvas>(group)) state.unitsPerPixel = 1;
+  const auto isGroup = [](const auto& behaviour) {
+    return behaviour->HowDrawn() == Behaviour::Drawn::kSortGroup || behaviour->HowDrawn() == Behaviour::Drawn::kCanvas;
+  };
+  const auto found = std::ranges::find_if(node.behaviours, isGroup);
+  if (found == node.behaviours.end()) return VisitContents(node, state, list);
+  const auto* group = static_cast<const SortGroup*>(found->get());
+  if (group->HowDrawn() == Behaviour::Drawn::kCanvas) state.unitsPerPixel = 1;
   if (!group->IsRunning()) return VisitContents(node, state, list);
 
   state.depthIsFixed = true;
@@ -39,9 +43,9 @@ void SceneWalk::Visit(const Node& node, const Inherited& above, std::vector<Item
 
 void SceneWalk::VisitContents(const Node& node, const Inherited& state, std::vector<Item>& list) {
   for (const auto& behaviour : node.behaviours) {
-    const auto* visual = dynamic_cast<const Visual*>(behaviour.get());
-    if (visual && visual->IsRunning() && lens.IsInFront(state.transform.origin))
-      list.push_back({visual, visual, state});
+    if (behaviour->HowDrawn() != Behaviour::Drawn::kVisual) continue;
+    const auto* visual = static_cast<const Visual*>(behaviour.get());
+    if (visual->IsRunning() && lens.IsInFront(state.transform.origin)) list.push_back({visual, visual, state});
   }
   for (const auto& child : node.children) {
     if (child->active && !child->inUi) Visit(*child, state, list);

@@ -39,16 +39,30 @@ class Sorted : public Behaviour {
 
   void ReadFields(json::FieldReader& reader) override;
   void CopyFields(const Behaviour& original, const NodeCopy& copy) override;
+
+ protected:
+  explicit Sorted(Drawn drawn) : Behaviour(drawn) {}
 };
 
 /// Makes its node and all under it one thing in the drawing order. Inside, ties go by the order of the tree.
-class SortGroup : public Sorted {};
+class SortGroup : public Sorted {
+ public:
+  SortGroup() : Sorted(Drawn::kSortGroup) {}
+
+ protected:
+  explicit SortGroup(Drawn drawn) : Sorted(drawn) {}
+};
 
 /// A sort group whose pictures and labels are measured in pixels. Scale its node to size it: 1/32 is natural size.
-class Canvas : public SortGroup {};
+class Canvas : public SortGroup {
+ public:
+  Canvas() : SortGroup(Drawn::kCanvas) {}
+};
 
 class Visual : public Sorted {
  public:
+  Visual() : Sorted(Drawn::kVisual) {}
+
   Color color{1, 1, 1, 1};
   /// Shared with whoever else holds it, copies of this visual included. Null draws plainly.
   std::shared_ptr<Material> material;

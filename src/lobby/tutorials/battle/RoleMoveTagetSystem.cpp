@@ -17,7 +17,7 @@ class RoleMoveTagetSystem : public EcsSystem {
       if (!held) continue;
 
       Advance(drift, held->pos, *ghost->Get<Render3DComponent>());
-      ghost->Get<TransformComponent>()->pos = drift.dragFingger;
+      ghost->Get<TransformComponent>()->MoveTo(drift.dragFingger);
     }
   }
 

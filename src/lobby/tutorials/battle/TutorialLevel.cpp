@@ -96,7 +96,7 @@ void ShowLessonTip(std::string_view key) {
 
 void SettleCamera() {
   const Ptr<EcsEntity> camera = GameCore::World()->GetSingleCompoentEntity<CameraComponent>();
-  camera->Get<TransformComponent>()->pos = camera->Get<CameraComponent>()->targetPos;
+  camera->Get<TransformComponent>()->MoveTo(camera->Get<CameraComponent>()->targetPos);
 }
 
 void ExplainManpowerGears() {

@@ -65,8 +65,8 @@ void DragHint::CarryFollowers(bool shown) const {
   }
   if (followFingerEntity.IsAlive()) {
     followFingerEntity->Get<Render3DComponent>()->render = shown;
-    followFingerEntity->Get<TransformComponent>()->pos =
-        FormatioUtility::ScreenToWorldPosition(UIModule::Instance()->UiScreenPosToScreenPosition(finger));
+    followFingerEntity->Get<TransformComponent>()->MoveTo(
+        FormatioUtility::ScreenToWorldPosition(UIModule::Instance()->UiScreenPosToScreenPosition(finger)));
   }
 }
 

@@ -41,7 +41,7 @@ TEST_F(AttackActionsTest, EachAttackStrikesAtItsMomentsAndTargets) {
 }
 
 TEST_F(AttackActionsTest, OnlyARangedUnitLosesItsShotWhenTheTargetLeaves) {
-  PosOf(enemy).z = 11;
+  MovePosOf(enemy, {PosOf(enemy).x, PosOf(enemy).y, 11});
   Give("ShotAction", Attack());
   Fight(1);
   EXPECT_EQ(shots.size(), 1u);
@@ -94,7 +94,7 @@ TEST_F(AttackActionsTest, BulletSwapsChainAndFollowTheirStarSwitches) {
 }
 
 TEST_F(AttackActionsTest, AVolleyLeavesFromTheTurnedMuzzle) {
-  PosOf(enemy) = {5, 0, 0};
+  MovePosOf(enemy, {5, 0, 0});
   hero->Add<ShotPointComponent>()->shotpos = {1, 2, 0};
   Give("VolleyAction", Attack(1));
   Fight(0.5f);

@@ -29,7 +29,7 @@ class BossStrikesTest : public BoardTest {
 
   Ptr<BuffBase> Launch(std::string_view buff) {
     carrier = Spawn<TransformComponent>();
-    PosOf(carrier) = {0, 0, 20};
+    MovePosOf(carrier, {0, 0, 20});
     BuffUtility::AddBuffToTarget(carrier, buff, true, BuffBase::kPermanent, {.f3 = 2});
     return BuffUtility::GetBuff(carrier, buff);
   }
@@ -147,7 +147,7 @@ TEST_F(BossStrikesTest, StrikesOutliveTheirGear) {
 TEST_F(BossStrikesTest, ABossCastsOncePerShareOfHealthLost) {
   const auto boss = Spawn<TransformComponent, UnitComponent, FRigidComponent, AnimatorComponent>();
   BuffUtility::AddBuffToTarget(boss, "VortexFall", true, BuffBase::kPermanent, {.f1 = 25});
-  PosOf(boss).z = 20;
+  MovePosOf(boss, {PosOf(boss).x, PosOf(boss).y, 20});
   UnitOf(boss)->hp = 45;
   int casts = 0;
   for (int step = 0, newest = boss->id; step < 300; ++step) {

@@ -80,7 +80,7 @@ TEST_F(SupportBuffsTest, AnInterruptedFearShotIsTriedAgain) {
   Give("Woodenhead");
   Upgrade("Woodenhead", "Fear", {.f1 = 2, .f2 = 30, .f3 = 4});
   StrikeHero();
-  PosOf(hero) = {};
+  MovePosOf(hero, {});
   Fight(0.1f);
   Interrupt();
   Fight(2);

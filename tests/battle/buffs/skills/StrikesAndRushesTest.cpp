@@ -63,8 +63,8 @@ TEST_F(StrikesAndRushesTest, SkillsFireWhatTheirNumbersSayAndThenFreeTheirCarrie
     SCOPED_TRACE(c.name);
     Restart();
     Spawn<TransformComponent, WallComponent>();
-    PosOf(hero).z = 12;
-    PosOf(enemy).z = 15;
+    MovePosOf(hero, {PosOf(hero).x, PosOf(hero).y, 12});
+    MovePosOf(enemy, {PosOf(enemy).x, PosOf(enemy).y, 15});
     Give(c.name, c.params);
     Fight(c.seconds);
     EXPECT_THAT(Each(&Shot::Damage), Near(c.damage));
@@ -75,11 +75,11 @@ TEST_F(StrikesAndRushesTest, SkillsFireWhatTheirNumbersSayAndThenFreeTheirCarrie
 
 TEST_F(StrikesAndRushesTest, ABeamNeedsRoomAndReachesTheWall) {
   Spawn<TransformComponent, WallComponent>();
-  PosOf(hero).z = 10.8f;
+  MovePosOf(hero, {PosOf(hero).x, PosOf(hero).y, 10.8f});
   Give("BigLazer", {.f1 = 9, .f3 = 35, .f4 = 1, .f5 = 1});
   Fight(2);
   EXPECT_TRUE(shots.empty());
-  PosOf(hero).z = 11;
+  MovePosOf(hero, {PosOf(hero).x, PosOf(hero).y, 11});
   Fight(0.5f);
   EXPECT_FLOAT_EQ(ScaleOf(shots.at(0).entity).z, 12);
 }
@@ -100,7 +100,7 @@ TEST_F(StrikesAndRushesTest, MovementSkillsEndWhereTheyShouldAndFreeTheirCarrier
     SCOPED_TRACE(c.name);
     Restart();
     AlwaysRoll(0.5);
-    PosOf(enemy).z = 8;
+    MovePosOf(enemy, {PosOf(enemy).x, PosOf(enemy).y, 8});
     UnitOf(hero)->speed = 10;
     hero->Get<AIComponent>()->inCityTargetPos = {1, 0, 0};
     const Ref<BuffBase> buff = Give(c.name, c.params);
