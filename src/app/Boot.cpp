@@ -15,6 +15,7 @@
 #include "kernel/input/InputModule.h"
 #include "kernel/resources/ResModule.h"
 #include "kernel/ui/UIModule.h"
+#include "kernel/ui/global/SaveNoticeUI.h"
 #include "services/platform/PlatformModule.h"
 #include "services/requests/NetModule.h"
 #include "toolkit/Root.h"
@@ -37,6 +38,7 @@ BuildSettings ReadSettings(const LaunchOptions& options) {
 }
 
 void EndGame() {
+  Application::SetCloseQuestion(nullptr);
   GameCore::Shutdown();
   ui::Root::Shutdown();
   kernel.reset();
@@ -62,5 +64,6 @@ void BootGame(const LaunchOptions& options, std::unique_ptr<InitModule> startUp)
   kernel->AddModule(std::make_unique<PlatformModule>());
   kernel->AddModule(std::move(startUp));
   Application::onShutdown.Add(*kernel, EndGame);
+  Application::SetCloseQuestion(SaveNoticeUI::AskBeforeClosing);
   kernel->Start();
 }

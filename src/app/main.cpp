@@ -3,6 +3,7 @@
 #include "Version.h"
 #include "app/Boot.h"
 #include "engine/window/Engine.h"
+#include "engine/window/Window.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ int main(int count, char** words) {
     Run(Arguments(count, words));
     return 0;
   } catch (const std::exception& error) {
+    // Started from a desktop menu, the game has no terminal to print to.
     fmt::print(stderr, "cogkeep: {}\n", error.what());
+    Window::ShowMessage("Cogkeep", error.what());
     return 1;
   }
 }

@@ -89,18 +89,37 @@ void InitModule::OnLogin(const Login_ResponeData& answer) {
 void InitModule::Finish() {
   TrackSdkUtility::subpackage_load_finish(ToInt64(Time::RealTime() - loadTime));
   UI_Utility::HideLoading();
-  Finish_DataModule();
+  if (!Finish_DataModule()) {
+    UI_Utility::ShowLoading(100);
+    return UI_Utility::ShowCheckDialog("资源加载失败请检查网络后重试.", [this] { ReadTablesAgain(); });
+  }
   Finish_PlatForm();
   CreatGameCore();
   InitOver();
 }
 
-void InitModule::Finish_DataModule() {
-  ParseTables();
+// A save is never loaded against tables that could not be read: it would seem to name nothing that they know.
+bool InitModule::Finish_DataModule() {
+  if (!ParseTables()) return false;
   DataModule::Instance()->GetUser()->LoadData();
+  return true;
 }
 
-void InitModule::ParseTables() { DataModule::Instance()->GetLocal()->Init(); }
+bool InitModule::ParseTables() {
+  unreadableTables = DataModule::Instance()->GetLocal()->Init();
+  return unreadableTables.empty();
+}
+
+void InitModule::ReadTablesAgain() {
+  ResDataCreator tables(ResTag::kDefault);
+  for (const std::string& path : unreadableTables) {
+    ResModule::Instance()->Forget(path);
+    tables.AddJson(path);
+  }
+  UI_Utility::ShowLoading(0);
+  ResModule::Instance()->StartLoad(
+      this, std::move(tables), [this] { StartFinish(); }, [this] { OnMainResLoadErro(); }, UI_Utility::ShowLoading);
+}
 
 void InitModule::Finish_PlatForm() {
   if (const auto platform = PlatformModule::Instance()->GetPlatform()) platform->LoadConfig();

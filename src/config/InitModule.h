@@ -1,6 +1,9 @@
 // Turns a started kernel into a running game: loads packages and tables, logs in, loads the save, creates the core.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "kernel/ModuleBase.h"
 
 class ResDataCreator;
@@ -21,7 +24,8 @@ class InitModule : public Module<InitModule> {
 
  protected:
   virtual void QueueMainRes(ResDataCreator& mainRes);
-  virtual void ParseTables();
+  /// False if a table's file could not be read at all.
+  virtual bool ParseTables();
   virtual void CreatGameCore();
 
  private:
@@ -30,10 +34,12 @@ class InitModule : public Module<InitModule> {
   void OnMainResLoadErro();
   void OnLogin(const Login_ResponeData& answer);
   void Finish();
-  void Finish_DataModule();
+  bool Finish_DataModule();
+  void ReadTablesAgain();
   void Finish_PlatForm();
 
-  Scope login;          ///< A restart drops the answer to the login before it.
+  Scope login;  ///< A restart drops the answer to the login before it.
+  std::vector<std::string> unreadableTables;
   double loadTime = 0;  ///< The engine's real time when this load began.
   bool resLoadOver = false;
   bool isFinish = false;

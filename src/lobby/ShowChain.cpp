@@ -204,6 +204,8 @@ bool ShowChain::DealUnlockBtn() {
 bool ShowChain::DealNeedShowUIList() {
   const std::optional<ScreenQueue::Entry> next = queue.TakeNext();
   if (!next) return false;
+  // Settled meanwhile from the endless page.
+  if (next->uiName == "EndlessSeasonUI" && !UserEndlessData_Utility::IsShowEndlessSeasonUI()) return true;
 
   if (next->uiName == "HeroUI") {
     BottomUI::RequestTab(LobbyTab::kHero);

@@ -6,6 +6,7 @@
 #include "config/ConfigModule.h"
 #include "config/DeviceLanguage.h"
 #include "config/InitModule.h"
+#include "config/tables/units/HeroData.h"
 #include "ecs/game/GameCore.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/text/Fonts.h"
@@ -14,8 +15,10 @@
 #include "kernel/ResPath.h"
 #include "kernel/resources/ResModule.h"
 #include "kernel/ui/global/DialogUI.h"
+#include "playerdata/inventory/UserItemData_Utility.h"
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
+#include "playerdata/save/UserDataHandler.h"
 #include "tests/support/ConsoleLines.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LoopbackServer.h"
@@ -61,6 +64,28 @@ TEST_F(StartUpTest, AFailedLoadCanBeTriedAgain) {
   PressOK();
   WaitUntil([] { return GameCore::Instance() != nullptr; });
   EXPECT_EQ(Drive("screens"), "\n");
+}
+
+TEST_F(StartUpTest, AnUnreadableTableIsReadAgainBeforeTheSaveIsLoaded) {
+  Launch();
+  const std::string path = ResPath::GetJsonPath("HeroData");
+  ResModule::Instance()->Forget(path);
+  ResModule::Instance()->AddResToLib(
+      path, std::make_shared<Asset>(Asset{.address = path, .text = "{\"HeroDataList\": ["}), ResTag::kDefault);
+  const auto stored = [] { return KeyValueStore::Instance().GetText(UserDataHandler::userSaveKey); };
+  const std::string save = stored();
+
+  KernelContr::Restart();
+  Wait(1);
+  EXPECT_EQ(TakeErrors().size(), 1u);  // The file's mistake, with its place.
+  EXPECT_EQ(Drive("screens"), "DialogUI LoadingUI\n");
+  EXPECT_EQ(GetUI<DialogUI>()->view->m_window->m_info->Text(), "资源加载失败请检查网络后重试.");
+  EXPECT_TRUE(stored() == save);  // Not held against an empty table of heroes.
+
+  PressOK();
+  WaitUntil([] { return !IsShown("LoadingUI"); });
+  EXPECT_TRUE(HeroDataHandler::Instance().Find("10002"));
+  EXPECT_TRUE(UserItemData_Utility::GetItem("10002"));
 }
 
 TEST_F(StartUpTest, ARefusedLoginCanBeTriedAgain) {

@@ -1,9 +1,11 @@
 // The save from the store, with its migration, and from the developers' import: a mutant is either a save that the
-// game goes on with, or it is refused with an error and nothing of the old save is lost.
+// game goes on with, all of whose lobby screens open, or it is refused with an error and nothing of the old save is
+// lost.
 #include "engine/net/Encoding.h"
 #include "engine/store/KeyValueStore.h"
 #include "kernel/KernelContr.h"
 #include "tests/fuzz/Fuzzer.h"
+#include "tests/support/LobbyTour.h"
 #include "tests/support/PlayerTest.h"
 #include "ui/screens/profile/debug/GMSaves.h"
 
@@ -11,6 +13,11 @@ namespace {
 
 class SaveFuzzTest : public PlayerTest {
  protected:
+  SaveFuzzTest() {
+    Set("IsGuidance", "false");
+    startsFirstGame = true;
+  }
+
   static KeyValueStore& Store() { return KeyValueStore::Instance(); }
   static std::string StoredSave() { return Store().GetText(UserDataHandler::userSaveKey); }
 
@@ -20,17 +27,14 @@ class SaveFuzzTest : public PlayerTest {
     return seeds;
   }
 
-  /// Runs a few frames of the lobby on the loaded save; what it logs fails the test.
-  void Play() {
-    Step(3);
-    Wait(0.5);
-  }
+  /// Opens each of the lobby's screens on the loaded save; an error that it logs fails the test.
+  void Play() { Drive(kLobbyTour); }
 };
 
 TEST_F(SaveFuzzTest, AStoredSaveLoadsOrIsKeptAside) {
   fuzz::Fuzz("stored-save", Seeds(), [this](const std::string& text) {
     Store().SetText(UserDataHandler::userSaveKey, text);
-    LoadAt(Now());
+    KernelContr::Restart();
     const std::vector<std::string> errors = TakeErrors();
     if (!errors.empty()) {
       ASSERT_EQ(errors.size(), 1u) << errors.back();
@@ -49,14 +53,15 @@ TEST_F(SaveFuzzTest, AnImportReplacesTheSaveOnlyWithAWholeOne) {
   const auto import = [this](const std::string& packed) {
     const std::string before = UserDataToJson(UserDoc());
     GMSaves::Import(packed);
-    Play();
+    Step(3);
     const std::string after = UserDataToJson(UserDoc());
     const std::optional<std::string> bytes = Base64Decode(packed);
     const std::optional<std::string> json = bytes ? Gunzip(*bytes) : std::nullopt;
     if (!json || !ParseUserData(*json).document) {
-      EXPECT_EQ(after, before);
+      EXPECT_TRUE(after == before);
     }
     ASSERT_TRUE(ParseUserData(StoredSave()).document);
+    Play();
   };
   std::vector<std::string> packedSeeds = fuzz::Corpus("import");
   packedSeeds.push_back(GMSaves::Export());

@@ -61,11 +61,13 @@ TEST_F(SaveTest, AnUnreadableSaveIsReportedAndKept) {
   const std::string broken[] = {
       good.substr(0, good.size() / 2),
       ReplaceAll(good, R"("itemList":[)", R"("itemList":[7,)"),
-      ReplaceAll(good, R"("banGuide":false)", R"("banGuide":"no")"),
       std::string(100000, '['),
       "{\"name\":\"\xff\"}",
       "{}",
       "null",
+      ReplaceAll(good, R"("itemList":[)", R"("itemList":null,"x":[)"),
+      ReplaceAll(good, R"("itemList":[)", R"("itemList":{},"x":[)"),
+      ReplaceAll(good, R"("castle":{)", R"("castle":null,"x":{)"),
   };
   for (const std::string& text : broken) {
     Store().SetText(UserDataHandler::userSaveKey, text);
@@ -78,13 +80,33 @@ TEST_F(SaveTest, AnUnreadableSaveIsReportedAndKept) {
   }
 }
 
-TEST_F(SaveTest, NullsAndUnknownFieldsDoNoHarm) {
-  Store().SetText(UserDataHandler::userSaveKey, R"({"future": 1, "name": null, "castle": null, "taskList": [null],
-    "itemList": [null, {"uuid": "Gem", "type": "Gem", "count": 9, "data": null}], "kvDatas": [null, {"key": "A", "list": null}],
+TEST_F(SaveTest, NullsInListsAndUnknownFieldsDoNoHarm) {
+  Store().SetText(UserDataHandler::userSaveKey, R"({"future": 1, "taskList": [null],
+    "itemList": [null, {"uuid": "Gem", "type": "Gem", "count": 9}], "kvDatas": [null, {"key": "A"}],
     "levelProgress": {"nowLevelID": "10001", "unLockLevels": ["10001"]}, "heroGroup": {"groups": ["||Lock|Lock|Lock"]}})");
   LoadAt(Now());
   EXPECT_EQ(Owned("Gem"), 9);
-  EXPECT_EQ(UserDoc().castle.level, 1);
+  EXPECT_FALSE(Store().Has(UserDataHandler::kBackupKey));
+}
+
+TEST_F(SaveTest, AValueThatCannotBeReadTakesItsDefaultWhileTheRestLoadsAndTheTextIsKept) {
+  const ConsoleLines log;
+  const std::string bad[] = {R"("count": 1.5)", R"("count": 2147483648)", R"("count": "7")", R"("count": null)",
+                             R"("count": 0, "getIndex": 4102444800)"};
+  for (const std::string& value : bad) {
+    const std::string text = R"({"itemList": [{"uuid": "Gem", "type": "Gem", "count": 9},
+      {"uuid": "Coin", "type": "Coin", )" +
+                             value + R"(}], "taskList": [{"id": "Day_1", )" + value + R"(}],
+      "levelProgress": {"nowLevelID": "10001", "unLockLevels": ["10001"]}, "heroGroup": {"groups": ["||Lock|Lock|Lock"]}})";
+    Store().SetText(UserDataHandler::userSaveKey, text);
+    LoadAt(Now());
+    EXPECT_EQ(Owned("Gem"), 9) << value;
+    EXPECT_EQ(Owned("Coin"), 0) << value;
+    EXPECT_TRUE(Store().GetText(UserDataHandler::kBackupKey) == text) << value;
+    Store().Delete(UserDataHandler::kBackupKey);
+  }
+  EXPECT_TRUE(Contains(log.text, "itemList[1].count: expected a whole number")) << log.text;
+  EXPECT_TRUE(Contains(log.text, "taskList[0].getIndex: 4102444800 is out of range")) << log.text;
 }
 
 TEST_F(SaveTest, AbsurdLevelsInASeatedHeroLoadAtOnce) {
@@ -116,6 +138,14 @@ TEST_F(SaveTest, AnUploadCountsTheVersionAndLogsNoSecret) {
   User().CloudSave(false);
   EXPECT_EQ(ParseUserData(StoredText()).document->dataVersion, 1);
   EXPECT_FALSE(Contains(log.text, "-account"));
+  EXPECT_FALSE(Contains(log.text, "itemList"));
+}
+
+TEST_F(SaveTest, ANewSaveIsLoggedByItsSizeAlone) {
+  const ConsoleLines log;
+  User().ClearData();
+  LoadAt(Now());
+  EXPECT_TRUE(Contains(log.text, "使用建初始玩家数据 (")) << log.text;
   EXPECT_FALSE(Contains(log.text, "itemList"));
 }
 

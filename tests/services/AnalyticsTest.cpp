@@ -105,6 +105,16 @@ TEST_F(AnalyticsTest, EachDistinctErrorIsReportedOnceUpToTheLimit) {
   EXPECT_EQ(std::ssize(Events("log_colloet")), collector.logLimit + 1);
 }
 
+TEST_F(AnalyticsTest, AnErrorReportSaysTildeForTheHomeFolder) {
+  const char* const usual = std::getenv("HOME");
+  const std::optional<std::string> home = usual ? std::optional<std::string>(usual) : std::nullopt;
+  setenv("HOME", "/home/alice/", 1);
+  TrackSdkUtility::log_colloet("Cannot save to /home/alice/.local/share/cogkeep, nor to /home/alicia or /home/alice");
+  home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
+  EXPECT_THAT(Events("log_colloet"),
+              ElementsAre(HasSubstr(R"("log":"Cannot save to ~/.local/share/cogkeep, nor to /home/alicia or ~")")));
+}
+
 /// A player in the lobby, with no coupons that would spare a video.
 class LobbyAnalyticsTest : public ServicesTest {
  protected:

@@ -12,9 +12,10 @@ class GameTest::StartUp : public InitModule {
   explicit StartUp(GameTest& test) : test(test) {}
 
  private:
-  void ParseTables() override {
-    InitModule::ParseTables();
+  bool ParseTables() override {
+    const bool read = InitModule::ParseTables();
     test.SetUpTables();
+    return read;
   }
 
   void CreatGameCore() override { test.startsFirstGame ? GameCore::Create() : GameCore::CreateIdle(); }

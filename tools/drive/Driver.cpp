@@ -22,7 +22,8 @@ double ProcessorMilliseconds() {
 
 Driver::Driver(Engine& engine, std::ostream& out) : engine(engine), out(out) {
   Console::OnLine().Add(this, [this](Console::Level level, std::string_view line) {
-    if (level == Console::Level::Error && firstError.empty()) firstError = line.substr(0, line.find('\n'));
+    if (level != Console::Level::Error || !firstError.empty()) return;
+    if (forgiven.empty() || !Contains(line, forgiven)) firstError = line.substr(0, line.find('\n'));
   });
 }
 

@@ -36,6 +36,9 @@ class Driver : public Object {
   void Tap(Vec2 position);
   void Drag(Vec2 from, Vec2 to, double seconds = 0.3);
 
+  /// A logged error that contains this text does not fail the run, until another text replaces it; empty: none.
+  void Forgive(std::string part) { forgiven = std::move(part); }
+
   void Print(std::string_view line);
   Engine& GetEngine() const { return engine; }
   /// The processor time of each frame since the last call, in milliseconds.
@@ -50,5 +53,6 @@ class Driver : public Object {
   Engine& engine;
   std::ostream& out;
   std::string firstError;
+  std::string forgiven;
   std::vector<float> frameTimes;
 };

@@ -1,5 +1,7 @@
 // Commands that read and change the player's save.
 #include "config/DataModule.h"
+#include "engine/store/Database.h"
+#include "engine/store/KeyValueStore.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/save/UserDataHandler.h"
@@ -32,5 +34,29 @@ const DriveCommand kExpectItem("expect-item UUID COUNT", "fails unless the inven
                                  if (count != words.Integer(1))
                                    throw DriveError(fmt::format("The inventory holds {}", count));
                                });
+
+constexpr const char* kChanges[] = {"INSERT", "UPDATE"};
+
+/// Another connection to the store, which adds triggers to it that refuse every write, and drops them again.
+std::unique_ptr<Database> refusal;
+
+const DriveCommand kRefuseSaves("refuse-saves", "makes every commit of the store fail, as on a disk that fails",
+                                [](Driver& driver, const Words&) {
+                                  refusal = std::make_unique<Database>(KeyValueStore::Instance().Folder() / "store.db");
+                                  for (const char* change : kChanges) {
+                                    refusal->Run(
+                                        fmt::format("CREATE TRIGGER refuse{0} BEFORE {0} ON entries "
+                                                    "BEGIN SELECT RAISE(FAIL, 'refused'); END",
+                                                    change));
+                                  }
+                                  driver.Forgive("Cannot save to");
+                                });
+
+const DriveCommand kAcceptSaves("accept-saves", "lets the store commit again", [](Driver& driver, const Words&) {
+  if (!refusal) throw DriveError("Saves are not refused");
+  for (const char* change : kChanges) refusal->Run(fmt::format("DROP TRIGGER refuse{}", change));
+  refusal.reset();
+  driver.Forgive("");
+});
 
 }  // namespace

@@ -67,11 +67,16 @@ void LocalDataHandler::LoadJson(ResDataCreator& mainRes) {
   for (const Table* table : AllTables()) queue(table->Name());
 }
 
-void LocalDataHandler::Init() {
-  for (Table* table : AllTables())
-    table->Parse(ResModule::Instance()->GetJsonText(ResPath::GetJsonPath(table->Name())));
+std::vector<std::string> LocalDataHandler::Init() {
+  std::vector<std::string> unreadable;
+  for (Table* table : AllTables()) {
+    const std::string path = ResPath::GetJsonPath(table->Name());
+    table->Parse(ResModule::Instance()->GetJsonText(path));
+    if (!table->FileWasRead()) unreadable.push_back(path);
+  }
   LoadAbTest2_B();
   LoadAbTest5_B();
+  return unreadable;
 }
 
 void LocalDataHandler::LoadAbTest2_B() {

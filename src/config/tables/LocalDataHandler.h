@@ -57,8 +57,8 @@ class LocalDataHandler {
 
   /// Adds the tables and the default save to a batch of assets.
   void LoadJson(ResDataCreator& mainRes);
-  /// Parses the loaded files, and takes up the stored A/B groups.
-  void Init();
+  /// Parses the loaded files, and takes up the stored A/B groups. Returns the paths of the files that are no table.
+  std::vector<std::string> Init();
   /// Every table, in the order of parsing.
   std::vector<Table*> AllTables();
 

@@ -15,6 +15,7 @@ bool Table::Parse(std::string_view text) {
   try {
     const json::Value file = json::Value::Parse(text);
     const std::vector<json::Value>& rows = RowsOfFile(file, name + "List");
+    fileRead = true;
     positions.clear();
     positions.reserve(rows.size());
     StartOver(rows.size());
@@ -32,6 +33,7 @@ bool Table::Parse(std::string_view text) {
     return kept == rows.size();
   } catch (const json::Error& error) {
     Console::Error("{}.json: {}", name, error.what());
+    fileRead = false;
     return false;
   }
 }

@@ -26,6 +26,8 @@ class Table {
   /// Replaces the rows by those of a file: {"<Name>List": [...]}. Logs each mistake with file, row and field, leaves
   /// out the faulty rows, and returns whether there were none. A file that is no such list changes nothing.
   bool Parse(std::string_view text);
+  /// Whether the last Parse found such a list, whatever its rows held.
+  bool FileWasRead() const { return fileRead; }
 
  protected:
   Table(const char* tableName, Keys tableKeys) : name(tableName), keys(tableKeys) {}
@@ -49,6 +51,7 @@ class Table {
   std::string name;
   Keys keys;
   std::unordered_map<std::string_view, int> positions;
+  bool fileRead = false;
 };
 
 /// Rows are constant, and stay in memory until the end of the frame in which a restart replaces them.

@@ -2,6 +2,22 @@
 
 namespace json {
 
+namespace {
+
+thread_local Salvage* activeSalvage = nullptr;
+
+}  // namespace
+
+Salvage::Salvage() : outer(std::exchange(activeSalvage, this)) {}
+Salvage::~Salvage() { activeSalvage = outer; }
+Salvage* Salvage::Active() { return activeSalvage; }
+
+void Salvage::Skip(Error error) {
+  for (auto place = path.rbegin(); place != path.rend(); ++place)
+    std::visit([&](auto at) { error.Within(at); }, *place);
+  skipped.emplace_back(error.what());
+}
+
 FieldReader::FieldReader(const Value& source, Unknown unknown) : source(source), unknown(unknown) {
   source.Expect(Value::Kind::Object);
   if (unknown == Unknown::Reject) taken.resize(source.size());

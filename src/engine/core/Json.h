@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/core/JsonValue.h"
@@ -40,12 +41,59 @@ enum class Unknown { Ignore, Reject };
 template <class T>
 struct Codec;
 
+/// A bool, number, enum or text: what a record is made of.
+template <class T>
+concept PlainValue = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
+
+/// For a document that is worth more than its parts, such as a save. While one stands on the thread, reading is
+/// stricter about shapes and gentler about values: a null where a list or record stands is refused like any other
+/// wrong kind, while a plain value that cannot be read (3.5 for a count, a text for a number, a null) keeps what
+/// its field held, and is noted here.
+class Salvage {
+ public:
+  Salvage();
+  ~Salvage();
+  Salvage(const Salvage&) = delete;
+  Salvage& operator=(const Salvage&) = delete;
+
+  /// Null while none stands.
+  static Salvage* Active();
+
+  /// Each value that was left as it was, with its path and what was wrong: "castle.level: 3.5 is no integer".
+  const std::vector<std::string>& Skipped() const { return skipped; }
+
+  void Enter(std::string_view field) { path.emplace_back(field); }
+  void Enter(size_t index) { path.emplace_back(index); }
+  void Leave() { path.pop_back(); }
+  void Skip(Error error);
+
+ private:
+  std::vector<std::variant<std::string_view, size_t>> path;
+  std::vector<std::string> skipped;
+  Salvage* outer;
+};
+
 /// Reads over what `target` holds: a missing field keeps its value, and so does a null for something that cannot be
 /// null. Throws an Error that names the faulty field.
 template <class T>
 void Read(const Value& source, T& target, Unknown unknown = Unknown::Ignore) {
+  Salvage* const salvage = Salvage::Active();
   if constexpr (!requires { Codec<T>::kNullable; }) {
-    if (source.IsNull()) return;
+    if (source.IsNull()) {
+      if (!salvage) return;
+      if constexpr (!PlainValue<T>) throw Error("null where a list or record stands");
+      return salvage->Skip(Error("null"));
+    }
+  }
+  if constexpr (PlainValue<T>) {
+    if (salvage) {
+      try {
+        Codec<T>::Read(source, target, unknown);
+      } catch (Error& error) {
+        salvage->Skip(std::move(error));
+      }
+      return;
+    }
   }
   Codec<T>::Read(source, target, unknown);
 }
@@ -119,12 +167,16 @@ void VisitNamed(Visitor& visit, const std::array<std::string_view, Count>& names
 /// Reads a member or an item, and adds its place to the path of any error.
 template <class Place, class T>
 void ReadAt(Place place, const Value& source, T& target, Unknown unknown) {
+  Salvage* const salvage = Salvage::Active();
+  if (salvage) salvage->Enter(place);
   try {
     Read(source, target, unknown);
   } catch (Error& error) {
+    if (salvage) salvage->Leave();
     error.Within(place);
     throw;
   }
+  if (salvage) salvage->Leave();
 }
 
 class FieldReader {

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace {
 
 /// How long a statement waits for another process to finish writing.
@@ -44,6 +46,17 @@ std::vector<Database::Row> Database::Query(std::string_view sql, Parameters para
   int result = SQLITE_OK;
   while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) rows.push_back(ReadRow(statement.get()));
   if (result != SQLITE_DONE) Check(result);
+  return rows;
+}
+
+std::vector<Database::Row> Database::QueryUntilFailure(std::string_view sql) {
+  std::vector<Row> rows;
+  try {
+    const Statement statement = Prepare(sql, {});
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) rows.push_back(ReadRow(statement.get()));
+  } catch (const DatabaseError&) {
+    // What was read stands; the rest of the file is beyond reach.
+  }
   return rows;
 }
 
@@ -95,12 +108,16 @@ Database::Statement Database::Prepare(std::string_view sql, Parameters parameter
   return statement;
 }
 
-void Database::Fail(const std::string& message, bool damaged) {
+void Database::Fail(const std::string& message, bool damaged, bool full) {
   // Closing folds the log into the file. A damaged pair is left as it is, for whoever tries to rescue it.
   if (damaged) sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  throw DatabaseError(message, damaged);
+  throw DatabaseError(message, damaged, full);
 }
 
 void Database::Check(int result) {
-  if (result != SQLITE_OK) Fail(sqlite3_errmsg(connection.get()), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+  if (result == SQLITE_OK) return;
+  // The primary code: a full disk may come as an I/O error of a write.
+  const int primary = result & 0xff;
+  const bool full = primary == SQLITE_FULL || (primary == SQLITE_IOERR && errno == ENOSPC);
+  Fail(sqlite3_errmsg(connection.get()), primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB, full);
 }

@@ -16,10 +16,13 @@ struct sqlite3_stmt;
 /// Thrown by every operation of a Database that fails.
 class DatabaseError : public std::runtime_error {
  public:
-  DatabaseError(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+  DatabaseError(const std::string& message, bool damaged, bool full = false)
+      : std::runtime_error(message), damaged(damaged), full(full) {}
 
   /// The file is corrupt or no database at all, as opposed to busy, full or out of reach.
   const bool damaged;
+  /// The disk has no room left.
+  const bool full;
 };
 
 /// One connection, for one thread at a time. Several processes may share the file.
@@ -35,6 +38,8 @@ class Database {
   /// Runs one statement and returns how many rows it changed.
   int Run(std::string_view sql, Parameters parameters = {});
   std::vector<Row> Query(std::string_view sql, Parameters parameters = {});
+  /// The rows that come before the first error, for reading what is left of a damaged file.
+  std::vector<Row> QueryUntilFailure(std::string_view sql);
 
   /// Keeps everything that `changes` does, or, if it or the commit throws, nothing.
   void Transaction(const std::function<void()>& changes);
@@ -53,7 +58,7 @@ class Database {
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
   Statement Prepare(std::string_view sql, Parameters parameters);
-  [[noreturn]] void Fail(const std::string& message, bool damaged);
+  [[noreturn]] void Fail(const std::string& message, bool damaged, bool full = false);
   void Check(int result);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;

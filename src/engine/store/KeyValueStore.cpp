@@ -61,13 +61,36 @@ void KeyValueStore::ReadOrSetAside() {
     Read();
   } catch (const DatabaseError& error) {
     if (!error.damaged) throw;
+    std::map<std::string, std::string, std::less<>> readable = ReadWhatIsLeft();
     logFolder.reset();
     database.reset();
     const std::filesystem::path keptAs = SetAside(folder / kStoreFileName);
-    Console::Warning("The saved game is damaged ({}). It is kept as {}, and a new one starts.", error.what(),
-                     keptAs.string());
     Read();
+    Restore(std::move(readable));
+    Console::Warning("The saved game is damaged ({}). It is kept as {}; {} of its entries could be read and go on.",
+                     error.what(), keptAs.string(), salvage->entries.size());
   }
+}
+
+// A damaged index or a damaged page of the table leaves the rest of the rows readable by a plain scan: from the
+// front up to the damage, and from the back down to it.
+std::map<std::string, std::string, std::less<>> KeyValueStore::ReadWhatIsLeft() {
+  std::map<std::string, std::string, std::less<>> readable;
+  if (!database) return readable;
+  for (const char* order : {"ASC", "DESC"}) {
+    const std::string scan = fmt::format("SELECT key, value FROM entries NOT INDEXED ORDER BY rowid {}", order);
+    for (Database::Row& row : database->QueryUntilFailure(scan)) readable.emplace(row[0], std::move(row[1]));
+  }
+  return readable;
+}
+
+void KeyValueStore::Restore(std::map<std::string, std::string, std::less<>> readable) {
+  salvage = Salvage{};
+  for (auto& [key, value] : readable) {
+    salvage->entries.push_back(key);
+    SetText(key, std::move(value));
+  }
+  if (!Flush()) throw DatabaseError("what could be read of the damaged store cannot be written", false);
 }
 
 void KeyValueStore::Read() {
@@ -110,7 +133,8 @@ void KeyValueStore::Close() {
   folder.clear();
   values.clear();
   changedKeys.clear();
-  failing = false;
+  salvage.reset();
+  failure.reset();
 }
 
 bool KeyValueStore::Has(std::string_view key) const { return values.contains(key) || composers.contains(key); }
@@ -160,12 +184,12 @@ bool KeyValueStore::Flush() {
   try {
     if (database) database->Transaction([this] { WriteChanges(); });
   } catch (const DatabaseError& error) {
-    if (!failing) Console::Error("Cannot save to {}: {}. The game keeps trying.", folder.string(), error.what());
-    failing = true;
+    if (!failure) Console::Error("Cannot save to {}: {}. The game keeps trying.", folder.string(), error.what());
+    failure = Failure{.message = error.what(), .diskFull = error.full};
     return false;
   }
   changedKeys.clear();
-  failing = false;
+  failure.reset();
   if (const auto problem = logFolder ? logFolder->TakeProblem() : std::nullopt) {
     Console::Warning("Each commit of the saved game folds its log in {} from now on: {}.", folder.string(), *problem);
     FoldLogHere();

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Database;
 class FolderLock;
@@ -18,6 +19,12 @@ class LogFolder;
 /// the end of each frame and on pause. Until it is opened, a store works in memory alone. Main thread only.
 class KeyValueStore {
  public:
+  /// What was read from a damaged file when the store was opened.
+  struct Salvage {
+    /// The keys that could be read, and so go on in the fresh file.
+    std::vector<std::string> entries;
+  };
+
   /// The game's store.
   static KeyValueStore& Instance();
 
@@ -31,6 +38,14 @@ class KeyValueStore {
   void Close();
   /// The folder that is open; empty while there is none.
   const std::filesystem::path& Folder() const { return folder; }
+  /// Why the last commit failed.
+  struct Failure {
+    std::string message;
+    bool diskFull = false;
+  };
+
+  /// Set if the file was damaged when it was opened; the damaged file is then kept aside as it was.
+  const std::optional<Salvage>& Salvaged() const { return salvage; }
 
   bool Has(std::string_view key) const;
   /// Empty for a missing key.
@@ -47,10 +62,14 @@ class KeyValueStore {
   /// Commits now; free when nothing has changed. On failure the file keeps its old state, the error is reported once,
   /// and the next flush tries again.
   bool Flush();
+  /// Set from a failed commit until one succeeds: what was changed since is not on the disk.
+  const std::optional<Failure>& CommitFailure() const { return failure; }
 
  private:
   void ReadOrSetAside();
   void Read();
+  std::map<std::string, std::string, std::less<>> ReadWhatIsLeft();
+  void Restore(std::map<std::string, std::string, std::less<>> readable);
   void Compose(std::string_view key);
   void DropComposer(std::string_view key);
   void WriteChanges();
@@ -64,5 +83,6 @@ class KeyValueStore {
   std::map<std::string, std::string, std::less<>> values;
   std::map<std::string, std::function<std::string()>, std::less<>> composers;
   std::set<std::string, std::less<>> changedKeys;
-  bool failing = false;
+  std::optional<Salvage> salvage;
+  std::optional<Failure> failure;
 };

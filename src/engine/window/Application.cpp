@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <cstdlib>
 
 #include "engine/core/Console.h"
 #include "engine/window/Engine.h"
@@ -11,6 +12,7 @@
 namespace {
 
 int targetFrameRate = 0;
+std::function<bool()> closeQuestion;
 std::string headlessClipboard;
 
 Window* CurrentWindow() { return Engine::Current() ? Engine::Current()->VisibleWindow() : nullptr; }
@@ -23,6 +25,12 @@ std::unique_ptr<T, void (*)(void*)> FreedBySdl(T* memory) {
 }  // namespace
 
 void Application::Quit() { Ptr(Engine::Current())->Quit(); }
+
+void Application::Close() {
+  if (!closeQuestion || !closeQuestion()) Quit();
+}
+
+void Application::SetCloseQuestion(std::function<bool()> keepRunning) { closeQuestion = std::move(keepRunning); }
 bool Application::IsHeadless() { return !CurrentWindow(); }
 const std::filesystem::path& Application::DataFolder() { return Ptr(Engine::Current())->Options().dataFolder; }
 
@@ -58,6 +66,23 @@ std::string Application::SystemLanguage() {
   const auto locales = FreedBySdl(SDL_GetPreferredLocales());
   if (!locales || !locales->language) return "en_US";
   return locales->country ? fmt::format("{}_{}", locales->language, locales->country) : locales->language;
+}
+
+std::string Application::WithHomeAsTilde(std::string_view text) {
+  const char* variable = std::getenv("HOME");
+  std::string_view home = variable ? variable : "";
+  while (home.ends_with('/')) home.remove_suffix(1);
+  if (home.empty()) return std::string(text);
+
+  std::string out;
+  for (size_t found = text.find(home); found != std::string_view::npos; found = text.find(home)) {
+    const size_t end = found + home.size();
+    const bool wholeFolder = end == text.size() || text[end] == '/';  // Not "/home/al" of "/home/alice".
+    out += text.substr(0, found);
+    out += wholeFolder ? std::string_view("~") : home;
+    text.remove_prefix(end);
+  }
+  return out += text;
 }
 
 bool Application::HasNetwork() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ inline Event<> onShutdown;
 
 /// Ends the program after this frame.
 void Quit();
+/// What closing the window does: quits, unless the game's question before closing keeps it running.
+void Close();
+/// `keepRunning` is asked on each Close; if it returns true, the game has taken over, and quits by Quit or not at all.
+void SetCloseQuestion(std::function<bool()> keepRunning);
 bool IsHeadless();
 const std::filesystem::path& DataFolder();
 
@@ -48,5 +53,7 @@ bool OpenLink(std::string_view url);
 std::string SystemLanguage();
 /// Whether any network interface but the loopback is up.
 bool HasNetwork();
+/// The text with "~" for the user's home folder, whose name is usually the user's own: for what leaves the machine.
+std::string WithHomeAsTilde(std::string_view text);
 
 }  // namespace Application

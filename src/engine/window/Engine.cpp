@@ -98,7 +98,7 @@ void Engine::Step(double seconds) {
   if (visible) {
     visible->PollEvents();
     SetPaused(!visible->HasFocus());
-    if (visible->WasClosed()) Quit();
+    if (visible->TakeCloseRequest()) Application::Close();
   }
   Simulate(seconds);
   if (visible && !visible->IsMinimised()) {

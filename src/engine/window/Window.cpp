@@ -71,6 +71,10 @@ Window::Window(const std::string& title, Kind kind) {
 
 Window::~Window() { Close(); }
 
+void Window::ShowMessage(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 void Window::Fail(const std::string& problem) {
   Close();
   throw StartError(problem);
@@ -116,7 +120,7 @@ void Window::PollEvents() {
 
 void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT: closed = true; break;
+    case SDL_QUIT: closeRequested = true; break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused = true;
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/render/Batcher.h"
@@ -21,8 +22,12 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
+  /// A box with the message and an OK button, for when the game cannot start. Does nothing without a desktop.
+  static void ShowMessage(const std::string& title, const std::string& message);
+
   void PollEvents();
-  bool WasClosed() const { return closed; }
+  /// Whether the player has asked to close the window since the last call.
+  bool TakeCloseRequest() { return std::exchange(closeRequested, false); }
   bool HasFocus() const { return focused; }
   bool IsMinimised() const;
   int RefreshRate() const;
@@ -43,6 +48,6 @@ class Window {
   SDL_Window* window = nullptr;
   void* context = nullptr;
   std::array<std::optional<int64_t>, 10> fingers;
-  bool closed = false;
+  bool closeRequested = false;
   bool focused = true;
 };

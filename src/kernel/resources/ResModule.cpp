@@ -65,6 +65,10 @@ void ResModule::ReleaseByTag(std::string_view tag) {
   });
 }
 
+void ResModule::Forget(std::string_view path) {
+  if (const auto found = allResList.find(path); found != allResList.end()) allResList.erase(found);
+}
+
 void ResModule::AddHttpJson(std::string_view url, std::string json) { httpJson[url] = std::move(json); }
 
 std::string ResModule::GetHttpJsonPath(std::string_view path) const {

@@ -45,6 +45,8 @@ class ResModule : public Module<ResModule> {
   /// An asset keeps the tag that it was first added with. Returns whether it was new.
   bool AddResToLib(std::string_view path, AssetHandle asset, std::string_view tag);
   void ReleaseByTag(std::string_view tag);
+  /// Drops one asset from the library, so that the next load of its path reads it afresh.
+  void Forget(std::string_view path);
 
   void AddHttpJson(std::string_view url, std::string json);
   /// The downloaded text with the same file name as `path`; empty if there is none.

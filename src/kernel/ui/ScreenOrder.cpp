@@ -136,7 +136,8 @@ constexpr ScreenSlot kGameScreens[] = {
 };
 // clang-format on
 
-constexpr ScreenSlot kGlobalScreens[] = {{"LoadingUI"}, {"DialogUI"}, {"WaitUI"}, {"TopMessageUI", kNeverTop}};
+constexpr ScreenSlot kGlobalScreens[] = {
+    {"SaveNoticeUI", kNeverTop}, {"LoadingUI"}, {"DialogUI"}, {"WaitUI"}, {"TopMessageUI", kNeverTop}};
 
 }  // namespace
 

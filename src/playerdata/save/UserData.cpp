@@ -35,12 +35,13 @@ UserData& EditUserDoc() {
 
 ParsedUserData ParseUserData(std::string_view text) {
   std::string problem;
+  const json::Salvage salvage;
   std::optional<UserData> document = json::TryParse<UserData>(text, &problem);
   if (document) problem = MissingEssential(*document);
-  if (!document || !problem.empty()) return {nullptr, problem};
+  if (!document || !problem.empty()) return {.problem = problem};
 
   DropNullRecords(*document);
-  return {std::make_shared<UserData>(std::move(*document))};
+  return {.document = std::make_shared<UserData>(std::move(*document)), .unreadable = salvage.Skipped()};
 }
 
 std::string UserDataToJson(const UserData& document) { return json::Stringify(document); }

@@ -182,9 +182,12 @@ struct ParsedUserData {
   /// Null if the text is no save that a game could go on from.
   std::shared_ptr<UserData> document;
   std::string problem;
+  /// The values that could not be read and kept their defaults, with their paths; the rest of the document stands.
+  std::vector<std::string> unreadable;
 };
 
-/// The one way from outside text (store, cloud, import) to a document.
+/// The one way from outside text (store, cloud, import) to a document. A null where a list or record stands refuses
+/// it, as any other wrong kind does.
 ParsedUserData ParseUserData(std::string_view text);
 std::string UserDataToJson(const UserData& document);
 /// The cloud copy: the same, without the endless mode's record and the daily buff heroes, which each load makes anew.

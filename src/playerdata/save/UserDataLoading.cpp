@@ -1,4 +1,6 @@
 // The start-up half of UserDataHandler.
+#include <fmt/ranges.h>
+
 #include "config/ConfigModule.h"
 #include "ecs/progress/BattleSnapshots.h"
 #include "ecs/progress/GameKnowledgeData.h"
@@ -20,6 +22,7 @@
 #include "playerdata/save/CommonData_Utility.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/save/UserDataHandler.h"
+#include "playerdata/save/UserDataTableCheck.h"
 #include "playerdata/stages/UserPratolData_Utility.h"
 #include "playerdata/stages/UserStageData_Utility.h"
 #include "playerdata/stores/UserFundData_Utility.h"
@@ -38,6 +41,13 @@ std::string KeepUnreadableSave(std::string text) {
   for (int number = 2; store.Has(key); ++number) key = fmt::format("{}_{}", UserDataHandler::kBackupKey, number);
   store.SetText(key, std::move(text));
   return key;
+}
+
+/// A new game's document, from the default table.
+std::shared_ptr<UserData> FreshDocument() {
+  ParsedUserData fresh = ParseUserData(ResModule::Instance()->GetJsonText(ResPath::GetJsonPath("UserData")));
+  if (!fresh.document) throw Fault("The default save UserData.json cannot be used: " + fresh.problem);
+  return fresh.document;
 }
 
 void ChooseHardestOpenDifficulty() {
@@ -65,6 +75,7 @@ void UserDataHandler::LoadData() {
   }
   MyTime::SetSystemTime(Timestamp_Utility::GetNowTp());
   if (!LoadStoredSave()) StartNewSave();
+  UserDataTableCheck::Check(*FreshDocument());
   OtherLoad();
   TimeLoad();
 }
@@ -80,6 +91,12 @@ bool UserDataHandler::LoadStoredSave() {
     ClearData();  // A battle in progress belongs to the save that is gone.
     return false;
   }
+  if (!stored.unreadable.empty()) {
+    Console::Warning(
+        "{} of the save's values cannot be read and take their defaults ({}). The save as it was is "
+        "kept under \"{}\".",
+        stored.unreadable.size(), fmt::join(stored.unreadable, "; "), KeepUnreadableSave(std::move(text)));
+  }
   PlatformModule::newPlayer = false;
   Adopt(std::move(stored.document));
   UserDataAdapter_Utility::Adapter();
@@ -87,12 +104,9 @@ bool UserDataHandler::LoadStoredSave() {
 }
 
 void UserDataHandler::StartNewSave() {
-  ParsedUserData fresh = ParseUserData(ResModule::Instance()->GetJsonText(ResPath::GetJsonPath("UserData")));
-  if (!fresh.document) throw Fault("The default save UserData.json cannot be used: " + fresh.problem);
-
-  SetData(std::move(fresh.document));
+  SetData(FreshDocument());
   EditUserKVData(UserDataAdapter_Utility::kVersionKey)->l = UserDataAdapter_Utility::UserDataVersion;
-  Debuger::Log("使用建初始玩家数据" + UserDataToJson(*userData));
+  Debuger::Log(fmt::format("使用建初始玩家数据 ({} bytes)", UserDataToJson(*userData).size()));
   UserFundData_Utility::SetIsNewPlayer(true);
   UserHeadData_Utility::InitData();
 }

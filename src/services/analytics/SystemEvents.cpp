@@ -6,6 +6,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Text.h"
+#include "engine/window/Application.h"
 #include "kernel/MyTime.h"
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
@@ -96,8 +97,9 @@ void subpackage_load_finish(int64_t loadTime) { Send("subpackage_load_finish", {
 void loadingpage_start() { Send("loadingpage_start", {{"loading_start_number", 1}}); }
 void loadingpage_end() { Send("loadingpage_end", {{"loading_end_number", 1}}); }
 
-void log_colloet(std::string_view log) {
+void log_colloet(std::string_view text) {
   if (!IsOn()) return;
+  const std::string log = Application::WithHomeAsTilde(text);
   Console::Debug("上报错误日志:{}", log);
   Send("log_colloet", {{"user_id", PlatformModule::openId},
                        {"version_id", Settings().GetReleaseStr()},

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -78,6 +79,30 @@ TEST_F(KeyValueStoreTest, AFailedCommitKeepsTheOldStateIsReportedOnceAndIsTriedA
   EXPECT_EQ(file.Query("SELECT * FROM entries"), (std::vector<Database::Row>{{"gems", "0"}, {"hero", "1"}}));
 }
 
+TEST_F(KeyValueStoreTest, AFullDiskIsToldApartFromOtherFailures) {
+  store.SetInt("gems", 10);
+  store.Flush();
+  Database file(folder.Path() / "store.db");
+  file.Run("CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'hero' BEGIN SELECT RAISE(FAIL, 'no'); END");
+  store.SetInt("hero", 1);
+  EXPECT_FALSE(store.Flush());
+  ASSERT_TRUE(store.CommitFailure());
+  EXPECT_FALSE(store.CommitFailure()->diskFull);
+  file.Run("DROP TRIGGER refuse");
+  EXPECT_TRUE(store.Flush());
+  EXPECT_FALSE(store.CommitFailure());
+
+  // A page limit is the one way to fill a disk here; it fails as a full one does.
+  const int pages = std::stoi(file.Query("PRAGMA page_count").at(0).at(0));
+  file.Run(fmt::format("PRAGMA max_page_count = {}", pages));
+  try {
+    file.Run("INSERT INTO entries VALUES ('big', ?)", {std::string(100000, 'b')});
+    ADD_FAILURE() << "the page limit took no effect";
+  } catch (const DatabaseError& error) {
+    EXPECT_TRUE(error.full) << error.what();
+  }
+}
+
 TEST_F(KeyValueStoreTest, DamagedFilesAreSetAsideUntouched) {
   store.SetText("save", std::string(100000, 's'));
   store.Close();
@@ -90,9 +115,32 @@ TEST_F(KeyValueStoreTest, DamagedFilesAreSetAsideUntouched) {
     folder.Write("store.db", bytes);
     Reopen();
     EXPECT_FALSE(store.Has("save"));
+    EXPECT_TRUE(store.Salvaged());
   }
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(folder.Read("store.db.damaged-" + std::to_string(i + 1)) == damaged[i]) << i;
   EXPECT_THAT(log.text, HasSubstr("store.db.damaged-3"));
+}
+
+TEST_F(KeyValueStoreTest, WhatReadsOfADamagedFileGoesOnInAFreshOne) {
+  constexpr int kPageSize = 4096;
+  constexpr int kKeyIndexPage = 3;  // After the schema and the table.
+  const std::map<std::string, std::string> entries = {
+      {"save", std::string(30000, 's')}, {"settings", "{}"}, {"snapshot", std::string(5000, 'b')}};
+  for (const auto& [key, value] : entries) store.SetText(key, value);
+  store.Close();
+  std::string bytes = folder.Read("store.db");
+  bytes.replace((kKeyIndexPage - 1) * kPageSize, kPageSize, kPageSize, '\x5a');
+  folder.Write("store.db", bytes);
+
+  Reopen();
+  ASSERT_TRUE(store.Salvaged());
+  EXPECT_EQ(store.Salvaged()->entries, (std::vector<std::string>{"save", "settings", "snapshot"}));
+  EXPECT_TRUE(folder.Read("store.db.damaged-1") == bytes);
+  EXPECT_THAT(log.text, HasSubstr("3 of its entries"));
+  store.Close();
+  Reopen();
+  EXPECT_FALSE(store.Salvaged());
+  for (const auto& [key, value] : entries) EXPECT_TRUE(store.GetText(key) == value) << key;
 }
 
 TEST_F(KeyValueStoreTest, RefusesAFolderThatIsTakenOrUnwritable) {

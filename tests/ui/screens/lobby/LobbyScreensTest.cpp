@@ -23,6 +23,7 @@
 #include "ui/screens/battle/board/ShowCombieFinalUI.h"
 #include "ui/screens/lobby/buffs/DailyBuffUI.h"
 #include "ui/screens/lobby/difficulty/OptForDifficultyUI.h"
+#include "ui/screens/lobby/endless/EndlessSeasonUI.h"
 #include "ui/screens/lobby/ranking/RankingListUI.h"
 #include "ui/screens/lobby/rewards/ResFlyEffectUI.h"
 #include "ui/screens/profile/announcements/UnlockNewBtnUI.h"
@@ -300,6 +301,32 @@ TEST_F(LobbyScreensTest, ASeasonsEndPaysWhatWasLeftInItsPass) {
   Drive("until EndlessSeasonUI\nwait 1\naudit");
   Drive("tap EndlessSeasonUI.m_btn_Affirm\nexpect-item Gem 20\nexpect-item EndlessPassAp 0");
   EXPECT_FALSE(UserEndlessData_Utility::IsShowEndlessSeasonUI());
+}
+
+// The lobby announces a new season only over its main page, so a season can turn while the endless page is open.
+TEST_F(LobbyScreensTest, ANewSeasonsFirstRunKeepsWhatItPays) {
+  using namespace UserEndlessData_Utility;
+  Drive("reach 10017");
+  for (const std::string hero : {"10004", "10005", "10007", "10008"}) Drive("grant Hero_" + hero + "_1");
+  for (const std::string gear : {"60001", "60002", "60004", "60008"}) Drive("grant FunGear_" + gear + "_1");
+  Drive("lobby\ntap CoverUI.m_btn_Endless\nwait 1\ngrant EndlessPassAp_10");
+  EndCurrentSeasonAndStartNextCountdown(true);
+  const int runsLeft = GetEndlessData().endlesschallenge;
+
+  Drive("wait 2\ntap EndlessUI.m_obj_Panel.m_btn_Start\nwait 1\nexpect EndlessSeasonUI");
+  EXPECT_FALSE(IsShown("FormationUI"));
+  EXPECT_EQ(GetEndlessData().endlesschallenge, runsLeft);
+  Drive("tap EndlessSeasonUI.m_btn_Affirm\nexpect-item EndlessPassAp 0");
+
+  // What the new season's first run pays stays, also when the lobby's queued announcement comes after it.
+  Drive("tap EndlessUI.m_obj_Panel.m_btn_Start\nuntil FormationUI");
+  EXPECT_EQ(GetEndlessData().endlesschallenge, runsLeft - 1);
+  Drive("grant EndlessPassAp_3");
+  SetEndlessSeasonMaxWave(4);
+  Drive("lobby");
+  ShowUI<EndlessSeasonUI>();
+  Drive("wait 1\ntap EndlessSeasonUI.m_btn_Affirm\nexpect-item EndlessPassAp 3");
+  EXPECT_EQ(GetEndlessSeasonMaxWave(), 4);
 }
 
 TEST_F(LobbyScreensTest, ItemInfoLeadsToASourceAndLeavesTheItemAlone) {

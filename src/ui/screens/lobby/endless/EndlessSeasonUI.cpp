@@ -30,8 +30,11 @@ void EndlessSeasonUI::OnLoad() {
   view->m_img_OldS->SetUrl(SeasonBadge(season - 1));
   view->m_img_NowS->SetUrl(SeasonBadge(season));
   OnClick(view->m_btn_Affirm, [this] {
-    GetFundReward_Endless();
-    UserEndlessData_Utility::ClearDataOnSeasonSwitch(/*autoSave=*/true);
+    // Shown again after its season was settled, it must leave the new season's points and best wave alone.
+    if (UserEndlessData_Utility::IsShowEndlessSeasonUI()) {
+      GetFundReward_Endless();
+      UserEndlessData_Utility::ClearDataOnSeasonSwitch(/*autoSave=*/true);
+    }
     Hide();
   });
 }

@@ -18,6 +18,7 @@
 #include "ui/screens/lobby/buffs/DailyBuffUI.h"
 #include "ui/screens/lobby/endless/EndlessRefUI.h"
 #include "ui/screens/lobby/endless/EndlessRuleUI.h"
+#include "ui/screens/lobby/endless/EndlessSeasonUI.h"
 #include "ui/screens/lobby/endless/OfferSlots.h"
 #include "ui/screens/lobby/endless/SeasonBadge.h"
 #include "ui/screens/lobby/home/BuffHeroButton.h"
@@ -132,6 +133,12 @@ void EndlessUI::StartRun() {
   if (Count(GetEndlessGear()) != kOfferSize || Count(GetEndlessHero()) != kOfferSize)
     return UI_Utility::ShowTip(Lz().GetText("EndlessUI_021"));
   if (!GetEndlessChallengeRefresh()) return UI_Utility::ShowTip(Lz().GetText("EndlessUI_022"));
+  // The lobby announces a new season only over its main page. A run started before that announcement would pay
+  // into the ended season, whose pass points and best wave go when the announcement is confirmed.
+  if (IsShowEndlessSeasonUI()) {
+    ShowUI<EndlessSeasonUI>();
+    return;
+  }
   Hide();
   EcsGameStarter::StartinftGame();
   SetEndlessChallengeRefresh(0);

@@ -1,0 +1,22 @@
+// Tells the player when the save is in trouble: a line over every screen while commits fail, a question before the
+// window closes on progress that is not on the disk, and once, what was kept of a damaged store.
+#pragma once
+
+#include "kernel/ui/GameScreen.h"
+
+class UI_SaveNoticeUI;
+
+class SaveNoticeUI : public GameScreen<UI_SaveNoticeUI> {
+ public:
+  static constexpr std::string_view UIName = "SaveNoticeUI";
+
+  /// For Application::SetCloseQuestion: asks before quitting while the latest progress is not saved.
+  static bool AskBeforeClosing();
+
+ private:
+  void Update() override;
+  void UpdateHidden() override;
+  void TellWhatWasKept();
+
+  bool toldWhatWasKept = false;
+};
