@@ -29,7 +29,8 @@ A file whose first line is "# options: ..." brings options of its own; the comma
 )";
 
 struct DriveOptions {
-  LaunchOptions launch;
+  /// Nobody is there to answer the store's dialog: a script buys what it taps, unless it sets another answer.
+  LaunchOptions launch{.settings = {{"storeAnswer", "buy"}}};
   int64_t seed = 1;
   int64_t now = Driver::kDefaultNow;
   Vec2i size{Screen::kDefaultWidth, Screen::kDefaultHeight};

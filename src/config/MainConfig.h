@@ -44,9 +44,10 @@ struct MainConfig {
   std::string timeHttpPath;     ///< A page whose "Date" header gives the time. Empty: the device's clock.
   std::string serverPublicKey;  ///< PEM.
   std::string cloudPath;        ///< The file that stands in for the cloud. Empty: one in the data folder.
-  std::string dataHttpPath;     ///< The base address of the server's data service.
-  std::string storeId;          ///< The game's id in the app store.
-  std::string fansPageLink;     ///< The community page. Empty: there is none.
+  std::string storeAnswer;   ///< How the desktop's stand-in for the app store answers: "buy", "cancel", or "" to ask.
+  std::string dataHttpPath;  ///< The base address of the server's data service.
+  std::string storeId;       ///< The game's id in the app store.
+  std::string fansPageLink;  ///< The community page. Empty: there is none.
   std::string termsLink;
   std::string privacyLink;
   std::string googleProviderId = "google.com";
@@ -54,8 +55,8 @@ struct MainConfig {
 
   JSON_FIELDS(v_release, platform, WechatType, v_releaseEX, isShowFPS, isGM, noAd, IsGuidance, language, autoLanguage,
               hotChangeJson, usehotChangeJson, useLocalHttp, localHttpPath, netHttpPath, useEncrypt, alone, isEventUp,
-              loginId, timeHttpPath, serverPublicKey, cloudPath, dataHttpPath, storeId, fansPageLink, termsLink,
-              privacyLink, googleProviderId, attributionTokens)
+              loginId, timeHttpPath, serverPublicKey, cloudPath, storeAnswer, dataHttpPath, storeId, fansPageLink,
+              termsLink, privacyLink, googleProviderId, attributionTokens)
 
   /// As in "1.0.0-Android-0".
   std::string GetReleaseStr() const;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/Console.h"
 #include "engine/core/Json.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Text.h"
@@ -13,6 +14,7 @@ namespace {
 /// Long enough to see that something happened.
 constexpr float kVideoSeconds = 0.8f;
 constexpr float kSignInSeconds = 0.4f;
+constexpr float kPaymentSeconds = 0.3f;
 
 bool IsSignIn(std::string_view func) { return func == "GoogleSignIn" || func == "FacebookSignIn"; }
 
@@ -39,6 +41,7 @@ bool IsAcknowledged(std::string_view func) {
 
 float SecondsFor(std::string_view func) {
   if (func == "WatchVideo") return kVideoSeconds;
+  if (func == "Purchase") return kPaymentSeconds;
   return IsSignIn(func) ? kSignInSeconds : 0;
 }
 
@@ -59,8 +62,9 @@ void NativePlugin::callNativeAsyncMethod(int callId, const std::string& inputDat
     Application::OpenLink(link);
   }
 
+  const bool agreed = func == "Purchase" && AgreesToPay(request);
   thread.Serve(func, SecondsFor(func), [=, this, handler = handler](const Mishap& mishap) -> Action {
-    const Outcome outcome = Handle(func, request, mishap);
+    const Outcome outcome = func == "Purchase" ? Pay(agreed, mishap) : Handle(func, request, mishap);
     return [=, this, text = mishap.answer.value_or(outcome.text)] {
       if (handler) outcome.isError ? handler->onError(callId, text) : handler->onSuccess(callId, text);
       if (!outcome.message.IsNull()) Announce(outcome.message);
@@ -102,6 +106,25 @@ NativePlugin::Outcome NativePlugin::SignIn(bool withGoogle, const Mishap& mishap
     message.Set("openId", withGoogle ? kGoogleAccount : kFacebookAccount);
   }
   return {.message = message};
+}
+
+bool NativePlugin::AgreesToPay(const json::Value& request) const {
+  if (storeAnswer == "buy" || storeAnswer == "cancel") return storeAnswer == "buy";
+  const std::string name = TextMember(request, "Name");
+  const std::string message = fmt::format(
+      "Buy \"{}\" for {}?\n\nThis is the desktop's stand-in for the phone's store.\nNo money is taken, and the goods\n"
+      "come as if they had been paid for.",
+      name.empty() ? TextMember(request, "ProductId") : name, TextMember(request, "Price"));
+  const std::optional<bool> answer = Application::Ask("Store", message, "Buy", "Cancel");
+  if (!answer)
+    Console::Warning("No dialog can ask whether to buy {}, so it is not bought", TextMember(request, "ProductId"));
+  return answer.value_or(false);
+}
+
+NativePlugin::Outcome NativePlugin::Pay(bool agreed, const Mishap& mishap) {
+  if (mishap.fails) return {.isError = true, .text = "The store is unavailable."};
+  if (!agreed || mishap.cancels) return {.isError = true, .text = "The purchase was cancelled."};
+  return {.text = json::Value::Object({{"status", "success"}}).Dump()};
 }
 
 void NativePlugin::Record(json::Value request) const {

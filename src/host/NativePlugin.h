@@ -29,6 +29,10 @@ class NativePlugin : public Object {
 
   NativePlugin(HostThread& thread, std::filesystem::path analyticsFile);
 
+  /// How the stand-in for the app store answers a purchase without asking: "buy" or "cancel". Anything else asks the
+  /// player in a dialog, and a run that cannot show one buys nothing.
+  std::string storeAnswer;
+
   void setCallbackHandler(std::shared_ptr<CallbackInterface> newHandler) { handler = std::move(newHandler); }
   /// Starts a request; the handler gets its answer later, under the same id.
   void callNativeAsyncMethod(int callId, const std::string& inputData);
@@ -50,6 +54,9 @@ class NativePlugin : public Object {
 
   Outcome Handle(const std::string& func, const json::Value& request, const Mishap& mishap) const;
   static Outcome SignIn(bool withGoogle, const Mishap& mishap);
+  /// The store's answer, asked on the main thread before the request is served.
+  bool AgreesToPay(const json::Value& request) const;
+  static Outcome Pay(bool agreed, const Mishap& mishap);
   void Record(json::Value request) const;
 
   HostThread& thread;

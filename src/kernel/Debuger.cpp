@@ -69,15 +69,14 @@ Switches& Options() {
 }
 
 void Log(std::string_view message) {
-  if (Options().LogLevel == LogLevel::Log)
-    WriteLine(Console::Level::Debug, fmt::format("{} {}", GetLogTime(), message));
+  if (Options().LogLevel == LogLevel::Log) WriteLine(Console::Level::Debug, GetLogTime() + std::string(message));
 }
 
 void Log(std::string_view /*tag*/, std::string_view message) { Log(message); }
 
 void Warn(std::string_view message) {
   if (Options().LogLevel == LogLevel::Error) return;
-  WriteLine(Console::Level::Warning, fmt::format("{} {}", GetLogTime(), message));
+  WriteLine(Console::Level::Warning, GetLogTime() + std::string(message));
 }
 
 void Warn(std::string_view tag, std::string_view message) {

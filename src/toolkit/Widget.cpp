@@ -105,6 +105,10 @@ void Widget::SetAllowedByPage(bool value) {
   if (std::exchange(allowedByPage, value) != value) ReportChange();
 }
 
+void Widget::SetCovered(bool value) {
+  if (std::exchange(covered, value) != value) ReportChange();
+}
+
 void Widget::ReportChange() {
   if (holder) holder->OnHeldChanged();
   if (parent) parent->InvalidateLayout();

@@ -100,6 +100,11 @@ class Widget : public Object {
   void SetTouchable(bool value) { touchable = value; }
   /// Grey and untouchable, or neither.
   void SetEnabled(bool value);
+  /// A close button or a line that tells how to close what it stands on. Of pop-ups that lie one over the other,
+  /// only the topmost says how it closes: the others' hints are covered, whatever code and pages ask.
+  bool IsCloseHint() const { return closeHint; }
+  void SetCloseHint(bool value) { closeHint = value; }
+  void SetCovered(bool value);
   /// Higher draws later; equal ones keep their order.
   int SortingOrder() const { return sortingOrder; }
   void SetSortingOrder(int order);
@@ -192,7 +197,7 @@ class Widget : public Object {
   void Shift(Vec2 by);
   void LeaveHolder();
   void ReportChange();
-  bool ShowsByItself() const { return visible && allowedByPage && placed; }
+  bool ShowsByItself() const { return visible && allowedByPage && placed && !covered; }
   Placement Movement() const;
 
   Component* parent = nullptr;
@@ -216,6 +221,8 @@ class Widget : public Object {
   bool grey = false;
   bool touchable = true;
   bool solid = false;
+  bool closeHint = false;
+  bool covered = false;
 };
 
 }  // namespace ui

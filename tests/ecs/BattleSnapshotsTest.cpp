@@ -79,8 +79,8 @@ TEST_F(BattleSnapshotsTest, ACampaignBattleRoundTrips) {
   Endless::Save(*board, *level);
   Endless::Load();
   Endless::Clear();
-  for (const char* line : {"当前关卡ID:12\n", " 创建普通模式快照\n", " 加载普通模式快照\n", " 清除普通模式快照\n",
-                           " 创建快照\n", " 加载快照\n", " 清除快照\n"}) {
+  for (const char* line : {"当前关卡ID:12\n", "\n创建普通模式快照\n", "\n加载普通模式快照\n", "\n清除普通模式快照\n",
+                           "\n创建快照\n", "\n加载快照\n", "\n清除快照\n"}) {
     EXPECT_THAT(console.warnings, testing::HasSubstr(line));
   }
 }

@@ -165,4 +165,17 @@ TEST_F(GameModesTest, OnlyABattleThatCanBeReadIsOfferedAtStartUp) {
   EXPECT_FALSE(GameCore::EcsMgr()->nowGame());
 }
 
+TEST_F(GameModesTest, OnlyAPlayerWhoseNextBattleIsTheFirstLessonIsSentStraightIntoIt) {
+  Set("IsGuidance", "true");
+  UserDoc().banGuide = false;
+  GameCore::StartCore();
+  EXPECT_TRUE(As<MainGame>(GameCore::EcsMgr()->nowGame()));
+
+  // Far on, with the lessons never taken because the tutorials were off: the lobby, as for everybody else.
+  GameCore::CreateIdle();
+  UserStageData_Utility::SetChooseDegree(Difficulty::kNightmare);
+  GameCore::StartCore();
+  EXPECT_TRUE(As<LobbyGame>(GameCore::EcsMgr()->nowGame()));
+}
+
 }  // namespace

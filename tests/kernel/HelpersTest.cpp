@@ -30,7 +30,7 @@ TEST_F(KernelHelpersTest, LogDropsLinesBelowItsLevel) {
   Debuger::Warn("T", "x");
   Debuger::Options().LogLevel = LogLevel::Error;
   Debuger::Warn("dropped");
-  EXPECT_EQ(console.text, " x\n[T]x\n");
+  EXPECT_EQ(console.text, "x\n[T]x\n");
 
   Debuger::Error("T", "x");
   EXPECT_THAT(TakeErrors(), ElementsAre("<color=#FF0000>[Error] <color=#00BFFF>T</color> x</color>"));
@@ -43,7 +43,7 @@ TEST_F(KernelHelpersTest, LogFileIsWrittenAtOnceAndAFailureOnlyReachesTheConsole
   std::ifstream file(std::filesystem::directory_iterator(dataFolder.Path() / "DebugerLog")->path());
   std::string line;
   std::getline(file, line);
-  EXPECT_EQ(line, " kept");
+  EXPECT_EQ(line, "kept");
 
   Debuger::Options().LogFileDir = "/dev/null/logs/";
   Debuger::Warn("lost");

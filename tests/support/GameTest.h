@@ -38,5 +38,5 @@ class GameTest : public EngineTest {
  private:
   class StartUp;
 
-  LaunchOptions options;
+  LaunchOptions options{.settings = {{"storeAnswer", "buy"}}};  ///< A test arranges a cancelled purchase as a mishap.
 };

@@ -8,6 +8,7 @@
 #include "kernel/ui/UIModule.h"
 #include "kernel/ui/UI_Utility.h"
 #include "playerdata/features/FeatureGates.h"
+#include "playerdata/stages/StageProgress.h"
 
 namespace EcsGameStarter {
 namespace {
@@ -21,6 +22,15 @@ void OfferToResume(std::string_view questionKey, void (*resume)(), void (*forget
                              Owned(GameCore::Instance(), decline));
 }
 
+/// A new player goes straight into the first lesson. One who came past it with the tutorials off is no new player:
+/// sending them into whatever stage they had chosen would start a battle that nobody asked for.
+bool OwesFirstLesson() {
+  constexpr std::string_view kFirstLessonStage = "10001";
+  return UserData_Utility::IsGuidance() && !UserData_Utility::IsEndGuide("InGameGuide") &&
+         UserStageData_Utility::GetChooseDegree() == Difficulty::kNormal &&
+         UserStageData_Utility::GetChooseStage() == kFirstLessonStage;
+}
+
 }  // namespace
 
 void StartGame() {
@@ -30,7 +40,7 @@ void StartGame() {
     OfferToResume("EndlessUI_030", StartinftGame, InGameEndlessSaveDataUtility::Clear);
   } else if (InGameMainSaveDataUtility::Load()) {
     OfferToResume("MainModeUI_Resume", StartMainGame, InGameMainSaveDataUtility::Clear);
-  } else if (UserData_Utility::IsGuidance() && !UserData_Utility::IsEndGuide("InGameGuide")) {
+  } else if (OwesFirstLesson()) {
     StartMainGame();
   } else {
     StartLobbyGame();

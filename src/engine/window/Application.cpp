@@ -55,6 +55,11 @@ void Application::SetClipboard(std::string_view text) {
   }
 }
 
+std::optional<bool> Application::Ask(const std::string& title, const std::string& message, const std::string& yes,
+                                     const std::string& no) {
+  return IsHeadless() ? std::nullopt : CurrentWindow()->Ask(title, message, yes, no);
+}
+
 bool Application::OpenLink(std::string_view url) {
   if (!url.starts_with("https://") && !url.starts_with("http://")) return false;
   Console::Debug("Opening {}", url);

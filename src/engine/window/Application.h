@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,10 @@ int TargetFrameRate();
 /// A headless run has a clipboard of its own, and only logs a link.
 std::string Clipboard();
 void SetClipboard(std::string_view text);
+/// Asks the player in a dialog of the desktop's own, over the game, which stands still until the answer: true for
+/// `yes`. Null in a headless run, or where the desktop cannot show one.
+std::optional<bool> Ask(const std::string& title, const std::string& message, const std::string& yes,
+                        const std::string& no);
 /// Only http and https links are opened.
 bool OpenLink(std::string_view url);
 /// Such as "en_US", "zh_CN" or "de". In a headless run, the one that the engine was started with.

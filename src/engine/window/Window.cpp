@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/Console.h"
 #include "engine/core/MutedStandardError.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -91,6 +92,28 @@ bool Window::IsMinimised() const { return SDL_GetWindowFlags(window) & SDL_WINDO
 int Window::RefreshRate() const {
   SDL_DisplayMode mode;
   return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+std::optional<bool> Window::Ask(const std::string& title, const std::string& message, const std::string& yes,
+                                const std::string& no) {
+  enum Answer { kNo, kYes };
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNo, no.c_str()},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, yes.c_str()},
+  };
+  const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION,
+                               .window = window,
+                               .title = title.c_str(),
+                               .message = message.c_str(),
+                               .numbuttons = SDL_arraysize(buttons),
+                               .buttons = buttons,
+                               .colorScheme = nullptr};
+  int answer = kNo;
+  if (SDL_ShowMessageBox(&box, &answer) != 0) {
+    Console::Warning("The dialog \"{}\" cannot be shown: {}", title, SDL_GetError());
+    return std::nullopt;
+  }
+  return answer == kYes;  // Closing the dialog answers -1, as no.
 }
 
 Viewport Window::ScreenViewport() const {

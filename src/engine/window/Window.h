@@ -31,6 +31,9 @@ class Window {
   bool HasFocus() const { return focused; }
   bool IsMinimised() const;
   int RefreshRate() const;
+  /// Asks in a dialog of the desktop's, and waits for the answer: true for `yes`. Null if no dialog can be shown.
+  std::optional<bool> Ask(const std::string& title, const std::string& message, const std::string& yes,
+                          const std::string& no);
 
   /// The largest part of the window that has the screen's proportions.
   Viewport ScreenViewport() const;

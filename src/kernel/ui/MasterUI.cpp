@@ -4,6 +4,7 @@
 #include "engine/core/List.h"
 #include "kernel/ui/UILogicBase.h"
 #include "kernel/ui/UIModule.h"
+#include "toolkit/Widget.h"
 
 MasterUI& MasterUI::Instance() { return UIModule::Instance()->GetMasterUI(); }
 
@@ -74,5 +75,16 @@ void MasterUI::Update() {
   for (int index = Count(uis) - 1; index >= 0; --index) {
     UILogicBase& screen = *uis[index];
     Guarded([&screen] { screen.isShow&& screen.page ? screen.Update() : screen.UpdateHidden(); });
+  }
+  ShowTopCloseHintsOnly();
+}
+
+void MasterUI::ShowTopCloseHintsOnly() {
+  bool coveredByHints = false;
+  for (UILogicBase* screen : uis) {
+    if (!screen->isShow || !screen->page) continue;
+    std::erase_if(screen->closeHints, [](const Ref<ui::Widget>& hint) { return !hint.IsAlive(); });
+    for (const Ref<ui::Widget>& hint : screen->closeHints) hint->SetCovered(coveredByHints);
+    coveredByHints = coveredByHints || !screen->closeHints.empty();
   }
 }

@@ -33,6 +33,9 @@ class MasterUI {
 
   /// Runs each screen's frame.
   void Update();
+  /// Of the shown screens that tell how to close them, only the topmost does: the hints below it lie under
+  /// its shade, and would offer a way out that the topmost one does not take.
+  void ShowTopCloseHintsOnly();
 
   const std::vector<UILogicBase*>& Screens() const { return uis; }
 

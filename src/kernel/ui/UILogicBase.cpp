@@ -7,8 +7,19 @@
 #include "toolkit/Root.h"
 
 namespace {
+
 constexpr int kTopSortingOrder = 10000;
+
+void CollectCloseHints(const ui::Widget& widget, std::vector<Ref<ui::Widget>>& hints) {
+  const Ptr<const ui::Component> component = As<const ui::Component>(&widget);
+  if (!component) return;
+  for (const Ptr<ui::Widget> child : component->Children()) {
+    if (child->IsCloseHint() && child->IsPlaced()) hints.emplace_back(child);
+    CollectCloseHints(*child, hints);
+  }
 }
+
+}  // namespace
 
 void UILogicBase::Show() {
   isShow = true;
@@ -24,6 +35,8 @@ void UILogicBase::Hide() {
 void UILogicBase::Load() {
   if (page || !createView) return;
   page = CreatUIViewByView(createView(*this));
+  closeHints.clear();
+  CollectCloseHints(*page, closeHints);
   OnLoad();
 }
 

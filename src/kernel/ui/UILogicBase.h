@@ -72,4 +72,5 @@ class UILogicBase : public Object {
 
   Ptr<ui::Component> (*createView)(UILogicBase& screen) = nullptr;
   Ref<ui::Component> page;
+  std::vector<Ref<ui::Widget>> closeHints;  ///< Those of the view, found as it was built.
 };

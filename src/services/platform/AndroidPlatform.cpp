@@ -90,6 +90,21 @@ void AndroidPlatform::WatchVideo(Action success, std::string_view pos, Action fa
   CallNative(BuildJsonString("WatchVideo", pos), onAnswer, onError);
 }
 
+void AndroidPlatform::Purchase(std::string_view productId, std::string_view name, std::string_view price,
+                               Action success, Action fail) {
+  const auto onAnswer = [=](const std::string& answer) {
+    const json::Value fields = json::TryParse<json::Value>(answer).value_or(nullptr);
+    CallIfSet(BridgeMessage::TextOf(fields["status"]) == "success" ? success : fail);
+  };
+  const auto onError = [=, id = std::string(productId)](const std::string& error) {
+    Console::Debug("Purchase of {} not made: {}", id, error);
+    CallIfSet(fail);
+  };
+  CallNative(
+      json::Value::Object({{"Func", "Purchase"}, {"ProductId", productId}, {"Name", name}, {"Price", price}}).Dump(),
+      onAnswer, onError);
+}
+
 std::string AndroidPlatform::BuildJsonString(std::string_view func, std::string_view parameters) {
   return json::Value::Object({{"Func", func}, {"Params", parameters}}).Dump();
 }

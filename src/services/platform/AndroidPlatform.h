@@ -16,6 +16,9 @@ class AndroidPlatform : public PlatformBase {
   void Init() override;
   /// Holds the game and its music while the video runs. Exactly one of the callbacks runs, if it is set.
   void WatchVideo(Action success, std::string_view pos, Action fail) override;
+  /// Asks the store to take the price. Exactly one of the callbacks runs, if it is set.
+  void Purchase(std::string_view productId, std::string_view name, std::string_view price, Action success,
+                Action fail) override;
 
   void GetSystemData() {}
   void onInitFinished(bool, bool) {}

@@ -16,6 +16,8 @@ class PlatformBase : public Object {
   virtual void BannerAdShow() {}
   virtual void BannerAdHide() {}
   virtual void WatchVideo(Action /*success*/, std::string_view /*pos*/, Action /*fail*/) {}
+  virtual void Purchase(std::string_view /*productId*/, std::string_view /*name*/, std::string_view /*price*/,
+                        Action /*success*/, Action /*fail*/) {}
   virtual void ShareBase(Action /*success*/, Action /*fail*/) {}
   virtual void VibrateShort() {}
   virtual void VibrateLong() {}

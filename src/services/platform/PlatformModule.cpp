@@ -29,6 +29,7 @@ void PlatformModule::Init() {
 
 void PlatformModule::StartAndroid() {
   host = std::make_unique<Host>(KeyValueStore::Instance().Folder(), Settings().cloudPath);
+  host->plugin.storeAnswer = Settings().storeAnswer;
   host->plugin.onMessage.Add(this, OnMessageReceived);
   Application::onPause.Add(this, OnApplicationPause);
 
@@ -83,6 +84,11 @@ void PlatformModule::VibrateLong() {
 void PlatformModule::WatchVideo(Action success, std::string_view pos, Action fail) {
   Console::Debug("调用激励视频");
   platform ? platform->WatchVideo(success, pos, fail) : CallIfSet(success);
+}
+
+void PlatformModule::Purchase(std::string_view productId, std::string_view name, std::string_view price, Action success,
+                              Action fail) {
+  platform ? platform->Purchase(productId, name, price, success, fail) : CallIfSet(success);
 }
 
 void PlatformModule::ShareBase(Action success, Action fail) {

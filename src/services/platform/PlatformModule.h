@@ -50,6 +50,10 @@ class PlatformModule : public Module<PlatformModule>, public AttributionMileston
 
   /// Plays a rewarded video; without a back-end `success` runs at once. The asking screen may be gone by the answer.
   void WatchVideo(Action success, std::string_view pos, Action fail = {});
+  /// Has the store take the price; without a back-end `success` runs at once. The asking screen may be gone by the
+  /// answer.
+  void Purchase(std::string_view productId, std::string_view name, std::string_view price, Action success,
+                Action fail = {});
   void ShareBase(Action success, Action fail);
   void ShareBase(std::string_view funName, std::string_view param, TextCallback succees, TextCallback fail);
   void CustomFun(std::string_view fun, std::string_view param, TextCallback success, TextCallback fail);

@@ -133,6 +133,7 @@ Setter WidgetSetter(const Reading& a) {
   if (a.Is("rotation")) return Call(&Widget::SetRotation, a.Number());
   if (a.Is("grey")) return Call(&Widget::SetGrey, a.Flag());
   if (a.Is("visible")) return Call(&Widget::SetVisible, a.Flag());
+  if (a.Is("closeHint")) return Call(&Widget::SetCloseHint, a.Flag());
   if (a.Is("z")) return Call(&Widget::SetSortingOrder, ToInt(a.Number()));
   if (a.Is("scale")) return [scale = a.Pair()](Widget& w) { w.SetScale(scale); };
   if (a.Is("anchor")) return [on = a.Flag()](Widget& w) { PivotInPlace(w, w.Pivot(), on); };

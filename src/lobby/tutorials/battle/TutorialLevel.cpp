@@ -188,9 +188,17 @@ void TutorialLevel::Level4Guide() {
 
 void TutorialLevel::Teach(const Lesson& lesson) {
   script.Until(IsBoardReady).Do([this, lesson] { BeginLesson(lesson); });
-  script.Until([lesson] {
-    BoardUi()->nowTouchID == -1 ? GuideUI::ShowDragFinger() : GuideUI::HideDragFinger();
-    return IsLearnt(lesson);
+  script.Until([lesson, wasHeld = false, saidWhy = false]() mutable {
+    const bool held = BoardUi()->nowTouchID != -1;
+    held ? GuideUI::HideDragFinger() : GuideUI::ShowDragFinger();
+    const bool dropped = wasHeld && !held, retried = held && !wasHeld;
+    wasHeld = held;
+    if (IsLearnt(lesson)) return true;
+    // A drop anywhere but the marked cell is refused: the player learns why, and the lesson again as they retry.
+    if (dropped) ShowLessonTip("InGameGuideTip_Cell");
+    if (retried && std::exchange(saidWhy, false)) ShowLessonTip(lesson.tip);
+    saidWhy = saidWhy || dropped;
+    return false;
   });
   script.Do(GuideUI::CloseGuideUI);
 }

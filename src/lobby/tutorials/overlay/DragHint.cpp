@@ -8,8 +8,14 @@
 #include "engine/core/Time.h"
 #include "kernel/ui/UIModule.h"
 #include "views/UI_DragFingger.h"
+#include "views/UI_GuideItem1.h"
 
 void DragHint::Start(ui::Component& layer, std::vector<Vec2> path, float speed) {
+  if (!goalMark) goalMark = UI_GuideItem1::CreateInstance();
+  layer.AddChild(goalMark);
+  goalMark->name = "cellMark";
+  goalMark->SetTouchable(false);
+  goalMark->SetPosition(path.back());
   if (!dragFingger) dragFingger = UI_DragFingger::CreateInstance();
   layer.AddChild(dragFingger);
   dragFingger->SetTouchable(false);

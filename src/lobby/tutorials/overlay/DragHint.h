@@ -1,4 +1,5 @@
-// The overlay's dragging finger: it presses, moves along a path with what it carries, holds, and starts again.
+// The overlay's dragging finger: it presses, moves along a path with what it carries, holds, and starts again. A ring
+// marks where the path ends, and stays there while the finger comes and goes.
 #pragma once
 
 #include <vector>
@@ -8,6 +9,7 @@
 
 class EcsEntity;
 class UI_DragFingger;
+class UI_GuideItem1;
 
 namespace ui {
 class Component;
@@ -36,6 +38,7 @@ class DragHint {
   void CarryFollowers(bool shown) const;
 
   Ref<UI_DragFingger> dragFingger;
+  Ref<UI_GuideItem1> goalMark;
   std::vector<Vec2> fingerPath;
   int fingerPathIndex = 0;
   float fingerSpeed = 0;

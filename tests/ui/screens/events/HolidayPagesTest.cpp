@@ -38,7 +38,7 @@ class HolidayPagesTest : public PlayerTest {
   }
   void Take(std::string_view shopID) {
     ASSERT_TRUE(Purchases::Buy(shopID));
-    Drive("wait 0.2");
+    Drive("wait 0.5");  // The store answers after a moment.
     UIModule::Instance()->HideUI("ShowRewardUI");
   }
 };

@@ -23,16 +23,21 @@ class RewardPopUpsTest : public GameTest {
   }
 };
 
-TEST_F(RewardPopUpsTest, ACellDescribesItselfAndATapBesideItClosesBoth) {
+TEST_F(RewardPopUpsTest, ACellDescribesItselfAndATapThatClosesTheBubbleGoesNoFurther) {
   UICommon_Utility::ShowReward(
       Items({"Coin_1200", "Gem_50", "Energy_5", "WallStone_8", "HeroSplinter_2_10", "Hero_10002_1"}));
   Drive("wait 1\naudit\ntap ShowRewardUI.m_List[0]\nwait 0.1\ntap ShowRewardUI.m_List[3]\nwait 0.3");
   EXPECT_TRUE(IsShown("ShowRewardUI"));
+  EXPECT_FALSE(IsShown("ShowRewardInfoUI"));
+  Drive("tap ShowRewardUI.m_List[3]\nwait 0.3");
   EXPECT_TRUE(IsShown("ShowRewardInfoUI"));
 
+  // Beside the bubble lies the pop-up's own outside button, which the same tap must not reach.
+  Drive("tap 360 1200\nwait 0.3");
+  EXPECT_TRUE(IsShown("ShowRewardUI"));
+  EXPECT_FALSE(IsShown("ShowRewardInfoUI"));
   Drive("tap 360 1200");
   EXPECT_FALSE(IsShown("ShowRewardUI"));
-  EXPECT_FALSE(IsShown("ShowRewardInfoUI"));
 }
 
 TEST_F(RewardPopUpsTest, AShortLastRowOfRewardsIsCentredUnderTheRowsAbove) {

@@ -6,6 +6,7 @@
 #include "config/vocabulary/CycleActivityType.h"
 #include "config/vocabulary/UserItemType.h"
 #include "engine/core/List.h"
+#include "host/Host.h"
 #include "kernel/ui/UIModule.h"
 #include "kernel/ui/common/LobbyHandOver.h"
 #include "playerdata/events/UserCycleActivityData_Utility.h"
@@ -63,11 +64,38 @@ TEST_F(ShopTest, APurchaseIsGrantedOnceWithTheShopClosed) {
   PatchRows<ShopDataHandler>(R"([{"ID": "3001_1", "Reward": ["Gem_1000"], "Discount_1st": 0.5, "Discount": 0.3}])");
   EXPECT_TRUE(Purchases::Buy("3001_1"));
   EXPECT_FALSE(Purchases::Buy("3001_1"));
-  Wait(0.1);
+  Wait(0.5);  // The store takes its time.
   EXPECT_EQ(GetItemCount("Gem"), 2000);
   Queue("3001_1");
   EXPECT_EQ(GetItemCount("Gem"), 2000 + 3333);
   EXPECT_EQ(SimTrackUtility::GetPosCount("BuyItem")["3001_1"], 2);
+}
+
+TEST_F(ShopTest, APricedPackIsGrantedOnlyOnceTheStoreHasTakenItsPrice) {
+  PatchRows<ShopDataHandler>(R"([{"ID": "3001_1", "Reward": ["Gem_1000"], "Price": 0.99}])");
+  std::vector<std::string> asked;
+  Host::Instance()->plugin.onRequest.Add(Owner::Forever(), [&](const json::Value& request) {
+    if (request["Func"] == "Purchase") asked.push_back(request["ProductId"].AsString());
+  });
+  const auto buyAndWait = [this] {
+    const bool started = Purchases::Buy("3001_1");
+    EXPECT_FALSE(Purchases::Buy("3001_1"));  // While the store is asked.
+    Wait(1);
+    return started;
+  };
+
+  Host::Instance()->mishaps.Arrange("Purchase", {.cancels = true});
+  EXPECT_TRUE(buyAndWait());
+  EXPECT_EQ(GetItemCount("Gem"), 0);
+
+  Host::Instance()->plugin.storeAnswer = "";  // Asks in a dialog, which a headless run cannot show.
+  EXPECT_TRUE(buyAndWait());
+  EXPECT_EQ(GetItemCount("Gem"), 0);
+
+  Host::Instance()->plugin.storeAnswer = "buy";
+  EXPECT_TRUE(buyAndWait());
+  EXPECT_GE(GetItemCount("Gem"), 1000);
+  EXPECT_EQ(asked, std::vector<std::string>(3, "3001_1"));
 }
 
 TEST_F(ShopTest, ASecondCardAddsItsDays) {
@@ -98,7 +126,7 @@ TEST_F(ShopTest, AJumpFindsAPackWhoseGroupHasMovedUp) {
   GetUI<ShopUI>()->JumpToShop("2301_3");
   ShowUI<ShopUI>();
   Wait(1);
-  Drive("tap 180 760\nwait 0.1");
+  Drive("tap 180 760\nwait 0.5");
   EXPECT_EQ(UserGiftBagData_Utility::GetPurchasedCount("2301_3"), 1);
 }
 

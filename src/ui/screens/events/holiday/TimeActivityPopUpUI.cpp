@@ -57,6 +57,7 @@ void HolidayPopUp<V, G>::OnLoad() {
   this->PopIn(true);
   auto& panel = *this->view->m_obj_Panel;
   this->OnClick(this->view->m_btn_Touch, [this] { Leave(); });
+  this->OnClick(this->view->m_closeBtn, [this] { Leave(); });
   this->OnClick(panel.m_obj_Check->m_btn_Check, [this] { ToggleCheck(); });
   this->OnClick(panel.m_btn_Go, [this] { GoToHub(); });
   panel.m_btn_Info->onClick.Add(this->whileLoaded, [this] { ShowPrizeDetails(); });

@@ -18,6 +18,7 @@
 #include "playerdata/time/Timestamp_Utility.h"
 #include "ui/screens/heroes/draws/DivinationInfoUI.h"
 #include "ui/screens/heroes/growth/UnitLooks.h"
+#include "ui/screens/rewards/ShowRewardListBarUI.h"
 #include "views/UI_DivLotYellowBtn.h"
 #include "views/UI_ProgressReward.h"
 #include "views/UI_TaskChestTwo.h"
@@ -91,7 +92,9 @@ void VideoChests::AnimShowRewardListBar(UI_ProgressReward& bar) {
 
   delayUnitTime = kSecondsPerChest;
   if (const std::vector<int> closed = ChestsIn(kClosed); HasIndex(closed, animShowInd)) {
-    return ShowContents(bar, closed[animShowInd++]);
+    ShowContents(bar, closed[animShowInd++]);
+    if (const Ptr<ShowRewardListBarUI> bubble = ShownUI<ShowRewardListBarUI>()) bubble->ShownUnasked();
+    return;
   }
   UIModule::Instance()->HideUI("ShowRewardListBarUI");
   animShowInd = -1;

@@ -80,13 +80,12 @@ void FillTaskRow(Row& row, const TaskData& task, int target, Action claim, bool 
   row.m_GetBtn->onClick.Clear();
   row.m_GoBtn->onClick.Clear();
   UI_Utility::OnClick(row.m_GetBtn, row, [id = task.ID, claim = std::move(claim)] {
-    Debuger::Warn(id);
+    Debuger::Warn("Claiming the task " + id);
     claim();
   });
   UI_Utility::OnClick(row.m_GoBtn, row, [id = task.ID, target = task.ToTarget, logsGo] {
     if (logsGo) {
-      Debuger::Warn(id);
-      Debuger::Warn(target);
+      Debuger::Warn(fmt::format("Leaving the task {} for {}", id, target));
     }
     UICommon_Utility::goTargetUI = target;
   });

@@ -6,6 +6,7 @@
 #include "engine/core/List.h"
 #include "kernel/ResPath.h"
 #include "kernel/ui/common/RewardCells.h"
+#include "playerdata/offers/PurchaseLimits.h"
 #include "playerdata/offers/TimedOffers.h"
 #include "playerdata/time/Timestamp_Utility.h"
 #include "toolkit/List.h"
@@ -24,8 +25,11 @@ void ShowRewards(Ptr<ui::List> list, ItemList items, bool isCompound) {
 }
 
 void ShowPrices(UI_GetSpecialPacksBtn& button, const ShopData& pack) {
+  const bool soldOut = UserGiftBagData_Utility::GetRemainingPurchaseCount(pack.ID) <= 0;
+  button.m_oldPrice->SetVisible(!soldOut);
   button.m_n334->SetText(ShopDataHandler::Instance().GetOldPrice(pack.ID));
-  button.m_n336->SetText(ShopDataHandler::Instance().GetShopItemPrice(pack.ID));
+  button.m_n336->SetText(soldOut ? Lz().GetText("ShopUI_014") : ShopDataHandler::Instance().GetShopItemPrice(pack.ID));
+  button.SetEnabled(!soldOut);
 }
 
 void ShowValueBadge(UI_GreatValueTips& badge, const ShopData& pack) {

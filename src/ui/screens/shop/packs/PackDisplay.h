@@ -17,6 +17,7 @@ namespace PackDisplay {
 
 /// With `isCompound` a hero shows its final form.
 void ShowRewards(Ptr<ui::List> list, ItemList items, bool isCompound = false);
+/// A pack that can be bought no more says so, and its button takes no taps.
 void ShowPrices(UI_GetSpecialPacksBtn& button, const ShopData& pack);
 /// A pack without a value figure has no badge.
 void ShowValueBadge(UI_GreatValueTips& badge, const ShopData& pack);

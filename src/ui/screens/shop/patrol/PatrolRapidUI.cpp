@@ -51,6 +51,7 @@ void SayNoPatrolsLeft() { UI_Utility::ShowTip(Lz().GetText("PatrolRapidUI_004"))
 void PatrolRapidUI::OnLoad() {
   PopIn();
   HideOnClick(view->m_closeBtn2);
+  HideOnClick(view->m_CloseBtn);
   OnClick(view->m_videoBtn, [this] { PatrolForVideo(); });
   OnClick(view->m_energyBtn, [this] { PatrolForEnergy(); });
   view->m_EnergyBtn->onClick.Set(whileLoaded, [] { ShowUI<GetEnergyGoToShopUI>(); });

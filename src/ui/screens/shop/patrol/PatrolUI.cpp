@@ -29,6 +29,7 @@ int64_t SecondsOnPatrol() { return MyTime::SystemTime() - UserDoc().pratolData.s
 void PatrolUI::OnLoad() {
   PopIn();
   HideOnClick(view->m_closeBtn2);
+  HideOnClick(view->m_CloseBtn);
   OnClick(view->m_getBtn, [this] { Claim(); });
   OnClick(view->m_rapidBtn, [] { ShowUI<PatrolRapidUI>(); });
   OnClick(view->m_cdBtn, [] { UI_Utility::ShowTip(Lz().GetText("PatrolUI_006")); });

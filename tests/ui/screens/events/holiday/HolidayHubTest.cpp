@@ -83,8 +83,9 @@ TEST_P(HolidayHubTest, ClosingRightAfterAClaimKeepsTheGiftAndTheRefreshFindsNoth
   GoToDay(1);
   Open(G().signIn);
   const int tickets = Owned(G().tickets);
-  Drive("tap " + G().signIn + ".m_obj_Panel.m_list_SignInItem[1]\ntap " + G().signIn +
-        ".m_obj_Panel.m_list_SignInItem[0]");
+  // Tomorrow's gift describes itself; the next tap closes that bubble, and the one after claims today's.
+  const std::string day = "tap " + G().signIn + ".m_obj_Panel.m_list_SignInItem";
+  Drive(day + "[1]\n" + day + "[0]\n" + day + "[0]");
   UIModule::Instance()->HideUI(G().signIn);
   Drive("wait 1");
   CloseReward();
