@@ -70,6 +70,24 @@ TEST_F(PerkTest, PerkTextsAndSpeedsFollowTheUpgrade) {
   EXPECT_FALSE(GetBattleSpeedUpgrade());
 }
 
+TEST_F(PerkTest, SvipPerkLinesCountTheirHoursAndRuns) {
+  for (const auto& [minutes, runs, hours, runLine] : std::vector<std::tuple<int, int, std::string, std::string>>{
+           {60, 1, "Patrols last up to 1 hour", "1 more endless run a day"},
+           {960, 2, "Patrols last up to 16 hours", "2 more endless runs a day"},
+       }) {
+    SetRules(fmt::format(R"([{{"Setting": "BattleSpeedSVIP", "F1": 3}}, {{"Setting": "AFKRewardsSVIP", "F1": 0.2}},
+      {{"Setting": "AFKRewardsTimeSVIP", "F1": {}}}, {{"Setting": "StaminaSVIP", "F1": 30}},
+      {{"Setting": "SVIPEndlessMode", "F1": {}}}])",
+                         minutes, runs));
+    const std::vector<std::string> lines = GetSVipAbilityInfos();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "Battle speed x3 at any time");
+    EXPECT_EQ(lines[3], hours);
+    EXPECT_EQ(lines[4], "Room for 30 more energy");
+    EXPECT_EQ(lines[5], runLine);
+  }
+}
+
 TEST_F(PerkTest, BoostsGrowWithUseRunOutAndAreFullForMembers) {
   using namespace UserTimeLimitedBuffData_Utility;
   const auto bonuses = [] { return std::tuple(GetBuffByPower(), GetBuffByCoin(), GetBuffByHp()); };

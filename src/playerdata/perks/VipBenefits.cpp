@@ -31,17 +31,19 @@ bool IsSpeedUpgraded(const GameRuleData& speed) {
   return GameSettings().abtest2_b && Contains(UserDoc().levelProgress.unLockLevels, ToText(speed.F3 + 1));
 }
 
-/// The text's placeholders take the shown speed, then `figures` in their order.
+/// The text's placeholders take the shown speed, then `figures` in their order; its "_B" form adds the stage past
+/// which the speed rises (F6) and the risen speed (F7).
 std::vector<std::string> PerkLines(const std::string& textKey, const GameRuleData& speed, std::vector<float> figures) {
   const bool mentionsUpgrade = GameSettings().abtest2_b;
-  std::string text = Lz().GetText(mentionsUpgrade ? textKey + "_B" : textKey);
   figures.insert(figures.begin(), speed.F1);
-  for (int i = 0; i < Count(figures); ++i) text = ReplaceAll(text, fmt::format("[F{}]", i + 1), ToText(figures[i]));
+  std::vector<std::string> values;
+  for (const float figure : figures) values.push_back(ToText(figure));
   if (mentionsUpgrade) {
-    text = ReplaceAll(text, "[F6]", StageRewardDataHandler::Instance().GetStateLevel(ToText(speed.F3)));
-    text = ReplaceAll(text, "[F7]", ToText(speed.F4));
+    values.resize(5);
+    values.push_back(StageRewardDataHandler::Instance().GetStateLevel(ToText(speed.F3)));
+    values.push_back(ToText(speed.F4));
   }
-  return Split(text, '_');
+  return Split(Lz().GetTextByParam(mentionsUpgrade ? textKey + "_B" : textKey, values), '_');
 }
 
 /// Rounded, as 0.15f times 100 would read "15.000001".

@@ -2,12 +2,15 @@
 
 #include "battle/presentation/scene/Markers.h"
 #include "config/ConfigModule.h"
+#include "config/tables/text/LocalizationData.h"
 #include "ecs/components/CommanderHudComponent.h"
+#include "ecs/components/FormationComponent.h"
 #include "ecs/components/HudComponent.h"
 #include "ecs/components/Render3DComponent.h"
 #include "ecs/components/TeamComponent.h"
 #include "ecs/components/UnitComponent.h"
 #include "engine/core/List.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "kernel/ui/UI_Utility.h"
@@ -56,7 +59,15 @@ void DisposeBar(Ptr<ui::Widget> bar) {
   if (bar) bar->Dispose();
 }
 
-void RefreshHealth(HudComponent& hud) {
+/// The lobby shows the castle's own HP; the wall starts a battle with the bonuses of the king, the stars, the stickers
+/// and the skins on top, and its bar names what they add.
+std::string WallBonusText(float wallHp, int castleHp) {
+  if (castleHp <= 0) return {};
+  const int percent = RoundToInt((wallHp / static_cast<float>(castleHp) - 1) * 100);
+  return percent > 0 ? Lz().GetTextByParam("InGameUI_038", {ToText(percent)}) : std::string();
+}
+
+void RefreshHealth(HudComponent& hud, int castleHp) {
   if (hud.nowHp == hud.oldHp && hud.maxHp == hud.oldMaxHp) return;
   hud.oldHp = hud.nowHp;
   hud.oldMaxHp = hud.maxHp;
@@ -64,6 +75,7 @@ void RefreshHealth(HudComponent& hud) {
   for (const Ref<ui::Image>& fill : {bar.m_blueHp, bar.m_redHp, bar.m_bossHp, bar.m_greenHp})
     fill->SetFillAmount(Clamp01(hud.nowHp / hud.maxHp));
   bar.m_hpText->SetText(ToText(std::max<int64_t>(0, ToInt64(std::ceil(hud.nowHp)))));
+  if (hud.wall) bar.m_bonusText->SetText(WallBonusText(hud.maxHp, castleHp));
 }
 
 void ClearNumbers(HudComponent& hud) {
@@ -136,6 +148,8 @@ void HudSystem::OnRemoveComponent(Ptr<EcsEntity>, Ptr<EcsComponent> component) {
 }
 
 void HudSystem::DealHudUpdate() {
+  const Ptr<FormationComponent> board = world->GetSingleCompoent<FormationComponent>();
+  const int castleHp = board ? board->hp : 0;
   for (const Ptr<EcsEntity> entity : group.GetEntitys()) {
     HudComponent& hud = *entity->Get<HudComponent>();
     const Ptr<Render3DComponent> render = entity->Get<Render3DComponent>();
@@ -144,7 +158,7 @@ void HudSystem::DealHudUpdate() {
       hud.hpBar->SetPosition(position);
       hud.hpBar->SetVisible(!hud.ban && render->render && !banAll);
       hud.mpCdBar->SetPosition(position + kCooldownBarOffset);
-      RefreshHealth(hud);
+      RefreshHealth(hud, castleHp);
       const Ptr<TeamComponent> team = entity->Get<TeamComponent>();
       if (!hud.ban) ShowNumbers(hud, team ? team->teamId : 0);
     }

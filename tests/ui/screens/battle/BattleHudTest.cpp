@@ -10,6 +10,7 @@
 #include "config/vocabulary/KVkeyType.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/FormationUIComponent.h"
+#include "ecs/components/HudComponent.h"
 #include "ecs/components/MainInGameUIComponent.h"
 #include "ecs/components/OnoComponent.h"
 #include "ecs/components/TimeComponent.h"
@@ -37,6 +38,7 @@
 #include "ui/screens/battle/hud/InGameTopUI.h"
 #include "ui/screens/battle/pause/PauseWaitUI.h"
 #include "ui/screens/shop/vip/TimeLimitedBuffUI.h"
+#include "views/UI_HpBar.h"
 #include "views/UI_HudUI.h"
 #include "views/UI_InGameGearHelpUI.h"
 #include "views/UI_InGameOnoMainUI.h"
@@ -133,6 +135,26 @@ TEST_F(BattleHudTest, OnlyAWatchedVideoRepairsTheWall) {
   EXPECT_EQ(Wall().shield, 0);
   EXPECT_EQ(board->repairWallTime, 0);
   Drive("wait 0.1\nexpect-hidden InGameRestraintInfoUI.m_repairWallBtn");
+}
+
+TEST_F(BattleHudTest, TheWallsBarNamesWhatTheBonusesAddToTheCastlesHp) {
+  Drive("start main\nwait 1");
+  const Ptr<FormationComponent> board = SingleComponent<FormationComponent>();
+  EXPECT_EQ(board->hp, UserCastleData_Utility::GetCastleHp());  // The figure of the hero and castle pages.
+  const Ptr<UI_HpBar> bar = GameCore::World()->Get<HudComponent>(board->WallID)->hpBar;
+
+  const std::tuple<int, float, std::string> cases[] = {
+      {3830, 4251, "+11% from bonuses"},  // As seen at stage 35, with the king's and the stars' bonuses.
+      {3830, 3830, ""},
+      {3830, 3000, ""},
+  };
+  for (const auto& [castleHp, wallHp, bonus] : cases) {
+    board->hp = castleHp;
+    Wall().maxHp = Wall().hp = wallHp;
+    Drive("wait 0.1");
+    EXPECT_EQ(bar->m_hpText->Text(), ToText(CeilToInt(wallHp)));
+    EXPECT_EQ(bar->m_bonusText->Text(), bonus) << wallHp;
+  }
 }
 
 TEST_F(BattleHudTest, NumbersStandStillInAPauseAndTheirWidgetsAreReused) {
