@@ -14,8 +14,9 @@ COIN_FACTOR = {1: 1, 2: 1.2, 3: 1.5, 4: 1.8, 5: 2.2}
 SCROLL_FACTOR = {1: 1, 2: 0.85, 3: 0.7, 4: 0.55, 5: 0.45}
 PROMOTION_CARDS = {1: [2, 4, 8, 14], 2: [2, 3, 6, 10], 3: [1, 2, 4, 7], 4: [1, 2, 3, 4], 5: [1, 1, 2, 3]}
 
-# By the stars that a hero has reached.
-PROMOTION_COINS = [1000, 5000, 15000, 40000, 0]
+# By the stars that a hero has reached. A star costs a few stages' coins: dearer, the stars that lift the level caps of
+# 20, 30 and 40 held those caps for days and weeks while every coin went on the other heroes' levels.
+PROMOTION_COINS = [1000, 3000, 6000, 8000, 0]
 STAT_FACTOR = [1, 1.15, 1.35, 1.6, 2]
 
 SHARDS_PER_KING_CARD = 20
