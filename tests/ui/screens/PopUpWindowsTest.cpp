@@ -1,8 +1,10 @@
 #include "kernel/ui/UIModule.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "tests/support/PlayerTest.h"
+#include "toolkit/Button.h"
 #include "toolkit/Component.h"
 #include "toolkit/Image.h"
+#include "toolkit/List.h"
 #include "toolkit/Root.h"
 
 // What a pop-up draws above its shade stands on its window. A control beside the window lies over the screen behind,
@@ -55,6 +57,41 @@ class PopUpWindowsTest : public PlayerTest {
     }
     return beside;
   }
+
+  /// Where the pop-up's lines that tell how to close it lie.
+  static std::vector<Rect> CloseHints(std::string_view screen) {
+    std::vector<Rect> hints;
+    for (const Ptr<ui::Widget> child : UIModule::Instance()->GetUI(screen)->Page()->Children()) {
+      if (child->IsOnScreen() && child->IsCloseHint()) hints.push_back(child->GlobalBounds());
+    }
+    return hints;
+  }
+
+  /// The fixed buttons, such as tabs: a list's cells scroll under whatever lies over the page.
+  static void CollectButtons(const ui::Component& holder, std::vector<Ptr<ui::Widget>>& buttons) {
+    for (const Ptr<ui::Widget> child : holder.Children()) {
+      if (!child->IsOnScreen() || As<ui::List>(child)) continue;
+      if (As<ui::Button>(child)) buttons.push_back(child);
+      if (const Ptr<ui::Component> inner = As<ui::Component>(child)) CollectButtons(*inner, buttons);
+    }
+  }
+
+  /// The names of what a close hint of `screen` lies on: its window's plates, or a button of the screen behind.
+  static std::vector<std::string> UnderTheCloseHint(std::string_view screen, std::string_view behind) {
+    std::vector<Rect> plates;
+    CollectPlates(*UIModule::Instance()->GetUI(screen)->Page(), plates);
+    std::vector<Ptr<ui::Widget>> buttons;
+    CollectButtons(*UIModule::Instance()->GetUI(behind)->Page(), buttons);
+    std::vector<std::string> under;
+    for (const Rect& hint : CloseHints(screen)) {
+      const auto meets = [&hint](const Rect& other) { return !hint.Intersection(other).IsEmpty(); };
+      if (std::ranges::any_of(plates, meets)) under.push_back("its window");
+      for (const Ptr<ui::Widget> button : buttons) {
+        if (!CoversTheScreen(*button) && meets(button->GlobalBounds())) under.push_back(button->name);
+      }
+    }
+    return under;
+  }
 };
 
 struct Case {
@@ -90,5 +127,23 @@ TEST_F(PopUpWindowsTest, APopUpsOwnControlsStandOnItsWindow) {
                                 {"TimeActivityTwoShopUI", "show TimeActivityTwoShopUI"},
                                 {"TimeActivityTwoGiftBagShopUI", "show TimeActivityTwoGiftBagShopUI"}});
 }
+
+// The line that tells how to close a pop-up lies on its shade, where it reads as the pop-up's own: neither on the
+// window nor on the tabs of the page behind, in each shape of screen.
+class CloseHintTest : public PopUpWindowsTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  CloseHintTest() { StartEngine(GetParam().first, GetParam().second); }
+};
+
+TEST_P(CloseHintTest, APopUpsCloseHintLiesClearOfItsWindowAndThePageBehind) {
+  Drive(
+      "start main\nfight\nwait 1\nreach 10005\nlobby\nlobby\nshow ArchiveUI\nwait 1\ntap ArchiveUI.m_list[0]\nwait 1");
+  ASSERT_TRUE(IsShown("ArchiveInfoUI"));
+  ASSERT_EQ(CloseHints("ArchiveInfoUI").size(), 1u);
+  EXPECT_EQ(UnderTheCloseHint("ArchiveInfoUI", "ArchiveUI"), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CloseHintTest,
+                         testing::Values(std::pair(720, 1280), std::pair(720, 1600), std::pair(960, 1280)));
 
 }  // namespace pop_up_windows_test

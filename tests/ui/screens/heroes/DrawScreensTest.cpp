@@ -27,6 +27,9 @@
 #include "ui/screens/heroes/gears/FunGearLotteryInfoUI.h"
 #include "ui/screens/heroes/gears/FunGearUI.h"
 #include "ui/screens/heroes/hero/ShowGetNewHeroUI.h"
+#include "ui/screens/rewards/ShowRewardListBarUI.h"
+#include "views/UI_BoxRewardInfoList.h"
+#include "views/UI_DivHeroCom.h"
 #include "views/UI_DivinatTabBtn.h"
 #include "views/UI_DivinationInfoUI.h"
 #include "views/UI_DivinationUI.h"
@@ -34,7 +37,10 @@
 #include "views/UI_FunGearLotteryInfoUI.h"
 #include "views/UI_LotteryFunGearCardBar.h"
 #include "views/UI_ProDisCube.h"
+#include "views/UI_ProgressReward.h"
 #include "views/UI_ShowGetNewHeroUI.h"
+#include "views/UI_ShowRewardListBarUI.h"
+#include "views/UI_TaskChestTwo.h"
 
 namespace {
 
@@ -232,6 +238,40 @@ TEST_F(DrawScreensTest, OddsStandFiveToARowOf122) {
     const int rows = (cube.m_List->ItemCount() + 4) / 5;
     EXPECT_FLOAT_EQ(cube.m_List->Height(), 122.0f * static_cast<float>(rows));
   }
+}
+
+// A video chest's preview bubble stands on the chest it opens: the chest's count, the panel's own lines and the
+// guarantees above it stay readable.
+TEST_F(DrawScreensTest, AVideoChestsPreviewLeavesItsCountAndThePanelsTextsReadable) {
+  const auto meets = [](const ui::Widget& a, const ui::Widget& b) {
+    return !a.GlobalBounds().Intersection(b.GlobalBounds()).IsEmpty();
+  };
+  const auto check = [&](std::string_view page, const UI_ProgressReward& panel,
+                         std::initializer_list<const ui::Widget*> above) {
+    SCOPED_TRACE(page);
+    ASSERT_TRUE(panel.IsOnScreen());
+    for (int index = 0; index < panel.m_chestList->ItemCount(); ++index) {
+      SCOPED_TRACE(index);
+      // The bubble that is up goes with the first tap elsewhere.
+      if (IsShown("ShowRewardListBarUI")) Drive("tap 360 400\nwait 0.3");
+      Drive(fmt::format("tap DivinationUI.{}.m_objProgressReward.m_chestList[{}]\nwait 0.3", page, index));
+      ASSERT_TRUE(IsShown("ShowRewardListBarUI"));
+      const ui::Widget& bubble = *GetUI<ShowRewardListBarUI>()->view->m_boxList;
+      const auto& chest = static_cast<const UI_TaskChestTwo&>(*panel.m_chestList->CellOf(index));
+      EXPECT_FALSE(meets(bubble, *chest.m_count));
+      EXPECT_TRUE(meets(bubble, chest)) << "it stands on its chest";
+      for (const ui::Widget* text : {&*panel.m_txtAdNumber, &*panel.m_n51, &*panel.m_txtTime}) {
+        EXPECT_FALSE(meets(bubble, *text)) << text->name;
+      }
+      for (const ui::Widget* text : above) EXPECT_FALSE(meets(bubble, *text)) << text->name;
+    }
+  };
+  OpenDraws();
+  Drive("wait 5");
+  check("m_heroCom", *Hub().m_heroCom->m_objProgressReward,
+        {&*Hub().m_heroCom->m_lotteryInfo1, &*Hub().m_heroCom->m_lotteryInfo2});
+  Drive("tap 360 400\nwait 0.3\ntap DivinationUI.m_bottomPage.m_gearBtn\nwait 5");
+  check("m_funGearCom", *Hub().m_funGearCom->m_objProgressReward, {});
 }
 
 TEST_F(DrawScreensTest, SplintersJoinOnlyTheRaritiesThatListAUnit) {

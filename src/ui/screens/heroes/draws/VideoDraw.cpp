@@ -132,7 +132,8 @@ std::string VideoChests::RewardKeyOf(int index) const { return Split(GameRule(ru
 
 /// The bubble stands on the chest's foot and so covers the chest itself, not the draw's guarantees above the row.
 void VideoChests::ShowContents(UI_ProgressReward& bar, int index) const {
-  const Ptr<ui::Widget> chest = bar.m_chestList->ChildAt(index);
-  UICommon_Utility::ShowRewardListBar(chest->LocalToRoot({chest->Width() / 2, chest->Height()}),
+  // The bubble covers the chest that it opens, and leaves its count readable.
+  const Ptr<UI_TaskChestTwo> chest = As<UI_TaskChestTwo>(bar.m_chestList->ChildAt(index));
+  UICommon_Utility::ShowRewardListBar(chest->m_count->LocalToRoot({chest->m_count->Width() / 2, 0}),
                                       UserItemData_Utility::GetItemsByKeyList({RewardKeyOf(index)}, false));
 }
