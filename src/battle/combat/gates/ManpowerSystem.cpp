@@ -28,7 +28,6 @@ bool TakeManpower(ManpowerComponent& manpower, FormationComponent& board) {
 
 /// A waiting unit stands on its gear: it shows faint and beneath the pieces, so that the board stays readable.
 void ShowWaiting(EcsEntity& entity, bool waits) {
-  constexpr float kWaitingAlpha = 0.45f;
   constexpr int kAboveTheTiles = 3;
   const Ptr<Node> picture = PictureOf(&entity);
   if (!picture) return;
@@ -53,6 +52,11 @@ void SetWaiting(EcsEntity& entity, FormationComponent& board, bool waits) {
 }
 
 }  // namespace
+
+bool WaitsForManpower(const EcsEntity& entity) {
+  const Ptr<ManpowerComponent> manpower = entity.Get<ManpowerComponent>();
+  return manpower && manpower->useRenderer;
+}
 
 void ManpowerSystem::Init() { units.Init<UnitComponent, ManpowerComponent>(world); }
 

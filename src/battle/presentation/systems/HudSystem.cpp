@@ -1,5 +1,6 @@
 #include "battle/presentation/systems/HudSystem.h"
 
+#include "battle/combat/gates/ManpowerSystem.h"
 #include "battle/presentation/scene/Markers.h"
 #include "config/ConfigModule.h"
 #include "config/tables/text/LocalizationData.h"
@@ -76,6 +77,13 @@ void RefreshHealth(HudComponent& hud, int castleHp) {
     fill->SetFillAmount(Clamp01(hud.nowHp / hud.maxHp));
   bar.m_hpText->SetText(ToText(std::max<int64_t>(0, ToInt64(std::ceil(hud.nowHp)))));
   if (hud.wall) bar.m_bonusText->SetText(WallBonusText(hud.maxHp, castleHp));
+}
+
+/// The bars of a unit that waits for manpower are as faint as the unit, and let the gears under them show through.
+void FadeWhileWaiting(const EcsEntity& entity, const HudComponent& hud) {
+  const float alpha = WaitsForManpower(entity) ? kWaitingAlpha : 1;
+  hud.hpBar->SetAlpha(alpha);
+  hud.mpCdBar->SetAlpha(alpha);
 }
 
 void ClearNumbers(HudComponent& hud) {
@@ -157,6 +165,7 @@ void HudSystem::DealHudUpdate() {
       const Vec2 position = BarPosition(hud);
       hud.hpBar->SetPosition(position);
       hud.hpBar->SetVisible(!hud.ban && render->render && !banAll);
+      FadeWhileWaiting(*entity, hud);
       hud.mpCdBar->SetPosition(position + kCooldownBarOffset);
       RefreshHealth(hud, castleHp);
       const Ptr<TeamComponent> team = entity->Get<TeamComponent>();
