@@ -28,6 +28,7 @@ bool TakeManpower(ManpowerComponent& manpower, FormationComponent& board) {
 
 /// A waiting unit stands on its gear: it shows faint and beneath the pieces, so that the board stays readable.
 void ShowWaiting(EcsEntity& entity, bool waits) {
+  constexpr float kWaitingAlpha = 0.45f;
   constexpr int kAboveTheTiles = 3;
   const Ptr<Node> picture = PictureOf(&entity);
   if (!picture) return;

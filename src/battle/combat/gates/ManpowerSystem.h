@@ -4,9 +4,6 @@
 #include "ecs/core/EcsEntity.h"
 #include "ecs/core/EcsSystem.h"
 
-/// A unit that waits for manpower shows this faint, and so do its bars, so that the gears it stands on stay readable.
-inline constexpr float kWaitingAlpha = 0.45f;
-
 /// Whether the unit stands on its gear under a bubble until the pool has room for it.
 bool WaitsForManpower(const EcsEntity& entity);
 

@@ -79,9 +79,11 @@ void RefreshHealth(HudComponent& hud, int castleHp) {
   if (hud.wall) bar.m_bonusText->SetText(WallBonusText(hud.maxHp, castleHp));
 }
 
-/// The bars of a unit that waits for manpower are as faint as the unit, and let the gears under them show through.
+/// A unit that waits for manpower stands faint beneath the gears, but its bars lie over the whole board, and the units
+/// that wait on one gear stand close together: their bars are fainter still, so that the gears show through a stack.
 void FadeWhileWaiting(const EcsEntity& entity, const HudComponent& hud) {
-  const float alpha = WaitsForManpower(entity) ? kWaitingAlpha : 1;
+  constexpr float kWaitingBarAlpha = 0.25f;
+  const float alpha = WaitsForManpower(entity) ? kWaitingBarAlpha : 1;
   hud.hpBar->SetAlpha(alpha);
   hud.mpCdBar->SetAlpha(alpha);
 }

@@ -199,8 +199,8 @@ TEST_F(BattleHudTest, AUnitThatWaitsForManpowerStandsFaintBeneathTheGearsAndItsB
   EXPECT_TRUE(picture->Get<SortGroup>()->layer == SortLayer("Board"));
   // The bars lie over the whole scene, so they can only let the gears under them show through.
   EXPECT_TRUE(hud.hpBar->IsVisible());
-  EXPECT_EQ(hud.hpBar->Alpha(), picture->tint.a);
-  EXPECT_EQ(hud.mpCdBar->Alpha(), picture->tint.a);
+  EXPECT_LE(hud.hpBar->Alpha(), picture->tint.a);
+  EXPECT_LE(hud.mpCdBar->Alpha(), picture->tint.a);
 
   board.maxManpower += 1;
   Wait(0.1);
