@@ -54,6 +54,11 @@ void SetWaiting(EcsEntity& entity, FormationComponent& board, bool waits) {
 
 }  // namespace
 
+bool WaitsForManpower(const EcsEntity& entity) {
+  const Ptr<ManpowerComponent> manpower = entity.Get<ManpowerComponent>();
+  return manpower && manpower->useRenderer;
+}
+
 void ManpowerSystem::Init() { units.Init<UnitComponent, ManpowerComponent>(world); }
 
 void ManpowerSystem::OnAddComponent(Ptr<EcsEntity> entity, Ptr<EcsComponent> component) {

@@ -1,7 +1,11 @@
 // Limits the player's army: a unit for which the pool has no room waits under a bubble until another one goes.
 #pragma once
 
+#include "ecs/core/EcsEntity.h"
 #include "ecs/core/EcsSystem.h"
+
+/// Whether the unit stands on its gear under a bubble until the pool has room for it.
+bool WaitsForManpower(const EcsEntity& entity);
 
 class ManpowerSystem : public EcsSystem {
  public:

@@ -1,5 +1,6 @@
 #include "battle/presentation/systems/HudSystem.h"
 
+#include "battle/combat/gates/ManpowerSystem.h"
 #include "battle/presentation/scene/Markers.h"
 #include "config/ConfigModule.h"
 #include "config/tables/text/LocalizationData.h"
@@ -76,6 +77,15 @@ void RefreshHealth(HudComponent& hud, int castleHp) {
     fill->SetFillAmount(Clamp01(hud.nowHp / hud.maxHp));
   bar.m_hpText->SetText(ToText(std::max<int64_t>(0, ToInt64(std::ceil(hud.nowHp)))));
   if (hud.wall) bar.m_bonusText->SetText(WallBonusText(hud.maxHp, castleHp));
+}
+
+/// A unit that waits for manpower stands faint beneath the gears, but its bars lie over the whole board, and the units
+/// that wait on one gear stand close together: their bars are fainter still, so that the gears show through a stack.
+void FadeWhileWaiting(const EcsEntity& entity, const HudComponent& hud) {
+  constexpr float kWaitingBarAlpha = 0.25f;
+  const float alpha = WaitsForManpower(entity) ? kWaitingBarAlpha : 1;
+  hud.hpBar->SetAlpha(alpha);
+  hud.mpCdBar->SetAlpha(alpha);
 }
 
 void ClearNumbers(HudComponent& hud) {
@@ -157,6 +167,7 @@ void HudSystem::DealHudUpdate() {
       const Vec2 position = BarPosition(hud);
       hud.hpBar->SetPosition(position);
       hud.hpBar->SetVisible(!hud.ban && render->render && !banAll);
+      FadeWhileWaiting(*entity, hud);
       hud.mpCdBar->SetPosition(position + kCooldownBarOffset);
       RefreshHealth(hud, castleHp);
       const Ptr<TeamComponent> team = entity->Get<TeamComponent>();

@@ -50,6 +50,7 @@
 #include "views/UI_InGameOnoMainUI.h"
 #include "views/UI_InGameRestraintInfoUI.h"
 #include "views/UI_InGameTopUI.h"
+#include "views/UI_MpCdBar.h"
 #include "views/UI_PauseWaitUI.h"
 #include "views/UI_RepairWarning.h"
 #include "views/UI_RestraintInfo.h"
@@ -185,20 +186,28 @@ TEST_F(BattleHudTest, NumbersStandStillInAPauseAndTheirWidgetsAreReused) {
   EXPECT_EQ(number->Scale().x, 1);
 }
 
-TEST_F(BattleHudTest, AUnitThatWaitsForManpowerStandsFaintBeneathTheGears) {
+TEST_F(BattleHudTest, AUnitThatWaitsForManpowerStandsFaintBeneathTheGearsAndItsBarsAreFaint) {
   Drive("start main\nwait 1");
   FormationComponent& board = *SingleComponent<FormationComponent>();
   board.maxManpower = board.manpower;
   const Ptr<EcsEntity> unit = GameEnetityFactory::CreatHero({.id = "10002", .addManpowerCom = true});
   const Ptr<Node> picture = PictureOf(unit);
   ASSERT_TRUE(picture && picture->Get<SortGroup>());
+  const HudComponent& hud = *unit->Get<HudComponent>();
+  Wait(0.1);
   EXPECT_LT(picture->tint.a, 1);
   EXPECT_TRUE(picture->Get<SortGroup>()->layer == SortLayer("Board"));
+  // The bars lie over the whole scene, so they can only let the gears under them show through.
+  EXPECT_TRUE(hud.hpBar->IsVisible());
+  EXPECT_LE(hud.hpBar->Alpha(), picture->tint.a);
+  EXPECT_LE(hud.mpCdBar->Alpha(), picture->tint.a);
 
   board.maxManpower += 1;
   Wait(0.1);
   EXPECT_EQ(picture->tint.a, 1);
   EXPECT_TRUE(picture->Get<SortGroup>()->layer == SortLayer());
+  EXPECT_EQ(hud.hpBar->Alpha(), 1);
+  EXPECT_EQ(hud.mpCdBar->Alpha(), 1);
 }
 
 TEST_F(BattleHudTest, EachKindOfHitHasItsLookAndTheOwnSideIsSmaller) {
