@@ -115,10 +115,14 @@ def best_stage(shows, unshown, stages):
     return max(stages, key=lambda stage: len(shows[stage] & unshown))
 
 
-# The warnings that the game writes in every start and battle, of what it stores and books: no sign of a fault. The
-# driver's census knows them too.
-ROUTINE_WARNINGS = ("[所有模块初始化完毕]", "当前关卡ID:", "创建快照", "创建普通模式快照", "加载快照", "加载普通模式快照",
-                    "清除快照", "清除普通模式快照", "[InGameTask] InGameDateToUserData ")
+def routine_warnings():
+    """The starts of the warnings that the game writes in every start and battle, of what it stores and books: no sign
+    of a fault. The driver's census skips the same list."""
+    lines = (line.strip() for line in (ROOT / "tools/routine-warnings.txt").read_text(encoding="utf-8").splitlines())
+    return tuple(line for line in lines if line and not line.startswith("#"))
+
+
+ROUTINE_WARNINGS = routine_warnings()
 
 
 def complaints(stderr):

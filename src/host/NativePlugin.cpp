@@ -112,8 +112,8 @@ bool NativePlugin::AgreesToPay(const json::Value& request) const {
   if (storeAnswer == "buy" || storeAnswer == "cancel") return storeAnswer == "buy";
   const std::string name = TextMember(request, "Name");
   const std::string message = fmt::format(
-      "Buy \"{}\" for {}?\n\nThis is the desktop's stand-in for the phone's store.\nNo money is taken, and the goods\n"
-      "come as if they had been paid for.",
+      "Buy \"{}\" for {}?\n\nThis is the desktop's stand-in for the phone's store.\n"
+      "No money is taken; the goods come as if paid for.",
       name.empty() ? TextMember(request, "ProductId") : name, TextMember(request, "Price"));
   const std::optional<bool> answer = Application::Ask("Store", message, "Buy", "Cancel");
   if (!answer)

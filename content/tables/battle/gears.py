@@ -46,7 +46,7 @@ FUNCTION_GEARS = {
                 F1=(60, -1.25), F2=(35, 1), F3=(5, 0.25)),
     60012: gear("Dynamo", "ChargedGears", 3, 25, "Each turn gives all neighbours [F1]% of a turn.", 0.15,
                 F1=(12, 0.25)),
-    60013: gear("Jester Gear", "Random", 1, 12, "After one turn it becomes a random function gear of its level.", 0.15),
+    60013: gear("Jester Gear", "Random", 1, 12, "After one turn it becomes a random special gear of its level.", 0.15),
     60014: gear("Mirror Gear", "MirrorGear", 4, 25, "Each turn makes one hero of the gear it points at.", 0.14),
     60015: gear("Spur Gear", "MotivateGear", 2, 20, "Each turn gives the hero gear it points at [F1]% of a turn.", 0.2,
                 F1=(30, 1)),

@@ -76,7 +76,6 @@ void MasterUI::Update() {
     UILogicBase& screen = *uis[index];
     Guarded([&screen] { screen.isShow&& screen.page ? screen.Update() : screen.UpdateHidden(); });
   }
-  ShowTopCloseHintsOnly();
 }
 
 void MasterUI::ShowTopCloseHintsOnly() {

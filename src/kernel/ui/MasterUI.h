@@ -34,7 +34,8 @@ class MasterUI {
   /// Runs each screen's frame.
   void Update();
   /// Of the shown screens that tell how to close them, only the topmost does: the hints below it lie under
-  /// its shade, and would offer a way out that the topmost one does not take.
+  /// its shade, and would offer a way out that the topmost one does not take. Every show and hide of a screen
+  /// runs it, since only they change which screens are shown.
   void ShowTopCloseHintsOnly();
 
   const std::vector<UILogicBase*>& Screens() const { return uis; }

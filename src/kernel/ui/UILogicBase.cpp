@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "kernel/ui/MasterUI.h"
 #include "kernel/ui/UIModule.h"
 #include "kernel/ui/UI_Utility.h"
 #include "toolkit/Root.h"
@@ -25,11 +26,13 @@ void UILogicBase::Show() {
   isShow = true;
   Load();
   if (page) OnShow();  // OnLoad may have hidden the screen again.
+  MasterUI::Instance().ShowTopCloseHintsOnly();
 }
 
 void UILogicBase::Hide() {
   isShow = false;
   UnLoad();
+  MasterUI::Instance().ShowTopCloseHintsOnly();
 }
 
 void UILogicBase::Load() {

@@ -105,6 +105,11 @@ bool ApplyArgument(UserItemData& item, KeyForm form, const std::string& argument
 
 }  // namespace
 
+bool IsCountedType(std::string_view type) {
+  const auto known = KeyForms().find(type);
+  return known != KeyForms().end() && known->second == KeyForm::Counted;
+}
+
 ItemPtr CreatUserItemDataByKey(std::string_view key) {
   const std::vector<std::string> parts = Split(key, '_');
   const auto known = KeyForms().find(parts.front());

@@ -12,6 +12,8 @@ namespace UserItemData_Utility {
 
 /// Null for a key of unknown type or wrong shape. Parsing a hero, king or gear that is not owned marks it as new.
 ItemPtr CreatUserItemDataByKey(std::string_view key);
+/// True for a type whose keys hold only a count ("Gem_500"), so that a rarity given beside it chooses nothing.
+bool IsCountedType(std::string_view type);
 /// The records of the keys with equal items merged. Random kinds stay placeholders.
 ItemList CreatUserItemListByKey(const std::vector<std::string>& keys);
 /// A record per key. With `getFnialReward` the random kinds are drawn, and follow the plain records.

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Resettable.h"
 #include "kernel/MyTime.h"
+#include "playerdata/inventory/RewardKeys.h"
 #include "playerdata/perks/UserVipData_Utility.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/time/DayRollover.h"
@@ -41,10 +42,12 @@ int UnitsIn(int64_t minutes, int64_t unitSeconds) {
   return unitSeconds == 0 ? 0 : Saturate(minutes * kSecondsPerMinute / unitSeconds);
 }
 
+/// Both sets name a rarity for every item; an item that has none is summed into one key whatever the rarity.
 void AddItemSet(std::vector<std::string>& keys, const std::vector<std::string>& set, int times) {
   for (const std::string& key : set) {
     const std::vector<std::string> fields = Split(key, '_');
-    DealPatrolReward(keys, fields[0], SaturatingMultiply(times, ParseInt(fields.at(2))), ParseInt(fields.at(1)));
+    const int rarity = UserItemData_Utility::IsCountedType(fields[0]) ? 0 : ParseInt(fields.at(1));
+    DealPatrolReward(keys, fields[0], SaturatingMultiply(times, ParseInt(fields.at(2))), rarity);
   }
 }
 

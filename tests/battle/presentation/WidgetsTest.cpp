@@ -67,6 +67,23 @@ TEST_F(WidgetsTest, TheStarLevelPicksTheIconLayoutAndNewHidesGains) {
   EXPECT_TRUE(card->advHeroBuff->IsActive());
 }
 
+// An offer that the player has never had shows the level it comes at and the tag that says it is new, both at once.
+TEST_F(WidgetsTest, ANewPiecesTagKeepsClearOfItsLevel) {
+  const Ptr<FomationGearUI> card = Card();
+  card->SetNew();
+  card->ShowTopLevelAndRare(true, false, false, 3, 3);
+  const auto box = [](Ptr<Node> sprite, Vec2 holderAt) {
+    const Vec2 size = sprite->Get<SpriteView>()->Size();
+    const Vec2 middle = holderAt + Vec2(sprite->localPosition);
+    return Rect{middle.x - size.x / 2, middle.y - size.y / 2, size.x, size.y};
+  };
+  const Rect level = box(card->videoLevel->Find("back"), card->videoLevel->localPosition);
+  for (const Ref<Node>& tag : card->news) {
+    SCOPED_TRACE(tag->name);
+    EXPECT_TRUE(box(tag, {0, 0}).Intersection(level).IsEmpty());
+  }
+}
+
 TEST_F(WidgetsTest, ARateIsRaisedToHundredthsAndItsPulseEnds) {
   const Ptr<FomationGearUI> card = Card();
   card->SetHeroMode();

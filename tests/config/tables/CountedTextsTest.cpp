@@ -9,6 +9,10 @@ class CountedTextsTest : public GameTest {};
 
 TEST_F(CountedTextsTest, ShippedCountedTextsReadRightForOneAndMany) {
   const std::array<const char*, 4> cases[] = {
+      {"EN", "task:LevelUpHero", "1", "Level up heroes once"},
+      {"EN", "task:LevelUpHero", "8", "Level up heroes 8 times"},
+      {"EN", "task:PutFunGears", "1", "Place 1 special gear"},
+      {"EN", "task:AllKill", "200", "Defeat 200 enemies"},
       {"DE", "task:PlayChapter", "1", "Bestreite 1 Kampf"},
       {"DE", "task:PlayChapter", "3", "Bestreite 3 Kämpfe"},
       {"DE", "TimeActivityDrawUI_002", "1", "Sicher in 1 Ziehung"},

@@ -78,9 +78,10 @@ TEST_F(CommonHelpersTest, ShortNumbersRoundHalvesToEven) {
 }
 
 TEST_F(CommonHelpersTest, RatesAreRaisedToTheNextHundredth) {
-  const std::pair<float, const char*> cases[] = {{0.1f, "0.1/s"},   {0.105f, "0.11/s"},  {0.38f, "0.38/s"},
-                                                 {0.27f, "0.27/s"}, {1.2345f, "1.24/s"}, {2, "2/s"},
-                                                 {0.5f, "0.5/s"},   {0, "0/s"}};
+  // Whole hundredths and tenths lose their trailing zeros, as the gear's own label writes them.
+  const std::pair<float, const char*> cases[] = {
+      {0.1f, "0.1/s"}, {0.09f, "0.09/s"},   {0.105f, "0.11/s"}, {0.38f, "0.38/s"}, {0.27f, "0.27/s"}, {1, "1/s"},
+      {2.5f, "2.5/s"}, {1.2345f, "1.24/s"}, {2, "2/s"},         {0.5f, "0.5/s"},   {0, "0/s"}};
   for (const auto& [rate, text] : cases) EXPECT_EQ(UICommon_Utility::RateText(rate), text) << rate;
 }
 

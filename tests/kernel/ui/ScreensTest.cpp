@@ -111,6 +111,27 @@ TEST_F(ScreensTest, DialogsAndTheWaitOverlayWorkByTouchOnEveryShape) {
   }
 }
 
+TEST_F(ScreensTest, OnlyTheTopmostPopUpTellsHowToCloseItAsSoonAsOneOpensOrCloses) {
+  UIModule& screens = *UIModule::Instance();
+  const auto hints = [this] {
+    return Drive(
+        "expect-hidden SettingUI.m_Com.m_CloseBtn\nexpect-hidden SettingUI.m_bottomInfo\n"
+        "expect SettingLangUI.m_CloseBtn\nexpect SettingLangUI.m_bottomInfo");
+  };
+  // No frame runs between the opening or closing and the look.
+  screens.ShowUI("SettingUI");
+  screens.ShowUI("SettingLangUI");
+  EXPECT_NO_THROW(hints());
+  screens.HideUI("SettingLangUI");
+  EXPECT_NO_THROW(Drive("expect SettingUI.m_Com.m_CloseBtn\nexpect SettingUI.m_bottomInfo"));
+  screens.ShowUI("SettingLangUI");
+  EXPECT_NO_THROW(hints());
+
+  // A screen that is no pop-up, opened above both, leaves the topmost pop-up's hints alone.
+  screens.ShowUI("TopMessageUI");
+  EXPECT_NO_THROW(hints());
+}
+
 TEST_F(ScreensTest, TheBackdropCoversTheScreenThroughoutAPopIn) {
   const Ptr<ui::Component> page = ShowUI<LoadingUI>()->Page();
   UIModule::Instance()->AddShowUIAnimation(page, /*dealBg=*/true);

@@ -25,6 +25,33 @@ TEST_F(GuideUITest, ATapAnywhereGoesOnOnlyAfterTheDelay) {
   EXPECT_FALSE(IsShown("GuideUI"));
 }
 
+TEST_F(GuideUITest, ATapBesideTheCutOutThatGoesNowhereBringsTheTipAndTheFingerBack) {
+  GuideUI::ShowGuideUIMask(Vec2(360, 640), 200, 100);
+  GuideUI::ShowGuideInfo("Tap the gear.", 384);
+  GuideUI::ShowGuideFinger();
+  Wait(1);
+  const UI_GuideUI& view = *GetUI<GuideUI>()->view;
+  const auto nudged = [&view] { return view.m_ShowInfo->IsPlaying() && view.m_finger->Scale().x > 1.1f; };
+  EXPECT_FALSE(nudged());
+
+  Drive("tap 100 1000");
+  Wait(0.1);
+  EXPECT_TRUE(nudged());
+  Wait(1);
+  EXPECT_FALSE(nudged());
+  EXPECT_EQ(view.m_finger->Scale(), Vec2(1));
+  EXPECT_TRUE(IsShown("GuideUI"));
+
+  // Where a tap beside the cut-out goes on, it only does that, and not before its delay.
+  GuideUI::TouchAppointContinue(2, [&] { ++continued; });
+  Drive("tap 100 1000");
+  Wait(0.1);
+  EXPECT_FALSE(nudged());
+  Wait(2);
+  Drive("tap 100 1000");
+  EXPECT_EQ(continued, 1);
+}
+
 TEST_F(GuideUITest, TheCutOutLetsTouchesThroughOnceItIsShownAndHasArrived) {
   GuideUI::ShowGuideUIMask(Vec2(360, 100), 200, 100);
   GuideUI::CloseGuideUI();

@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "config/tables/stages/StageRewardData.h"
 #include "config/tables/tasks/TaskData.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "playerdata/features/UserData_Utility.h"
+#include "playerdata/inventory/RewardKeys.h"
 #include "playerdata/stages/UserPratolData_Utility.h"
 #include "playerdata/stages/UserStageData_Utility.h"
 #include "playerdata/tasks/UserTaskData_Utility.h"
@@ -104,6 +107,18 @@ TEST_F(StageProgressTest, ThePatrolEarnsByTheMinuteUpToItsCap) {
     EXPECT_EQ(UserPratolData_Utility::PatrolCanGetRw(), keys);
     EXPECT_EQ(UserPratolData_Utility::ShowPatrolMaxRw(), minutes >= 150);
   }
+}
+
+TEST_F(StageProgressTest, ThePatrolSumsAnItemWithoutARarityIntoOneKey) {
+  SetRules(R"([{"Setting": "AFKRewards", "F1": 10, "F2": 60, "F3": 0, "F4": 0, "F8": "600"},
+    {"Setting": "AFKRewardsItem", "F1": 60, "F2": 2, "F3": 180, "F4": 3, "F5": "HeroSplinter,WallStone",
+     "F6": "10001,10009", "F7": "1,1", "F8": "10001,10009", "F9": "1,1"}])");
+  UserPratolData_Utility::PatrolParameter();
+  UserDoc().pratolData.startMsTs = Now() - 180 * 60;
+  const ItemList granted = UserItemData_Utility::GetItemsByKeyList(UserPratolData_Utility::PatrolCanGetRw(), false);
+  std::vector<std::string> shown;
+  for (const ItemPtr& item : granted) shown.push_back(fmt::format("{} {} {}", item->uuid, item->rare, item->count));
+  EXPECT_EQ(shown, (std::vector<std::string>{"HeroSplinter_2 2 3", "WallStone 0 4", "HeroSplinter_3 3 1"}));
 }
 
 }  // namespace

@@ -32,15 +32,27 @@ using namespace GuidedBattle;
 
 constexpr char kWall[] = "Wall";  // What every wall's unit is called.
 
-/// The warnings that the game writes in every start and battle, of what it stores and books: no sign of a fault.
-/// tools/sweep.py knows them too.
+/// The starts of the warnings that the game writes in every start and battle, of what it stores and books: no sign
+/// of a fault. The list is tools/routine-warnings.txt, which tools/sweep.py reads too.
+const std::vector<std::string>& RoutineWarnings() {
+  static constexpr std::string_view kListFile =
+#include "tools/RoutineWarnings.inc"
+      ;
+  static const std::vector<std::string> starts = [] {
+    std::vector<std::string> lines;
+    for (const std::string& line : Split(kListFile, '\n')) {
+      // A blank start would pass every warning.
+      if (const std::string_view start = Trim(line); !start.empty() && !start.starts_with('#'))
+        lines.emplace_back(start);
+    }
+    return lines;
+  }();
+  return starts;
+}
+
 bool IsRoutine(std::string_view line) {
-  // clang-format off
-  static constexpr std::array<std::string_view, 9> kRoutine{
-      "[所有模块初始化完毕]", "当前关卡ID:", "创建快照", "创建普通模式快照", "加载快照", "加载普通模式快照", "清除快照",
-      "清除普通模式快照", "[InGameTask] InGameDateToUserData "};
-  // clang-format on
-  return std::ranges::any_of(kRoutine, [line = Trim(line)](std::string_view start) { return line.starts_with(start); });
+  return std::ranges::any_of(RoutineWarnings(),
+                             [line = Trim(line)](std::string_view start) { return line.starts_with(start); });
 }
 
 /// What has been in a running battle since `census`, as lines such as "hero 10005 3", "gear 60003", "king 11002",
@@ -67,7 +79,8 @@ class Census : public Object {
   Routine Watch() {
     isOn = true;
     for (;; co_await NextFrame()) {
-      if (GameCore::World()) CountUnits(Board() ? Board()->KingPrefabId : -1);
+      if (!GameCore::World()) continue;  // Before the first game, or between two.
+      CountUnits(Board() ? Board()->KingPrefabId : -1);
       if (IsFighting() && Board()) CountGears(*Board());
     }
   }

@@ -1,6 +1,7 @@
 #include "lobby/tutorials/overlay/GuideUI.h"
 
 #include "ecs/core/EcsEntity.h"
+#include "engine/animation/Tween.h"
 #include "engine/core/Time.h"
 #include "kernel/audio/AudioModule.h"
 #include "views/UI_GuideUI.h"
@@ -24,7 +25,11 @@ bool RunsOut(float& secondsLeft) {
 void GuideUI::OnLoad() {
   delayShowTime = delayCanTouchTime = 0;
   autoCloseTime = kNeverCloses;
+  dimmedPartCloses = false;
   slideTarget.reset();
+  view->m_bg->onClick.Add(whileLoaded, [this] {
+    if (!dimmedPartCloses) NudgeTowardsTheCutOut();
+  });
 }
 
 void GuideUI::OnUnLoad() { std::exchange(dragHint, {}).DiscardFollowers(); }
@@ -99,6 +104,7 @@ void GuideUI::TouchAreaContinue(float delayCanTouchTime, float autoCloseTime, Ac
 }
 
 void GuideUI::TouchAppointContinue(float delayCanTouchTime, Action clickFun) {
+  Overlay().dimmedPartCloses = true;
   Overlay().CloseOnTap(OverlayView().m_bg, delayCanTouchTime, std::move(clickFun));
 }
 
@@ -109,6 +115,21 @@ void GuideUI::CloseOnTap(Ptr<ui::Widget> catcher, float delay, Action clickFun) 
     if (delayCanTouchTime > 0) return;
     CloseGuideUI();
     CallIfSet(clickFun);
+  });
+}
+
+// A tap beside the cut-out would otherwise pass without a sign: the tip comes up again and the finger taps harder.
+void GuideUI::NudgeTowardsTheCutOut() {
+  constexpr float kFingerScale = 1.35f, kSeconds = 0.12f;
+  if (view->m_guideinfo->IsVisible()) {
+    view->m_ShowInfo->Play();
+    view->m_guideinfo->m_t1->Play();
+  }
+  const Ptr<ui::Widget> finger = view->m_finger;
+  if (!finger->IsVisible()) return;
+  Tween::KillAll(finger);
+  finger->TweenScale(Vec2(kFingerScale), kSeconds).Easing(Ease::QuadOut).OnComplete([finger = Ref<ui::Widget>(finger)] {
+    finger->TweenScale(Vec2(1), kSeconds * 2).Easing(Ease::BackOut);
   });
 }
 

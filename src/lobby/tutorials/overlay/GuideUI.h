@@ -40,7 +40,8 @@ class GuideUI : public GameScreen<UI_GuideUI> {
 
   /// After the delay, a tap anywhere closes the overlay and runs `clickFun`.
   static void TouchAreaContinue(float delayCanTouchTime, float autoCloseTime = kNeverCloses, Action clickFun = {});
-  /// The same for a tap on the dimmed part only. One in the cut-out reaches the screen below.
+  /// The same for a tap on the dimmed part only. One in the cut-out reaches the screen below. Without either, a tap
+  /// on the dimmed part goes nowhere, and the tip and the finger nudge the player towards the cut-out.
   static void TouchAppointContinue(float delayCanTouchTime, Action clickFun = {});
   static void CloseGuideUI();
 
@@ -72,6 +73,7 @@ class GuideUI : public GameScreen<UI_GuideUI> {
   CutOut ShownCutOut() const;
   void ShowCutOut(const CutOut& cutOut);
   void CloseOnTap(Ptr<ui::Widget> catcher, float delay, Action clickFun);
+  void NudgeTowardsTheCutOut();
   void CountDownDelayedShow();
   void CountDownTouchDelay();
   void Slide();
@@ -79,6 +81,7 @@ class GuideUI : public GameScreen<UI_GuideUI> {
   float delayShowTime = 0;
   float delayCanTouchTime = 0;
   float autoCloseTime = kNeverCloses;
+  bool dimmedPartCloses = false;
   CutOut lastCutOut;  // As at the last close, or as it slides.
   std::optional<CutOut> slideTarget;
 };

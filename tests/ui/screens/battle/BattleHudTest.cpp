@@ -8,8 +8,10 @@
 #include "config/tables/upgrades/RogueData.h"
 #include "config/tables/upgrades/RogueLevelData.h"
 #include "config/vocabulary/KVkeyType.h"
+#include "ecs/components/CameraComponent.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/FormationUIComponent.h"
+#include "ecs/components/GateComponent.h"
 #include "ecs/components/HudComponent.h"
 #include "ecs/components/MainInGameUIComponent.h"
 #include "ecs/components/OnoComponent.h"
@@ -18,6 +20,8 @@
 #include "ecs/factory/GameEnetityFactory.h"
 #include "ecs/game/SingleComponent.h"
 #include "ecs/progress/BattleSnapshots.h"
+#include "engine/scene/visuals/Camera.h"
+#include "engine/scene/visuals/SpriteView.h"
 #include "engine/scene/visuals/Visual.h"
 #include "host/Host.h"
 #include "kernel/MyTime.h"
@@ -35,16 +39,19 @@
 #include "ui/screens/battle/duel/InGameOnoMainUI.h"
 #include "ui/screens/battle/hud/HudUI.h"
 #include "ui/screens/battle/hud/InGameGearHelpUI.h"
+#include "ui/screens/battle/hud/InGameInteractUI.h"
 #include "ui/screens/battle/hud/InGameTopUI.h"
 #include "ui/screens/battle/pause/PauseWaitUI.h"
 #include "ui/screens/shop/vip/TimeLimitedBuffUI.h"
 #include "views/UI_HpBar.h"
 #include "views/UI_HudUI.h"
 #include "views/UI_InGameGearHelpUI.h"
+#include "views/UI_InGameInteractUI.h"
 #include "views/UI_InGameOnoMainUI.h"
 #include "views/UI_InGameRestraintInfoUI.h"
 #include "views/UI_InGameTopUI.h"
 #include "views/UI_PauseWaitUI.h"
+#include "views/UI_RepairWarning.h"
 #include "views/UI_RestraintInfo.h"
 #include "views/UI_SpeedInftUpBtn.h"
 #include "views/UI_SubHp.h"
@@ -376,6 +383,84 @@ TEST_F(BattleHudTest, TheGearHelpStopsAtItsLastPage) {
   for (int press = 0; press < 4; ++press) view->m_nextBtn->FireClick();
   EXPECT_EQ(view->m_page->Index(), 3);
 }
+
+/// Where a point of the battle shows, in the coordinates of the widgets' global bounds.
+Vec2 PixelOfWorld(Vec3 world) {
+  return ui::Root::Instance().LocalToGlobal(FormatioUtility::WorldToUiScreenPosition(world));
+}
+
+/// Where a picture that faces the camera shows. It keeps its shape, so its height follows its width.
+Rect ScreenBoxOf(const Node& picture) {
+  const Vec2 size = picture.Get<SpriteView>()->Size() * Vec2(picture.WorldScale());
+  const Rotation eye = SingleComponent<CameraComponent>()->camera->GetNode()->WorldRotation();
+  const Vec2 centre = PixelOfWorld(picture.WorldPosition());
+  const float halfWidth = std::abs(PixelOfWorld(picture.WorldPosition() + eye * Vec3(size.x / 2, 0, 0)).x - centre.x);
+  const float halfHeight = halfWidth * size.y / size.x;
+  return {centre.x - halfWidth, centre.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
+}
+
+bool Overlap(const Rect& one, const Rect& other) { return !one.Intersection(other).IsEmpty(); }
+
+/// What stands on and above the wall between waves when the battle has a king: the king, the heroes he strengthens,
+/// his skill, and the button of the counter panel.
+class WallTopTest : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  WallTopTest() {
+    Set("IsGuidance", "false");
+    StartEngine(GetParam().first, GetParam().second);
+  }
+
+  static Rect HeroesOfTheKing() { return GetUI<InGameInteractUI>()->view->m_buffList->GlobalBounds(); }
+  static Rect KingsSkill() { return GetUI<InGameInteractUI>()->view->m_kingSkill->GlobalBounds(); }
+  static Rect CounterButton() { return GetUI<InGameRestraintInfoUI>()->view->m_info->m_n11->GlobalBounds(); }
+  static Rect WallsBar() {
+    return GameCore::World()->Get<HudComponent>(SingleComponent<FormationComponent>()->WallID)->hpBar->GlobalBounds();
+  }
+  static Vec2 KingsFeet() {
+    const Ptr<EcsEntity> king = GameCore::World()->GetEntityByID(SingleComponent<FormationComponent>()->KingPrefabId);
+    return PixelOfWorld(PictureOf(king)->WorldPosition());
+  }
+};
+
+TEST_P(WallTopTest, TheCounterWarningStandsAboveTheKingHisHeroesAndHisSkill) {
+  Drive(
+      "reach 10020\ngrant King_11002_1\ngrant Hero_10001_1\ngrant Hero_10007_1\ngrant Hero_10013_1\ntrain 30\n"
+      "start main\nmuster 10001_1,10007_1,10013_1");
+  const UI_RestraintInfo& panel = *GetUI<InGameRestraintInfoUI>()->view->m_info;
+  WaitUntil([&] { return panel.m_ShowWarn->Index() == 1 && panel.m_infoWarn->IsVisible(); }, 120);
+  ASSERT_GE(panel.m_infoWarn->m_list->ItemCount(), 2);
+  ASSERT_GT(GetUI<InGameInteractUI>()->view->m_buffList->ItemCount(), 0);
+
+  const Rect warning = panel.m_infoWarn->m_n1->GlobalBounds();
+  EXPECT_LE(warning.Max().y, HeroesOfTheKing().y) << "the heroes of the king, and the king's head beside them";
+  EXPECT_LT(warning.Max().y, KingsFeet().y);
+  EXPECT_FALSE(Overlap(warning, KingsSkill()));
+  EXPECT_GE(warning.y, 0) << "on the screen";
+}
+
+TEST_P(WallTopTest, AnEmptyLanesWarningStandsOnItsGateBelowTheKingHisHeroesAndHisSkill) {
+  Drive("reach 10016\ngrant King_11002_1\nstart endless\nwait 2");
+  ASSERT_TRUE(GetUI<InGameInteractUI>()->view->m_buffList->IsVisible());
+  const auto gates = GameCore::World()->GetEntitys<GateComponent>();
+  ASSERT_EQ(gates.size(), 3u);
+  int shown = 0;
+  // Each lane's, whether or not its lane is empty now.
+  for (const Ptr<EcsEntity> gate : gates) {
+    const Ptr<Node> warning = PictureOf(GameCore::World()->GetEntityByID(gate->Get<GateComponent>()->gateEmptyTip));
+    ASSERT_TRUE(warning);
+    shown += warning->Find("root")->IsActive();
+    const Rect bubble = ScreenBoxOf(*warning->Find("root/bubble"));
+    EXPECT_GE(bubble.y, KingsFeet().y - 8) << "on the wall's face";
+    EXPECT_FALSE(Overlap(bubble, HeroesOfTheKing()));
+    EXPECT_FALSE(Overlap(bubble, KingsSkill()));
+    EXPECT_FALSE(Overlap(bubble, CounterButton()));
+    EXPECT_LE(bubble.Max().y, WallsBar().y) << "above the wall's health";
+  }
+  EXPECT_EQ(shown, 1) << "the first wave comes down the middle";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WallTopTest,
+                         testing::Values(std::pair(720, 1280), std::pair(720, 1600), std::pair(960, 1280)));
 
 class TallScreenTest : public GameTest {
  protected:

@@ -8,6 +8,9 @@
 #include "ui/screens/profile/funds/AllFundUI.h"
 #include "ui/screens/profile/funds/Fund.h"
 #include "views/UI_AllFundUI.h"
+#include "views/UI_FundTeam.h"
+#include "views/UI_Fund_Lock.h"
+#include "views/UI_VipBtn.h"
 
 namespace {
 
@@ -44,6 +47,49 @@ TEST_F(FundScreenTest, EachFundAndEachSeasonsParityHasItsOwnHeader) {
     EXPECT_EQ(GetUI<AllFundUI>()->view->m_n4->Url(), ResPath::GetItem_UIBG(header));
     Drive("wait 0.1\naudit");
   }
+}
+
+// The first rung carries the tracks' buttons until it is reached. A track with nothing claimed and nothing to claim
+// keeps its button's place unseen, since its last page says that all is claimed.
+TEST_F(FundScreenTest, ATrackThatHasClaimedNothingYetDoesNotSayClaimed) {
+  enum TrackPage { kForSale, kHasRewards, kDone };
+  SetRows<EndlessFundDataHandler>(R"([{"ID": "x_10", "FundBonus": "Gem_1", "VipBonus2": "Gem_2", "VipBonus3": "Gem_3"},
+    {"ID": "x_20", "FundBonus": "Gem_4", "VipBonus2": "Gem_5", "VipBonus3": "Gem_6"}])");
+  struct Case {
+    const char* deed;
+    std::function<void()> act;
+    std::array<int, Fund::kTrackCount> pages;
+    std::array<bool, Fund::kTrackCount> isShown;
+  };
+  const Case cases[] = {
+      {"nothing yet", [] {}, {kDone, kForSale, kForSale}, {false, true, true}},
+      {"the second track bought",
+       [] { UserFundData_Utility::SetEndVipData(0, 0, 0, true, false); },
+       {kDone, kDone, kForSale},
+       {false, false, true}},
+      {"the first rung reached",
+       [] { Grant({"EndlessPassAp_10"}); },
+       {kHasRewards, kHasRewards, kForSale},
+       {true, true, true}},
+      {"all of it claimed",
+       [this] { Drive("tap AllFundUI.m_FundCom.m_List0[0].m_lv.m_Btn_vip0\nwait 0.5"); },
+       {kDone, kDone, kForSale},
+       {true, true, true}},
+  };
+  const int gems = Owned("Gem");
+  Drive("show AllFundUI\nwait 0.5");
+  for (const auto& [deed, act, pages, isShown] : cases) {
+    SCOPED_TRACE(deed);
+    act();
+    GetUI<AllFundUI>()->Init(Fund::kEndless);
+    const UI_Fund_Lock& rung = *Cast<UI_FundTeam>(GetUI<AllFundUI>()->view->m_FundCom->m_List0->CellOf(0))->m_lv;
+    const std::array buttons{rung.m_Btn_vip0, rung.m_Btn_vip1, rung.m_Btn_vip2};
+    for (int track = 0; track < Fund::kTrackCount; ++track) {
+      EXPECT_EQ(buttons[track]->m_c1->Index(), pages[track]) << "track " << track;
+      EXPECT_EQ(buttons[track]->Alpha() > 0 && buttons[track]->IsTouchable(), isShown[track]) << "track " << track;
+    }
+  }
+  EXPECT_EQ(Owned("Gem") - gems, 3) << "the first rung of the free and of the bought track";
 }
 
 }  // namespace

@@ -135,7 +135,12 @@ void AllFundUI::FillTrackButton(UI_VipBtn& button, const Fund& fund, int track) 
   enum TrackPage { kForSale, kHasRewards, kDone };
   button.m_c1_Money->SetIndex(track);
   button.m_c2_NewPlay->SetIndex(track > 0);
-  button.m_c1->SetIndex(!fund.isBought[track] ? kForSale : fund.CanClaim(track) ? kHasRewards : kDone);
+  const TrackPage page = !fund.isBought[track] ? kForSale : fund.CanClaim(track) ? kHasRewards : kDone;
+  button.m_c1->SetIndex(page);
+  // A track that has nothing to claim yet, and never had, would read as claimed: it keeps its place in the row, unseen.
+  const bool isShown = page != kDone || fund.HasClaimed(track);
+  button.SetAlpha(isShown ? 1 : 0);
+  button.SetTouchable(isShown);
   button.m_txt_GetAll->SetText(Lz().GetText("ShopUI_050"));
   button.m_txt_GetOver->SetText(Lz().GetText("VIPUI_015"));
   button.onClick.Clear();

@@ -23,6 +23,7 @@ class Fund {
   int LastReached() const;
   bool CanClaim(int track) const { return isBought[track] && *claimed[track] <= LastReached(); }
   bool CanClaimAny() const { return CanClaim(0) || CanClaim(1) || CanClaim(2); }
+  bool HasClaimed(int track) const { return *claimed[track] > 0; }
   /// Marks all that can be claimed, on every track, and returns its reward keys.
   std::vector<std::string> ClaimAll();
 
