@@ -82,7 +82,7 @@ def tables(out):
 
 
 def add_stage(out, stage):
-    strength = round(balance.enemy_strength(stage.difficulty, stage.number), 2)
+    strength = round(enemy_strength(stage), 2)
     seats = min(4, 1 + stage.number // 2) if stage.difficulty == 0 else 4
     out.add("StageData", ID=stage.id, index=stage.number, LevelID=stage.id,
             Name=stage.chapter.name,
@@ -95,13 +95,21 @@ def add_stage(out, stage):
 def suggested_power(stage, seats):
     """Grows with the strength of the stage's enemies, taken against that of the heroes that the campaign expects; the
     first stages, whose enemies are weaker than those heroes, suggest less."""
-    enemies = balance.enemy_strength(stage.difficulty, stage.number) / balance.PRESSURE * longer_stage_strength(stage)
+    enemies = enemy_strength(stage) / balance.PRESSURE * longer_stage_strength(stage)
     if stage.difficulty in HARD_SUGGESTION:
         margin, growth = HARD_SUGGESTION[stage.difficulty]
         per_seat = margin * enemies**growth
     else:
         per_seat = SUGGESTED_MARGIN * enemies**SUGGESTED_GROWTH + SUGGESTED_FLOOR * min(enemies, 1)
     return int(round(200 + seats * STARTING_POWER * per_seat, -1))
+
+
+def enemy_strength(stage):
+    """The scale of the stage's enemies. The elite and nightmare stages are reached with an army that barely wins
+    them, so there a stage that ends a chapter scales them down by what its two more waves add, and its last waves are
+    not much stronger than those of the stages around it."""
+    strength = balance.enemy_strength(stage.difficulty, stage.number)
+    return strength / longer_stage_strength(stage) if stage.difficulty > 0 else strength
 
 
 def last_wave_strength(waves):
