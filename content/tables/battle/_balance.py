@@ -23,7 +23,7 @@ STAGE_MANPOWER = 4  # On top of the castle's.
 # The campaign. Each difficulty expects heroes to go from one level to another, quickly at first.
 STAGES = 100
 # A harder difficulty starts a little below where the one before it ended: the wall and the castle make up the rest.
-EXPECTED_LEVELS = ((1, 35), (33, 45), (45, 58))
+EXPECTED_LEVELS = ((1, 34.5), (33, 45), (45, 58))
 LEVEL_CURVE = 0.85
 UPGRADE_GAIN_PER_LEVEL = 0.04  # What stars, skills, army bonuses, the wall and the castle add, compounded.
 PRESSURE = 1.8  # Enemy strength against that of the expected heroes.
