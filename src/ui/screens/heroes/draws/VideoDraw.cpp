@@ -130,9 +130,9 @@ VideoChests::State VideoChests::StateOf(int index) const {
 
 std::string VideoChests::RewardKeyOf(int index) const { return Split(GameRule(rule).F6, ',').at(index); }
 
-/// The bubble stands on the chest's foot and so covers the chest itself, not the draw's guarantees above the row.
+/// The bubble stands on the top of the chest's count, so that it covers the chest that it opens but neither that count
+/// nor the draw's guarantees above the row.
 void VideoChests::ShowContents(UI_ProgressReward& bar, int index) const {
-  // The bubble covers the chest that it opens, and leaves its count readable.
   const Ptr<UI_TaskChestTwo> chest = As<UI_TaskChestTwo>(bar.m_chestList->ChildAt(index));
   UICommon_Utility::ShowRewardListBar(chest->m_count->LocalToRoot({chest->m_count->Width() / 2, 0}),
                                       UserItemData_Utility::GetItemsByKeyList({RewardKeyOf(index)}, false));
