@@ -89,6 +89,14 @@ int GetLastUnloclStage() {
   return last == campaign.rend() ? 0 : (*last)->index;
 }
 
+Ptr<const StageData> GetShownStage(int difficulty) {
+  const auto campaign = Campaign(difficulty);
+  if (campaign.empty()) return nullptr;
+  const int place = PlaceIn(campaign, GetLevelProgress(difficulty).nowLevelID);
+  const bool isEndMark = place > 0 && place == Count(campaign) - 1;
+  return campaign.at(isEndMark ? place - 1 : place);
+}
+
 bool GetLevelIsSweep(std::string_view stageId) {
   const std::optional<Successor> next = StageAfter(stageId);
   return next && IsUnlock(next->id);

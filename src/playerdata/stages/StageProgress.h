@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Object.h"
+
+struct StageData;
 struct UserLevelProgressData;
 
 /// A difficulty is also called a degree.
@@ -39,6 +42,10 @@ bool IsLastUnlockLevel(std::string_view stageId, int difficulty = Difficulty::kC
 bool IsMainLevelPass(int difficulty = Difficulty::kChosen);
 /// The `index` of the furthest open stage; 0 if none is.
 int GetLastUnloclStage();
+/// The stage that the lobby shows as the player's. A campaign's last row only marks its end, and opens when the
+/// stage before it is won: a passed difficulty shows that stage. A chosen id that is not one of the difficulty's
+/// shows its first stage. Null if the difficulty has no stages.
+Ptr<const StageData> GetShownStage(int difficulty = Difficulty::kChosen);
 /// Whether the stage has been won before: the one after it is open.
 bool GetLevelIsSweep(std::string_view stageId);
 /// Whether a win would open the next stage, which is what counts as the first.
