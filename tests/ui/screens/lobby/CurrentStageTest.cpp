@@ -1,8 +1,11 @@
 // The lobby stands on a stage that the campaign has: whatever the save names, and after the last stage is won.
 #include "config/tables/stages/StageData.h"
+#include "ecs/progress/BattleSnapshots.h"
+#include "engine/store/KeyValueStore.h"
 #include "playerdata/progression/CombatValue.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/stages/UserStageData_Utility.h"
+#include "tests/support/ConsoleLines.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -30,6 +33,13 @@ class CurrentStageTest : public GameTest {
     startsFirstGame = true;
   }
 
+  /// Changes the stored save and starts the game on it.
+  void RelaunchOn(const std::function<void(UserData&)>& change) {
+    change(EditUserDoc());
+    KeyValueStore::Instance().Flush();
+    Relaunch();
+  }
+
   /// The lobby's page shows that stage of the chosen difficulty, with its number and suggested power.
   void ExpectCoverShows(const StageData& stage) {
     std::vector<std::string> captions;  // Of the carousel's cells on the screen.
@@ -42,6 +52,41 @@ class CurrentStageTest : public GameTest {
 
   static const StageData& Stage(std::string_view id) { return *StageDataHandler::Instance().Find(id); }
 };
+
+TEST_F(CurrentStageTest, AnUnknownStageInTheSaveBecomesTheFurthestOpenOneAndEveryScreenOpensOnIt) {
+  Drive("reach 10014");
+  const struct {
+    const char* name;
+    std::function<void(UserData&)> change;
+    std::string normal, elite;
+  } cases[] = {
+      {"a number past the campaign", [](UserData& save) { save.levelProgress.nowLevelID = "99999"; }, "10014", "20001"},
+      {"nothing", [](UserData& save) { save.levelProgress.nowLevelID = ""; }, "10014", "20001"},
+      {"a number in another spelling", [](UserData& save) { save.levelProgress.nowLevelID = "1e5"; }, "10014", "20001"},
+      {"no number", [](UserData& save) { save.levelProgress.nowLevelID = "abc"; }, "10014", "20001"},
+      {"another difficulty's stage",
+       [](UserData& save) {
+         save.levelProgress.nowLevelID = "20003";
+         save.levelProgress2.nowLevelID = "10005";
+       },
+       "10014", "20001"},
+      {"a difficulty that does not exist", [](UserData& save) { save.levelDegree = 7; }, "10014", "20001"},
+  };
+  for (const auto& odd : cases) {
+    SCOPED_TRACE(odd.name);
+    const ConsoleLines log;
+    RelaunchOn(odd.change);
+    EXPECT_EQ(stages::GetChooseDegree(), Difficulty::kNormal);
+    EXPECT_EQ(stages::GetChooseStage(Difficulty::kNormal), odd.normal);
+    EXPECT_EQ(stages::GetChooseStage(Difficulty::kElite), odd.elite);
+    EXPECT_TRUE(Contains(log.text, "The save's")) << log.text;
+
+    ExpectCoverShows(Stage(odd.normal));
+    Drive(kStageScreens);
+    Drive("start main\nexpect InGameMainUI.m_degreeInfo Stage 14\nlobby");
+    InGameMainSaveDataUtility::Clear();  // Or the next launch would offer to go on with that battle.
+  }
+}
 
 TEST_F(CurrentStageTest, ScreensOpenOnAStageThatTheTablesLack) {
   Drive("reach 10003\nlobby");
