@@ -193,11 +193,13 @@ TEST(DeviceLanguageTest, MapsLocales) {
 
 TEST(BuildSettingsTest, OverridesAreTypedAndChecked) {
   BuildSettings settings;
-  settings.Set("platform", "Android");
+  settings.Set("platform", "WECHAT");
   settings.Set("v_releaseEX", "7");
   settings.Set("useHud", "true");
-  EXPECT_EQ(settings.main.GetReleaseStr(), "1.0.0-Android-7");
-  EXPECT_EQ(settings.main.GetSimpleReleaseStr(), "1.0.0-A");
+  EXPECT_EQ(settings.main.platform, PlatformCode::WECHAT);
+  // The version names the system that runs the game, whichever phone's services it expects.
+  EXPECT_EQ(settings.main.GetReleaseStr(), "1.0.0-Linux-7");
+  EXPECT_EQ(settings.main.GetSimpleReleaseStr(), "1.0.0-L");
   EXPECT_TRUE(settings.game.useHud);
 
   EXPECT_THROW(settings.Set("isgm", "true"), std::invalid_argument);
