@@ -210,6 +210,8 @@ class DamagedStoreTest : public GameTest, public testing::WithParamInterface<Row
     return player;
   }
 
+  static std::string DialogText() { return GetUI<DialogUI>()->view->m_window->m_info->Text(); }
+
   static void Place(const Files& files, const TemporaryFolder& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
       if (entry.path().filename() != "lock") std::filesystem::remove(entry.path());
@@ -256,15 +258,16 @@ TEST_P(DamagedStoreTest, KeepsEveryEntryTheFileStillHoldsAndTellsThePlayer) {
     EXPECT_EQ(store.Salvaged()->entries.size(), player.entries.size());
   }
 
-  // The game goes on where the player was, and says what happened.
+  // The game goes on where the player was, and says what happened once its own question is answered.
   engine.reset();
   Place(files, dataFolder);
-  startsFirstGame = false;  // The question of going on with the stored battle would come over the notice.
   Relaunch();
-  Wait(0.2);
+  WaitUntil([] { return IsShown("DialogUI"); });
+  EXPECT_THAT(DialogText(), testing::StartsWith("Your last battle is not over."));
+  Drive("tap DialogUI.m_window.m_YesBtn");
+  WaitUntil([] { return IsShown("DialogUI"); });
+  EXPECT_THAT(DialogText(), testing::StartsWith(kAllKept));
   EXPECT_EQ(UserItemData_Utility::GetItemCount("Gem"), player.gems);
-  ASSERT_TRUE(IsShown("DialogUI"));
-  EXPECT_THAT(GetUI<DialogUI>()->view->m_window->m_info->Text(), testing::StartsWith(kAllKept));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest, testing::ValuesIn(kDamagedStores),
