@@ -139,8 +139,12 @@ KeyValueStore::Readable KeyValueStore::ReadWhatIsLeft(const std::filesystem::pat
                                                       std::vector<std::string>& lost) {
   Readable readable;
   const auto keep = [&](std::string key, Found found) {
-    const auto [entry, isNew] = readable.try_emplace(std::move(key), found);
-    if (!isNew && found.IsNewerThan(entry->second)) entry->second = std::move(found);
+    const auto known = readable.find(key);
+    if (known == readable.end()) {
+      readable.emplace(std::move(key), std::move(found));
+    } else if (found.IsNewerThan(known->second)) {
+      known->second = std::move(found);
+    }
   };
 
   try {
