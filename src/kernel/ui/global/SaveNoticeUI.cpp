@@ -5,7 +5,9 @@
 #include "config/tables/text/LocalizationData.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/window/Application.h"
+#include "kernel/ui/UIModule.h"
 #include "kernel/ui/UI_Utility.h"
+#include "kernel/ui/global/DialogUI.h"
 #include "playerdata/save/UserDataHandler.h"
 #include "views/UI_SaveNoticeUI.h"
 
@@ -51,7 +53,8 @@ void SaveNoticeUI::TellWhatWasKept() {
   }
   const bool kept = std::ranges::count(salvage->entries, UserDataHandler::userSaveKey) > 0;
   const std::string text = Text(kept ? kProgressKept : kProgressLost);
-  if (text.empty()) return;  // Once the texts are in.
+  // Once the texts are in, and after any question that start-up asks: the one dialog would take its place.
+  if (text.empty() || UIModule::Instance()->IsShown(DialogUI::UIName)) return;
   toldWhatWasKept = true;
   UI_Utility::ShowCheckDialog(text);
 }
