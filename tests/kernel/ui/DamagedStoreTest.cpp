@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -97,6 +98,20 @@ std::string FlipTheTablesDefinition(Files& files) {
   return "";
 }
 
+/// As root, a mount namespace; as anyone else, one inside a user namespace of the same user, where Linux allows it.
+bool InAMountNamespaceOfItsOwn() {
+  if (unshare(CLONE_NEWNS) == 0) return true;
+  const uid_t user = getuid();
+  const gid_t group = getgid();
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  const auto write = [](const char* file, const std::string& text) {
+    std::ofstream out(file);
+    return static_cast<bool>(out << text << std::flush);
+  };
+  return write("/proc/self/setgroups", "deny") && write("/proc/self/uid_map", fmt::format("{0} {0} 1", user)) &&
+         write("/proc/self/gid_map", fmt::format("{0} {0} 1", group));
+}
+
 /// Runs `work` in a child process whose data folder is on a disk of `free` bytes beyond `files`, and gives back the
 /// folder's files as the child left them.
 Files OnAFullDisk(const Files& files, size_t free, const std::function<std::string(const std::filesystem::path&)>& work,
@@ -110,7 +125,7 @@ Files OnAFullDisk(const Files& files, size_t free, const std::function<std::stri
     size_t size = free;
     for (const auto& [name, bytes] : files) size += bytes.size();
     const std::string options = fmt::format("size={}", (size + kPageSize - 1) / kPageSize * kPageSize);
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+    if (!InAMountNamespaceOfItsOwn() || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("tmpfs", disk.Path().c_str(), "tmpfs", 0, options.c_str()) != 0) {
       _exit(2);
     }
