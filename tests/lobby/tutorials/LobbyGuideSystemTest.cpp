@@ -242,6 +242,25 @@ TEST_F(LobbyGuideTest, TheHolidayLotteryTourPaysForItsDraw) {
   EXPECT_EQ(UserItemData_Utility::GetItemCount("Holiday1Currency1"), HolidayLottery::PriceOf("Holiday1OpenRule", 1));
 }
 
+// The tour's draw is paid for like any other, and its tip says so.
+TEST_F(LobbyGuideTest, TheHolidayLotteryTourSaysWhatItsDrawCostsAndWins) {
+  Drive("reach 10008");
+  for (const std::string_view key : kOrder) UserData_Utility::EndGuide(key);
+  UserData_Utility::EndGuide("TActivitySign");
+  Drive("lobby");
+  UserActivity_Utility::TimeActivityOpenState();
+  SetCount("Holiday1Currency1", 3);
+  ASSERT_TRUE(HolidayScreens::Open("TimeActivityMainUI", "Holiday1OpenRule"));
+  Drive("wait 0.5\nfollow 1\nwait 1");
+
+  ASSERT_EQ(Guides()->nowStep, 3);
+  const std::string tip = ToLower(GetUI<GuideUI>()->view->m_guideinfo->m_info->Text());
+  EXPECT_TRUE(Contains(tip, "one lantern") && Contains(tip, "red envelope")) << tip;
+  Drive("follow 1\nwait 6");
+  EXPECT_EQ(UserItemData_Utility::GetItemCount("Holiday1Currency1"), 2);
+  EXPECT_EQ(UserItemData_Utility::GetItemCount("Holiday1Currency3"), 1);
+}
+
 TEST_F(LobbyGuideTest, WithTutorialsOffNoGuideClaims) {
   Drive("reach 10005");
   UserDoc().banGuide = true;
