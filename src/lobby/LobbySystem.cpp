@@ -133,9 +133,9 @@ void LobbySystem::OnlineAcrossSky() {
 
   loginTime = MyTime::SystemTime();
   UserActivity_Utility::TimeActivityOpenState();
+  UserTaskData_Utility::LoginSetData();  // First, as at a launch: the day's login counts in the week that it begins.
   // What a launch on the new day would reset: the day's login count, the holidays' pop-ups and stores, the limits.
   UserData_Utility::DealJumpDay();
-  UserTaskData_Utility::LoginSetData();
   UserTaskData_Utility::AddTaskTrackingID("Login", 1);
   UserData_Utility::SetRatingTime(true);
   UserVipData_Utility::ReSetToDayVIPReward();

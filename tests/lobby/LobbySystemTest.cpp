@@ -27,6 +27,7 @@
 #include "playerdata/stages/StageProgress.h"
 #include "playerdata/stores/UserDiamondStoreData_Utility.h"
 #include "playerdata/stores/UserFundData_Utility.h"
+#include "playerdata/tasks/TaskBoards.h"
 #include "playerdata/tasks/TaskProgress.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
@@ -175,7 +176,8 @@ TEST_F(LobbyTest, MidnightInTheLobbyStartsTheFestivalsDayOnce) {
   EXPECT_EQ(daysLoggedIn(), loggedIn + 1);
 }
 
-// A day that turns in the lobby counts as a launch on that day would, and the next launch that day counts nothing.
+// A day that turns in the lobby counts as a launch on that day would, also in the week that it begins, and the next
+// launch that day counts nothing.
 TEST_F(LobbyTest, ADayTurnedInTheLobbyCountsOnceAsALaunchWould) {
   using namespace UserTimeActivityData_Utility;
   constexpr int kDay = 86400;
@@ -185,9 +187,12 @@ TEST_F(LobbyTest, ADayTurnedInTheLobbyCountsOnceAsALaunchWould) {
   SetTimeActivityUIPopUpState(kHoliday, true);
   ASSERT_FALSE(GetTimeActivityUIPopUpState(kHoliday));
 
+  UserTaskData_Utility::SetChestStartTime("Weekly", MyTime::SystemTime() - 6 * kDay);  // The day begins a week.
+
   AdvanceClock(kDay);
   Wait(0.6);
   EXPECT_EQ(UserDoc().loginDay, days + 1);
+  EXPECT_EQ(UserTaskData_Utility::GetUserTaskData("WeeklyTaskLoginByDay")->count, 1);
   EXPECT_TRUE(GetTimeActivityUIPopUpState(kHoliday));
   EXPECT_TRUE(*isShowPopUp);
 

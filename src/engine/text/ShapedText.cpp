@@ -53,6 +53,28 @@ FontFace* ChooseFace(UChar32 code, FontFace* previous, FontFace* latin, std::spa
   return FirstFaceWith(code, faces);
 }
 
+bool IsLineBreakClass(UChar32 code, std::initializer_list<ULineBreak> classes) {
+  const auto lineBreak = static_cast<ULineBreak>(u_getIntPropertyValue(code, UCHAR_LINE_BREAK));
+  return std::ranges::find(classes, lineBreak) != classes.end();
+}
+
+/// Full stops, commas, hyphens, closing brackets and quotes, units after a number, small kana and the long vowel mark,
+/// a danda.
+bool ClosesText(UChar32 code) {
+  const int category = u_charType(code);
+  return category == U_END_PUNCTUATION || category == U_FINAL_PUNCTUATION ||
+         IsLineBreakClass(code, {U_LB_CLOSE_PUNCTUATION, U_LB_CLOSE_PARENTHESIS, U_LB_EXCLAMATION, U_LB_INFIX_NUMERIC,
+                                 U_LB_BREAK_SYMBOLS, U_LB_NONSTARTER, U_LB_CONDITIONAL_JAPANESE_STARTER,
+                                 U_LB_POSTFIX_NUMERIC, U_LB_BREAK_AFTER, U_LB_HYPHEN});
+}
+
+/// Opening brackets and quotes, currency signs before a number.
+bool OpensText(UChar32 code) {
+  const int category = u_charType(code);
+  return category == U_START_PUNCTUATION || category == U_INITIAL_PUNCTUATION ||
+         IsLineBreakClass(code, {U_LB_OPEN_PUNCTUATION, U_LB_PREFIX_NUMERIC});
+}
+
 }  // namespace
 
 ShapedText::ShapedText(std::string_view text, std::span<FontFace* const> faces) {
@@ -85,15 +107,22 @@ ShapedText::ShapedText(std::string_view text, std::span<FontFace* const> faces) 
   switchTo(nullptr, static_cast<int>(text.size()));
 }
 
-std::vector<bool> LineBreaksOf(std::string_view text) {
+std::vector<LineStart> LineStartsOf(std::string_view text) {
+  std::vector<LineStart> starts(text.size() + 1, LineStart::kNever);
+  const std::vector<Character> characters = Decode(text);
+  for (std::size_t i = 1; i < characters.size(); ++i) {
+    if (!ClosesText(characters[i].code) && !OpensText(characters[i - 1].code))
+      starts[characters[i].begin] = LineStart::kInsideWord;
+  }
+
   UErrorCode status = U_ZERO_ERROR;
   static const icu::LocalUBreakIteratorPointer breaker(ubrk_open(UBRK_LINE, "", nullptr, 0, &status));
   const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
-
-  std::vector<bool> breaks(text.size() + 1);
-  if (breaker.isNull()) return breaks;
+  if (breaker.isNull()) return starts;
   ubrk_setUText(breaker.getAlias(), source.getAlias(), &status);
-  if (U_FAILURE(status)) return breaks;
-  for (int at = ubrk_first(breaker.getAlias()); at != UBRK_DONE; at = ubrk_next(breaker.getAlias())) breaks[at] = true;
-  return breaks;
+  if (U_FAILURE(status)) return starts;
+  for (int at = ubrk_first(breaker.getAlias()); at != UBRK_DONE; at = ubrk_next(breaker.getAlias())) {
+    starts[at] = LineStart::kBetweenWords;
+  }
+  return starts;
 }

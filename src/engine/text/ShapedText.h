@@ -1,6 +1,7 @@
 // A text as glyphs, before it is given a size or broken into lines.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -15,5 +16,9 @@ struct ShapedText {
   bool lacksGlyph = false;
 };
 
-/// For each byte of the text, whether a line may start there.
-std::vector<bool> LineBreaksOf(std::string_view text);
+/// Where a line may start. A word too long for its line is split between letters, but even then no line starts with
+/// a mark that closes what comes before it, such as "。", "!" or ")", nor ends with one that opens what follows.
+enum class LineStart : std::uint8_t { kNever, kInsideWord, kBetweenWords };
+
+/// For each byte of the text.
+std::vector<LineStart> LineStartsOf(std::string_view text);

@@ -57,14 +57,15 @@ class Typesetter {
   /// How many of the glyphs go on the next line: at least one syllable.
   std::size_t LineLength(GlyphRun rest) {
     if (!style.wrap || box.x <= 0 || WidthOf(rest) <= box.x + kFitTolerance) return rest.size();
-    if (breaks.empty()) breaks = LineBreaksOf(text.plain);
+    if (starts.empty()) starts = LineStartsOf(text.plain);
 
     std::size_t lastBreak = 0, lastSyllable = 0;
     float width = 0;
     for (std::size_t i = 0; i < rest.size(); ++i) {
       if (i > 0 && rest[i].cluster != rest[i - 1].cluster) {
-        lastSyllable = i;
-        if (breaks[rest[i].cluster]) lastBreak = i;
+        const LineStart start = starts[rest[i].cluster];
+        if (start != LineStart::kNever) lastSyllable = i;
+        if (start == LineStart::kBetweenWords) lastBreak = i;
       }
       width += AdvanceOf(rest[i]);
       if (width <= box.x + kFitTolerance || IsBlank(rest[i]) || lastSyllable == 0) continue;
@@ -111,7 +112,7 @@ class Typesetter {
   Vec2 box;
   MarkedText text;
   ShapedText shaped;
-  std::vector<bool> breaks;  // Found only for a text that needs them.
+  std::vector<LineStart> starts;  // Found only for a text that needs them.
   std::vector<GlyphRun> lines;
   TextLayout layout;
 };

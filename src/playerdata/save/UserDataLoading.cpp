@@ -125,8 +125,8 @@ void UserDataHandler::OtherLoad() {
 
 void UserDataHandler::TimeLoad() {
   UserActivity_Utility::InitTimeActivity();
+  UserTaskData_Utility::LoginSetData();  // First, so that the day's login counts in the week that it begins.
   UserData_Utility::DealJumpDay();
-  UserTaskData_Utility::LoginSetData();
   UserData_Utility::SetRatingTime(false);
   UserTaskData_Utility::AddTaskTrackingID("Login", 1);
   CommonData_Utility::AppPushMessageLongPeriodOfInactivity3Days();

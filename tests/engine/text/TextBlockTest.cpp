@@ -67,6 +67,39 @@ TEST_F(TextBlockTest, BreaksLinesWhereTheLanguageAllows) {
   EXPECT_EQ(Block("").Size(), Vec2(0));
 }
 
+// However narrow the box, and even where a word has to be split between letters.
+TEST_F(TextBlockTest, NoLineBeginsWithAMarkThatCloses) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> marks;
+  };
+  const Case cases[] = {
+      {"1回転ごとに2コインを鋳造、1ウェーブ最大8。", {"。", "、", "ー", "ェ"}},
+      {"「ちょっと待って」と言った。", {"」", "ょ", "っ", "。"}},
+      {"第一次抽奖（限时）！好吗？", {"）", "！", "？"}},
+      {"첫 뽑기는 무료예요!", {"!"}},
+      {"Ton premier tirage (offert) !", {")", "!"}},
+      {"«Первая попытка» — за наш счёт!", {"»", "!"}},
+      {"Gear-speed 100%, rate 0.25/s.", {"-", "%", ".", "/", ","}},
+      {"आपका पहला बुलावा हमारी ओर से।", {"।"}},
+  };
+  for (const Case& entry : cases) {
+    std::vector<const TextLayout::Glyph*> marks;
+    for (const std::string& mark : entry.marks) marks.push_back(&TextLayout::Of(mark, {}, {})->glyphs.at(0));
+    const auto isMark = [&](const TextLayout::Glyph& glyph) {
+      return std::ranges::any_of(marks, [&](auto mark) { return mark->face == glyph.face && mark->id == glyph.id; });
+    };
+
+    for (float room = 1; room <= WidthOf(entry.text); ++room) {
+      const auto layout = TextLayout::Of(entry.text, {.wrap = true}, {room, 0});
+      for (std::size_t i = 1; i < layout->glyphs.size(); ++i) {
+        const bool beginsLine = layout->glyphs[i].pen.y > layout->glyphs[i - 1].pen.y + layout->fontSize / 2;
+        EXPECT_FALSE(beginsLine && isMark(layout->glyphs[i])) << entry.text << " at " << room << ", glyph " << i;
+      }
+    }
+  }
+}
+
 TEST_F(TextBlockTest, ShrinksToHalfAtMostAndBeforeSplittingAWord) {
   const float width = WidthOf("Leaderboard");
   EXPECT_TRUE(Block("Leaderboard", {}, {width * 0.8f, 40}).IsCutOff());

@@ -63,6 +63,18 @@ class LobbyGuideTest : public GameTest {
     if (count > 0) UserItemData_Utility::GrantRewardKeys({fmt::format("{}_{}", item, count)});
   }
 
+  /// With every guide before the festival's draw tour done.
+  void OpenTheFestivalHubHolding(int lanterns) {
+    Drive("reach 10008");
+    for (const std::string_view key : kOrder) UserData_Utility::EndGuide(key);
+    UserData_Utility::EndGuide("TActivitySign");
+    Drive("lobby");
+    UserActivity_Utility::TimeActivityOpenState();
+    ASSERT_TRUE(UserActivity_Utility::IsTimeActivityOpen("Holiday1OpenRule"));
+    SetCount("Holiday1Currency1", lanterns);
+    ASSERT_TRUE(HolidayScreens::Open("TimeActivityMainUI", "Holiday1OpenRule"));
+  }
+
   /// The free-pack guide's cut-out is on the free pack, and the pack is on the screen.
   static void ExpectHoleOnTheFreePack() {
     const Ptr<ui::Widget> freePack = GetUI<ShopUI>()->PackCell("2001_1");
@@ -228,18 +240,24 @@ TEST_F(BothHolidaysTest, APopUpHeldBackByAGuideComesBackInItsOwnGenerationsScree
 }
 
 TEST_F(LobbyGuideTest, TheHolidayLotteryTourPaysForItsDraw) {
-  Drive("reach 10008");
-  for (const std::string_view key : kOrder) UserData_Utility::EndGuide(key);
-  UserData_Utility::EndGuide("TActivitySign");
-  Drive("lobby");
-  UserActivity_Utility::TimeActivityOpenState();
-  ASSERT_TRUE(UserActivity_Utility::IsTimeActivityOpen("Holiday1OpenRule"));
-  SetCount("Holiday1Currency1", 0);
-  ASSERT_TRUE(HolidayScreens::Open("TimeActivityMainUI", "Holiday1OpenRule"));
+  OpenTheFestivalHubHolding(0);
   Step(2);
 
   EXPECT_EQ(Guides()->nowGuiDance, "TActivityDraw");
   EXPECT_EQ(UserItemData_Utility::GetItemCount("Holiday1Currency1"), HolidayLottery::PriceOf("Holiday1OpenRule", 1));
+}
+
+// The tour's draw is paid for like any other, and its tip says so.
+TEST_F(LobbyGuideTest, TheHolidayLotteryTourSaysWhatItsDrawCostsAndWins) {
+  OpenTheFestivalHubHolding(3);
+  Drive("wait 0.5\nfollow 1\nwait 1");
+
+  ASSERT_EQ(Guides()->nowStep, 3);
+  const std::string tip = ToLower(GetUI<GuideUI>()->view->m_guideinfo->m_info->Text());
+  EXPECT_TRUE(Contains(tip, "one lantern") && Contains(tip, "red envelope")) << tip;
+  Drive("follow 1\nwait 6");
+  EXPECT_EQ(UserItemData_Utility::GetItemCount("Holiday1Currency1"), 2);
+  EXPECT_EQ(UserItemData_Utility::GetItemCount("Holiday1Currency3"), 1);
 }
 
 TEST_F(LobbyGuideTest, WithTutorialsOffNoGuideClaims) {

@@ -36,6 +36,21 @@ TEST_F(TutorialLevelTest, TheThirdLessonEndsWithItsFirstWaveAndGivesThePauseBack
   Drive("tap InGameTopUI.m_StopBtn\nuntil GamePausedUI 1");
 }
 
+// It waits for a tap, which it asks for in every language.
+TEST_F(TutorialLevelTest, TheManpowerLessonSaysHowToGoOn) {
+  StartWith("10001", "10002");
+  Drive("until GuideUI\nfollow 2\nfollow\nfight 3\nuntil GuideUI 5");
+  EXPECT_THAT(GetUI<GuideUI>()->view->m_guideinfo->m_info->Text(), testing::HasSubstr("Tap to continue"));
+
+  const LocalizationDataHandler& texts = LocalizationDataHandler::Instance();
+  const LocalizationData &lesson = *texts.Get("InGameGuideTip41_001"), &tapToGoOn = *texts.Get("Common_005");
+  for (const char* language :
+       {"ZH_CN", "EN", "ZH_TW", "JP", "KR", "DE", "FR", "ES", "PT", "RU", "ID", "IT", "VN", "TH", "HI", "MS"}) {
+    EXPECT_THAT(texts.GetLanguageCode(lesson, language), testing::HasSubstr(texts.GetLanguageCode(tapToGoOn, language)))
+        << language;
+  }
+}
+
 TEST_F(TutorialLevelTest, TheBoardsButtonsWaitForTheLessonAfterAWave) {
   StartWith("10001", "10002");
   Drive("until GuideUI\nfollow");

@@ -82,6 +82,19 @@ TEST_F(TaskProgressTest, DaysEndAtMidnightAndWeeksOnTheSeventhDate) {
   EXPECT_EQ(tasks::GetTaskState("W"), TaskState::kInProgress);
 }
 
+// The first date of a task week counts for its logins, and a second launch on a date counts nothing.
+TEST_F(TaskProgressTest, FiveLaunchesOnFiveDatesOfATaskWeekFinishItsLogins) {
+  PatchRows<TaskDataHandler>(R"([{"ID": "L", "Type": "Weekly", "Target": [5], "TaskTrackingID": "LoginByDay"}])");
+  const int64_t monday = At("2026-12-28 09:00:00");
+  for (int day = 0; day < 5; ++day) {
+    for (const int64_t hour : {0, 10}) {
+      LoadAt(monday + day * kSecondsPerDay + hour * 3600);
+      EXPECT_EQ(tasks::GetUserTaskData("L")->count, day + 1) << "day " << day << ", hour " << hour;
+    }
+  }
+  EXPECT_EQ(tasks::GetTaskState("L"), TaskState::kClaimable);
+}
+
 TEST_F(TaskProgressTest, SignInOpensOneDayADateAndRepeatsItsLastWeek) {
   SetRows<TaskDataHandler>(Numbered(7, R"({"ID": "SignIn#", "Type": "SignIn", "Target": [1]},
     {"ID": "SignIn#_1", "Type": "SignIn", "Target": [1]})"));
