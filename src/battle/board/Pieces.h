@@ -105,6 +105,8 @@ inline int RarityOfUnits(const FormatioRoleData& piece) {
 /// A gem price on a gear that the stage has placed is that of its lock.
 inline bool IsSoldForGems(const FormatioRoleData& piece) { return piece.needGem > 0 && !piece.isBringGear; }
 inline int SellPrice(const FormatioRoleData& piece) { return piece.oldNeedCoin / 2; }
+/// A locked or pinned piece stays where it is: it cannot be carried to another cell or to the sell button.
+inline bool IsMovable(const FormatioRoleData& piece) { return piece.isFixedEnable && !piece.isPosLock; }
 
 inline Vec2 PositionOf(const FormationGridData& cell) { return Vec2(cell.x, cell.y); }
 /// A world x and z as a point on the ground.

@@ -118,6 +118,33 @@ TEST_F(BoardEditingTest, RefusedDropsChangeNothing) {
   EXPECT_TRUE(World()->GetEntityByID(pedestal));
 }
 
+TEST_F(BoardEditingTest, OnlyAPieceThatCanBeCarriedAwayIsOfferedForSale) {
+  const PiecePtr locked = PutGear(1, 0, GearFun::AddCoin);
+  locked->isFixedEnable = false;
+  locked->fixEnableMode = GearLock::kDrivenNeighbour;
+  const PiecePtr pinned = PutGear(3, 0, GearFun::AddManpower);
+  pinned->isPosLock = pinned->isBringGear = true;
+  const PiecePtr loose = PutHero(5, 0);
+  for (const PiecePtr& piece : {locked, pinned, loose}) piece->oldNeedCoin = 15;
+  Open();
+
+  const struct {
+    PiecePtr piece;
+    Vec3 cell;
+    bool sells;
+  } cases[] = {{locked, Cell(1, 0), false}, {pinned, Cell(3, 0), false}, {loose, Cell(5, 0), true}};
+  for (const auto& c : cases) {
+    Finger(TouchPhase::Began, c.cell);
+    EXPECT_EQ(view->showSellBtn, c.sells) << c.piece->creatTargetFun;
+    Finger(TouchPhase::Moved, SellButton());
+    Finger(TouchPhase::Ended, SellButton());
+    EXPECT_EQ(Owns(c.piece), !c.sells) << c.piece->creatTargetFun;
+  }
+  EXPECT_EQ(At(1, 0), locked);
+  EXPECT_EQ(At(3, 0), pinned);
+  EXPECT_EQ(board->coin, 100 + 7);
+}
+
 TEST_F(BoardEditingTest, TheHeldPieceIsUnderTheFingerAtOnceAndCanBeCalledBack) {
   const PiecePtr hero = PutHero(1, 1);
   Open();

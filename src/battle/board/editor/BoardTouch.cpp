@@ -103,7 +103,7 @@ void PickFromBoard(const BoardView& shown, FormatioRoleData& piece, Vec3 finger)
   FormatioUtility::RemoveFromGrid(shown.board, piece.uuid);
   PlacedPieces::FreshGrid(shown);
   TakeInHand(shown, piece, finger, true);
-  shown.view.showSellBtn = shown.board.isEditorMode;
+  shown.view.showSellBtn = shown.board.isEditorMode && IsMovable(piece);
   BoardPlates::ShowSellPrice(shown.view, piece);
   Dropping::FreshGridWhenMove(shown);
   AnnouncePickUp(shown, piece);
@@ -143,7 +143,7 @@ void OnTouchBegin(const BoardView& shown, const ui::TouchEvent& touch) {
 void OnTouchMove(const BoardView& shown, const ui::TouchEvent& touch) {
   const PiecePtr piece = shown.Chosen();
   if (shown.view.banCtrl || touch.finger != shown.view.nowTouchID || !MayDrag(shown)) return;
-  if (!piece || !piece->isFixedEnable || piece->isPosLock) return;
+  if (!piece || !IsMovable(*piece)) return;
   // It jumps, with its followers, so that it is under the finger in this very frame.
   FormatioUtility::SetRolePosNow(shown.view.moverID, GroundUnder(touch) + shown.view.moverOffset, true);
   Dropping::FreshGridWhenMove(shown);

@@ -55,8 +55,7 @@ CellList CoveredCells(const BoardView& shown, const FormatioRoleData& piece) {
 }
 
 bool CanSwap(const FormatioRoleData& held, const PiecePtr& other) {
-  return other && !IsPowerSource(*other) && other->isFixedEnable && !other->isPosLock && held.fromat.size() == 1 &&
-         other->fromat.size() == 1;
+  return other && !IsPowerSource(*other) && IsMovable(*other) && held.fromat.size() == 1 && other->fromat.size() == 1;
 }
 
 void TestCells(const BoardView& shown, const FormatioRoleData& piece) {

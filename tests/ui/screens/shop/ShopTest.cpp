@@ -32,6 +32,7 @@
 #include "ui/screens/shop/stores/StoreItems.h"
 #include "ui/screens/shop/stores/WholesalePopUI.h"
 #include "ui/screens/shop/vip/VipUI.h"
+#include "views/UI_FirstChargePackBtn.h"
 #include "views/UI_PiggyBankTaskItem.h"
 #include "views/UI_PiggyBankUI.h"
 #include "views/UI_ShopUI.h"
@@ -119,6 +120,29 @@ TEST_F(ShopTest, TheBannerTurnsAndOutlivesItsLastPack) {
   }
   Wait(4);
   EXPECT_EQ(PackPage().m_bannerList->ItemCount(), 0);
+}
+
+TEST_F(ShopTest, AFingerHoldsTheSlidingBannerAndBuysThePackItWentDownOn) {
+  std::vector<std::string> asked;
+  Host::Instance()->plugin.onRequest.Add(Owner::Forever(), [&](const json::Value& request) {
+    if (request["Func"] == "Purchase") asked.push_back(request["ProductId"].AsString());
+  });
+  ShowUI<ShopUI>();
+  const Ptr<ui::List> banner = PackPage().m_bannerList;
+  // Past half way, where settling on the nearest page would put the next pack under the finger.
+  for (int frame = 0; frame < 600 && banner->Scroll()->Position() < 0.6f * banner->Width(); ++frame) Step();
+  const Ptr<UI_FirstChargePackBtn> first = Cast<UI_FirstChargePackBtn>(banner->CellOf(0));
+  const std::string firstPack = Lz().GetText_Shop_Info(ShopDataHandler::kFirstRechargeId);
+  ASSERT_EQ(first->m_n6->Text(), firstPack);
+  const float caughtAt = banner->Scroll()->Position();
+  const Vec2 price = first->m_GetSpecialPacksBtn->GlobalBounds().Center();
+  ASSERT_GT(price.x, 0);
+
+  Drive(fmt::format("press {} {}\nwait 4", price.x, price.y));
+  EXPECT_EQ(banner->Scroll()->Position(), caughtAt);
+  EXPECT_EQ(first->m_n6->Text(), firstPack);
+  Drive(fmt::format("release {} {}\nwait 1", price.x, price.y));
+  EXPECT_EQ(asked, std::vector<std::string>{ShopDataHandler::kFirstRechargeId});
 }
 
 TEST_F(ShopTest, AJumpFindsAPackWhoseGroupHasMovedUp) {

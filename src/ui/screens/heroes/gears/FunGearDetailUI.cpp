@@ -6,6 +6,7 @@
 #include "ecs/components/LobbyUIComponent.h"
 #include "ecs/game/SingleComponent.h"
 #include "engine/core/List.h"
+#include "kernel/ResPath.h"
 #include "kernel/audio/AudioModule.h"
 #include "kernel/ui/UI_Utility.h"
 #include "kernel/ui/common/CommonTexts.h"
@@ -18,6 +19,7 @@
 #include "services/requests/GameRequests.h"
 #include "ui/screens/heroes/gears/FunGearUI.h"
 #include "views/UI_FunGearDetailUI.h"
+#include "views/UI_FunGearLvUpBtn.h"
 
 REGISTER_SCREEN(FunGearDetailUI);
 
@@ -76,9 +78,18 @@ void FunGearDetailUI::SetShowFunGearId(const ItemPtr& item) {
   view->m_cIsLock->SetIndex(isLock);
   view->m_isLvUp->SetIndex(UpgradeStateOf(*item, isEquipped));
   view->m_HeroUseBtn->SetVisible(!isEquipped);
+  ShowUpgradeCost(*item);
   UICommon_Utility::FreshBattleGearDetailBtn(view->m_Card, item);
   view->m_Card->m_HideBars->SetIndex(isLock);
   ShowTexts(*item, !isLock && !IsAtTopLevel(*item));
+}
+
+// A level is paid for with copies of the gear itself, and the button says how many before it is pressed.
+void FunGearDetailUI::ShowUpgradeCost(const UserItemData& gear) {
+  const FunGearData& row = *FunGearDataHandler::Instance().Get(gear.tableID);
+  const Ptr<const FunGearLvData> level = FunGearLvDataHandler::Instance().GetByLevel(gear.level);
+  view->m_lvUpBtn->m_costIcon->SetUrl(ResPath::GetItem_Hero(row.IconRes));
+  view->m_lvUpBtn->m_cost->SetText(level ? fmt::format("x{}", level->NeedMaterial) : "");
 }
 
 void FunGearDetailUI::ShowTexts(const UserItemData& item, bool showsGains) {

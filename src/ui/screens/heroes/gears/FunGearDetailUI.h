@@ -16,6 +16,7 @@ class FunGearDetailUI : public GameScreen<UI_FunGearDetailUI> {
  private:
   void OnLoad() override;
   void Update() override;
+  void ShowUpgradeCost(const UserItemData& gear);
   void ShowTexts(const UserItemData& item, bool showsGains);
   void Upgrade();
   void Equip();

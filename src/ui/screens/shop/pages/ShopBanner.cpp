@@ -108,7 +108,6 @@ void ShopBanner::SetBannerClick(int index) {
 
 void ShopBanner::NextItem() {
   UIModule::Instance()->HideUI("ShowRewardInfoUI");
-  view->m_bannerBtnList->SetSelectedIndex(Wrapped(currentIndex + 1));
   SlideTo(PageWidth(), kSlideSeconds);
 }
 
@@ -121,6 +120,7 @@ void ShopBanner::PrevItem() {
 
 void ShopBanner::SlideTo(float position, float seconds) {
   const Ptr<ui::List> list = view->m_bannerList;
+  view->m_bannerBtnList->SetSelectedIndex(Wrapped(currentIndex + NearestPage(position)));
   bannerTime = kSecondsPerBanner;
   slide.Kill();
   slide = Tween::Value(list, list->Scroll()->Position(), position, seconds, [this](float x) {
@@ -128,22 +128,29 @@ void ShopBanner::SlideTo(float position, float seconds) {
           }).OnComplete([this] { Settle(); });
 }
 
-void ShopBanner::Settle() { TurnTo(currentIndex + RoundToInt(view->m_bannerList->Scroll()->Position() / PageWidth())); }
+void ShopBanner::Settle() { TurnTo(currentIndex + NearestPage(Position())); }
 
+// The finger catches the banner where it is: the packs under it stay what they were when it went down, so that a tap
+// buys the pack that the player saw.
 void ShopBanner::OnTouchBegin(float x) {
   if (Count(sortList) < 2) return;
-  if (slide.IsActive()) Settle();
+  slide.Kill();
   touchStartX = x;
 }
 
+// A swipe goes on one page in its direction from where the banner was caught; a tap lets it settle on the nearest.
 void ShopBanner::OnTouchEnd(float x) {
   if (!touchStartX) return;
   const float swipe = (x - *std::exchange(touchStartX, std::nullopt)) / PageWidth();
   if (swipe < -kSwipeShare) return NextItem();
-  if (swipe > kSwipeShare) return PrevItem();
-  SlideTo(0, kSpringBackSeconds);
+  if (swipe > kSwipeShare) return Position() > 0 ? SlideTo(0, kSlideSeconds) : PrevItem();
+  SlideTo(NearestPage(Position()) * PageWidth(), kSpringBackSeconds);
 }
 
 int ShopBanner::Wrapped(int index) const { return sortList.empty() ? 0 : (index + Count(sortList)) % Count(sortList); }
 
 float ShopBanner::PageWidth() const { return view->m_bannerList->Width(); }
+
+float ShopBanner::Position() const { return view->m_bannerList->Scroll()->Position(); }
+
+int ShopBanner::NearestPage(float position) const { return RoundToInt(position / PageWidth()); }

@@ -33,6 +33,9 @@ class ShopBanner {
   void OnTouchEnd(float x);
   int Wrapped(int index) const;
   float PageWidth() const;
+  float Position() const;
+  /// The page that fills most of the view with the list scrolled to `position`: 0 the first cell, 1 the second.
+  int NearestPage(float position) const;
 
   Ref<UI_SpecialPacksCom> view;
   std::vector<std::string> sortList;

@@ -46,5 +46,6 @@ void GetEnergyGoToShopUI::Update() {
   const Ptr<ShopUI> shop = GetUI<ShopUI>();
   shop->ShowSileHighLightListForOut(GoTargetUIType::BuyStamina, kHighlightDelay, {});
   shop->view->m_AssetStoreCom->Scroll()->SetFraction(dropValue, /*animated=*/true);
+  isDrop = false;
   Hide();
 }
