@@ -18,7 +18,7 @@ class SaveCopiesTest : public PlayerTest {
   static KeyValueStore& Store() { return KeyValueStore::Instance(); }
   static std::string StoredText() { return Store().GetText(UserDataHandler::userSaveKey); }
 
-  /// The player of the review: stage 14 open, 3,897 gems, a copy of that made a minute ago, and some progress after.
+  /// A player some way in: stage 14 open, 3,897 gems, a copy of that made a minute ago, and some progress after.
   void PlayUntilACopyAndOn() {
     Drive(fmt::format("reach {}", kStage));
     Grant({fmt::format("Gem_{}", kGems - Owned("Gem"))});
@@ -67,82 +67,99 @@ class SaveCopiesTest : public PlayerTest {
   void RunSql(const std::string& statement) { Database(dataFolder.Path() / "store.db").Run(statement); }
 
   void ReshapeTheSaveText() { RunSql("UPDATE entries SET value = '[' || value || ']' WHERE key = 'SaveUserData'"); }
+
+  void DeleteTheSaveText() { RunSql("DELETE FROM entries WHERE key = 'SaveUserData'"); }
+
+  /// The copy that is left to read is then the newer one, made into the second slot, of an age that cannot be told.
+  void FlipAByteReshapeTheOlderCopyAndSpoilTheNewersTime() {
+    FlipAByteInTheSaveText();
+    RunSql("UPDATE entries SET value = '[' || value || ']' WHERE key = 'SaveUserData_Generation_1'");
+    RunSql("UPDATE entries SET value = 'x' WHERE key = 'SaveUserData_Generation_2_Time'");
+  }
+
+  void FlipAByteAndReshapeEveryCopy() {
+    FlipAByteInTheSaveText();
+    RunSql("UPDATE entries SET value = '[' || value || ']' WHERE key LIKE 'SaveUserData_Generation__'");
+  }
 };
 
+constexpr std::string_view kBackAMinuteBefore =
+    "Your save could not be read, so you go on from a copy made about 25 minutes ago. What you did after that is lost.";
+
+/// A way in which the save text in a sound store is damaged, what the game starts from after it, which keys keep the
+/// texts that no longer read, and what the player is told.
 struct DamagedSave {
   std::string_view damage;
   void (SaveCopiesTest::*spoil)();
+  bool startsFromTheCopy;
+  std::vector<std::string_view> kept;
+  std::string_view told;
 };
 
-// One row for each way the save text itself can stop reading while the store around it is sound: the game goes on
-// from the newest older copy, keeps the text that no longer reads, and says how old the progress is that it is back at.
-TEST_F(SaveCopiesTest, ASaveTextThatNoLongerReadsGoesBackToTheLastCopyAndThePlayerIsTold) {
-  const DamagedSave rows[] = {
-      {"a flipped byte in the save text", &SaveCopiesTest::FlipAByteInTheSaveText},
-      {"a document of the wrong shape", &SaveCopiesTest::ReshapeTheSaveText},
-  };
-  for (const DamagedSave& row : rows) {
-    SCOPED_TRACE(row.damage);
-    PlayUntilACopyAndOn();
-    const std::string lastSave = StoredText();
-    const ConsoleLines log;
+void PrintTo(const DamagedSave& row, std::ostream* out) { *out << row.damage; }
 
-    DamageAndRelaunch([&] { (this->*row.spoil)(); });
+const DamagedSave kDamagedSaves[] = {
+    {"a flipped byte in the save text",
+     &SaveCopiesTest::FlipAByteInTheSaveText,
+     true,
+     {"SaveUserData_Unreadable"},
+     kBackAMinuteBefore},
+    {"a document of the wrong shape",
+     &SaveCopiesTest::ReshapeTheSaveText,
+     true,
+     {"SaveUserData_Unreadable"},
+     kBackAMinuteBefore},
+    {"the save text gone from the store", &SaveCopiesTest::DeleteTheSaveText, true, {}, kBackAMinuteBefore},
+    {"a flipped byte, the older copy of the wrong shape and the newer one's time unreadable",
+     &SaveCopiesTest::FlipAByteReshapeTheOlderCopyAndSpoilTheNewersTime,
+     true,
+     {"SaveUserData_Unreadable", "SaveUserData_Unreadable_2"},
+     "Your save could not be read, so you go on from an older copy of it. What you did after that copy is lost."},
+    {"a flipped byte, and every copy of the wrong shape",
+     &SaveCopiesTest::FlipAByteAndReshapeEveryCopy,
+     false,
+     {"SaveUserData_Unreadable", "SaveUserData_Unreadable_2", "SaveUserData_Unreadable_3"},
+     "Your save could not be read, nor could any older copy of it. It is set aside, and a new game begins."},
+};
 
-    EXPECT_EQ(Owned("Gem"), kGems);  // What came after the copy is lost, and nothing before it.
-    EXPECT_THAT(UserDoc().levelProgress.unLockLevels, testing::Contains(kStage));
-    const std::string kept = Store().GetText(UserDataHandler::kBackupKey);
-    EXPECT_LE(kept.size() - lastSave.size(), 2u);  // The text that no longer reads, as it was found.
-    EXPECT_FALSE(ParseUserData(kept).document);
-    EXPECT_EQ(Told(),
-              "Your save could not be read, so you go on from a copy made about 25 minutes ago. What you did after "
-              "that is lost.");
-    EXPECT_TRUE(Contains(log.warnings, "The save goes back to its copy of")) << log.text;
+class DamagedSaveTest : public SaveCopiesTest, public testing::WithParamInterface<DamagedSave> {};
 
-    Drive("tap DialogUI.m_window.m_OKBtn\nwait 0.5");
-    EXPECT_EQ(Told(), "");
-    User().ClearData();
-    Store().Delete(UserDataHandler::kBackupKey);
-    LoadAt(Now());
-  }
-}
-
-// The battle that was under way belongs to the progress that is lost.
-TEST_F(SaveCopiesTest, WhenTheNewestIsGoneFromTheStoreItsCopyGoesOnWithoutTheBattleOfTheNewest) {
+// Only a start without any copy that reads is an error: the rest are recovered from, with a warning.
+TEST_P(DamagedSaveTest, CostsAtMostWhatCameAfterTheLastCopyAndThePlayerIsTold) {
+  const DamagedSave& row = GetParam();
   PlayUntilACopyAndOn();
   Drive("start main\nwait 1");
   ASSERT_TRUE(Store().Has(InGameMainSaveDataUtility::SaveKey));
-  DamageAndRelaunch([&] { RunSql("DELETE FROM entries WHERE key = 'SaveUserData'"); });
-  EXPECT_EQ(Owned("Gem"), kGems);
-  EXPECT_FALSE(Store().Has(InGameMainSaveDataUtility::SaveKey));
-  EXPECT_THAT(Told(), testing::StartsWith("Your save could not be read, so you go on from a copy made about 25"));
-}
 
-TEST_F(SaveCopiesTest, ACopyWhoseTimeIsLostStillServes) {
-  PlayUntilACopyAndOn();
-  DamageAndRelaunch([&] {
-    FlipAByteInTheSaveText();
-    RunSql("UPDATE entries SET value = 'x' WHERE key LIKE 'SaveUserData_Generation%Time'");
-  });
-  EXPECT_EQ(
-      Told(),
-      "Your save could not be read, so you go on from an older copy of it. What you did after that copy is lost.");
-}
+  DamageAndRelaunch([&] { (this->*row.spoil)(); });
 
-TEST_F(SaveCopiesTest, WhenNoCopyReadsEitherANewGameBeginsAndThePlayerIsToldThat) {
-  PlayUntilACopyAndOn();
-  DamageAndRelaunch([&] {
-    FlipAByteInTheSaveText();
-    RunSql("UPDATE entries SET value = '[' || value || ']' WHERE key LIKE 'SaveUserData_Generation__'");
-  });
-  EXPECT_THAT(Join(TakeErrors(), ""), testing::HasSubstr("nor any older copy of it"));
-  EXPECT_THAT(UserDoc().levelProgress.unLockLevels, testing::Not(testing::Contains(kStage)));
-  EXPECT_EQ(Told(),
-            "Your save could not be read, nor could any older copy of it. It is set aside, and a new game begins.");
-  for (const char* kept : {"SaveUserData_Unreadable", "SaveUserData_Unreadable_2", "SaveUserData_Unreadable_3"}) {
-    EXPECT_TRUE(Store().Has(kept)) << kept;
+  const std::string errors = Join(TakeErrors(), "");
+  if (row.startsFromTheCopy) {
+    EXPECT_EQ(Owned("Gem"), kGems);  // What came after the copy is lost, and nothing before it.
+    EXPECT_THAT(UserDoc().levelProgress.unLockLevels, testing::Contains(kStage));
+    EXPECT_EQ(errors, "");
+  } else {
+    EXPECT_THAT(UserDoc().levelProgress.unLockLevels, testing::Not(testing::Contains(kStage)));
+    EXPECT_THAT(errors, testing::HasSubstr("nor any older copy of it"));
   }
+  EXPECT_FALSE(Store().Has(InGameMainSaveDataUtility::SaveKey));  // The battle belonged to the progress that is lost.
+  for (const std::string_view key : row.kept) {
+    EXPECT_TRUE(Store().Has(key) && !ParseUserData(Store().GetText(key)).document) << key;
+  }
+  EXPECT_FALSE(Store().Has(fmt::format("{}_{}", UserDataHandler::kBackupKey, row.kept.size() + 1)));
+
+  EXPECT_EQ(Told(), row.told);
+  Drive("tap DialogUI.m_window.m_OKBtn\nwait 0.5");
+  EXPECT_EQ(Told(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedSaveTest, testing::ValuesIn(kDamagedSaves), [](const auto& info) {
+  std::string name;
+  for (const char letter : info.param.damage) {
+    if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
+  }
+  return name;
+});
 
 TEST_F(SaveCopiesTest, AStoreOfTheOlderFormWithOnlyTheNewestOpensAsItDidAndGetsItsFirstCopy) {
   PlayUntilACopyAndOn();

@@ -22,17 +22,19 @@ struct Generation {
   std::optional<int64_t> copiedAt;
 };
 
+/// A copy that is due: where it goes, and its time.
+struct DueCopy {
+  std::string key;
+  int64_t madeAt = 0;
+};
+
 /// Whether the key holds the newest save or one of its copies.
 bool IsSaveKey(std::string_view key);
 /// The copies in the store, newest first; those of unknown age come last.
 std::vector<Generation> Stored();
 /// When the newest copy was made; empty if there is none.
 std::optional<int64_t> NewestCopyTime();
-/// A copy that is due, of the next save text, into the slot of the oldest.
-struct DueCopy {
-  std::string key;
-  int64_t madeAt = 0;
-};
+/// The copy that is due goes into the slot of the oldest, with the next save text.
 DueCopy NextCopy(int64_t now);
 void Write(const DueCopy& copy, std::string text);
 /// Deletes one copy.

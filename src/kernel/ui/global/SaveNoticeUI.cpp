@@ -35,7 +35,7 @@ std::string Text(std::string_view key, const std::vector<std::string>& parameter
   return Lz().Find(key) ? Lz().GetTextByParam(key, parameters) : "";
 }
 
-/// Roughly how old the progress is that the player is back at, in the largest unit that still counts above one.
+/// Roughly how old the progress is that the player is back at, in the largest unit of which it counts two or more.
 std::string AgeText(int64_t copiedAt) {
   constexpr int64_t kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
   const int64_t age = std::max<int64_t>(MyTime::SystemTime() - copiedAt, kMinute);
@@ -85,7 +85,8 @@ void SaveNoticeUI::TellWhatWasKept() {
 
 // The one dialog would replace a notice that is still up, so this one waits for it.
 void SaveNoticeUI::TellWhatTheLoadLost() {
-  const Ptr<UserDataHandler> user = DataModule::Instance()->GetUser();
+  const Ptr<DataModule> data = DataModule::Instance();
+  const Ptr<UserDataHandler> user = data ? data->GetUser() : nullptr;
   if (!user || !user->LoadLoss() || ShownUI<DialogUI>()) return;
   const std::string text = LossText(*user->LoadLoss());
   if (text.empty()) return;  // Once the texts are in.
