@@ -7,7 +7,7 @@ declare -A packages=(
   [play]="g++ cmake ninja-build ccache mold pkg-config python3 librsvg2-bin fonts-noto-core fonts-noto-cjk
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev libdeflate-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     libfreetype-dev libharfbuzz-dev libicu-dev libglm-dev libfmt-dev rapidjson-dev libpugixml-dev libsqlite3-dev
-    libcurl4-openssl-dev libssl-dev zlib1g-dev libavformat-dev libavcodec-dev libswscale-dev ffmpeg"
+    libcurl4-openssl-dev libssl-dev zlib1g-dev libavformat-dev libavcodec-dev libswscale-dev ffmpeg xfonts-base"
   [test]="libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl tzdata"
   [ci]="clang-format git xvfb xauth xdotool"
 )

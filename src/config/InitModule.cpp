@@ -3,6 +3,7 @@
 #include "config/ConfigModule.h"
 #include "config/DataModule.h"
 #include "config/tables/LocalDataHandler.h"
+#include "config/tables/text/LocalizationData.h"
 #include "ecs/game/GameCore.h"
 #include "engine/core/Time.h"
 #include "engine/window/Application.h"
@@ -50,7 +51,7 @@ void InitModule::OnMainResLoadComplete() {
 }
 
 void InitModule::OnMainResLoadErro() {
-  UI_Utility::ShowCheckDialog("资源加载失败请检查网络后重试.", [this] { LoadMainRes(); });
+  UI_Utility::ShowCheckDialog(Lz().GetLoadFailedText(), [this] { LoadMainRes(); });
 }
 
 void InitModule::ModuleUpdate() {
@@ -91,7 +92,7 @@ void InitModule::Finish() {
   UI_Utility::HideLoading();
   if (!Finish_DataModule()) {
     UI_Utility::ShowLoading(100);
-    return UI_Utility::ShowCheckDialog("资源加载失败请检查网络后重试.", [this] { ReadTablesAgain(); });
+    return UI_Utility::ShowCheckDialog(Lz().GetLoadFailedText(), [this] { ReadTablesAgain(); });
   }
   Finish_PlatForm();
   CreatGameCore();

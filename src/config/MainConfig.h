@@ -58,9 +58,9 @@ struct MainConfig {
               loginId, timeHttpPath, serverPublicKey, cloudPath, storeAnswer, dataHttpPath, storeId, fansPageLink,
               termsLink, privacyLink, googleProviderId, attributionTokens)
 
-  /// As in "1.0.0-Android-0".
+  /// As in "1.0.0-Linux-0".
   std::string GetReleaseStr() const;
-  /// As in "1.0.0-A".
+  /// As in "1.0.0-L".
   std::string GetSimpleReleaseStr() const;
   /// True on the QQ, OPPO and VIVO stores.
   bool IsZc() const;

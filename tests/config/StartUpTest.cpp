@@ -24,6 +24,8 @@
 #include "tests/support/LoopbackServer.h"
 #include "views/UI_BaseDialogUI.h"
 
+constexpr std::string_view kLoadFailedInEnglish = "Failed to load resources. Please check your network and try again.";
+
 class StartUpTest : public GameTest {
   void SetUp() override {}
 
@@ -61,6 +63,7 @@ TEST_F(StartUpTest, AFailedLoadCanBeTriedAgain) {
   BootGame({}, std::make_unique<UnluckyStartUp>());
   Wait(1);
   EXPECT_EQ(Drive("screens"), "DialogUI LoadingUI\n");
+  EXPECT_EQ(GetUI<DialogUI>()->view->m_window->m_info->Text(), kLoadFailedInEnglish);  // No table is read yet.
   PressOK();
   WaitUntil([] { return GameCore::Instance() != nullptr; });
   EXPECT_EQ(Drive("screens"), "\n");
@@ -79,7 +82,7 @@ TEST_F(StartUpTest, AnUnreadableTableIsReadAgainBeforeTheSaveIsLoaded) {
   Wait(1);
   EXPECT_EQ(TakeErrors().size(), 1u);  // The file's mistake, with its place.
   EXPECT_EQ(Drive("screens"), "DialogUI LoadingUI\n");
-  EXPECT_EQ(GetUI<DialogUI>()->view->m_window->m_info->Text(), "资源加载失败请检查网络后重试.");
+  EXPECT_EQ(GetUI<DialogUI>()->view->m_window->m_info->Text(), kLoadFailedInEnglish);
   EXPECT_TRUE(stored() == save);  // Not held against an empty table of heroes.
 
   PressOK();
@@ -193,11 +196,13 @@ TEST(DeviceLanguageTest, MapsLocales) {
 
 TEST(BuildSettingsTest, OverridesAreTypedAndChecked) {
   BuildSettings settings;
-  settings.Set("platform", "Android");
+  settings.Set("platform", "WECHAT");
   settings.Set("v_releaseEX", "7");
   settings.Set("useHud", "true");
-  EXPECT_EQ(settings.main.GetReleaseStr(), "1.0.0-Android-7");
-  EXPECT_EQ(settings.main.GetSimpleReleaseStr(), "1.0.0-A");
+  EXPECT_EQ(settings.main.platform, PlatformCode::WECHAT);
+  // The version names the system that runs the game, whichever phone's services it expects.
+  EXPECT_EQ(settings.main.GetReleaseStr(), "1.0.0-Linux-7");
+  EXPECT_EQ(settings.main.GetSimpleReleaseStr(), "1.0.0-L");
   EXPECT_TRUE(settings.game.useHud);
 
   EXPECT_THROW(settings.Set("isgm", "true"), std::invalid_argument);

@@ -1,5 +1,6 @@
 #include "ecs/game/EcsGameBase.h"
 
+#include "config/tables/text/LocalizationData.h"
 #include "ecs/game/GameElementCreator.h"
 #include "engine/scene/Node.h"
 #include "kernel/ResPath.h"
@@ -45,7 +46,7 @@ void EcsGameBase::StartLoadScene() {
 }
 
 void EcsGameBase::OfferRetry(void (EcsGameBase::*load)()) {
-  UI_Utility::ShowCheckDialog("资源加载失败请检查网络后重试.", Owned(this, [this, load] { (this->*load)(); }));
+  UI_Utility::ShowCheckDialog(Lz().GetLoadFailedText(), Owned(this, [this, load] { (this->*load)(); }));
 }
 
 void EcsGameBase::OnLoadSceneComplete() {

@@ -22,12 +22,14 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close_v2) {
+Database::Database(const std::filesystem::path& file, Access access) : connection(nullptr, sqlite3_close_v2) {
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open(file.c_str(), &opened);
+  const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
   connection.reset(opened);
   Check(result);
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
+  if (access == Access::ReadOnly) return;
 
   // With a write-ahead log a commit is whole or absent after a kill or a power cut, without waiting for the disk.
   Run("PRAGMA journal_mode = WAL");
@@ -116,8 +118,10 @@ void Database::Fail(const std::string& message, bool damaged, bool full) {
 
 void Database::Check(int result) {
   if (result == SQLITE_OK) return;
-  // The primary code: a full disk may come as an I/O error of a write.
+  // The primary code: a full disk may come as an I/O error of a write, or of growing the log's index.
   const int primary = result & 0xff;
-  const bool full = primary == SQLITE_FULL || (primary == SQLITE_IOERR && errno == ENOSPC);
-  Fail(sqlite3_errmsg(connection.get()), primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB, full);
+  const int system = sqlite3_system_errno(connection.get());
+  const bool full = primary == SQLITE_FULL || (primary == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT));
+  Fail(full ? "the disk is full" : sqlite3_errmsg(connection.get()),
+       primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB, full);
 }

@@ -32,8 +32,10 @@ class Database {
   using Parameters = std::initializer_list<std::string_view>;
   using Row = std::vector<std::string>;
 
-  /// Opens the file, or creates it.
-  explicit Database(const std::filesystem::path& file);
+  enum class Access { ReadWrite, ReadOnly };
+
+  /// Opens the file, or creates it. Read-only, it must exist and is left as it is, with its log.
+  explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
 
   /// Runs one statement and returns how many rows it changed.
   int Run(std::string_view sql, Parameters parameters = {});

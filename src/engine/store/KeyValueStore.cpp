@@ -1,6 +1,10 @@
 #include "engine/store/KeyValueStore.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <limits>
 
 #include "engine/core/Console.h"
 #include "engine/core/Fault.h"
@@ -8,27 +12,43 @@
 #include "engine/store/Database.h"
 #include "engine/store/FolderLock.h"
 #include "engine/store/LogFolder.h"
+#include "engine/store/PageScan.h"
 
 namespace {
 
 constexpr const char* kStoreFileName = "store.db";
+/// The kept-aside files whose rows the store has taken, so that a salvage that did not finish is tried again.
+constexpr const char* kSalvagedTable = "CREATE TABLE IF NOT EXISTS salvaged (file TEXT PRIMARY KEY)";
+/// The library's own reading of the table is newer than any copy that a scan of the pages finds.
+constexpr int kLibraryAge = std::numeric_limits<int>::max();
+
+std::filesystem::path KeptAsName(const std::filesystem::path& file, int number) {
+  return fmt::format("{}.damaged-{}", file.string(), number);
+}
 
 /// Moves the file and its log to the first free name of "store.db.damaged-1", "-2" and so on.
 std::filesystem::path SetAside(const std::filesystem::path& file) {
-  std::string target;
   int number = 1;
-  do {
-    target = fmt::format("{}.damaged-{}", file.string(), number++);
-  } while (std::filesystem::exists(target));
-
+  while (std::filesystem::exists(KeptAsName(file, number))) ++number;
+  const std::filesystem::path target = KeptAsName(file, number);
   for (const char* suffix : {"-shm", "-wal", ""}) {
     const std::string source = file.string() + suffix;
-    if (std::filesystem::exists(source)) std::filesystem::rename(source, target + suffix);
+    if (std::filesystem::exists(source)) std::filesystem::rename(source, target.string() + suffix);
   }
   return target;
 }
 
 }  // namespace
+
+/// One copy of a row. Where a key is found more than once, the newest copy counts: the library's reading over a
+/// scan's, a later frame of the log over an earlier one and over the file, and then the later row.
+struct KeyValueStore::Found {
+  std::string value;
+  int age = 0;
+  int64_t rowid = 0;
+
+  bool IsNewerThan(const Found& other) const { return std::pair(age, rowid) > std::pair(other.age, other.rowid); }
+};
 
 KeyValueStore& KeyValueStore::Instance() {
   static KeyValueStore store;
@@ -61,36 +81,109 @@ void KeyValueStore::ReadOrSetAside() {
     Read();
   } catch (const DatabaseError& error) {
     if (!error.damaged) throw;
-    std::map<std::string, std::string, std::less<>> readable = ReadWhatIsLeft();
     logFolder.reset();
     database.reset();
     const std::filesystem::path keptAs = SetAside(folder / kStoreFileName);
     Read();
-    Restore(std::move(readable));
-    Console::Warning("The saved game is damaged ({}). It is kept as {}; {} of its entries could be read and go on.",
-                     error.what(), keptAs.string(), salvage->entries.size());
+    SalvageFrom(keptAs, fmt::format("The saved game is damaged ({})", error.what()));
+    return;
+  }
+  if (const std::optional<std::filesystem::path> keptAs = UnfinishedSalvage()) {
+    SalvageFrom(*keptAs, "An earlier start could not finish reading the damaged saved game");
   }
 }
 
-// A damaged index or a damaged page of the table leaves the rest of the rows readable by a plain scan: from the
-// front up to the damage, and from the back down to it.
-std::map<std::string, std::string, std::less<>> KeyValueStore::ReadWhatIsLeft() {
-  std::map<std::string, std::string, std::less<>> readable;
-  if (!database) return readable;
-  for (const char* order : {"ASC", "DESC"}) {
-    const std::string scan = fmt::format("SELECT key, value FROM entries NOT INDEXED ORDER BY rowid {}", order);
-    for (Database::Row& row : database->QueryUntilFailure(scan)) readable.emplace(row[0], std::move(row[1]));
+// A fresh store beside a kept-aside one that it never took rows from is what a salvage leaves that failed half-way,
+// on a full disk or a kill. A store that holds entries was salvaged by an older build, or has been played since.
+std::optional<std::filesystem::path> KeyValueStore::UnfinishedSalvage() {
+  if (!values.empty()) return std::nullopt;
+  const std::filesystem::path file = folder / kStoreFileName;
+  std::optional<std::filesystem::path> newest;
+  for (int number = 1; std::filesystem::exists(KeptAsName(file, number)); ++number) newest = KeptAsName(file, number);
+  if (!newest) return std::nullopt;
+  const std::string name = newest->filename().string();
+  if (!database->Query("SELECT 1 FROM salvaged WHERE file = ?", {name}).empty()) return std::nullopt;
+  return newest;
+}
+
+void KeyValueStore::SalvageFrom(const std::filesystem::path& keptAs, const std::string& why) {
+  std::vector<std::string> lost;
+  Readable readable = ReadWhatIsLeft(keptAs, lost);
+  try {
+    Restore(std::move(readable), keptAs);
+  } catch (const DatabaseError& error) {
+    // The kept-aside file still holds it all, and the next start reads it again.
+    values.clear();
+    changedKeys.clear();
+    throw DatabaseError(fmt::format("{}. The damaged save is kept as {}, and the next start reads it again",
+                                    error.what(), keptAs.filename().string()),
+                        false, error.full);
+  }
+  salvage->lost = std::move(lost);
+  TellWhatWasRead(keptAs, why);
+}
+
+// Only what is lost is an error; what the game recovers from is a warning, and the player is told either way.
+void KeyValueStore::TellWhatWasRead(const std::filesystem::path& keptAs, const std::string& why) const {
+  const std::string told = fmt::format("{}. It is kept as {}; ", why, keptAs.string());
+  if (salvage->entries.empty()) return Console::Error("{}nothing in it could be read.", told);
+  const std::string read = fmt::format("{}{} of its entries could be read and go on", told, salvage->entries.size());
+  if (salvage->lost.empty()) return Console::Warning("{}.", read);
+  Console::Error("{}, but not {}.", read, fmt::join(salvage->lost, ", "));
+}
+
+// The library reads what its own scan of the table still reaches, from the front up to the damage and from the back
+// down to it; a damaged index costs nothing. Where the header or the schema is damaged it reads nothing, and a scan
+// of the pages themselves finds the rows.
+KeyValueStore::Readable KeyValueStore::ReadWhatIsLeft(const std::filesystem::path& keptAs,
+                                                      std::vector<std::string>& lost) {
+  Readable readable;
+  const auto keep = [&](std::string key, Found found) {
+    const auto known = readable.find(key);
+    if (known == readable.end()) {
+      readable.emplace(std::move(key), std::move(found));
+    } else if (found.IsNewerThan(known->second)) {
+      known->second = std::move(found);
+    }
+  };
+
+  try {
+    Database file(keptAs, Database::Access::ReadOnly);
+    for (const char* order : {"ASC", "DESC"}) {
+      const std::string scan =
+          fmt::format("SELECT key, value, rowid FROM entries NOT INDEXED ORDER BY rowid {}", order);
+      for (Database::Row& row : file.QueryUntilFailure(scan)) {
+        keep(std::move(row[0]),
+             Found{.value = std::move(row[1]), .age = kLibraryAge, .rowid = TryParseInt64(row[2]).value_or(0)});
+      }
+    }
+  } catch (const DatabaseError&) {
+    // Not even opened: the pages say what is left.
+  }
+
+  PageScan scan = ScanPages(keptAs);
+  for (ScannedRow& row : scan.rows) {
+    keep(std::move(row.key), Found{.value = std::move(row.value), .age = row.age, .rowid = row.rowid});
+  }
+  for (std::string& key : scan.cut) {
+    if (!readable.contains(key) && std::ranges::count(lost, key) == 0) lost.push_back(std::move(key));
   }
   return readable;
 }
 
-void KeyValueStore::Restore(std::map<std::string, std::string, std::less<>> readable) {
+// The rows and the note that they were taken are committed together: a salvage that fails leaves no trace but the
+// kept-aside file, which the next start finds untaken.
+void KeyValueStore::Restore(Readable readable, const std::filesystem::path& keptAs) {
   salvage = Salvage{};
-  for (auto& [key, value] : readable) {
+  for (auto& [key, found] : readable) {
     salvage->entries.push_back(key);
-    SetText(key, std::move(value));
+    SetText(key, std::move(found.value));
   }
-  if (!Flush()) throw DatabaseError("what could be read of the damaged store cannot be written", false);
+  database->Transaction([&] {
+    WriteChanges();
+    database->Run("INSERT OR IGNORE INTO salvaged VALUES (?)", {keptAs.filename().string()});
+  });
+  changedKeys.clear();
 }
 
 void KeyValueStore::Read() {
@@ -99,6 +192,7 @@ void KeyValueStore::Read() {
   // A write, so that a read-only file is found out now and not after an evening's play.
   database->Transaction([this] {
     database->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    database->Run(kSalvagedTable);
     database->Run("PRAGMA user_version = 1");
   });
   for (Database::Row& row : database->Query("SELECT key, value FROM entries")) values[row[0]] = std::move(row[1]);

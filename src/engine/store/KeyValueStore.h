@@ -19,10 +19,13 @@ class LogFolder;
 /// the end of each frame and on pause. Until it is opened, a store works in memory alone. Main thread only.
 class KeyValueStore {
  public:
-  /// What was read from a damaged file when the store was opened.
+  /// What was read from a damaged file when the store was opened, or from one kept aside by an earlier start whose
+  /// salvage did not finish.
   struct Salvage {
     /// The keys that could be read, and so go on in the fresh file.
     std::vector<std::string> entries;
+    /// The keys that were found but whose values could no longer be read whole.
+    std::vector<std::string> lost;
   };
 
   /// The game's store.
@@ -31,8 +34,9 @@ class KeyValueStore {
   KeyValueStore();
   ~KeyValueStore();
 
-  /// Takes the data folder for this process and reads its store. A damaged file is set aside with a warning.
-  /// Returns a message for the player if the folder is unwritable or another game has it; nothing on success.
+  /// Takes the data folder for this process and reads its store. A damaged file is set aside, and what it still holds
+  /// goes on in a fresh one; a file set aside by an earlier start that could not finish that is read again.
+  /// Returns a message for the player if the folder is unwritable, full or another game has it; nothing on success.
   [[nodiscard]] std::optional<std::string> Open(const std::filesystem::path& dataFolder);
   /// Flushes, lets go of the folder and forgets every value.
   void Close();
@@ -66,10 +70,16 @@ class KeyValueStore {
   const std::optional<Failure>& CommitFailure() const { return failure; }
 
  private:
+  struct Found;
+  using Readable = std::map<std::string, Found, std::less<>>;
+
   void ReadOrSetAside();
   void Read();
-  std::map<std::string, std::string, std::less<>> ReadWhatIsLeft();
-  void Restore(std::map<std::string, std::string, std::less<>> readable);
+  std::optional<std::filesystem::path> UnfinishedSalvage();
+  void SalvageFrom(const std::filesystem::path& keptAs, const std::string& why);
+  void TellWhatWasRead(const std::filesystem::path& keptAs, const std::string& why) const;
+  static Readable ReadWhatIsLeft(const std::filesystem::path& keptAs, std::vector<std::string>& lost);
+  void Restore(Readable readable, const std::filesystem::path& keptAs);
   void Compose(std::string_view key);
   void DropComposer(std::string_view key);
   void WriteChanges();

@@ -66,6 +66,8 @@ bool Application::OpenLink(std::string_view url) {
   return IsHeadless() || SDL_OpenURL(std::string(url).c_str()) == 0;
 }
 
+std::string Application::SystemName() { return SDL_GetPlatform(); }
+
 std::string Application::SystemLanguage() {
   if (IsHeadless()) return Engine::Current() ? Engine::Current()->Options().systemLanguage : "en_US";
   const auto locales = FreedBySdl(SDL_GetPreferredLocales());

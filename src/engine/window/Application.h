@@ -54,6 +54,8 @@ std::optional<bool> Ask(const std::string& title, const std::string& message, co
                         const std::string& no);
 /// Only http and https links are opened.
 bool OpenLink(std::string_view url);
+/// The name of the system that the game runs on, such as "Linux".
+std::string SystemName();
 /// Such as "en_US", "zh_CN" or "de". In a headless run, the one that the engine was started with.
 std::string SystemLanguage();
 /// Whether any network interface but the loopback is up.

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/window/Application.h"
+#include "engine/window/DialogCopy.h"
 #include "engine/window/Engine.h"
 
 namespace {
@@ -73,6 +74,7 @@ Window::Window(const std::string& title, Kind kind) {
 Window::~Window() { Close(); }
 
 void Window::ShowMessage(const std::string& title, const std::string& message) {
+  const DialogCopyGuard guard;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
@@ -109,6 +111,7 @@ std::optional<bool> Window::Ask(const std::string& title, const std::string& mes
                                .buttons = buttons,
                                .colorScheme = nullptr};
   int answer = kNo;
+  const DialogCopyGuard guard;
   if (SDL_ShowMessageBox(&box, &answer) != 0) {
     Console::Warning("The dialog \"{}\" cannot be shown: {}", title, SDL_GetError());
     return std::nullopt;

@@ -14,6 +14,7 @@
 #include "playerdata/inventory/ItemIdentity.h"
 #include "playerdata/save/SubDocument.h"
 #include "playerdata/save/UserData.h"
+#include "playerdata/stages/StageProgress.h"
 
 namespace UserDataTableCheck {
 namespace {
@@ -128,6 +129,7 @@ void Check(const UserData& fresh) {
   ClampLevel(document.castle.hpLevel, CastleHpLvDataHandler::Instance(), "wall");
   ClampLevel(document.castle.level, CastleLvUpDataHandler::Instance(), "castle");
   RaiseNegativeCounts(document);
+  UserStageData_Utility::CheckChosenStages();
   if (UserDataToJson(document) != before) SaveData();
 }
 

@@ -3,6 +3,7 @@
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/stages/LevelEvoData.h"
 #include "config/tables/stages/StageData.h"
+#include "engine/core/Console.h"
 #include "engine/core/List.h"
 #include "engine/core/Math.h"
 #include "playerdata/endless/EndlessDay.h"
@@ -21,6 +22,28 @@ StageDataHandler::Rows Campaign(int difficulty = Difficulty::kChosen) {
 int PlaceIn(const StageDataHandler::Rows& campaign, std::string_view stageId) {
   const auto found = std::ranges::find_if(campaign, [&](const auto& stage) { return stage->ID == stageId; });
   return found == campaign.end() ? 0 : static_cast<int>(found - campaign.begin());
+}
+
+/// Null if none is.
+Ptr<const StageData> LastOpenIn(const StageDataHandler::Rows& campaign, int difficulty) {
+  const auto last = std::find_if(campaign.rbegin(), campaign.rend(),
+                                 [&](const auto& stage) { return IsUnlock(stage->ID, difficulty); });
+  return last == campaign.rend() ? nullptr : *last;
+}
+
+bool IsInCampaign(const StageDataHandler::Rows& campaign, std::string_view stageId) {
+  return std::ranges::any_of(campaign, [&](const auto& stage) { return stage->ID == stageId; });
+}
+
+/// A content update may have dropped the stage, and a damaged write may have left anything there.
+void KeepChosenStageInItsCampaign(int difficulty) {
+  static constexpr std::string_view kNames[Difficulty::kCount] = {"normal", "elite", "nightmare"};
+  std::string& chosen = GetLevelProgress(difficulty).nowLevelID;
+  const Ptr<const StageData> furthest = GetFurthestOpenStage(difficulty);
+  if (!furthest || IsInCampaign(Campaign(difficulty), chosen)) return;
+  Console::Warning("The save's {} stage \"{}\" is none of its stages; the player is now on \"{}\", the furthest open.",
+                   kNames[difficulty], chosen, furthest->ID);
+  chosen = furthest->ID;
 }
 
 struct Successor {
@@ -83,10 +106,31 @@ bool IsMainLevelPass(int difficulty) {
 }
 
 int GetLastUnloclStage() {
-  const auto campaign = Campaign();
-  const auto last =
-      std::find_if(campaign.rbegin(), campaign.rend(), [](const auto& stage) { return IsUnlock(stage->ID); });
-  return last == campaign.rend() ? 0 : (*last)->index;
+  const Ptr<const StageData> last = LastOpenIn(Campaign(), Difficulty::kChosen);
+  return last ? last->index : 0;
+}
+
+Ptr<const StageData> GetFurthestOpenStage(int difficulty) {
+  const auto campaign = Campaign(difficulty);
+  if (const Ptr<const StageData> last = LastOpenIn(campaign, difficulty)) return last;
+  return campaign.empty() ? nullptr : campaign.front();
+}
+
+Ptr<const StageData> GetShownStage(int difficulty) {
+  const auto campaign = Campaign(difficulty);
+  if (campaign.empty()) return nullptr;
+  const int place = PlaceIn(campaign, GetLevelProgress(difficulty).nowLevelID);
+  const bool isEndMark = place > 0 && place == Count(campaign) - 1;
+  return campaign.at(isEndMark ? place - 1 : place);
+}
+
+void CheckChosenStages() {
+  UserData& save = UserDoc();
+  if (save.levelDegree < Difficulty::kNormal || save.levelDegree >= Difficulty::kCount) {
+    Console::Warning("The save's chosen difficulty {} does not exist; it is now normal.", save.levelDegree);
+    save.levelDegree = Difficulty::kNormal;
+  }
+  for (int difficulty = 0; difficulty < Difficulty::kCount; ++difficulty) KeepChosenStageInItsCampaign(difficulty);
 }
 
 bool GetLevelIsSweep(std::string_view stageId) {

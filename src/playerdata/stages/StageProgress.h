@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Object.h"
+
+struct StageData;
 struct UserLevelProgressData;
 
 /// A difficulty is also called a degree.
@@ -39,6 +42,15 @@ bool IsLastUnlockLevel(std::string_view stageId, int difficulty = Difficulty::kC
 bool IsMainLevelPass(int difficulty = Difficulty::kChosen);
 /// The `index` of the furthest open stage; 0 if none is.
 int GetLastUnloclStage();
+/// The furthest open stage of a difficulty, in table order; its first stage if none is open, null if it has none.
+Ptr<const StageData> GetFurthestOpenStage(int difficulty = Difficulty::kChosen);
+/// The stage that the lobby shows as the player's. A campaign's last row only marks its end, and opens when the
+/// stage before it is won: a passed difficulty shows that stage. A chosen id that is not one of the difficulty's
+/// shows its first stage. Null if the difficulty has no stages.
+Ptr<const StageData> GetShownStage(int difficulty = Difficulty::kChosen);
+/// For a save as it is loaded: a difficulty's chosen stage that is not one of its stages becomes its furthest open
+/// one, and a chosen difficulty that does not exist becomes normal. One warning for each change; does not save.
+void CheckChosenStages();
 /// Whether the stage has been won before: the one after it is open.
 bool GetLevelIsSweep(std::string_view stageId);
 /// Whether a win would open the next stage, which is what counts as the first.

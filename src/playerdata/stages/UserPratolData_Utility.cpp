@@ -30,8 +30,12 @@ int64_t PatrolSeconds() { return MyTime::SystemTime() - UserDoc().pratolData.sta
 /// The patrol follows the normal campaign, whichever difficulty is chosen.
 const std::string& PatrolledStage() { return UserDoc().levelProgress.nowLevelID; }
 
+/// Null for a stage that the tables lack, where a patrol earns nothing.
+Ptr<const StageData> PatrolledStageRow() { return StageDataHandler::Instance().Find(PatrolledStage()); }
+
 HourlyIncome IncomeOf(int64_t minutes) {
-  const Ptr<const StageData> stage = StageDataHandler::Instance().GetByKey(PatrolledStage());
+  const Ptr<const StageData> stage = PatrolledStageRow();
+  if (!stage) return {};
   const auto earned = [minutes](float factor, int perUnit) {
     return ToInt(factor * static_cast<float>(perUnit) * static_cast<float>(minutes) / tuning->unitMinutes);
   };
@@ -96,6 +100,7 @@ std::vector<std::string> PatrolRapidCanGetRw() { return PatrolRw_deal(ParseInt(G
 
 std::vector<std::string> PatrolRw_deal(int64_t minutes) {
   std::vector<std::string> keys;
+  if (!PatrolledStageRow()) return keys;
   const auto [coin, exp] = IncomeOf(minutes);
   if (coin > 0) DealPatrolReward(keys, UserItemType::Coin, coin);
   if (exp > 0) DealPatrolReward(keys, UserItemType::Exp, exp);

@@ -180,12 +180,16 @@ TEST_F(TablesOfPlayerTest, CountedWordsFollowEachLanguagesPluralRule) {
 
 TEST_F(TablesOfPlayerTest, TextsFollowTheLanguageAndFallBackToEnglish) {
   SetRows<LocalizationDataHandler>(R"([{"code": "Yes", "EN": "Yes", "FR": "Oui", "ID": "Ya"}])");
-  const std::array<const char*, 3> cases[] = {
-      {"FR", "Oui", "Réessayer"}, {"ID", "Ya", "Coba lagi"}, {"DE", "Yes", "Wiederholen"}, {"??", "Yes", ""}};
-  for (const auto& [language, yes, retry] : cases) {
+  const std::array<const char*, 4> cases[] = {{"FR", "Oui", "Réessayer", "Impossible de charger les ressources."},
+                                              {"ID", "Ya", "Coba lagi", "Gagal memuat sumber daya."},
+                                              {"DE", "Yes", "Wiederholen", "Ressourcen konnten nicht geladen werden."},
+                                              {"ZH_CN", "Yes", "重试", "资源加载失败"},
+                                              {"??", "Yes", "", "Failed to load resources."}};
+  for (const auto& [language, yes, retry, loadFailed] : cases) {
     Settings().language = language;
     EXPECT_EQ(Lz().GetText("Yes"), yes);
     EXPECT_EQ(Lz().GetNetLanguageCode1(), retry);
+    EXPECT_THAT(Lz().GetLoadFailedText(), testing::StartsWith(loadFailed)) << language;
   }
   EXPECT_EQ(Lz().GetLanguageCode(*Lz().Get("Yes"), "FR"), "Oui");
 }

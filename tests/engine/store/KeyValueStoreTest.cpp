@@ -143,6 +143,49 @@ TEST_F(KeyValueStoreTest, WhatReadsOfADamagedFileGoesOnInAFreshOne) {
   for (const auto& [key, value] : entries) EXPECT_TRUE(store.GetText(key) == value) << key;
 }
 
+TEST_F(KeyValueStoreTest, AKeptAsideStoreThatWasNeverReadIsReadAtTheNextStart) {
+  store.SetText("save", std::string(30000, 's'));
+  store.SetText("settings", "{}");
+  store.Close();
+  std::string bytes = folder.Read("store.db");
+  bytes.replace(0, 4096, 4096, '\0');
+  // As a start leaves it that set the damaged file aside and then found no room for its rows.
+  std::filesystem::remove(folder.Path() / "store.db");
+  folder.Write("store.db.damaged-1", bytes);
+
+  Reopen();
+  ASSERT_TRUE(store.Salvaged());
+  EXPECT_EQ(store.Salvaged()->entries, (std::vector<std::string>{"save", "settings"}));
+  EXPECT_THAT(log.warnings, HasSubstr("An earlier start could not finish reading the damaged saved game"));
+  EXPECT_TRUE(folder.Read("store.db.damaged-1") == bytes);
+  Reopen();
+  EXPECT_FALSE(store.Salvaged());
+  EXPECT_EQ(store.GetText("settings"), "{}");
+
+  // One that a store already holding entries lies beside was read by an older game, or has been played past.
+  store.SetText("settings", "{\"music\": 0}");
+  store.Close();
+  folder.Write("store.db.damaged-2", bytes);
+  Reopen();
+  EXPECT_FALSE(store.Salvaged());
+  EXPECT_EQ(store.GetText("settings"), "{\"music\": 0}");
+}
+
+TEST_F(KeyValueStoreTest, WhatIsLostIsNamedAndLoggedAsAnError) {
+  store.SetText("settings", "{}");
+  store.SetText("save", std::string(30000, 's'));
+  store.Close();
+  std::string bytes = folder.Read("store.db");
+  bytes.resize(bytes.size() - 4096);
+  folder.Write("store.db", bytes);
+  Reopen();
+  ASSERT_TRUE(store.Salvaged());
+  EXPECT_EQ(store.Salvaged()->entries, std::vector<std::string>{"settings"});
+  EXPECT_EQ(store.Salvaged()->lost, std::vector<std::string>{"save"});
+  EXPECT_THAT(log.text, HasSubstr("1 of its entries could be read and go on, but not save."));
+  EXPECT_EQ(log.warnings, "");
+}
+
 TEST_F(KeyValueStoreTest, RefusesAFolderThatIsTakenOrUnwritable) {
   KeyValueStore second;
   EXPECT_THAT(second.Open(folder.Path()), Optional(HasSubstr("Another copy of the game")));

@@ -18,39 +18,56 @@ struct TextLanguage {
   std::string LocalizationData::*column;
   std::string_view retry;
   std::string_view noNetwork;
+  std::string_view loadFailed;
 };
 
 constexpr TextLanguage kTextLanguages[] = {
     {LanguageCfType::EN, "en", &LocalizationData::EN, "Retry",
-     "Unable to connect to network. Please check your network and try again."},
+     "Unable to connect to network. Please check your network and try again.",
+     "Failed to load resources. Please check your network and try again."},
     {LanguageCfType::TH, "th", &LocalizationData::TH, "ลองอีกครั้ง",
-     "ไม่สามารถเชื่อมต่อเครือข่ายได้ กรุณาตรวจสอบเครือข่ายของคุณแล้วลองอีกครั้ง"},
+     "ไม่สามารถเชื่อมต่อเครือข่ายได้ กรุณาตรวจสอบเครือข่ายของคุณแล้วลองอีกครั้ง",
+     "โหลดทรัพยากรไม่สำเร็จ กรุณาตรวจสอบเครือข่ายของคุณแล้วลองอีกครั้ง"},
     {LanguageCfType::ES, "es", &LocalizationData::ES, "Reintentar",
-     "No se puede conectar a la red. Por favor, comprueba tu conexión de red y vuelve a intentarlo."},
+     "No se puede conectar a la red. Por favor, comprueba tu conexión de red y vuelve a intentarlo.",
+     "No se pudieron cargar los recursos. Por favor, comprueba tu conexión de red y vuelve a intentarlo."},
     {LanguageCfType::KR, "ko", &LocalizationData::KR, "다시 시도",
-     "네트워크에 연결할 수 없습니다. 네트워크를 확인한 후 다시 시도해 주세요"},
+     "네트워크에 연결할 수 없습니다. 네트워크를 확인한 후 다시 시도해 주세요",
+     "리소스를 불러오지 못했습니다. 네트워크를 확인한 후 다시 시도해 주세요"},
     {LanguageCfType::MS, "ms", &LocalizationData::MS, "Cuba lagi",
-     "Tidak dapat menyambung ke rangkaian. Sila periksa rangkaian anda dan cuba lagi."},
+     "Tidak dapat menyambung ke rangkaian. Sila periksa rangkaian anda dan cuba lagi.",
+     "Gagal memuatkan sumber. Sila periksa rangkaian anda dan cuba lagi."},
     {LanguageCfType::DE, "de", &LocalizationData::DE, "Wiederholen",
-     "Keine Verbindung zum Netzwerk. Bitte überprüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut."},
+     "Keine Verbindung zum Netzwerk. Bitte überprüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut.",
+     "Ressourcen konnten nicht geladen werden. Bitte überprüfen Sie Ihr Netzwerk und versuchen Sie es erneut."},
     {LanguageCfType::JP, "ja", &LocalizationData::JP, "再試行",
-     "ネットワークに接続できませんでした。ネットワークを確認してからもう一度お試しください"},
+     "ネットワークに接続できませんでした。ネットワークを確認してからもう一度お試しください",
+     "リソースを読み込めませんでした。ネットワークを確認してからもう一度お試しください"},
     {LanguageCfType::PT, "pt", &LocalizationData::PT, "Tentar novamente",
-     "Não foi possível conectar à rede. Por favor, verifique sua rede e tente novamente."},
+     "Não foi possível conectar à rede. Por favor, verifique sua rede e tente novamente.",
+     "Não foi possível carregar os recursos. Por favor, verifique sua rede e tente novamente."},
     {LanguageCfType::ID, "id", &LocalizationData::ID, "Coba lagi",
-     "Tidak dapat terhubung ke jaringan. Periksa jaringan Anda dan coba lagi."},
-    {LanguageCfType::ZH_TW, "zh_Hant", &LocalizationData::ZH_TW, "重試", "無法連線到網路，請檢查網路後重試"},
-    {LanguageCfType::ZH_CN, "zh", &LocalizationData::ZH_CN, "重试", "无法连接到网络，请检查网络后重试"},
+     "Tidak dapat terhubung ke jaringan. Periksa jaringan Anda dan coba lagi.",
+     "Gagal memuat sumber daya. Periksa jaringan Anda dan coba lagi."},
+    {LanguageCfType::ZH_TW, "zh_Hant", &LocalizationData::ZH_TW, "重試", "無法連線到網路，請檢查網路後重試",
+     "資源載入失敗，請檢查網路後重試"},
+    {LanguageCfType::ZH_CN, "zh", &LocalizationData::ZH_CN, "重试", "无法连接到网络，请检查网络后重试",
+     "资源加载失败请检查网络后重试."},
     {LanguageCfType::VN, "vi", &LocalizationData::VN, "Thử lại",
-     "Không thể kết nối mạng. Vui lòng kiểm tra kết nối mạng và thử lại."},
+     "Không thể kết nối mạng. Vui lòng kiểm tra kết nối mạng và thử lại.",
+     "Không thể tải tài nguyên. Vui lòng kiểm tra kết nối mạng và thử lại."},
     {LanguageCfType::IT, "it", &LocalizationData::IT, "Riprova",
-     "Impossibile connettersi alla rete. Controlla la connessione e riprova."},
+     "Impossibile connettersi alla rete. Controlla la connessione e riprova.",
+     "Impossibile caricare le risorse. Controlla la connessione e riprova."},
     {LanguageCfType::RU, "ru", &LocalizationData::RU, "Повторить",
-     "Не удаётся подключиться к сети. Пожалуйста, проверьте подключение и повторите попытку."},
+     "Не удаётся подключиться к сети. Пожалуйста, проверьте подключение и повторите попытку.",
+     "Не удалось загрузить ресурсы. Пожалуйста, проверьте подключение и повторите попытку."},
     {LanguageCfType::FR, "fr", &LocalizationData::FR, "Réessayer",
-     "Impossible de se connecter au réseau. Veuillez vérifier votre connexion réseau et réessayer."},
+     "Impossible de se connecter au réseau. Veuillez vérifier votre connexion réseau et réessayer.",
+     "Impossible de charger les ressources. Veuillez vérifier votre connexion réseau et réessayer."},
     {LanguageCfType::HI, "hi", &LocalizationData::HI, "पुनः प्रयास करें",
-     "नेटवर्क से कनेक्ट नहीं हो सका। कृपया अपने नेटवर्क की जाँच करें और पुनः प्रयास करें।"},
+     "नेटवर्क से कनेक्ट नहीं हो सका। कृपया अपने नेटवर्क की जाँच करें और पुनः प्रयास करें।",
+     "संसाधन लोड नहीं हो सके। कृपया अपने नेटवर्क की जाँच करें और पुनः प्रयास करें।"},
 };
 
 Ptr<const TextLanguage> FindTextLanguage(std::string_view code) {
@@ -197,6 +214,11 @@ std::string LocalizationDataHandler::GetNetLanguageCode() const {
 std::string LocalizationDataHandler::GetNetLanguageCode1() const {
   const auto language = CurrentTextLanguage();
   return language ? std::string(language->retry) : std::string();
+}
+
+std::string LocalizationDataHandler::GetLoadFailedText() const {
+  const auto language = CurrentTextLanguage();
+  return std::string(language ? language->loadFailed : FindTextLanguage(LanguageCfType::EN)->loadFailed);
 }
 
 std::string LocalizationDataHandler::GetTextByTableNameAndkKey(std::string_view table, std::string_view key,

@@ -39,6 +39,8 @@ class LocalizationDataHandler : public TableHandler<LocalizationData> {
   /// The network failure message and its retry button, which are needed before any table has loaded.
   std::string GetNetLanguageCode() const;
   std::string GetNetLanguageCode1() const;
+  /// What a failed load of the game's files says: in the current language, or in English for one without texts.
+  std::string GetLoadFailedText() const;
 
   std::string GetTextByTableNameAndkKey(std::string_view table, std::string_view key, std::string_view id) const;
   std::string GetText_Rule_Statement(std::string_view id) const { return RowText("GameRule_Statement_", id); }

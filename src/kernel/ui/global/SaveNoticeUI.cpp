@@ -7,6 +7,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/window/Application.h"
 #include "kernel/MyTime.h"
+#include "kernel/ui/UIModule.h"
 #include "kernel/ui/UI_Utility.h"
 #include "kernel/ui/global/DialogUI.h"
 #include "playerdata/save/SaveGenerations.h"
@@ -78,18 +79,19 @@ void SaveNoticeUI::TellWhatWasKept() {
   }
   const bool kept = std::ranges::any_of(salvage->entries, SaveGenerations::IsSaveKey);
   const std::string text = Text(kept ? kProgressKept : kProgressLost);
-  if (text.empty()) return;  // Once the texts are in.
+  // Once the texts are in, and after any question that start-up asks: the one dialog would take its place.
+  if (text.empty() || UIModule::Instance()->IsShown(DialogUI::UIName)) return;
   toldWhatWasKept = true;
   UI_Utility::ShowCheckDialog(text);
 }
 
-// The one dialog would replace a notice that is still up, so this one waits for it.
 void SaveNoticeUI::TellWhatTheLoadLost() {
   const Ptr<DataModule> data = DataModule::Instance();
   const Ptr<UserDataHandler> user = data ? data->GetUser() : nullptr;
-  if (!user || !user->LoadLoss() || ShownUI<DialogUI>()) return;
+  if (!user || !user->LoadLoss()) return;
   const std::string text = LossText(*user->LoadLoss());
-  if (text.empty()) return;  // Once the texts are in.
+  // Once the texts are in, and after any notice or question before it: the one dialog would take its place.
+  if (text.empty() || UIModule::Instance()->IsShown(DialogUI::UIName)) return;
   user->ForgetLoadLoss();
   UI_Utility::ShowCheckDialog(text);
 }

@@ -1,6 +1,7 @@
 #include "ui/screens/lobby/difficulty/OptForDifficultyUI.h"
 
 #include "config/tables/rules/GameRuleData.h"
+#include "config/tables/stages/StageData.h"
 #include "config/tables/stages/StageRewardData.h"
 #include "config/tables/tasks/TaskData.h"
 #include "config/tables/text/LocalizationData.h"
@@ -40,7 +41,8 @@ std::string GateOf(int difficulty) {
 std::string StageLine(int difficulty) {
   if (difficulty == Difficulty::kNightmare && !IsDifficultyUnlocked(difficulty))
     return Lz().GetText("Common_034") + ": " + Lz().GetText("CoverUI_006") + GateOf(difficulty);
-  return Lz().GetText("CoverUI_006") + NumberOfStage(UserStageData_Utility::GetChooseStage(difficulty));
+  const Ptr<const StageData> stage = UserStageData_Utility::GetShownStage(difficulty);
+  return Lz().GetText("CoverUI_006") + (stage ? NumberOfStage(stage->ID) : "");
 }
 
 std::string TaskLine(const TaskData& task) {

@@ -45,8 +45,7 @@ void StageCarousel::TurnPage(int by) { list->Scroll()->SetPage(list->Scroll()->P
 
 void StageCarousel::ShowChosenStage() {
   const auto stages = StagesOfChosenDifficulty();
-  const Ptr<const StageData> chosen = StageDataHandler::Instance().Find(UserStageData_Utility::GetChooseStage());
-  chosenIndex = std::max(IndexOf(stages, chosen), 0);
+  chosenIndex = std::max(IndexOf(stages, UserStageData_Utility::GetShownStage()), 0);
   stageItem = nullptr;
   firstLoad = true;
   list->SetItemCount(Count(stages));

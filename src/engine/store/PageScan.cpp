@@ -1,0 +1,299 @@
+#include "engine/store/PageScan.h"
+
+#include <array>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string_view>
+
+namespace {
+
+// The file's layout, as the database library writes it.
+constexpr std::string_view kFileMagic("SQLite format 3\0", 16);
+constexpr size_t kFileHeaderSize = 100;
+constexpr size_t kPageSizeAt = 16;
+constexpr size_t kReservedAt = 20;
+constexpr size_t kFreeListAt = 32;
+constexpr uint8_t kTableLeaf = 0x0d;
+constexpr size_t kLeafHeaderSize = 8;
+constexpr uint32_t kLogMagic = 0x377f0682;  // The last bit tells the byte order of the log's checksums.
+constexpr size_t kLogHeaderSize = 32;
+constexpr size_t kFrameHeaderSize = 24;
+/// The most common size first: a guess that reads as well as another is kept.
+constexpr std::array<size_t, 8> kPageSizes = {4096, 1024, 512, 2048, 8192, 16384, 32768, 65536};
+constexpr int kStoreColumns = 2;
+
+std::string ReadWhole(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << stream.rdbuf();
+  return bytes.str();
+}
+
+uint32_t Read32(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+uint32_t Read16(std::string_view bytes, size_t at) {
+  return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) << 8 | static_cast<uint8_t>(bytes[at + 1]);
+}
+
+/// Seven bits a byte, high bit first, for up to eight bytes; all eight bits of a ninth. Nothing if `bytes` ends first.
+std::optional<uint64_t> ReadVarint(std::string_view bytes, size_t& at) {
+  uint64_t value = 0;
+  for (int i = 0; i < 9; ++i) {
+    if (at >= bytes.size()) return std::nullopt;
+    const auto byte = static_cast<uint8_t>(bytes[at++]);
+    if (i == 8) return value << 8 | byte;
+    value = value << 7 | (byte & 0x7f);
+    if ((byte & 0x80) == 0) return value;
+  }
+  return value;
+}
+
+bool IsPageSize(size_t size) { return size >= 512 && size <= 65536 && (size & (size - 1)) == 0; }
+
+/// The page size that a file header names; nothing if the header is not one.
+std::optional<size_t> HeaderPageSize(std::string_view file) {
+  if (file.size() < kFileHeaderSize || !file.starts_with(kFileMagic)) return std::nullopt;
+  const size_t size = Read16(file, kPageSizeAt) == 1 ? 65536 : Read16(file, kPageSizeAt);
+  return IsPageSize(size) ? std::optional(size) : std::nullopt;
+}
+
+/// The store's pages as its last commit left them: the file's, with the newest committed copy from the log over each.
+class Pages {
+ public:
+  Pages(std::string_view file, std::string_view log, size_t pageSize, size_t reserved)
+      : pageSize(pageSize), usable(pageSize - reserved) {
+    count = (file.size() + pageSize - 1) / pageSize;
+    images.resize(count);
+    for (size_t number = 1; number <= count; ++number) {
+      images[number - 1] = file.substr((number - 1) * pageSize, pageSize);
+    }
+    LayLog(log);
+    MarkFreeList();
+  }
+
+  size_t Count() const { return count; }
+  size_t Usable() const { return usable; }
+  /// What is left of the page: shorter than a page where the file is cut, empty past its end.
+  std::string_view Page(size_t number) const {
+    return number >= 1 && number <= count ? images[number - 1] : std::string_view();
+  }
+  int Age(size_t number) const { return ages.contains(number) ? ages.at(number) : 0; }
+  bool IsFree(size_t number) const { return free.contains(number); }
+
+ private:
+  void LayLog(std::string_view log) {
+    if (log.size() < kLogHeaderSize || (Read32(log, 0) & ~1u) != kLogMagic || Read32(log, 8) != pageSize) return;
+    const bool bigEndian = (Read32(log, 0) & 1) != 0;
+    uint32_t sums[2] = {Read32(log, 24), Read32(log, 28)};
+    std::vector<std::pair<size_t, std::string_view>> uncommitted;
+    int frame = 0;
+    for (size_t at = kLogHeaderSize; at + kFrameHeaderSize + pageSize <= log.size();
+         at += kFrameHeaderSize + pageSize) {
+      const std::string_view header = log.substr(at, kFrameHeaderSize);
+      const std::string_view page = log.substr(at + kFrameHeaderSize, pageSize);
+      // A frame of an older run of the log, or one that was torn as it was written, ends what the log holds.
+      if (header.substr(8, 8) != log.substr(16, 8)) break;
+      Checksum(bigEndian, header.substr(0, 8), sums);
+      Checksum(bigEndian, page, sums);
+      if (sums[0] != Read32(header, 16) || sums[1] != Read32(header, 20)) break;
+
+      uncommitted.emplace_back(Read32(header, 0), page);
+      const uint32_t pagesAfterCommit = Read32(header, 4);
+      if (pagesAfterCommit == 0) continue;
+      ++frame;
+      for (const auto& [number, image] : uncommitted) Lay(number, image, frame);
+      uncommitted.clear();
+    }
+  }
+
+  void Lay(size_t number, std::string_view image, int age) {
+    if (number == 0) return;
+    if (number > count) {
+      count = number;
+      images.resize(count);
+    }
+    images[number - 1] = image;
+    ages[number] = age;
+  }
+
+  /// The library's own checksum of the log: two running sums over pairs of 32-bit words.
+  static void Checksum(bool bigEndian, std::string_view bytes, uint32_t (&sums)[2]) {
+    const auto word = [&](size_t at) {
+      const uint32_t value = Read32(bytes, at);
+      return bigEndian ? value : __builtin_bswap32(value);
+    };
+    for (size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+      sums[0] += word(at) + sums[1];
+      sums[1] += word(at + 4) + sums[0];
+    }
+  }
+
+  /// Pages that the header's free list names hold rows that were deleted or moved; where the header is damaged, the
+  /// list cannot be followed and no page counts as free.
+  void MarkFreeList() {
+    const std::string_view first = Page(1);
+    if (HeaderPageSize(first) != pageSize) return;
+    for (size_t trunk = Read32(first, kFreeListAt); trunk != 0 && !free.contains(trunk);) {
+      const std::string_view page = Page(trunk);
+      if (page.size() < 8) return;
+      free.insert(trunk);
+      const size_t leaves = Read32(page, 4);
+      for (size_t leaf = 0; leaf < leaves && 8 + leaf * 4 + 4 <= page.size(); ++leaf)
+        free.insert(Read32(page, 8 + leaf * 4));
+      trunk = Read32(page, 0);
+    }
+  }
+
+  size_t pageSize;
+  size_t usable;
+  size_t count = 0;
+  std::vector<std::string_view> images;
+  std::map<size_t, int> ages;
+  std::set<size_t> free;
+};
+
+/// The bytes of a cell's payload, with what lies on its overflow pages; nothing if any of them is missing.
+std::optional<std::string> ReadPayload(const Pages& pages, std::string_view page, size_t at, uint64_t size) {
+  const size_t usable = pages.Usable();
+  const size_t most = usable - 35;
+  size_t local = size;
+  if (size > most) {
+    const size_t least = (usable - 12) * 32 / 255 - 23;
+    local = least + (size - least) % (usable - 4);
+    if (local > most) local = least;
+  }
+  if (at + local > page.size() || (local < size && at + local + 4 > page.size())) return std::nullopt;
+
+  std::string payload(page.substr(at, local));
+  std::set<size_t> visited;
+  for (size_t next = local < size ? Read32(page, at + local) : 0; payload.size() < size;) {
+    const std::string_view overflow = pages.Page(next);
+    if (next == 0 || overflow.size() < 4 || !visited.insert(next).second) return std::nullopt;
+    const size_t wanted = std::min<size_t>(size - payload.size(), usable - 4);
+    if (overflow.size() < 4 + wanted) return std::nullopt;
+    payload.append(overflow.substr(4, wanted));
+    next = Read32(overflow, 0);
+  }
+  return payload;
+}
+
+/// The serial types of a record's columns, and where its values begin.
+struct RecordHeader {
+  std::vector<uint64_t> types;
+  size_t valuesAt = 0;
+};
+
+std::optional<RecordHeader> ReadRecordHeader(std::string_view payload) {
+  RecordHeader header;
+  size_t at = 0;
+  const std::optional<uint64_t> size = ReadVarint(payload, at);
+  if (!size || *size > payload.size() || *size < at) return std::nullopt;
+  while (at < *size) {
+    const std::optional<uint64_t> type = ReadVarint(payload, at);
+    if (!type || at > *size) return std::nullopt;
+    header.types.push_back(*type);
+  }
+  header.valuesAt = *size;
+  return header;
+}
+
+bool IsText(uint64_t type) { return type >= 13 && type % 2 == 1; }
+size_t TextLength(uint64_t type) { return (type - 13) / 2; }
+
+/// The store's rows are two texts, a key and a value; every other table and every index has another shape.
+bool HasTheStoresShape(const RecordHeader& header) {
+  return header.types.size() == kStoreColumns && IsText(header.types[0]) && IsText(header.types[1]);
+}
+
+/// The key of a cell whose payload could not be read whole, if its local part still holds it.
+std::optional<std::string> KeyOfCut(std::string_view page, size_t at) {
+  const std::optional<RecordHeader> header = ReadRecordHeader(page.substr(at));
+  if (!header || !HasTheStoresShape(*header)) return std::nullopt;
+  const size_t length = TextLength(header->types[0]);
+  if (at + header->valuesAt + length > page.size()) return std::nullopt;
+  return std::string(page.substr(at + header->valuesAt, length));
+}
+
+class LeafReader {
+ public:
+  LeafReader(const Pages& pages, PageScan& scan) : pages(pages), scan(scan) {}
+
+  void Read(size_t number) {
+    const std::string_view page = pages.Page(number);
+    const size_t start = number == 1 ? kFileHeaderSize : 0;
+    if (page.size() < start + kLeafHeaderSize || static_cast<uint8_t>(page[start]) != kTableLeaf) return;
+    const size_t cells = Read16(page, start + 3);
+    const size_t pointersEnd = start + kLeafHeaderSize + cells * 2;
+    if (pointersEnd > std::min(page.size(), pages.Usable())) return;
+    for (size_t cell = 0; cell < cells; ++cell) {
+      const size_t at = Read16(page, start + kLeafHeaderSize + cell * 2);
+      if (at >= pointersEnd && at < pages.Usable()) ReadCell(page, at, pages.Age(number));
+    }
+  }
+
+ private:
+  void ReadCell(std::string_view page, size_t at, int age) {
+    const std::optional<uint64_t> size = ReadVarint(page, at);
+    const std::optional<uint64_t> rowid = ReadVarint(page, at);
+    if (!size || !rowid) return;
+    const std::optional<std::string> payload = ReadPayload(pages, page, at, *size);
+    if (!payload) {
+      if (std::optional<std::string> key = KeyOfCut(page, at)) scan.cut.push_back(std::move(*key));
+      return;
+    }
+    const std::optional<RecordHeader> header = ReadRecordHeader(*payload);
+    if (!header || !HasTheStoresShape(*header)) return;
+    const size_t keyLength = TextLength(header->types[0]);
+    const size_t valueLength = TextLength(header->types[1]);
+    if (header->valuesAt + keyLength + valueLength != payload->size()) return;
+    scan.rows.push_back(ScannedRow{.key = payload->substr(header->valuesAt, keyLength),
+                                   .value = payload->substr(header->valuesAt + keyLength, valueLength),
+                                   .rowid = static_cast<int64_t>(*rowid),
+                                   .age = age});
+  }
+
+  const Pages& pages;
+  PageScan& scan;
+};
+
+PageScan ScanWith(std::string_view file, std::string_view log, size_t pageSize, size_t reserved) {
+  const Pages pages(file, log, pageSize, reserved);
+  PageScan scan;
+  LeafReader reader(pages, scan);
+  for (size_t number = 1; number <= pages.Count(); ++number) {
+    if (!pages.IsFree(number)) reader.Read(number);
+  }
+  return scan;
+}
+
+}  // namespace
+
+PageScan ScanPages(const std::filesystem::path& file) {
+  const std::string bytes = ReadWhole(file);
+  const std::string log = ReadWhole(file.string() + "-wal");
+
+  // The header's own word is tried first, then every size the library allows.
+  std::vector<std::pair<size_t, size_t>> guesses;
+  if (const std::optional<size_t> named = HeaderPageSize(bytes)) {
+    const auto reserved = static_cast<uint8_t>(bytes[kReservedAt]);
+    if (reserved < *named - 480) guesses.emplace_back(*named, reserved);
+  }
+  if (log.size() >= kLogHeaderSize && IsPageSize(Read32(log, 8))) guesses.emplace_back(Read32(log, 8), 0);
+  for (const size_t size : kPageSizes) guesses.emplace_back(size, 0);
+
+  std::optional<PageScan> best;
+  std::set<std::pair<size_t, size_t>> tried;
+  for (const auto& [size, reserved] : guesses) {
+    if (!tried.insert({size, reserved}).second) continue;
+    PageScan scan = ScanWith(bytes, log, size, reserved);
+    if (!best || scan.rows.size() > best->rows.size()) best = std::move(scan);
+  }
+  return std::move(*best);
+}

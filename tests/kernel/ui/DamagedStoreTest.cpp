@@ -1,0 +1,298 @@
+// A real player's store, damaged in each of the ways that stores are found broken. For every kind, a start keeps every
+// entry that the file still holds or tells the player what was lost, and none begins a new game in silence.
+//
+// To add a kind of damage, add a row to kDamagedStores: what it does to the player's files, and what the player is
+// told.
+#include <fmt/format.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "engine/store/Database.h"
+#include "engine/store/KeyValueStore.h"
+#include "kernel/ui/global/DialogUI.h"
+#include "playerdata/inventory/UserItemData_Utility.h"
+#include "tests/support/GameTest.h"
+#include "views/UI_BaseDialogUI.h"
+
+namespace damaged_store_test {
+
+constexpr size_t kPageSize = 4096;
+constexpr std::string_view kStore = "store.db";
+constexpr std::string_view kAllKept = "Your save was damaged. All that could be read of it was kept";
+
+/// The files of a data folder, by name.
+using Files = std::map<std::string, std::string>;
+
+/// A player at stage 15 after winning stage 14, a few waves into its battle, with heroes drawn and trained, the
+/// castle raised and the battle's snapshot stored: the save text and the snapshot span overflow pages.
+struct Player {
+  Files files;
+  std::map<std::string, std::string> entries;
+  int gems = 0;
+};
+
+struct Row {
+  std::string_view kind;
+  /// Damages the player's files; a row may also run a start that fails and say what it told the player.
+  std::function<std::string(Files&)> damage;
+  /// How the notice that the game shows begins.
+  std::string_view told = kAllKept;
+  /// What a start that fails tells the player, if the row has one.
+  std::string_view failedStartSays = {};
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.kind; }
+
+uint32_t Read32(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+/// The pages from the first of the free pages that end the file.
+size_t FirstFreePageAtTheEnd(const std::string& store) {
+  std::set<size_t> free;
+  for (size_t trunk = Read32(store, 32); trunk != 0; trunk = Read32(store, (trunk - 1) * kPageSize)) {
+    const size_t at = (trunk - 1) * kPageSize;
+    free.insert(trunk);
+    for (size_t leaf = 0; leaf < Read32(store, at + 4); ++leaf) free.insert(Read32(store, at + 8 + leaf * 4));
+  }
+  size_t first = store.size() / kPageSize + 1;
+  while (free.contains(first - 1)) --first;
+  return first;
+}
+
+std::string CutFreePages(Files& files, size_t bytesOfTheFirst) {
+  std::string& store = files.at(std::string(kStore));
+  const size_t first = FirstFreePageAtTheEnd(store);
+  EXPECT_LE(first, store.size() / kPageSize) << "the player's store ends on no free page";
+  store.resize((first - 1) * kPageSize + bytesOfTheFirst);
+  return "";
+}
+
+std::string ZeroPageOne(Files& files) {
+  files.at(std::string(kStore)).replace(0, kPageSize, kPageSize, '\0');
+  return "";
+}
+
+std::string FlipHeaderBytes(Files& files) {
+  std::string& store = files.at(std::string(kStore));
+  store[0] ^= 0x20;   // In the file's magic words.
+  store[16] ^= 0x20;  // In the page size.
+  return "";
+}
+
+std::string FlipTheTablesDefinition(Files& files) {
+  std::string& store = files.at(std::string(kStore));
+  const size_t at = store.find("CREATE TABLE entries");
+  EXPECT_NE(at, std::string::npos);
+  store[at + 7] ^= 0x01;
+  return "";
+}
+
+/// As root, a mount namespace; as anyone else, one inside a user namespace of the same user, where Linux allows it.
+bool InAMountNamespaceOfItsOwn() {
+  if (unshare(CLONE_NEWNS) == 0) return true;
+  const uid_t user = getuid();
+  const gid_t group = getgid();
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  const auto write = [](const char* file, const std::string& text) {
+    std::ofstream out(file);
+    return static_cast<bool>(out << text << std::flush);
+  };
+  return write("/proc/self/setgroups", "deny") && write("/proc/self/uid_map", fmt::format("{0} {0} 1", user)) &&
+         write("/proc/self/gid_map", fmt::format("{0} {0} 1", group));
+}
+
+/// Runs `work` in a child process whose data folder is on a disk of `free` bytes beyond `files`, and gives back the
+/// folder's files as the child left them.
+Files OnAFullDisk(const Files& files, size_t free, const std::function<std::string(const std::filesystem::path&)>& work,
+                  std::string& said) {
+  TemporaryFolder disk;
+  TemporaryFolder after;
+  int answer[2];
+  EXPECT_EQ(pipe(answer), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    size_t size = free;
+    for (const auto& [name, bytes] : files) size += bytes.size();
+    const std::string options = fmt::format("size={}", (size + kPageSize - 1) / kPageSize * kPageSize);
+    if (!InAMountNamespaceOfItsOwn() || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", disk.Path().c_str(), "tmpfs", 0, options.c_str()) != 0) {
+      _exit(2);
+    }
+    for (const auto& [name, bytes] : files) disk.Write(name, bytes);
+    const std::string message = work(disk.Path());
+    for (const auto& entry : std::filesystem::directory_iterator(disk.Path())) {
+      std::filesystem::copy(entry.path(), after.Path() / entry.path().filename());
+    }
+    [[maybe_unused]] const auto written = write(answer[1], message.data(), message.size());
+    _exit(0);
+  }
+  close(answer[1]);
+  char buffer[4096];
+  for (ssize_t read = 0; (read = ::read(answer[0], buffer, sizeof buffer)) > 0;) said.append(buffer, read);
+  close(answer[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WEXITSTATUS(status) == 2) said = "no disk of a small size can be made here";
+  Files left;
+  for (const auto& entry : std::filesystem::directory_iterator(after.Path())) {
+    if (entry.path().filename() != "lock") left[entry.path().filename()] = after.Read(entry.path().filename());
+  }
+  return left;
+}
+
+/// The player's store is damaged, and the start that finds it has room for the fresh store but not for its rows.
+std::string FillTheDiskDuringTheSalvage(Files& files) {
+  ZeroPageOne(files);
+  std::string said;
+  files = OnAFullDisk(
+      files, 96 * 1024,
+      [](const std::filesystem::path& folder) {
+        KeyValueStore store;
+        return store.Open(folder).value_or("the salvage had room");
+      },
+      said);
+  return said;
+}
+
+/// Two rows hold the save, as when the table's key index no longer kept them apart: the newer, the player's own, comes
+/// after an older one in which the player had fewer gems. Then the index's page is damaged.
+std::string FindTheSaveTwice(Files& files) {
+  TemporaryFolder folder;
+  for (const auto& [name, bytes] : files) folder.Write(name, bytes);
+  const std::filesystem::path path = folder.Path() / std::string(kStore);
+  constexpr std::string_view kWithKey = "CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+  constexpr std::string_view kWithoutKey = "CREATE TABLE entries (key TEXT, value TEXT NOT NULL)";
+  std::string newest;
+  size_t indexPage = 0;
+  {
+    Database file(path);
+    newest = file.Query("SELECT value FROM entries WHERE key = 'SaveUserData'").at(0).at(0);
+    constexpr std::string_view kGems = R"("type":"Gem","count":)";
+    std::string older = newest;
+    const size_t count = older.find(kGems) + kGems.size();
+    older.replace(count, older.find(',', count) - count, "1");
+    file.Run("UPDATE entries SET value = ? WHERE key = 'SaveUserData'", {older});
+    const Database::Row index =
+        file.Query("SELECT rootpage, name FROM sqlite_schema WHERE tbl_name = 'entries' AND type = 'index'").at(0);
+    indexPage = std::stoul(index[0]);
+    file.Run("PRAGMA writable_schema = ON");
+    file.Run("UPDATE sqlite_schema SET sql = ? WHERE name = 'entries'", {kWithoutKey});
+    file.Run("DELETE FROM sqlite_schema WHERE name = ?", {index[1]});
+    file.Run("PRAGMA writable_schema = OFF");
+  }
+  {
+    Database file(path);
+    file.Run("INSERT INTO entries VALUES ('SaveUserData', ?)", {newest});
+    file.Run("PRAGMA writable_schema = ON");
+    file.Run("UPDATE sqlite_schema SET sql = ? WHERE name = 'entries'", {kWithKey});
+    file.Run("INSERT INTO sqlite_schema VALUES ('index', 'sqlite_autoindex_entries_1', 'entries', ?, NULL)",
+             {std::to_string(indexPage)});
+  }
+  files.clear();
+  files[std::string(kStore)] = folder.Read(std::string(kStore));
+  files.at(std::string(kStore)).replace((indexPage - 1) * kPageSize, kPageSize, kPageSize, '\x5a');
+  return "";
+}
+
+const Row kDamagedStores[] = {
+    {"free pages cut off at a page's end", [](Files& files) { return CutFreePages(files, 0); }},
+    {"free pages cut off within a page", [](Files& files) { return CutFreePages(files, 1021); }},
+    {"page 1 zeroed", ZeroPageOne},
+    {"header bytes flipped", FlipHeaderBytes},
+    {"the table's definition flipped", FlipTheTablesDefinition},
+    {"a disk that fills during the salvage", FillTheDiskDuringTheSalvage, kAllKept, "the disk is full"},
+    {"a key found twice", FindTheSaveTwice},
+};
+
+class DamagedStoreTest : public GameTest, public testing::WithParamInterface<Row> {
+ protected:
+  DamagedStoreTest() {
+    Set("IsGuidance", "false");
+    startsFirstGame = true;
+  }
+
+  const Player& ThePlayer() {
+    static const Player player = MakePlayer();
+    return player;
+  }
+
+  static std::string DialogText() { return GetUI<DialogUI>()->view->m_window->m_info->Text(); }
+
+  static void Place(const Files& files, const TemporaryFolder& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      if (entry.path().filename() != "lock") std::filesystem::remove(entry.path());
+    }
+    for (const auto& [name, bytes] : files) folder.Write(name, bytes);
+  }
+
+ private:
+  Player MakePlayer() {
+    Drive(
+        "reach 10014\ngrant Gem_3000\ngrant Coin_200000\ngrant RandomHero_2_3\ntrain 12\nlobby\ntend\n"
+        "start main\nfight\nwait 1\ntap-if GameOverUI.m_winOkBtn\ntap-if GameOverUI.m_FailedOkBtn\nuntil CoverUI\n"
+        "tend\nstart main\nfight 2");
+    Player player{.gems = UserItemData_Utility::GetItemCount("Gem")};
+    engine.reset();
+    player.files[std::string(kStore)] = dataFolder.Read(std::string(kStore));
+    Database file(dataFolder.Path() / std::string(kStore));
+    for (Database::Row& row : file.Query("SELECT key, value FROM entries")) player.entries[row[0]] = std::move(row[1]);
+    return player;
+  }
+};
+
+TEST_P(DamagedStoreTest, KeepsEveryEntryTheFileStillHoldsAndTellsThePlayer) {
+  const Player& player = ThePlayer();
+  ASSERT_GT(player.entries.size(), 5u);
+  ASSERT_GT(player.entries.at("SaveUserData").size(), 3 * kPageSize) << "the save spans overflow pages";
+  Files files = player.files;
+  const std::string said = GetParam().damage(files);
+  ASSERT_NE(said, "no disk of a small size can be made here");
+  if (!GetParam().failedStartSays.empty()) {
+    EXPECT_THAT(said, testing::HasSubstr(GetParam().failedStartSays));
+    EXPECT_THAT(said, testing::HasSubstr("store.db.damaged-1, and the next start reads it again"));
+  }
+
+  // The store keeps every entry as it was.
+  {
+    TemporaryFolder folder;
+    Place(files, folder);
+    KeyValueStore store;
+    ASSERT_EQ(store.Open(folder.Path()), std::nullopt);
+    const std::vector<std::string> lost = store.Salvaged() ? store.Salvaged()->lost : std::vector<std::string>{};
+    EXPECT_EQ(lost, std::vector<std::string>{});
+    for (const auto& [key, value] : player.entries) EXPECT_TRUE(store.GetText(key) == value) << key;
+  }
+
+  // The game goes on where the player was, and says what happened once its own question is answered.
+  engine.reset();
+  Place(files, dataFolder);
+  Relaunch();
+  WaitUntil([] { return IsShown("DialogUI"); });
+  EXPECT_THAT(DialogText(), testing::StartsWith("Your last battle is not over."));
+  Drive("tap DialogUI.m_window.m_YesBtn");
+  WaitUntil([] { return IsShown("DialogUI"); });
+  EXPECT_THAT(DialogText(), testing::StartsWith(GetParam().told));
+  EXPECT_EQ(UserItemData_Utility::GetItemCount("Gem"), player.gems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest, testing::ValuesIn(kDamagedStores),
+                         [](const testing::TestParamInfo<Row>& row) {
+                           std::string name;
+                           for (const char letter : row.param.kind) {
+                             if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
+                           }
+                           return name;
+                         });
+
+}  // namespace damaged_store_test
