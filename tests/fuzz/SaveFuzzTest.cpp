@@ -1,9 +1,7 @@
 // The save from the store, with its migration, and from the developers' import: a mutant is either a save that the
-// game goes on with, all of whose lobby screens open, or it is refused with an error and nothing of the old save is
-// lost.
+// game goes on with, all of whose lobby screens open, or it is refused and kept, and nothing of the old save is lost.
 #include "engine/net/Encoding.h"
 #include "engine/store/KeyValueStore.h"
-#include "kernel/KernelContr.h"
 #include "tests/fuzz/Fuzzer.h"
 #include "tests/support/LobbyTour.h"
 #include "tests/support/PlayerTest.h"
@@ -33,14 +31,14 @@ class SaveFuzzTest : public PlayerTest {
 
 TEST_F(SaveFuzzTest, AStoredSaveLoadsOrIsKeptAside) {
   fuzz::Fuzz("stored-save", Seeds(), [this](const std::string& text) {
+    // A restart would save the ended game over the text before it is read, so the load comes alone.
     Store().SetText(UserDataHandler::userSaveKey, text);
-    KernelContr::Restart();
-    const std::vector<std::string> errors = TakeErrors();
-    if (!errors.empty()) {
-      ASSERT_EQ(errors.size(), 1u) << errors.back();
-      EXPECT_THAT(errors[0], testing::HasSubstr("The save cannot be read"));
+    LoadAt(Now());
+    if (Store().Has(UserDataHandler::kBackupKey)) {
       EXPECT_EQ(Store().GetText(UserDataHandler::kBackupKey), text);
       Store().Delete(UserDataHandler::kBackupKey);
+    } else {
+      EXPECT_TRUE(ParseUserData(text).document) << "A save that does not read was not kept";
     }
     const ParsedUserData now = ParseUserData(StoredSave());
     ASSERT_TRUE(now.document) << now.problem;

@@ -56,7 +56,8 @@ TEST_F(SaveTest, ReadsBackWhatItWrote) {
   EXPECT_EQ(UserDataToJson(*ParseUserData(text).document), text);
 }
 
-TEST_F(SaveTest, AnUnreadableSaveIsReportedAndKept) {
+TEST_F(SaveTest, AnUnreadableSaveIsReportedAndKeptWhileItsCopyGoesOn) {
+  ConsoleLines log;
   const std::string good = StoredText();
   const std::string broken[] = {
       good.substr(0, good.size() / 2),
@@ -72,7 +73,7 @@ TEST_F(SaveTest, AnUnreadableSaveIsReportedAndKept) {
   for (const std::string& text : broken) {
     Store().SetText(UserDataHandler::userSaveKey, text);
     LoadAt(Now());
-    EXPECT_TRUE(Contains(Join(TakeErrors(), ""), "The save cannot be read")) << text.substr(0, 40);
+    EXPECT_TRUE(Contains(std::exchange(log.warnings, ""), "it cannot be read")) << text.substr(0, 40);
     EXPECT_TRUE(ParseUserData(StoredText()).document);
   }
   for (size_t i = 0; i < std::size(broken); ++i) {

@@ -3,7 +3,9 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "kernel/Debuger.h"
+#include "kernel/MyTime.h"
 #include "playerdata/offers/GiftBagHub.h"
+#include "playerdata/save/SaveGenerations.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/save/UserDataHandler.h"
 #include "tests/support/TemporaryFolder.h"
@@ -42,7 +44,9 @@ std::shared_ptr<UserData> LateGameSave() {
   return save;
 }
 
-void SaveLateGamePlayerWithCommit(benchmark::State& state) {
+/// Each frame saves the player once and commits. With `copies`, each frame also falls due for the older copy that the
+/// game makes at most once a minute, so that this measures the dearest frame.
+void SaveLateGamePlayer(benchmark::State& state, bool copies) {
   Debuger::Options().LogLevel = LogLevel::Error;
   const TemporaryFolder folder;
   KeyValueStore& store = KeyValueStore::Instance();
@@ -50,16 +54,23 @@ void SaveLateGamePlayerWithCommit(benchmark::State& state) {
 
   UserDataHandler user;
   user.SetData(LateGameSave());
+  store.Flush();
   int& firstCount = user.GetData()->itemList.front()->count;
   for ([[maybe_unused]] auto _ : state) {
     firstCount = firstCount == 99 ? 100 : 99;  // Changes the length, and so moves all the text after it.
+    if (copies) MyTime::SetSystemTime(MyTime::SystemTime() + SaveGenerations::kRotationSeconds);
     user.SaveData();
     store.Flush();
   }
   state.counters["KB"] = store.GetText(UserDataHandler::userSaveKey).size() / 1024;
   store.Close();
 }
+
+void SaveLateGamePlayerWithCommit(benchmark::State& state) { SaveLateGamePlayer(state, false); }
 BENCHMARK(SaveLateGamePlayerWithCommit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void SaveAndCopyLateGamePlayerWithCommit(benchmark::State& state) { SaveLateGamePlayer(state, true); }
+BENCHMARK(SaveAndCopyLateGamePlayerWithCommit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void SaveLateGamePlayerTextOnly(benchmark::State& state) {
   const std::shared_ptr<UserData> save = LateGameSave();

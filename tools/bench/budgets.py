@@ -140,6 +140,7 @@ def rows(build, with_builds, anchor, core):
     battle_own = bench(results, "BusyBattleFrame/rasterised:0")
     screens = bench(results, "OpenEveryScreen")
     save = bench(results, "SaveLateGamePlayerWithCommit")
+    save_and_copy = bench(results, "SaveAndCopyLateGamePlayerWithCommit")
     battles = bench(results, "HundredBattles/battles:100/drawn:0")
     drawn_battles = bench(results, "HundredBattles/battles:100/drawn:1")
     new_player = launch_seconds(build, [], "until InGameMainUI")
@@ -174,7 +175,8 @@ def rows(build, with_builds, anchor, core):
          f"the game's own thread: slowest {screens['slowest own thread ms']:.1f}, "
          f"median {screens['median own thread ms']:.1f}",
          "show, one frame and its first rasterising over the lobby; slowest ten below"),
-        ("saving a late-game player, with commit", "1 ms", f"{save['real_time']:.2f} ms on the clock, {save['cpu_time']:.2f} ms processor ({save['KB']:.0f} KB)",
+        ("saving a late-game player, with commit", "1 ms", f"{save['real_time']:.2f} ms on the clock, {save['cpu_time']:.2f} ms processor ({save['KB']:.0f} KB); "
+         f"with the older copy that a frame makes once a minute, {save_and_copy['real_time']:.2f} ms, {save_and_copy['cpu_time']:.2f} ms",
          "wall time"),
         ("a battle in the driver", "100x real time", f"{battles['times real time']:.0f}x",
          f"stage 10 played 100 times, {battles['battle s']:.0f} s of game each"),

@@ -6,6 +6,7 @@
 #include "engine/net/Encoding.h"
 #include "engine/store/KeyValueStore.h"
 #include "kernel/Debuger.h"
+#include "kernel/MyTime.h"
 #include "playerdata/save/UserData.h"
 #include "services/cloud/CloudSaveStore.h"
 
@@ -13,16 +14,36 @@ void UserDataHandler::Adopt(std::shared_ptr<UserData> document) {
   FreeAtFrameEnd(std::exchange(userData, std::move(document)));
 }
 
+// A copy that falls due is made of the same text as the newest save, when that is composed: it costs a write and
+// no second text, and it never holds what others may have put under the newest's key.
 void UserDataHandler::SaveData() {
   if (!userData) return;
-  KeyValueStore::Instance().SetTextLazily(userSaveKey, [document = userData] {
+  if (CopyIsDue()) *dueCopy = SaveGenerations::NextCopy(*lastCopy);
+  KeyValueStore::Instance().SetTextLazily(userSaveKey, [document = userData, dueCopy = dueCopy] {
     Debuger::Log("保存玩家数据");
-    return UserDataToJson(*document);
+    std::string text = UserDataToJson(*document);
+    if (*dueCopy) SaveGenerations::Write(*std::exchange(*dueCopy, std::nullopt), text);
+    return text;
   });
+}
+
+// A clock set back counts as due, so that the copies never stop.
+bool UserDataHandler::CopyIsDue() {
+  const int64_t now = MyTime::SystemTime();
+  if (lastCopy && now >= *lastCopy && now - *lastCopy < SaveGenerations::kRotationSeconds) return false;
+  lastCopy = now;
+  return true;
 }
 
 void UserDataHandler::ClearData() {
   KeyValueStore::Instance().SetText(userSaveKey, "");
+  SaveGenerations::RemoveAll();
+  dueCopy->reset();
+  lastCopy.reset();
+  DropUnfinishedBattles();
+}
+
+void UserDataHandler::DropUnfinishedBattles() {
   InGameEndlessSaveDataUtility::Clear();
   InGameMainSaveDataUtility::Clear();
 }

@@ -2,18 +2,30 @@
 // Most code needs only UserDoc() and SaveData() of UserData.h.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "playerdata/save/SaveGenerations.h"
+
+struct ParsedUserData;
 struct UserData;
 
 class UserDataHandler {
  public:
-  /// The store key of the local save.
+  /// The store key of the local save, the newest. Older copies lie beside it: see SaveGenerations.h.
   static constexpr std::string_view userSaveKey = "SaveUserData";
   /// A save that cannot be read is kept under this key, followed by "_2", "_3" ... when that is taken.
   static constexpr std::string_view kBackupKey = "SaveUserData_Unreadable";
+
+  /// What a load could not read of the stored save, for the notice to the player.
+  struct SaveLoss {
+    /// When the older copy that goes on in its place was made: 0 if that is not known, empty if no copy read and a
+    /// new game began.
+    std::optional<int64_t> copiedAt;
+  };
 
   void Init();
   /// Takes the document from the login answer, the store or the default table, and brings it up to date.
@@ -27,7 +39,7 @@ class UserDataHandler {
 
   /// Marks the document for writing. Cheap: the text is made once, when the store is next read or committed.
   void SaveData();
-  /// Deletes the local save and the battle snapshots. The live document stays.
+  /// Deletes the local save, its older copies and the battle snapshots. The live document stays.
   void ClearData();
 
   /// The live document; null before the load.
@@ -44,6 +56,10 @@ class UserDataHandler {
   void SetFacebookOpenId(std::string_view openId);
   void ClearOpenId();
 
+  /// Set by a load that had to give up the newest save, until the player has been told.
+  const std::optional<SaveLoss>& LoadLoss() const { return loadLoss; }
+  void ForgetLoadLoss() { loadLoss.reset(); }
+
   /// The document of a successful login answer; null in stand-alone mode.
   std::shared_ptr<UserData> netUserData;
 
@@ -51,7 +67,17 @@ class UserDataHandler {
   void Adopt(std::shared_ptr<UserData> document);
   UserData& Edit();
   bool LoadStoredSave();
+  bool LoadOlderCopy(std::string_view whyNotTheNewest);
+  void AdoptStored(ParsedUserData stored, std::string text);
   void StartNewSave();
+  bool CopyIsDue();
+  /// A battle that can be resumed belongs to the newest save.
+  static void DropUnfinishedBattles();
 
   std::shared_ptr<UserData> userData;
+  std::optional<SaveLoss> loadLoss;
+  std::optional<int64_t> lastCopy;
+  /// Shared with the composer of the save text, which makes the copy with it.
+  std::shared_ptr<std::optional<SaveGenerations::DueCopy>> dueCopy =
+      std::make_shared<std::optional<SaveGenerations::DueCopy>>();
 };

@@ -20,6 +20,7 @@
 #include "playerdata/progression/UserHeadData_Utility.h"
 #include "playerdata/progression/UserKingData_Utility.h"
 #include "playerdata/save/CommonData_Utility.h"
+#include "playerdata/save/SaveGenerations.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/save/UserDataHandler.h"
 #include "playerdata/save/UserDataTableCheck.h"
@@ -80,17 +81,49 @@ void UserDataHandler::LoadData() {
   TimeLoad();
 }
 
+// A save text that is stored but does not read, and one that the store has lost while it kept older copies, go back to
+// the newest copy that reads. "" is a save that was cleared on purpose: a new game.
 bool UserDataHandler::LoadStoredSave() {
-  std::string text = KeyValueStore::Instance().GetText(userSaveKey);
-  if (text.empty()) return false;
+  KeyValueStore& store = KeyValueStore::Instance();
+  lastCopy = SaveGenerations::NewestCopyTime();
+  if (!store.Has(userSaveKey)) return !SaveGenerations::Stored().empty() && LoadOlderCopy("it is missing");
 
+  std::string text = store.GetText(userSaveKey);
+  if (text.empty()) return false;
   ParsedUserData stored = ParseUserData(text);
-  if (!stored.document) {
-    Console::Error("The save cannot be read ({}). It is kept under \"{}\", and a new game begins.", stored.problem,
-                   KeepUnreadableSave(std::move(text)));
-    ClearData();  // A battle in progress belongs to the save that is gone.
-    return false;
+  if (stored.document) {
+    AdoptStored(std::move(stored), std::move(text));
+    return true;
   }
+  const std::string keptAs = KeepUnreadableSave(std::move(text));
+  return LoadOlderCopy(fmt::format("it cannot be read ({}) and is kept under \"{}\"", stored.problem, keptAs));
+}
+
+bool UserDataHandler::LoadOlderCopy(std::string_view whyNotTheNewest) {
+  for (const SaveGenerations::Generation& generation : SaveGenerations::Stored()) {
+    std::string text = KeyValueStore::Instance().GetText(generation.key);
+    ParsedUserData copy = ParseUserData(text);
+    if (!copy.document) {
+      Console::Warning("The older copy \"{}\" of the save cannot be read either ({}). It is kept under \"{}\".",
+                       generation.key, copy.problem, KeepUnreadableSave(std::move(text)));
+      SaveGenerations::Remove(generation);
+      continue;
+    }
+    Console::Warning("The save goes back to its copy of {}: {}.",
+                     generation.copiedAt ? Timestamp_Utility::TimestampToDateTime(*generation.copiedAt) : "unknown age",
+                     whyNotTheNewest);
+    loadLoss = SaveLoss{.copiedAt = generation.copiedAt.value_or(0)};
+    DropUnfinishedBattles();
+    AdoptStored(std::move(copy), std::move(text));
+    return true;
+  }
+  Console::Error("The save cannot be used, nor any older copy of it: {}. A new game begins.", whyNotTheNewest);
+  loadLoss = SaveLoss{};
+  ClearData();  // A battle in progress belongs to the save that is gone.
+  return false;
+}
+
+void UserDataHandler::AdoptStored(ParsedUserData stored, std::string text) {
   if (!stored.unreadable.empty()) {
     Console::Warning(
         "{} of the save's values cannot be read and take their defaults ({}). The save as it was is "
@@ -100,7 +133,6 @@ bool UserDataHandler::LoadStoredSave() {
   PlatformModule::newPlayer = false;
   Adopt(std::move(stored.document));
   UserDataAdapter_Utility::Adapter();
-  return true;
 }
 
 void UserDataHandler::StartNewSave() {

@@ -70,7 +70,25 @@ size_t FirstFreePageAtTheEnd(const std::string& store) {
   return first;
 }
 
+/// A value that grew and shrank again, as the battle's snapshot does, leaves free pages at the end of the file. The
+/// player's own play need not end so, as the save's copies take up the pages that its rewrites free.
+void EndOnFreePages(Files& files) {
+  TemporaryFolder folder;
+  for (const auto& [name, bytes] : files) folder.Write(name, bytes);
+  {
+    Database file(folder.Path() / std::string(kStore));
+    constexpr std::string_view kQuery = "SELECT value FROM entries WHERE key = 'InGameMain'";
+    const std::string snapshot = file.Query(kQuery).at(0).at(0);
+    constexpr std::string_view kUpdate = "UPDATE entries SET value = ? WHERE key = 'InGameMain'";
+    file.Run(kUpdate, {snapshot + std::string(16 * kPageSize, ' ')});
+    file.Run(kUpdate, {snapshot});
+  }
+  files.clear();
+  files[std::string(kStore)] = folder.Read(std::string(kStore));
+}
+
 std::string CutFreePages(Files& files, size_t bytesOfTheFirst) {
+  EndOnFreePages(files);
   std::string& store = files.at(std::string(kStore));
   const size_t first = FirstFreePageAtTheEnd(store);
   EXPECT_LE(first, store.size() / kPageSize) << "the player's store ends on no free page";

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "config/DataModule.h"
 #include "config/tables/text/LocalizationData.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/window/Application.h"
+#include "kernel/MyTime.h"
 #include "kernel/ui/UIModule.h"
 #include "kernel/ui/UI_Utility.h"
 #include "kernel/ui/global/DialogUI.h"
+#include "playerdata/save/SaveGenerations.h"
 #include "playerdata/save/UserDataHandler.h"
 #include "views/UI_SaveNoticeUI.h"
 
@@ -20,11 +23,33 @@ constexpr std::string_view kCannotWrite = "SaveNotice_002";
 constexpr std::string_view kQuitUnsaved = "SaveNotice_003";
 constexpr std::string_view kProgressKept = "SaveNotice_004";
 constexpr std::string_view kProgressLost = "SaveNotice_005";
+constexpr std::string_view kBackMinutes = "SaveNotice_101";
+constexpr std::string_view kBackHours = "SaveNotice_102";
+constexpr std::string_view kBackDays = "SaveNotice_103";
+constexpr std::string_view kBackUnknownAge = "SaveNotice_104";
+constexpr std::string_view kNoCopyReads = "SaveNotice_105";
 
 KeyValueStore& Store() { return KeyValueStore::Instance(); }
 
 /// Empty before the text table is read.
-std::string Text(std::string_view key) { return Lz().Find(key) ? Lz().GetText(key) : ""; }
+std::string Text(std::string_view key, const std::vector<std::string>& parameters = {}) {
+  return Lz().Find(key) ? Lz().GetTextByParam(key, parameters) : "";
+}
+
+/// Roughly how old the progress is that the player is back at, in the largest unit of which it counts two or more.
+std::string AgeText(int64_t copiedAt) {
+  constexpr int64_t kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
+  const int64_t age = std::max<int64_t>(MyTime::SystemTime() - copiedAt, kMinute);
+  const auto in = [age](std::string_view key, int64_t unit) { return Text(key, {ToText(age / unit)}); };
+  if (age < 2 * kHour) return in(kBackMinutes, kMinute);
+  if (age < 2 * kDay) return in(kBackHours, kHour);
+  return in(kBackDays, kDay);
+}
+
+std::string LossText(const UserDataHandler::SaveLoss& loss) {
+  if (!loss.copiedAt) return Text(kNoCopyReads);
+  return *loss.copiedAt == 0 ? Text(kBackUnknownAge) : AgeText(*loss.copiedAt);
+}
 
 }  // namespace
 
@@ -36,6 +61,7 @@ bool SaveNoticeUI::AskBeforeClosing() {
 
 void SaveNoticeUI::UpdateHidden() {
   if (!toldWhatWasKept) TellWhatWasKept();
+  TellWhatTheLoadLost();
   if (Store().CommitFailure()) ShowUI<SaveNoticeUI>();
 }
 
@@ -51,10 +77,21 @@ void SaveNoticeUI::TellWhatWasKept() {
     toldWhatWasKept = true;
     return;
   }
-  const bool kept = std::ranges::count(salvage->entries, UserDataHandler::userSaveKey) > 0;
+  const bool kept = std::ranges::any_of(salvage->entries, SaveGenerations::IsSaveKey);
   const std::string text = Text(kept ? kProgressKept : kProgressLost);
   // Once the texts are in, and after any question that start-up asks: the one dialog would take its place.
   if (text.empty() || UIModule::Instance()->IsShown(DialogUI::UIName)) return;
   toldWhatWasKept = true;
+  UI_Utility::ShowCheckDialog(text);
+}
+
+void SaveNoticeUI::TellWhatTheLoadLost() {
+  const Ptr<DataModule> data = DataModule::Instance();
+  const Ptr<UserDataHandler> user = data ? data->GetUser() : nullptr;
+  if (!user || !user->LoadLoss()) return;
+  const std::string text = LossText(*user->LoadLoss());
+  // Once the texts are in, and after any notice or question before it: the one dialog would take its place.
+  if (text.empty() || UIModule::Instance()->IsShown(DialogUI::UIName)) return;
+  user->ForgetLoadLoss();
   UI_Utility::ShowCheckDialog(text);
 }

@@ -1,5 +1,6 @@
 // Tells the player when the save is in trouble: a line over every screen while commits fail, a question before the
-// window closes on progress that is not on the disk, and once, what was kept of a damaged store.
+// window closes on progress that is not on the disk, once, what was kept of a damaged store, and what a save that no
+// longer read has cost.
 #pragma once
 
 #include "kernel/ui/GameScreen.h"
@@ -17,6 +18,7 @@ class SaveNoticeUI : public GameScreen<UI_SaveNoticeUI> {
   void Update() override;
   void UpdateHidden() override;
   void TellWhatWasKept();
+  void TellWhatTheLoadLost();
 
   bool toldWhatWasKept = false;
 };
