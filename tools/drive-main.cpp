@@ -1,6 +1,7 @@
 // The real game without a window, on a virtual clock, played by a script.
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/Boot.h"
 #include "engine/core/Date.h"
@@ -98,8 +99,9 @@ void Drive(DriveOptions options) {
   if (options.script != "-" && (!file || std::filesystem::is_directory(options.script)))
     throw StartError("The script " + options.script + " cannot be read.");
 
-  const TemporaryFolder scratch;
-  if (options.launch.dataFolder.empty()) options.launch.dataFolder = scratch.Path();
+  // Made only when no folder is named: a driver that is killed leaves its scratch folder behind.
+  std::optional<TemporaryFolder> scratch;
+  if (options.launch.dataFolder.empty()) options.launch.dataFolder = scratch.emplace().Path();
   Engine engine({.dataFolder = options.launch.dataFolder,
                  .headless = true,
                  .width = options.size.x,

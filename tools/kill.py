@@ -13,6 +13,7 @@ told apart: the code is marked as used if and only if its gems and coins were gr
 import argparse
 import concurrent.futures
 import json
+import os
 import random
 import sqlite3
 import subprocess
@@ -136,9 +137,15 @@ def main():
     lives = [(kinds[i % len(kinds)], arguments.kills // len(kinds) + (i < arguments.kills % len(kinds)))
              for i in range(len(kinds))]
     started = time.monotonic()
-    with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
-        results = list(pool.map(lambda life: one_life(arguments.drive, life[0], life[1],
-                                                       arguments.seed + kinds.index(life[0]), arguments.longest), lives))
+    # The drivers get a temporary folder of their own, which must stay empty: each is given its data folder, so even a
+    # killed one leaves nothing there. This script's own files stay where they were: tempfile has chosen its folder.
+    with tempfile.TemporaryDirectory(prefix="cogkeep-kill-temporary-") as drivers_temporary:
+        os.environ["TMPDIR"] = drivers_temporary
+        with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
+            results = list(pool.map(lambda life: one_life(arguments.drive, life[0], life[1],
+                                                           arguments.seed + kinds.index(life[0]), arguments.longest),
+                                    lives))
+        left = sorted(path.name for path in Path(drivers_temporary).iterdir())
 
     total = Counter()
     failed = False
@@ -150,6 +157,9 @@ def main():
         for problem in problems[:10]:
             print("    " + problem)
         failed |= bool(problems)
+    if left:
+        print(f"the drivers left {len(left)} things in their temporary folder: {', '.join(left[:5])}")
+        failed = True
     print(f"{total['killed']} kills and {total['restarts']} restarts in {time.monotonic() - started:.0f} s: "
           f"{'problems found' if failed else 'every restart consistent'}")
     return 1 if failed else 0

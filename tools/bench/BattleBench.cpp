@@ -95,11 +95,32 @@ void BattleStep(benchmark::State& state) {
   const int unitCount = static_cast<int>(state.range(0));
   game->Populate(unitCount);
 
-  for (int warmUp = 0; warmUp < 200; ++warmUp) game->Step();
+  const int settlingSteps = static_cast<int>(state.range(1));
+  for (int settling = 0; settling < settlingSteps; ++settling) game->Step();
   for ([[maybe_unused]] auto _ : state) game->Step();
   state.SetLabel(fmt::format("{} units, {} bullets; budget 0.8 ms for 200 and 300", unitCount, unitCount * 3 / 2));
   GameCore::Shutdown();
 }
-BENCHMARK(BattleStep)->Arg(50)->Arg(200)->Arg(800)->Arg(1600)->Unit(benchmark::kMillisecond);
+
+// Each crowd is measured over a fixed number of steps after those that settle it, so that a comparison can skip as
+// many and take as many. The crowd starts on top of itself and out of range; its cost a step is steady once the
+// armies are engaged and most bullets hit, which at 800 units takes some 1,000 steps, and at 1,600, packed closer,
+// some 400.
+BENCHMARK(BattleStep)->ArgNames({"units", "settling"})->Args({50, 200})->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleStep)
+    ->ArgNames({"units", "settling"})
+    ->Args({200, 200})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleStep)
+    ->ArgNames({"units", "settling"})
+    ->Args({800, 1000})
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleStep)
+    ->ArgNames({"units", "settling"})
+    ->Args({1600, 400})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,11 +5,14 @@
 
 With --builds it also times a clean build in a scratch folder and one edited file to a test result, which take minutes.
 With --anchor, the program that moves the same crowd with a rigid-body library (see docs/performance.md) runs beside
-the battle step, on the same core; without it the table gives that program's figures as last measured.
+the battle step, on the same core, over the same steps after the same settling; without it the table gives that
+program's figures as last measured.
 """
 import argparse
+import dataclasses
 import json
 import os
+import resource
 import shutil
 import statistics
 import subprocess
@@ -22,9 +25,10 @@ ROOT = Path(__file__).resolve().parents[2]
 LAUNCHES = 5
 CROWDS = (50, 200, 800, 1600)
 CROWD_ROUNDS = 3
-# The anchor's step in ms, pinned to one core, median of three runs with the battle step beside it; see
-# docs/performance.md for the program and how it was measured.
-ANCHOR_MEASURED = {"when": "2026-12-29 at load 33 to 64", 50: 0.092, 200: 0.66, 800: 7.4, 1600: 118}
+# The anchor's wall ms a step over the battle step's measured steps, after as many first steps, pinned to one core,
+# median of three rounds with the battle step beside it; docs/performance.md says what the program is and how it was
+# measured.
+ANCHOR_MEASURED = {"when": "2026-12-29 at load 8 to 19", 50: 0.096, 200: 0.801, 800: 7.53, 1600: 15.2}
 
 
 def run(command, **options):
@@ -65,40 +69,93 @@ def pinned(core, command):
     return (["taskset", "-c", str(core)] if shutil.which("taskset") else []) + command
 
 
+@dataclasses.dataclass
+class Step:
+    """Milliseconds a step on the clock and on the processor, over `measured` steps after the first `settling`."""
+    wall: float
+    processor: float
+    settling: int
+    measured: int
+
+
 def crowd_steps(build, core):
-    """The battle step's wall and processor ms for each crowd, in a process of its own on one core."""
+    """For each crowd, in a process of its own on one core: the battle step's wall and processor ms, the steps that
+    settled it before the measure and the steps measured."""
     output = run(pinned(core, [build / "cogkeep-bench", "--benchmark_format=json",
                                "--benchmark_filter=^BattleStep/"]), cwd=build).stdout
     steps = {}
     for entry in json.loads(output)["benchmarks"]:
-        steps[int(entry["name"].split("/")[1])] = (entry["real_time"], entry["cpu_time"])
+        arguments = dict(part.split(":") for part in entry["name"].split("/")[1:])
+        steps[int(arguments["units"])] = Step(entry["real_time"], entry["cpu_time"], int(arguments["settling"]),
+                                              entry["iterations"])
     return steps
 
 
-def anchor_step(program, core, units):
-    """The anchor's own report of its ms a step: fewer steps for the biggest crowd, which takes long."""
-    steps = "100" if units >= 1600 else "600"
-    return float(run(pinned(core, [program, str(units), steps])).stdout.split()[0])
+def anchor_run(program, core, units, steps):
+    """The anchor's ms in all for its first steps: on the clock as it reports them, on the processor as its process
+    used them, its setting up included."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    output = run(pinned(core, [program, str(units), str(steps)])).stdout
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    processor = (after.ru_utime + after.ru_stime) - (before.ru_utime + before.ru_stime)
+    return float(output.split()[0]) * steps, processor * 1000
+
+
+def anchor_step(program, core, units, ours):
+    """The anchor's ms a step over the same steps as the battle step's. It reports only its mean from its first step,
+    so it runs to the start of those steps and again to their end, and their difference is theirs: both runs take the
+    same first steps, from the same seed, and the setting up cancels out."""
+    to_start = anchor_run(program, core, units, ours.settling)
+    to_end = anchor_run(program, core, units, ours.settling + ours.measured)
+    wall, processor = ((end - start) / ours.measured for start, end in zip(to_start, to_end))
+    return Step(wall, processor, ours.settling, ours.measured)
+
+
+def ratios(ours, theirs, measure):
+    """The battle step's share of the anchor's in each round, median first."""
+    shares = [measure(step) / measure(other) for step, other in zip(ours, theirs)]
+    return f"{statistics.median(shares):.2f} ({min(shares):.2f} to {max(shares):.2f})"
+
+
+def measured(ours, theirs):
+    """The rounds in which the anchor's two runs gave its steps a cost: on a busy machine the one to the start of the
+    steps can take longer than the one to their end."""
+    return [(step, other) for step, other in zip(ours, theirs) if other.wall > 0 and other.processor > 0]
 
 
 def crowd_table(build, anchor, core):
-    """Medians and spreads of the battle step, and of the anchor beside it in the same rounds when it is given."""
+    """Medians and spreads of the battle step and, when it is given, of the anchor beside it in the same rounds, with
+    the battle step's share of it in each round, on the clock and on the processor."""
     ours, theirs = {n: [] for n in CROWDS}, {n: [] for n in CROWDS}
     for _ in range(CROWD_ROUNDS):
-        for units, (wall, _processor) in crowd_steps(build, core).items():
-            ours[units].append(wall)
-        if anchor:
-            for units in CROWDS:
-                theirs[units].append(anchor_step(anchor, core, units))
+        for units, step in crowd_steps(build, core).items():
+            ours[units].append(step)
+            if anchor:
+                theirs[units].append(anchor_step(anchor, core, units, step))
     parts = []
     for units in CROWDS:
-        step = statistics.median(ours[units])
-        spread = f"{min(ours[units]):.3g} to {max(ours[units]):.3g}"
-        other = statistics.median(theirs[units]) if anchor else ANCHOR_MEASURED[units]
-        beside = f", anchor {other:.3g}, {step / other:.2f} of it" if other else ""
-        parts.append(f"{units}: {step:.3g} ms ({spread}){beside}")
-    source = "measured beside it" if anchor else f"anchor as measured on {ANCHOR_MEASURED['when']}"
-    return "; ".join(parts), statistics.median(ours[200]), source
+        wall = statistics.median(step.wall for step in ours[units])
+        spread = f"{min(step.wall for step in ours[units]):.3g} to {max(step.wall for step in ours[units]):.3g}"
+        rounds = measured(ours[units], theirs[units]) if anchor else []
+        if rounds:
+            mine, other = zip(*rounds)
+            left = CROWD_ROUNDS - len(rounds)
+            left_out = f" ({left} of {CROWD_ROUNDS} rounds left out)" if left else ""
+            beside = (f", anchor {statistics.median(step.wall for step in other):.3g}, "
+                      f"{ratios(mine, other, lambda step: step.wall)} of it; on the processor "
+                      f"{statistics.median(step.processor for step in mine):.3g} against "
+                      f"{statistics.median(step.processor for step in other):.3g}, "
+                      f"{ratios(mine, other, lambda step: step.processor)}{left_out}")
+        elif anchor:
+            beside = ", anchor not measured: in every round its run to the start took longer than the one to the end"
+        else:
+            beside = f", anchor {ANCHOR_MEASURED[units]:.3g}, {wall / ANCHOR_MEASURED[units]:.2f} of it"
+        parts.append(f"{units}: {wall:.3g} ms over {ours[units][0].measured} steps ({spread}){beside}")
+    source = ("the anchor beside it, over the same steps" if anchor
+              else f"the anchor as measured on {ANCHOR_MEASURED['when']}")
+    settling = ", ".join(f"{ours[units][0].settling} at {units:,}" for units in CROWDS)
+    how = f"the first steps skipped, which settle the crowd ({settling} units); {source}"
+    return "; ".join(parts), statistics.median(step.wall for step in ours[200]), how
 
 
 def edited_file_to_test(build):
@@ -167,7 +224,7 @@ def rows(build, with_builds, anchor, core):
          "counted by the batcher"),
         ("battle step, 200 units, 300 bullets", "0.8 ms", f"{step_200:.3f} ms", "BattleStep/200, wall time on one core"),
         ("battle step as the crowd grows, 1.5 bullets a unit", "no slower than the anchor at 800 and 1,600", crowds,
-         f"BattleStep, wall ms on one core, median ({CROWD_ROUNDS} runs) and spread; {anchor_source}"),
+         f"BattleStep, wall ms on one core, median of {CROWD_ROUNDS} rounds and spread; {anchor_source}"),
         ("opening any screen", "8 ms",
          f"slowest {screens['slowest ms']:.1f} ms, median {screens['median ms']:.1f} ms "
          f"of {screens['screens']:.0f} screens; processor time of all threads: slowest "

@@ -50,10 +50,12 @@ void MasterUI::UI_ALLHide() {
 
 void MasterUI::UI_Load(std::string_view name) {
   if (const Ptr<UILogicBase> screen = GetUI(name)) screen->Load();
+  ShowTopCloseHintsOnly();
 }
 
 void MasterUI::UI_UnLoad(std::string_view name) {
   if (const Ptr<UILogicBase> screen = GetUI(name)) screen->UnLoad();
+  ShowTopCloseHintsOnly();
 }
 
 Ptr<UILogicBase> MasterUI::GetUI(std::string_view name) const {

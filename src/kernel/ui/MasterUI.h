@@ -23,6 +23,7 @@ class MasterUI {
   void UI_Show(std::string_view name);
   void UI_Hide(std::string_view name);
   void UI_ALLHide();
+  /// Builds or lets go of a screen's view, and nothing else: the screen stays shown or hidden as it was.
   void UI_Load(std::string_view name);
   void UI_UnLoad(std::string_view name);
 
@@ -34,8 +35,8 @@ class MasterUI {
   /// Runs each screen's frame.
   void Update();
   /// Of the shown screens that tell how to close them, only the topmost does: the hints below it lie under
-  /// its shade, and would offer a way out that the topmost one does not take. Every show and hide of a screen
-  /// runs it, since only they change which screens are shown.
+  /// its shade, and would offer a way out that the topmost one does not take. Every show, hide, load and unload
+  /// of a screen runs it, since only they change which screens are shown with their views.
   void ShowTopCloseHintsOnly();
 
   const std::vector<UILogicBase*>& Screens() const { return uis; }

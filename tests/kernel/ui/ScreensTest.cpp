@@ -130,6 +130,12 @@ TEST_F(ScreensTest, OnlyTheTopmostPopUpTellsHowToCloseItAsSoonAsOneOpensOrCloses
   // A screen that is no pop-up, opened above both, leaves the topmost pop-up's hints alone.
   screens.ShowUI("TopMessageUI");
   EXPECT_NO_THROW(hints());
+
+  // Letting go of the topmost pop-up's view by name uncovers the hints below it; building it again covers them.
+  screens.GetMasterUI().UI_UnLoad("SettingLangUI");
+  EXPECT_NO_THROW(Drive("expect SettingUI.m_Com.m_CloseBtn\nexpect SettingUI.m_bottomInfo"));
+  screens.GetMasterUI().UI_Load("SettingLangUI");
+  EXPECT_NO_THROW(hints());
 }
 
 TEST_F(ScreensTest, TheBackdropCoversTheScreenThroughoutAPopIn) {

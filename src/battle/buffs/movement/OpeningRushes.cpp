@@ -1,6 +1,7 @@
 // The charges with which riders enter the fight, and the flurry that may follow one.
 #include "battle/ai/endless/InftUtility.h"
 #include "battle/buffs/movement/Rush.h"
+#include "battle/combat/gates/ManpowerSystem.h"
 #include "ecs/components/ManpowerComponent.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "kernel/MyTime.h"
@@ -92,7 +93,7 @@ class Buff_RushCurve : public Rush {
   static Vec3 DashStart(Ptr<EcsEntity> owner) { return IsPlayers(owner) ? GatePoint(owner) : PosOf(owner); }
   bool IsDashing() const { return legs > 1; }
 
-  bool IsReady(Ptr<EcsEntity> owner) override { return !WaitsForManpower(owner); }
+  bool IsReady(Ptr<EcsEntity> owner) override { return !IsUnmanned(*owner); }
 
   void BeginLeg(Ptr<EcsEntity> owner) override {
     ++legs;
@@ -187,7 +188,7 @@ class Buff_StraightRush : public Rush {
 
   bool IsReady(Ptr<EcsEntity> owner) override {
     Ptr<EcsEntity> enemy = Shooting::TargetOf(owner);
-    if (!enemy || WaitsForManpower(owner)) return false;
+    if (!enemy || IsUnmanned(*owner)) return false;
     if (GameKnowledgeData::isInft && owner->Has<ManpowerComponent>()) enemy = NearestInLane(owner);
     if (enemy) emenyPos = PosOf(enemy);
     return enemy != nullptr;

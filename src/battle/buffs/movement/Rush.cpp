@@ -3,7 +3,6 @@
 #include "battle/ai/endless/InftUtility.h"
 #include "battle/buffs/attacks/Buff_ShotAction.h"
 #include "ecs/components/FollowComponent.h"
-#include "ecs/components/ManpowerComponent.h"
 
 void Sprint::SpeedUp(Ptr<EcsEntity> owner) { SetEntries(owner, {"Speed_" + ToText(f2) + "%"}); }
 
@@ -51,11 +50,6 @@ void Rush::HitTarget(Ptr<EcsWorld>, Ptr<EcsEntity> owner, Ptr<EcsEntity> victim,
 void Rush::BuffDispose(Ptr<EcsWorld> world, Ptr<EcsEntity> owner) {
   if (phase == Phase::Moving) EndLeg(owner, Phase::Done);
   Sprint::BuffDispose(world, owner);
-}
-
-bool Rush::WaitsForManpower(Ptr<EcsEntity> owner) {
-  const Ptr<ManpowerComponent> manpower = owner->Get<ManpowerComponent>();
-  return manpower && !manpower->useManpower;
 }
 
 Ptr<EcsEntity> Rush::StartTrail(Ptr<EcsEntity> owner, std::string_view prefab) {

@@ -35,7 +35,6 @@ class Rush : public Sprint {
   virtual void Move(Ptr<EcsEntity> owner, float delta) = 0;
   virtual void AfterRush(Ptr<EcsEntity> owner) = 0;
 
-  static bool WaitsForManpower(Ptr<EcsEntity> owner);
   /// The trail is a bullet without damage, which is how the rush feels obstacles. Null if there is one already.
   Ptr<EcsEntity> StartTrail(Ptr<EcsEntity> owner, std::string_view prefab);
   /// Ends the leg inside the castle: the owner takes a lane, and another leg follows.

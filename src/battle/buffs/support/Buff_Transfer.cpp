@@ -1,8 +1,8 @@
 #include "battle/ai/endless/InftUtility.h"
 #include "battle/buffs/Shooting.h"
 #include "battle/buffs/support/Buff_TransferLine.h"
+#include "battle/combat/gates/ManpowerSystem.h"
 #include "ecs/components/FormationComponent.h"
-#include "ecs/components/ManpowerComponent.h"
 #include "engine/core/Random.h"
 #include "kernel/audio/AudioModule.h"
 
@@ -88,8 +88,7 @@ class Buff_Transfer : public BuffBase {
          UnitUtility::GetOuterFirendListByRange(owner, TeamOf(owner), LaggingDistance(), GroupOf(owner), false))
       AddUnique(laggards, ally);
     std::erase_if(laggards, [&](Ptr<EcsEntity> ally) {
-      const Ptr<ManpowerComponent> manpower = ally->Get<ManpowerComponent>();
-      return !CanPull(owner, ally) || UnitOf(ally)->isActing || (manpower && !manpower->useManpower);
+      return !CanPull(owner, ally) || UnitOf(ally)->isActing || IsUnmanned(*ally);
     });
     return laggards.empty() ? nullptr : Random::Pick(laggards);
   }

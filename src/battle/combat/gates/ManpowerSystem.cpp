@@ -54,9 +54,14 @@ void SetWaiting(EcsEntity& entity, FormationComponent& board, bool waits) {
 
 }  // namespace
 
-bool WaitsForManpower(const EcsEntity& entity) {
+bool WaitsUnderBubble(const EcsEntity& entity) {
   const Ptr<ManpowerComponent> manpower = entity.Get<ManpowerComponent>();
   return manpower && manpower->useRenderer;
+}
+
+bool IsUnmanned(const EcsEntity& entity) {
+  const Ptr<ManpowerComponent> manpower = entity.Get<ManpowerComponent>();
+  return manpower && !manpower->useManpower;
 }
 
 void ManpowerSystem::Init() { units.Init<UnitComponent, ManpowerComponent>(world); }

@@ -4,8 +4,10 @@
 #include "ecs/core/EcsEntity.h"
 #include "ecs/core/EcsSystem.h"
 
-/// Whether the unit stands on its gear under a bubble until the pool has room for it.
-bool WaitsForManpower(const EcsEntity& entity);
+/// Whether the unit stands on its gear under a bubble, counted among the waiting, until the pool has room for it.
+bool WaitsUnderBubble(const EcsEntity& entity);
+/// Whether the unit needs manpower and holds none: it may not act. Also true of one that has given its manpower back.
+bool IsUnmanned(const EcsEntity& entity);
 
 class ManpowerSystem : public EcsSystem {
  public:

@@ -4,11 +4,11 @@
 
 #include <limits>
 
+#include "battle/combat/gates/ManpowerSystem.h"
 #include "ecs/components/ColliderComponent.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/GateComponent.h"
 #include "ecs/components/KingComponent.h"
-#include "ecs/components/ManpowerComponent.h"
 #include "ecs/components/TeamComponent.h"
 #include "ecs/components/TransformComponent.h"
 #include "ecs/components/UnitComponent.h"
@@ -25,11 +25,6 @@ const Vec3& PlaceOf(const EcsEntity& entity) { return entity.Get<TransformCompon
 
 float ReachTo(const EcsEntity& unit, Vec3 from) {
   return unit.Has<WallComponent>() ? std::abs(PlaceOf(unit).z - from.z) : Distance(PlaceOf(unit), from);
-}
-
-bool IsWaiting(const EcsEntity& unit) {
-  const Ptr<ManpowerComponent> manpower = unit.Get<ManpowerComponent>();
-  return manpower && !manpower->useManpower;
 }
 
 bool IsOnSide(const EcsEntity& unit, Side side, int team, int myGroup) {
@@ -67,7 +62,7 @@ UnitList CollectLiving(Side side, int team, int myGroup, Accepts accepts) {
 }
 
 /// Neither a king nor a unit that waits for manpower.
-bool IsActiveFriend(const EcsEntity& unit) { return !unit.Has<KingComponent>() && !IsWaiting(unit); }
+bool IsActiveFriend(const EcsEntity& unit) { return !unit.Has<KingComponent>() && !IsUnmanned(unit); }
 
 template <class Accepts>
 UnitList CollectActiveFriends(int team, int myGroup, Accepts accepts) {
@@ -166,7 +161,7 @@ UnitList GetOuterFirendListByRange(Ptr<EcsEntity> caller, int team, float range,
 
 UnitList GetFirendList(Ptr<EcsEntity>, int team, int myGroup, bool isOpen) {
   return CollectLiving(Side::kFriends, team, myGroup, [isOpen](const EcsEntity& unit) {
-    return !unit.Has<KingComponent>() && !(isOpen && IsWaiting(unit));
+    return !unit.Has<KingComponent>() && !(isOpen && IsUnmanned(unit));
   });
 }
 

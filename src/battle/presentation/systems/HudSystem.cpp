@@ -83,7 +83,7 @@ void RefreshHealth(HudComponent& hud, int castleHp) {
 /// that wait on one gear stand close together: their bars are fainter still, so that the gears show through a stack.
 void FadeWhileWaiting(const EcsEntity& entity, const HudComponent& hud) {
   constexpr float kWaitingBarAlpha = 0.25f;
-  const float alpha = WaitsForManpower(entity) ? kWaitingBarAlpha : 1;
+  const float alpha = WaitsUnderBubble(entity) ? kWaitingBarAlpha : 1;
   hud.hpBar->SetAlpha(alpha);
   hud.mpCdBar->SetAlpha(alpha);
 }

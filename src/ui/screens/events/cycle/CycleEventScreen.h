@@ -2,6 +2,8 @@
 // opening once.
 #pragma once
 
+#include <utility>
+
 #include "kernel/ui/GameScreen.h"
 #include "ui/screens/events/EventScreens.h"
 

@@ -1,6 +1,7 @@
 // The difficulty screen's points, and the track of chests that they open.
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "engine/core/Object.h"

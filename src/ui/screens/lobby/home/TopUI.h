@@ -1,6 +1,8 @@
 // The lobby's top bar: the player, the currencies and the energy, which it also regenerates.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Resettable.h"
 #include "kernel/ui/GameScreen.h"
 
