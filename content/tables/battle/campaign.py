@@ -20,8 +20,9 @@ SUGGESTED_FLOOR = 1.8
 # On the elite and nightmare stages the wall and the castle, which a late player has near the top, win much more of the
 # battle than they add to the power, so those stages suggest a power of their own: for each seat, 170 times the margin
 # times the same enemy strength to the growth. They were fitted on the driver's armies with the wall and the castle that
-# the careers have at those stages.
-HARD_SUGGESTION = {1: (7.6, 0.872), 2: (1.143, 1.3)}  # By difficulty: the margin and the growth.
+# the careers have at those stages: the elite figures pass through the lowest power that won every battle on the first
+# elite stage and on the sixtieth.
+HARD_SUGGESTION = {1: (0.35, 1.70), 2: (1.143, 1.3)}  # By difficulty: the margin and the growth.
 USUAL_WAVES = 10  # Of a stage past the first chapter that ends no chapter.
 
 # Chests that the lessons count on, and the heroes that every player gets.
