@@ -17,7 +17,6 @@ from _balance import expected_level
 # What a player usually has by a stage.
 GAINS = {2: ["Hero_10003_1"], 5: ["Hero_10007_1"], 9: ["Hero_10001_1"], 10: ["King_11002_1"]}
 TOP_LEVEL = 50
-HARD_LOWEST_LEVEL = 20  # An army below it is far from any elite or nightmare stage.
 STAGES = [1, 2, 3, 4, 6, 8, 10, 15, 20, 30, 40, 60, 80, 100]
 HARD_STAGES = [10, 30, 60, 90, 100]
 TEXT = re.compile(r'"(.*)"$')
@@ -87,7 +86,7 @@ def powers(options, pool, stage, levels=None):
     own: on a harder difficulty `tend` raises the wall and the castle, and what it claims on the way must not add up."""
     lines = drive(options.driver, army(options.difficulty, stage) + ["lobby", "tree CoverUI.m_comBatValue"])
     suggested = texts(lines, "CoverUI.m_comBatValue")[0]
-    levels = levels or range(HARD_LOWEST_LEVEL if options.difficulty else 1, TOP_LEVEL + 1)
+    levels = levels or range(1, TOP_LEVEL + 1)
 
     def power(level):
         script = [*army(options.difficulty, stage), *trained(options.difficulty, stage, level), "lobby",
