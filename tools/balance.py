@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays stages with the driver, with the army at least at the power that the stage card suggests and at most at half
 of it, and prints the wins. `--levels` plays at the hero level that each stage expects and at half of it instead.
-`--difficulty elite` or `nightmare` plays those stages, with the wall and the castle that a player has by then."""
+`--difficulty elite` or `nightmare` plays those stages. The army has the wall and the castle that a player has by then."""
 import argparse
 import os
 import re
@@ -17,14 +17,13 @@ from _balance import expected_level
 # What a player usually has by a stage.
 GAINS = {2: ["Hero_10003_1"], 5: ["Hero_10007_1"], 9: ["Hero_10001_1"], 10: ["King_11002_1"]}
 TOP_LEVEL = 50
-HARD_LOWEST_LEVEL = 20  # An army below it is far from any elite or nightmare stage.
 STAGES = [1, 2, 3, 4, 6, 8, 10, 15, 20, 30, 40, 60, 80, 100]
 HARD_STAGES = [10, 30, 60, 90, 100]
 TEXT = re.compile(r'"(.*)"$')
 DIFFICULTIES = ("normal", "elite", "nightmare")
-# The wall's level that the careers show on a harder difficulty's first and last stage. The castle holds ten wall levels
-# a level, and its own levels cost castle stones: five a level of the castle that rises.
-CAREER_WALLS = {1: (185, 295), 2: (300, 400)}
+# The wall's level that the careers show on a difficulty's first and last stage. The castle holds ten wall levels a
+# level, and its own levels cost castle stones: five a level of the castle that rises.
+CAREER_WALLS = {0: (1, 185), 1: (185, 295), 2: (300, 400)}
 WALL_LEVELS_PER_CASTLE_LEVEL = 10
 CASTLE_STONES_PER_LEVEL = 5
 PLENTY_OF_WALL_STONES = 30000
@@ -41,19 +40,15 @@ def army(difficulty, stage):
 
 def career_castle(difficulty, stage):
     """The castle's level that the careers show at a stage; the wall stands at the top it allows."""
-    if difficulty == 0:
-        return None
     first, last = CAREER_WALLS[difficulty]
     return round((first + (last - first) * (stage - 1) / 99) / WALL_LEVELS_PER_CASTLE_LEVEL)
 
 
 def trained(difficulty, stage, level):
-    """Heroes and kings at that level; on a harder difficulty, the wall and the castle that the careers have by then.
-    `train` sets them by the hero level, and `tend` raises them with the stones granted here."""
+    """Heroes and kings at that level, and the wall and the castle that the careers have by then. `train` sets them by
+    the hero level, and `tend` raises them with the stones granted here."""
     script = [f"train {level}"]
     castle = career_castle(difficulty, stage)
-    if castle is None:
-        return script
     wall = 1 + (level - 1) * TRAINED_WALL_LEVELS_PER_HERO_LEVEL
     start = 1 + (wall - 1) // WALL_LEVELS_PER_CASTLE_LEVEL
     stones = sum(CASTLE_STONES_PER_LEVEL * step for step in range(start, castle))
@@ -91,7 +86,7 @@ def powers(options, pool, stage, levels=None):
     own: on a harder difficulty `tend` raises the wall and the castle, and what it claims on the way must not add up."""
     lines = drive(options.driver, army(options.difficulty, stage) + ["lobby", "tree CoverUI.m_comBatValue"])
     suggested = texts(lines, "CoverUI.m_comBatValue")[0]
-    levels = levels or range(HARD_LOWEST_LEVEL if options.difficulty else 1, TOP_LEVEL + 1)
+    levels = levels or range(1, TOP_LEVEL + 1)
 
     def power(level):
         script = [*army(options.difficulty, stage), *trained(options.difficulty, stage, level), "lobby",

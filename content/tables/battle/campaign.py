@@ -10,18 +10,14 @@ from _waves import take, wave
 DIFFICULTIES = range(3)
 HIDDEN_CHESTS = 3  # The lobby never shows the last three of a difficulty.
 STARTING_POWER = 170  # The combat value of a level-1 hero.
-# The power that a stage suggests. The power at which the driver's armies win about half their battles rose little over
-# the first stages and steeply later: it grows as the enemies' strength to this power, on top of a floor that stages
-# whose enemies are weaker than the expected heroes only partly reach. The margin puts the suggestion about one and a
-# half times above it, so that at half of it few battles are won.
-SUGGESTED_GROWTH = 1.6
-SUGGESTED_MARGIN = 1.3
-SUGGESTED_FLOOR = 1.8
-# On the elite and nightmare stages the wall and the castle, which a late player has near the top, win much more of the
-# battle than they add to the power, so those stages suggest a power of their own: for each seat, 170 times the margin
-# times the same enemy strength to the growth. They were fitted on the driver's armies with the wall and the castle that
-# the careers have at those stages.
-HARD_SUGGESTION = {1: (7.6, 0.872), 2: (1.143, 1.3)}  # By difficulty: the margin and the growth.
+# The power that a stage suggests: 200 plus, for each seat, 170 times (margin × x^growth + floor × the lesser of x and
+# 1), where x is the strength of the stage's enemies against that of the heroes it expects. Each difficulty's figures
+# follow what the balance tool's armies win. On the normal and nightmare stages they give the lowest such curve that
+# reaches, on every stage measured, the power at which those armies start to win two battles in three; on the elite
+# stages the curve passes through the lowest power that won every battle on the first stage and on the sixtieth. The
+# wall and the castle, which a late player has near the top, win much more of the battle than they add to the power, so
+# the harder difficulties have figures of their own.
+SUGGESTION = {0: (1.09, 1.56, 1.8), 1: (0.35, 1.70, 0), 2: (0.324, 1.65, 0)}  # By difficulty: margin, growth, floor.
 USUAL_WAVES = 10  # Of a stage past the first chapter that ends no chapter.
 
 # Chests that the lessons count on, and the heroes that every player gets.
@@ -96,11 +92,8 @@ def suggested_power(stage, seats):
     """Grows with the strength of the stage's enemies, taken against that of the heroes that the campaign expects; the
     first stages, whose enemies are weaker than those heroes, suggest less."""
     enemies = enemy_strength(stage) / balance.PRESSURE * longer_stage_strength(stage)
-    if stage.difficulty in HARD_SUGGESTION:
-        margin, growth = HARD_SUGGESTION[stage.difficulty]
-        per_seat = margin * enemies**growth
-    else:
-        per_seat = SUGGESTED_MARGIN * enemies**SUGGESTED_GROWTH + SUGGESTED_FLOOR * min(enemies, 1)
+    margin, growth, floor = SUGGESTION[stage.difficulty]
+    per_seat = margin * enemies**growth + floor * min(enemies, 1)
     return int(round(200 + seats * STARTING_POWER * per_seat, -1))
 
 
