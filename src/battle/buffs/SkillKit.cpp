@@ -3,6 +3,7 @@
 #include "ecs/components/AutoDestoryComponent.h"
 #include "ecs/components/HudComponent.h"
 #include "ecs/components/UnitCtrlComponent.h"
+#include "ecs/components/WallComponent.h"
 #include "engine/animation/ClipPlayer.h"
 
 void CounterHold::Set(Ptr<EcsEntity> owner, bool hold) {
@@ -21,9 +22,26 @@ Ptr<Node> FindBelow(const Node& node, std::string_view name) {
   return nullptr;
 }
 
+/// A king, or a hero still inside the castle or waiting on the board, has only the castle behind it: a unit that came
+/// down there would stand at the back of the field, out of reach of most of the army that it was thrown over.
+bool StandsInTheField(const UnitComponent& unit) { return !unit.isKing && !unit.IsGhost(); }
+
 }  // namespace
 
 namespace Skills {
+namespace {
+
+/// Between a castle's wall and its back edge lie its gates: a unit that came down there would stand in one, and keep
+/// the heroes behind it from coming out.
+Vec3 InFrontOfTheirWalls(Ptr<EcsEntity> owner, Vec3 point) {
+  for (const Ptr<EcsEntity> wall : GameCore::World()->GetEntitys<WallComponent, TeamComponent, UnitComponent>()) {
+    if (TeamOf(wall) == TeamOf(owner) || !IsLiving(wall)) continue;
+    if ((point.z - PosOf(wall).z) * Forward(owner) > 0) point.z = PosOf(wall).z;
+  }
+  return point;
+}
+
+}  // namespace
 
 bool IsHalted(Ptr<EcsEntity> owner) {
   const Ptr<AIComponent> ai = owner->Get<AIComponent>();
@@ -51,10 +69,11 @@ Vec3 LandingBehindEnemies(Ptr<EcsEntity> owner, std::string_view ownBuff) {
 
   const Vec3 blind = PosOf(owner) + Vec3(scatter(), 0, Forward(owner) * kBlindThrow);
   for (const Ptr<EcsEntity> enemy : UnitUtility::GetFarthestEnemyList(owner, TeamOf(owner), GroupOf(owner))) {
-    if (BuffUtility::GetBuff(enemy, ownBuff)) continue;
-    return {PosOf(enemy).x + scatter(), blind.y, PosOf(enemy).z + Forward(owner) * kBehind};
+    if (!StandsInTheField(*UnitOf(enemy)) || BuffUtility::GetBuff(enemy, ownBuff)) continue;
+    const Vec3 behind{PosOf(enemy).x + scatter(), blind.y, PosOf(enemy).z + Forward(owner) * kBehind};
+    return InFrontOfTheirWalls(owner, behind);
   }
-  return blind;
+  return InFrontOfTheirWalls(owner, blind);
 }
 
 void ShowHealthBar(Ptr<EcsEntity> owner, bool shown) {

@@ -48,7 +48,7 @@ Ptr<EcsEntity> NearestEnemy(Ptr<EcsEntity> owner);
 UnitList MatesWithin(Ptr<EcsEntity> owner, float range);
 /// The direction from one point to another along the ground; zero when they coincide.
 Vec3 GroundDirection(Vec3 from, Vec3 to);
-/// Where a unit thrown over the line comes down: behind the farthest enemy that does not carry `ownBuff` too.
+/// Where a unit thrown over the line comes down: behind the farthest enemy out in the field that lacks `ownBuff`.
 Vec3 LandingBehindEnemies(Ptr<EcsEntity> owner, std::string_view ownBuff);
 
 void ShowHealthBar(Ptr<EcsEntity> owner, bool shown);

@@ -111,6 +111,36 @@ TEST_F(StrikesAndRushesTest, MovementSkillsEndWhereTheyShouldAndFreeTheirCarrier
   }
 }
 
+TEST_F(StrikesAndRushesTest, AnEnemyThrownOverTheArmyComesDownInTheFieldAndNotInAGate) {
+  struct Case {
+    const char* skill;
+    BuffParams params;
+    std::string_view farthest;  ///< The player's unit that is farthest from the thrower.
+    float heroZ, landingZ;
+  };
+  constexpr float kWallZ = -2.3f;
+  const BuffParams sendBack{.f1 = 1, .f2 = 1.8f};
+  for (const Case& c : std::vector<Case>{{"SendBack", sendBack, "a hero inside the castle", 3, 2.5f},
+                                         {"SendBack", sendBack, "the king", 3, 2.5f},
+                                         {"HumanCannons", {}, "a hero inside the castle", 3, 2.5f},
+                                         {"SendBack", sendBack, "a hero just out of its gate", -4, kWallZ}}) {
+    SCOPED_TRACE(fmt::format("{} over {}", c.skill, c.farthest));
+    Restart();
+    AlwaysRoll(0.5);
+    MovePosOf(enemy, {0, 0, 10});
+    MovePosOf(hero, {0, 0, c.heroZ});
+    enemy->Get<AIComponent>()->followTarget = hero->id;
+    if (c.farthest == "the king") UnitOf(MakeFighter(TeamComponent::kPlayer, {0, 0, kWallZ}))->isKing = true;
+    if (c.farthest == "a hero inside the castle") ++UnitOf(MakeFighter(TeamComponent::kPlayer, {0, 0, -19}))->ghost;
+    if (c.farthest == "a hero just out of its gate")
+      MakeUnit(TeamComponent::kPlayer, {0, 0, kWallZ})->Add<WallComponent>();
+    BuffUtility::AddBuffToTarget(enemy, c.skill, true, BuffBase::kPermanent, c.params, enemy->id);
+    RunSeconds(6);
+    EXPECT_FLOAT_EQ(PosOf(enemy).z, c.landingZ);
+    EXPECT_FLOAT_EQ(PosOf(enemy).x, 0);
+  }
+}
+
 TEST_F(StrikesAndRushesTest, ARushEndsAtAnObstacleAndInItsFlurry) {
   RushIntoAnObstacle();
   Fight(0.75f);
