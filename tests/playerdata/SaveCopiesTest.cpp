@@ -4,6 +4,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "kernel/ui/global/DialogUI.h"
 #include "playerdata/save/SaveGenerations.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ConsoleLines.h"
 #include "tests/support/PlayerTest.h"
 #include "views/UI_BaseDialogUI.h"
@@ -153,13 +154,8 @@ TEST_P(DamagedSaveTest, CostsAtMostWhatCameAfterTheLastCopyAndThePlayerIsTold) {
   EXPECT_EQ(Told(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, DamagedSaveTest, testing::ValuesIn(kDamagedSaves), [](const auto& info) {
-  std::string name;
-  for (const char letter : info.param.damage) {
-    if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
-  }
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Each, DamagedSaveTest, testing::ValuesIn(kDamagedSaves),
+                         [](const auto& info) { return CaseName(info.param.damage); });
 
 TEST_F(SaveCopiesTest, AStoreOfTheOlderFormWithOnlyTheNewestOpensAsItDidAndGetsItsFirstCopy) {
   PlayUntilACopyAndOn();

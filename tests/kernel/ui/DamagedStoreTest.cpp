@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -19,6 +18,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "kernel/ui/global/DialogUI.h"
 #include "playerdata/inventory/UserItemData_Utility.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/GameTest.h"
 #include "views/UI_BaseDialogUI.h"
 
@@ -305,12 +305,6 @@ TEST_P(DamagedStoreTest, KeepsEveryEntryTheFileStillHoldsAndTellsThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest, testing::ValuesIn(kDamagedStores),
-                         [](const testing::TestParamInfo<Row>& row) {
-                           std::string name;
-                           for (const char letter : row.param.kind) {
-                             if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
-                           }
-                           return name;
-                         });
+                         [](const testing::TestParamInfo<Row>& row) { return CaseName(row.param.kind); });
 
 }  // namespace damaged_store_test
