@@ -7,6 +7,7 @@
 #include "playerdata/stages/UserStageData_Utility.h"
 #include "tests/support/ConsoleLines.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LobbyTour.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ TEST_F(CurrentStageTest, AnUnknownStageInTheSaveBecomesTheFurthestOpenOneAndEver
 
     ExpectCoverShows(Stage(odd.normal));
     Drive(kStageScreens);
+    Drive(kLobbyTour);
     Drive("start main\nexpect InGameMainUI.m_degreeInfo Stage 14\nlobby");
     InGameMainSaveDataUtility::Clear();  // Or the next launch would offer to go on with that battle.
   }
@@ -94,6 +96,7 @@ TEST_F(CurrentStageTest, ScreensOpenOnAStageThatTheTablesLack) {
     SCOPED_TRACE(odd);
     UserDoc().levelProgress.nowLevelID = odd;
     Drive(kStageScreens);
+    Drive(kLobbyTour);
     ExpectCoverShows(Stage("10001"));
   }
 }
