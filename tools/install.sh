@@ -9,7 +9,7 @@ declare -A packages=(
     libfreetype-dev libharfbuzz-dev libicu-dev libglm-dev libfmt-dev rapidjson-dev libpugixml-dev libsqlite3-dev
     libcurl4-openssl-dev libssl-dev zlib1g-dev libavformat-dev libavcodec-dev libswscale-dev ffmpeg xfonts-base"
   [test]="libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl tzdata"
-  [ci]="clang-format git xvfb xauth xdotool"
+  [ci]="clang-format git xvfb xauth xdotool procps"
 )
 
 missing=()
