@@ -119,6 +119,7 @@ TEST_F(StrikesAndRushesTest, AnEnemyThrownOverTheArmyComesDownInTheFieldAndNotIn
     float heroZ, landingZ;
   };
   constexpr float kWallZ = -2.3f;
+  constexpr char kKing[] = "11002";
   const BuffParams sendBack{.f1 = 1, .f2 = 1.8f};
   for (const Case& c : std::vector<Case>{{"SendBack", sendBack, "a hero inside the castle", 3, 2.5f},
                                          {"SendBack", sendBack, "the king", 3, 2.5f},
@@ -130,7 +131,7 @@ TEST_F(StrikesAndRushesTest, AnEnemyThrownOverTheArmyComesDownInTheFieldAndNotIn
     MovePosOf(enemy, {0, 0, 10});
     MovePosOf(hero, {0, 0, c.heroZ});
     enemy->Get<AIComponent>()->followTarget = hero->id;
-    if (c.farthest == "the king") UnitOf(MakeFighter(TeamComponent::kPlayer, {0, 0, kWallZ}))->isKing = true;
+    if (c.farthest == "the king") GameEnetityFactory::CreatKing({.id = kKing, .pos = {0, 0, kWallZ}, .rare = 2});
     if (c.farthest == "a hero inside the castle") ++UnitOf(MakeFighter(TeamComponent::kPlayer, {0, 0, -19}))->ghost;
     if (c.farthest == "a hero just out of its gate")
       MakeUnit(TeamComponent::kPlayer, {0, 0, kWallZ})->Add<WallComponent>();
@@ -139,6 +140,18 @@ TEST_F(StrikesAndRushesTest, AnEnemyThrownOverTheArmyComesDownInTheFieldAndNotIn
     EXPECT_FLOAT_EQ(PosOf(enemy).z, c.landingZ);
     EXPECT_FLOAT_EQ(PosOf(enemy).x, 0);
   }
+}
+
+TEST_F(StrikesAndRushesTest, AnEnemyInLineWithTheKingAimsAtTheWallForNoShotHurtsHim) {
+  constexpr float kWallZ = -2.3f;
+  // Made before the wall, he comes first of the two at the same distance.
+  const Ptr<EcsEntity> king = GameEnetityFactory::CreatKing({.id = "11002", .pos = {2, 0, kWallZ}, .rare = 2});
+  const Ptr<EcsEntity> wall = MakeUnit(TeamComponent::kPlayer, {0, 0, kWallZ});
+  wall->Add<WallComponent>();
+  ++UnitOf(hero)->ghost;
+  MovePosOf(enemy, {2, 0, 6});
+  ASSERT_TRUE(UnitOf(king)->IsIgnoreBullet());
+  EXPECT_EQ(Skills::NearestEnemy(enemy), wall);
 }
 
 TEST_F(StrikesAndRushesTest, ARushEndsAtAnObstacleAndInItsFlurry) {
