@@ -4,6 +4,8 @@
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/FormationUIComponent.h"
 #include "ecs/components/LevelComponent.h"
+#include "ecs/components/TeamComponent.h"
+#include "ecs/components/TransformComponent.h"
 #include "ecs/components/UnitComponent.h"
 #include "ecs/core/EcsWorld.h"
 #include "ecs/game/GameCore.h"
@@ -48,6 +50,24 @@ bool AnswerPopUp(Driver& driver) {
   const auto isUp = [](std::string_view path) { return IsShown(BeforeFirst(path, '.')); };
   return std::ranges::any_of(kAnswers, [&](std::string_view path) { return TryTap(driver, path); }) ||
          std::ranges::any_of(kAnswers, isUp);
+}
+
+/// What holds a wave open: whether it still spawns, and each enemy unit left, with what keeps it standing.
+std::string WhatIsLeft() {
+  const Ptr<LevelComponent> level = GameCore::World()->GetSingleCompoent<LevelComponent>();
+  std::string left = fmt::format("spawning {}", level && level->nowStep != 0);
+  for (const Ptr<EcsEntity> unit : GameCore::World()->GetEntitys<UnitComponent, TeamComponent>()) {
+    if (unit->Get<TeamComponent>()->teamId != TeamComponent::kEnemy) continue;
+    const UnitComponent& stats = *unit->Get<UnitComponent>();
+    const Ptr<TransformComponent> place = unit->Get<TransformComponent>();
+    const Vec3 at = place ? place->pos : Vec3{};
+    left += fmt::format(
+        "; enemy {} {} hp {:.0f}/{:.0f} at ({:.1f}, {:.1f}, {:.1f}) dead {} dying {} invincible {} ghost {} "
+        "banned {} moving {} acting {}",
+        unit->id, stats.heroId, stats.hp, stats.maxHp, at.x, at.y, at.z, stats.isDead, stats.isWillDead,
+        stats.invincible, stats.ghost, stats.banAction, stats.isMoving, stats.isActing);
+  }
+  return left;
 }
 
 class BoardPlayer {
@@ -113,8 +133,8 @@ void Fight(Driver& driver, std::optional<int> untilWave) {
     const int nowWave = LatestWave();
     if (std::exchange(wave, nowWave) != nowWave) waveStart = Time::RealTime();
     if (Time::RealTime() - waveStart > kLongestWave) {
-      throw DriveError(fmt::format("the battle does not get past wave {}, with {} on top", wave,
-                                   UIModule::Instance()->GetNowTopUIName()));
+      throw DriveError(fmt::format("the battle does not get past wave {}, with {} on top ({})", wave,
+                                   UIModule::Instance()->GetNowTopUIName(), WhatIsLeft()));
     }
   }
 }
