@@ -24,8 +24,9 @@ TEST_F(AttackActionsTest, EachAttackStrikesAtItsMomentsAndTargets) {
       {"MeleeAction", Attack(-1), 1, 1, {0.3f}, {0}},
       {"MeleeAction", Attack(2.5f), 1, 1, {0.3f, 0.3f, 0.3f}, {0, 1, 2}},
       {"SlashMeleeAction", Attack(6), 1, 1.1f, {0.6f, 0.8f}, {0, 0}},
-      {"VolleyAction", Attack(3), 1, 1, {0.3f, 0.32f, 0.34f}, {0, 1, 2}},
-      {"TurnToShootAction", Attack(3), 1, 1, {0.3f, 0.42f, 0.54f}, {0, 1, 2}},
+      // A volley leaves out the third enemy, beyond the reach of 10.
+      {"VolleyAction", Attack(3), 1, 1, {0.3f, 0.32f}, {0, 1}},
+      {"TurnToShootAction", Attack(3), 1, 1, {0.3f, 0.42f}, {0, 1}},
       {"MachineShootAction", Attack(), 1, 1, {}, {}},
   };
   for (const auto& test : cases) {
