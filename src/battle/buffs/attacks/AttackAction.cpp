@@ -69,3 +69,8 @@ bool SwingAction::ActionUpdate(Ptr<EcsWorld>, Ptr<EcsEntity> owner, float delta)
 std::vector<int> SwingAction::NearestEnemies(Ptr<EcsEntity> owner) const {
   return Shooting::FirstIds(UnitUtility::GetNestEnemyList(owner, TeamOf(owner), GroupOf(owner)), f5);
 }
+
+std::vector<int> SwingAction::NearestEnemiesInReach(Ptr<EcsEntity> owner) const {
+  const float reach = UnitOf(owner)->shotRange;
+  return Shooting::FirstIds(UnitUtility::GetNestEnemyListByRange(owner, TeamOf(owner), reach, GroupOf(owner)), f5);
+}

@@ -53,4 +53,7 @@ class SwingAction : public AttackAction {
   virtual void Strike(Ptr<EcsEntity> owner, int targetId) = 0;
   /// The ids of the f5 nearest enemies, at any distance.
   std::vector<int> NearestEnemies(Ptr<EcsEntity> owner) const;
+  /// The same within the owner's `shotRange`. Shots that chase a hero at any distance let a unit that stands out of
+  /// every hero's reach pick off each one on its way there, as they come out one at a time, and draw a wave out.
+  std::vector<int> NearestEnemiesInReach(Ptr<EcsEntity> owner) const;
 };

@@ -21,13 +21,7 @@ class Buff_VolleyAction : public SwingAction {
   virtual bool ShotIsDue(float /*delta*/) { return true; }
   virtual bool Turns(const UnitComponent& unit) const { return !unit.isKing; }
 
-  /// The f5 nearest within the owner's reach. Shots at any distance let a volley that stands out of every hero's
-  /// reach pick off each hero on its way there, one at a time as they come out, and so hold the wave open for good.
-  void Strike(Ptr<EcsEntity> owner, int) override {
-    const UnitComponent& unit = *UnitOf(owner);
-    Append(queue, Shooting::FirstIds(
-                      UnitUtility::GetNestEnemyListByRange(owner, TeamOf(owner), unit.shotRange, GroupOf(owner)), f5));
-  }
+  void Strike(Ptr<EcsEntity> owner, int) override { Append(queue, NearestEnemiesInReach(owner)); }
 
   /// An enemy that has gone still costs its bullet.
   void ShootAt(Ptr<EcsEntity> owner, Ptr<EcsEntity> enemy) {
