@@ -69,7 +69,6 @@ std::optional<std::string> KeyValueStore::Open(const std::filesystem::path& data
   try {
     folder = dataFolder;
     ReadOrSetAside();
-    touchedKeys.clear();
   } catch (const std::runtime_error& error) {
     Close();
     return fmt::format("Cannot open the saved game in {}: {}.", dataFolder.string(), error.what());
@@ -228,20 +227,11 @@ void KeyValueStore::Close() {
   folder.clear();
   values.clear();
   changedKeys.clear();
-  touchedKeys.clear();
   salvage.reset();
   failure.reset();
 }
 
 bool KeyValueStore::Has(std::string_view key) const { return values.contains(key) || composers.contains(key); }
-
-std::vector<std::string> KeyValueStore::UntouchedKeys() const {
-  std::vector<std::string> keys;
-  for (const auto& [key, value] : values) {
-    if (!touchedKeys.contains(key)) keys.push_back(key);
-  }
-  return keys;
-}
 
 std::string KeyValueStore::GetText(std::string_view key) {
   Compose(key);
@@ -252,7 +242,6 @@ std::string KeyValueStore::GetText(std::string_view key) {
 int KeyValueStore::GetInt(std::string_view key, int fallback) { return TryParseInt(GetText(key)).value_or(fallback); }
 
 void KeyValueStore::SetText(std::string_view key, std::string text) {
-  touchedKeys.emplace(key);
   DropComposer(key);
   const auto [entry, isNew] = values.try_emplace(std::string(key));
   if (!isNew && entry->second == text) return;
@@ -263,12 +252,10 @@ void KeyValueStore::SetText(std::string_view key, std::string text) {
 void KeyValueStore::SetInt(std::string_view key, int value) { SetText(key, std::to_string(value)); }
 
 void KeyValueStore::SetTextLazily(std::string_view key, std::function<std::string()> compose) {
-  touchedKeys.emplace(key);
   composers[std::string(key)] = std::move(compose);
 }
 
 void KeyValueStore::Delete(std::string_view key) {
-  touchedKeys.emplace(key);
   DropComposer(key);
   if (values.erase(std::string(key)) > 0) changedKeys.emplace(key);
 }

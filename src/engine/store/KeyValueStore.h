@@ -52,9 +52,6 @@ class KeyValueStore {
   const std::optional<Salvage>& Salvaged() const { return salvage; }
 
   bool Has(std::string_view key) const;
-  /// The keys that hold what the file held when it was opened, and that nothing has written since, not even with the
-  /// same value.
-  std::vector<std::string> UntouchedKeys() const;
   /// Empty for a missing key.
   std::string GetText(std::string_view key);
   int GetInt(std::string_view key, int fallback = 0);
@@ -96,7 +93,6 @@ class KeyValueStore {
   std::map<std::string, std::string, std::less<>> values;
   std::map<std::string, std::function<std::string()>, std::less<>> composers;
   std::set<std::string, std::less<>> changedKeys;
-  std::set<std::string, std::less<>> touchedKeys;
   std::optional<Salvage> salvage;
   std::optional<Failure> failure;
 };

@@ -19,6 +19,8 @@ class UserDataHandler {
   static constexpr std::string_view userSaveKey = "SaveUserData";
   /// A save that cannot be read is kept under this key, followed by "_2", "_3" ... when that is taken.
   static constexpr std::string_view kBackupKey = "SaveUserData_Unreadable";
+  /// Set in the store once a save has been loaded or begun there, so that a store that has lost it can tell.
+  static constexpr std::string_view kHeldAGameKey = "HeldAGame";
 
   /// What a load could not read of the stored save, for the notice to the player.
   struct SaveLoss {

@@ -76,6 +76,7 @@ void UserDataHandler::LoadData() {
   }
   MyTime::SetSystemTime(Timestamp_Utility::GetNowTp());
   if (!LoadStoredSave()) StartNewSave();
+  KeyValueStore::Instance().SetText(kHeldAGameKey, "1");
   if (UserDataTableCheck::Check(*FreshDocument()) > 0) NoteValuesReset();
   OtherLoad();
   TimeLoad();
@@ -99,9 +100,10 @@ bool UserDataHandler::LoadStoredSave() {
   return LoadOlderCopy(fmt::format("it cannot be read ({}) and is kept under \"{}\"", stored.problem, keptAs));
 }
 
-// What a start writes before the save is loaded is no sign of a game: a first start killed that early left it.
+// The settings that a start writes before the save is loaded are no sign of a game: a first start killed that early
+// leaves them, too.
 bool UserDataHandler::StoreHeldAGame() {
-  return !SaveGenerations::Stored().empty() || !KeyValueStore::Instance().UntouchedKeys().empty();
+  return !SaveGenerations::Stored().empty() || KeyValueStore::Instance().Has(kHeldAGameKey);
 }
 
 bool UserDataHandler::LoadOlderCopy(std::string_view whyNotTheNewest) {
