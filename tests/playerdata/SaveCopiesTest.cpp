@@ -106,6 +106,11 @@ class SaveCopiesTest : public PlayerTest {
     dataFolder.Write("store.db", store);
   }
 
+  void CutTheStoreBelowEveryCopyAndLoseTheCopysFile() {
+    CutTheStoreBelowEveryCopy();
+    std::filesystem::remove(dataFolder.Path() / SaveGenerations::kFileName);
+  }
+
   void LoseTheStore() {
     for (const std::string_view name : {"store.db", "store.db-wal", "store.db-shm"}) {
       std::filesystem::remove(dataFolder.Path() / name);
@@ -257,6 +262,10 @@ const DamagedSave kDamagedSaves[] = {
      .spoil = &SaveCopiesTest::CutTheStoreBelowEveryCopy,
      .gems = kGems,
      .told = {"Your save was damaged. All that could be read of it was kept", kBackAMinuteBefore},
+     .error = "It is kept as"},
+    {.damage = "a store cut below every copy, and the copy's file lost",
+     .spoil = &SaveCopiesTest::CutTheStoreBelowEveryCopyAndLoseTheCopysFile,
+     .told = {"Your save was damaged and could not be read. It is set aside, and a new game begins."},
      .error = "It is kept as"},
     {.damage = "the store lost", .spoil = &SaveCopiesTest::LoseTheStore, .gems = kGems, .told = {kBackAMinuteBefore}},
 

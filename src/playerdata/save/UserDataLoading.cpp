@@ -1,6 +1,8 @@
 // The start-up half of UserDataHandler.
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 #include "config/ConfigModule.h"
 #include "ecs/progress/BattleSnapshots.h"
 #include "ecs/progress/GameKnowledgeData.h"
@@ -57,6 +59,12 @@ void ChooseHardestOpenDifficulty() {
        ++difficulty) {
     UserStageData_Utility::SetChooseDegree(difficulty + 1);
   }
+}
+
+/// Whether the salvage of a damaged store kept nothing of the save: its own notice then says that a new game begins.
+bool SalvageLostTheSave() {
+  const std::optional<KeyValueStore::Salvage>& salvage = KeyValueStore::Instance().Salvaged();
+  return salvage && std::ranges::none_of(salvage->entries, SaveGenerations::IsSaveKey);
 }
 
 }  // namespace
@@ -127,10 +135,7 @@ bool UserDataHandler::LoadOlderCopy(std::string_view whyNotTheNewest) {
     return true;
   }
   Console::Error("The save cannot be used, nor any older copy of it: {}. A new game begins.", whyNotTheNewest);
-  // The notice of the damaged store has told it already.
-  if (!missing || !KeyValueStore::Instance().Salvaged()) {
-    loadLoss = SaveLoss{.from = SaveLoss::From::ANewGame, .missing = missing};
-  }
+  if (!missing || !SalvageLostTheSave()) loadLoss = SaveLoss{.from = SaveLoss::From::ANewGame, .missing = missing};
   ClearData();  // A battle in progress belongs to the save that is gone.
   return false;
 }
