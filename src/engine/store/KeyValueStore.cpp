@@ -17,6 +17,7 @@
 namespace {
 
 constexpr const char* kStoreFileName = "store.db";
+constexpr const char* kEntriesTable = "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 /// The kept-aside files whose rows the store has taken, so that a salvage that did not finish is tried again.
 constexpr const char* kSalvagedTable = "CREATE TABLE IF NOT EXISTS salvaged (file TEXT PRIMARY KEY)";
 /// The library's own reading of the table is newer than any copy that a scan of the pages finds.
@@ -63,11 +64,25 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
   return target;
 }
 
-/// The library takes an empty file for a new store, but the game never leaves one behind: the first thing that it
-/// writes is the file's header. An empty file is one that has lost all it held.
+/// The library takes an empty file for a new store, but the game never leaves one behind (see `Create`): an empty
+/// file is one that has lost all it held.
 bool IsEmptyFile(const std::filesystem::path& file) {
   std::error_code error;
   return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0;
+}
+
+/// Makes a new store under another name and moves it into place once its header and tables are in the file, so that
+/// a start killed halfway leaves no empty one.
+void Create(const std::filesystem::path& file) {
+  const std::filesystem::path draft = file.string() + ".new";
+  std::error_code error;
+  for (const char* suffix : {"-shm", "-wal", ""}) std::filesystem::remove(draft.string() + suffix, error);
+  {
+    Database created(draft);
+    created.Run(kEntriesTable);
+    created.Run(kSalvagedTable);
+  }  // Closing it folds its log into it.
+  std::filesystem::rename(draft, file);
 }
 
 /// Runs one of the ways of reading a damaged file. Whatever stops it, running out of memory among it, means that it
@@ -234,11 +249,12 @@ void KeyValueStore::Restore(Readable readable, const std::filesystem::path& kept
 void KeyValueStore::Read() {
   const std::filesystem::path file = folder / kStoreFileName;
   if (IsEmptyFile(file)) throw DatabaseError("the file is empty", true);
+  if (!std::filesystem::exists(file)) Create(file);
   database = std::make_unique<Database>(file);
   database->Verify();
   // A write, so that a read-only file is found out now and not after an evening's play.
   database->Transaction([this] {
-    database->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    database->Run(kEntriesTable);
     database->Run(kSalvagedTable);
     database->Run("PRAGMA user_version = 1");
   });
