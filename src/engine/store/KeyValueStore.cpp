@@ -249,7 +249,8 @@ void KeyValueStore::Restore(Readable readable, const std::filesystem::path& kept
 void KeyValueStore::Read() {
   const std::filesystem::path file = folder / kStoreFileName;
   if (IsEmptyFile(file)) throw DatabaseError("the file is empty", true);
-  if (!std::filesystem::exists(file)) Create(file);
+  // The library would lay a log that lost its file over a finished new one; one made in place ignores it.
+  if (!std::filesystem::exists(file) && !std::filesystem::exists(file.string() + "-wal")) Create(file);
   database = std::make_unique<Database>(file);
   database->Verify();
   // A write, so that a read-only file is found out now and not after an evening's play.
