@@ -355,7 +355,8 @@ TEST_P(DamagedStoreTest, KeepsEveryEntryTheFileStillHoldsAndTellsThePlayer) {
   if (GetParam().keepsThePlayer) {
     EXPECT_EQ(UserItemData_Utility::GetItemCount("Gem"), player.gems);
   } else {
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("nothing in it could be read.")));
+    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()),
+                                             testing::Each(testing::HasSubstr("nothing in it could be read."))));
   }
 }
 
