@@ -7,8 +7,8 @@
 #include "toolkit/List.h"
 #include "toolkit/Root.h"
 
-// What a pop-up draws above its shade stands on its window. A control beside the window lies over the screen behind,
-// bright among that screen's dimmed controls, and reads as one of them.
+// What a pop-up draws above its shade stands on its window, and a control wholly so. A control beside the window, or
+// over its edge, lies over the screen behind, bright among that screen's dimmed controls, and reads as one of them.
 namespace pop_up_windows_test {
 
 class PopUpWindowsTest : public PlayerTest {
@@ -42,18 +42,31 @@ class PopUpWindowsTest : public PlayerTest {
     }
   }
 
-  /// The names of the pop-up's own widgets whose middle lies on none of its plates. Its shade, the button that
-  /// takes taps beside the window and the lines that tell how to close it belong beside the window.
+  /// The points of a widget that must lie on the window: the middle of what only shows, and every corner of a
+  /// control, which half over the screen behind reads as one of that screen's.
+  static std::vector<Vec2> PointsOnTheWindow(const ui::Widget& widget) {
+    const Rect bounds = widget.GlobalBounds();
+    if (!As<const ui::Button>(&widget)) return {bounds.Center()};
+    const Vec2 inset(1);
+    return {bounds.Min() + inset, Vec2(bounds.Max().x - 1, bounds.y + 1), Vec2(bounds.x + 1, bounds.Max().y - 1),
+            bounds.Max() - inset};
+  }
+
+  /// The names of the pop-up's own widgets that lie beside its plates. Its shade, the button that takes taps beside
+  /// the window and the close button and lines that tell how to close it belong beside the window.
   static std::vector<std::string> BesideTheWindow(std::string_view screen) {
     const Ptr<ui::Component> page = UIModule::Instance()->GetUI(screen)->Page();
     std::vector<Rect> plates;
     CollectPlates(*page, plates);
     std::vector<std::string> beside;
     for (const Ptr<ui::Widget> child : page->Children()) {
-      const Rect bounds = child->GlobalBounds();
-      if (!child->IsOnScreen() || bounds.IsEmpty() || child->IsCloseHint() || CoversTheScreen(*child)) continue;
-      const auto holds = [&bounds](const Rect& plate) { return plate.Contains(bounds.Center()); };
-      if (std::ranges::none_of(plates, holds)) beside.push_back(child->name.empty() ? "(unnamed)" : child->name);
+      if (!child->IsOnScreen() || child->GlobalBounds().IsEmpty() || child->IsCloseHint() || CoversTheScreen(*child))
+        continue;
+      const auto onAPlate = [&plates](Vec2 point) {
+        return std::ranges::any_of(plates, [point](const Rect& plate) { return plate.Contains(point); });
+      };
+      if (!std::ranges::all_of(PointsOnTheWindow(*child), onAPlate))
+        beside.push_back(child->name.empty() ? "(unnamed)" : child->name);
     }
     return beside;
   }
@@ -121,6 +134,7 @@ TEST_F(PopUpWindowsTest, APopUpsOwnControlsStandOnItsWindow) {
                                 {"TimeActivitySignInUI", "show TimeActivitySignInUI"},
                                 {"TimeActivityTaskUI", "show TimeActivityTaskUI"},
                                 {"TimeActivityGiftBagUI", "show TimeActivityGiftBagUI"},
+                                {"PatrolRapidUI", "show PatrolRapidUI"},
                                 {"TaskUI", "tap CoverUI.m_TaskBtn"},
                                 {"TaskUI", "tap CoverUI.m_TaskBtn\nwait 1\ntap TaskUI.m_tabList.m_t2"}});
   check("2027-01-22 10:00:00", {{"TimeActivityTwoRiskUI", "show TimeActivityTwoRiskUI"},
