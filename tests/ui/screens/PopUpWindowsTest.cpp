@@ -6,6 +6,7 @@
 #include "toolkit/Image.h"
 #include "toolkit/List.h"
 #include "toolkit/Root.h"
+#include "toolkit/TextField.h"
 
 // What a pop-up draws above its shade stands on its window, and a control wholly so. A control beside the window, or
 // over its edge, lies over the screen behind, bright among that screen's dimmed controls, and reads as one of them.
@@ -80,6 +81,16 @@ class PopUpWindowsTest : public PlayerTest {
     return hints;
   }
 
+  /// The letters of the shown texts under `holder`.
+  static void CollectLetters(const ui::Component& holder, std::vector<Rect>& letters) {
+    for (const Ptr<ui::Widget> child : holder.Children()) {
+      if (!child->IsOnScreen()) continue;
+      if (const Ptr<ui::TextField> text = As<ui::TextField>(child); text && !text->Text().empty())
+        letters.push_back(text->GlobalPlacement().Bounds(text->TextBounds()));
+      if (const Ptr<ui::Component> inner = As<ui::Component>(child)) CollectLetters(*inner, letters);
+    }
+  }
+
   /// The fixed buttons, such as tabs: a list's cells scroll under whatever lies over the page.
   static void CollectButtons(const ui::Component& holder, std::vector<Ptr<ui::Widget>>& buttons) {
     for (const Ptr<ui::Widget> child : holder.Children()) {
@@ -140,6 +151,31 @@ TEST_F(PopUpWindowsTest, APopUpsOwnControlsStandOnItsWindow) {
   check("2027-01-22 10:00:00", {{"TimeActivityTwoRiskUI", "show TimeActivityTwoRiskUI"},
                                 {"TimeActivityTwoShopUI", "show TimeActivityTwoShopUI"},
                                 {"TimeActivityTwoGiftBagShopUI", "show TimeActivityTwoGiftBagShopUI"}});
+}
+
+// Over the lobby, the line that tells how to close a pop-up leaves the labels of the tabs below it clear.
+TEST_F(PopUpWindowsTest, ALobbyPopUpsCloseHintLeavesTheTabLabelsClear) {
+  SetNow(At("2026-12-23 10:00:00"));
+  Drive("reach 10030");
+  for (const Case& shown :
+       {Case{"SettingUI", "tap TopUI.m_SettingBtn"}, Case{"SetHeadUI", "show SetHeadUI"},
+        Case{"TaskUI", "tap CoverUI.m_TaskBtn"}, Case{"DailyBuffUI", "tap CoverUI.m_btn_DailyHero"},
+        Case{"EndlessUI", "tap CoverUI.m_btn_Endless"},
+        Case{"EndlessRuleUI", "tap CoverUI.m_btn_Endless\nwait 1\ntap EndlessUI.m_obj_Panel.m_btn_AwardInfo"}}) {
+    SCOPED_TRACE(shown.screen);
+    Drive(fmt::format("lobby\n{}\nwait 1", shown.reach));
+    ASSERT_TRUE(IsShown(shown.screen));
+    std::vector<Rect> hints, labels;
+    for (const Ptr<ui::Widget> child : UIModule::Instance()->GetUI(shown.screen)->Page()->Children()) {
+      const Ptr<ui::TextField> hint = As<ui::TextField>(child);
+      if (hint && hint->IsOnScreen() && hint->IsCloseHint())
+        hints.push_back(hint->GlobalPlacement().Bounds(hint->TextBounds()));
+    }
+    CollectLetters(*UIModule::Instance()->GetUI("BottomUI")->Page(), labels);
+    ASSERT_EQ(hints.size(), 1u);
+    ASSERT_FALSE(labels.empty());
+    for (const Rect& label : labels) EXPECT_TRUE(hints[0].Intersection(label).IsEmpty()) << "a label at x " << label.x;
+  }
 }
 
 // The line that tells how to close a pop-up lies on its shade, where it reads as the pop-up's own: neither on the
