@@ -20,14 +20,18 @@
 #include "playerdata/tasks/TaskProgress.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
+#include "toolkit/Image.h"
+#include "toolkit/TextField.h"
 #include "ui/screens/battle/board/ShowCombieFinalUI.h"
 #include "ui/screens/lobby/buffs/DailyBuffUI.h"
 #include "ui/screens/lobby/difficulty/OptForDifficultyUI.h"
 #include "ui/screens/lobby/endless/EndlessSeasonUI.h"
+#include "ui/screens/lobby/home/CoverUI.h"
 #include "ui/screens/lobby/ranking/RankingListUI.h"
 #include "ui/screens/lobby/rewards/ResFlyEffectUI.h"
 #include "ui/screens/profile/announcements/UnlockNewBtnUI.h"
 #include "views/UI_BuffInfoPanel.h"
+#include "views/UI_CoverUI.h"
 #include "views/UI_DailyBuffItem.h"
 #include "views/UI_DailyBuffItemPanel.h"
 #include "views/UI_DailyBuffItemSkill.h"
@@ -36,6 +40,8 @@
 #include "views/UI_OptForDifficultyUI.h"
 #include "views/UI_RankingListUI.h"
 #include "views/UI_UnlockNewBtnUI.h"
+#include "views/UI_btnDifficulty.h"
+#include "views/UI_btn_Endless.h"
 
 namespace {
 
@@ -360,5 +366,42 @@ TEST_F(LobbyScreensTest, TheTopStarNoticeIgnoresEarlyTaps) {
   Drive("tap 360 640");
   EXPECT_FALSE(IsShown("ShowCombieFinalUI"));
 }
+
+// A locked mode's padlock stands on its dimmed icon, clear of the mode's name and the stage that opens it, in scripts
+// whose names fill the button too.
+class LockedModeTest : public LobbyScreensTest, public testing::WithParamInterface<const char*> {
+ protected:
+  LockedModeTest() {
+    systemLanguage = GetParam();
+    StartEngine();
+  }
+
+  static Ptr<const ui::Widget> Padlock(const ui::Component& button) {
+    for (const Ptr<ui::Widget> child : button.Children()) {
+      const Ptr<const ui::Image> image = As<const ui::Image>(child);
+      if (image && image->IsOnScreen() && image->Url().ends_with("/lock")) return image;
+    }
+    return nullptr;
+  }
+};
+
+TEST_P(LockedModeTest, APadlockLeavesTheModesNameClear) {
+  const UI_CoverUI& cover = *GetUI<CoverUI>()->view;
+  const auto check = [this](std::string_view path, const ui::Component& button, const ui::TextField& name,
+                            const ui::TextField& stage) {
+    SCOPED_TRACE(path);
+    Drive(fmt::format("page CoverUI.{}.m_cLock 1\nset CoverUI.{}.m_tjText Stage 15", path, path));
+    const Ptr<const ui::Widget> padlock = Padlock(button);
+    ASSERT_TRUE(padlock);
+    for (const ui::TextField* text : {&name, &stage}) {
+      const Rect letters = text->GlobalPlacement().Bounds(text->TextBounds());
+      EXPECT_TRUE(padlock->GlobalBounds().Intersection(letters).IsEmpty()) << text->name;
+    }
+  };
+  check("m_btnDifficulty", *cover.m_btnDifficulty, *cover.m_btnDifficulty->m_jsText, *cover.m_btnDifficulty->m_tjText);
+  check("m_btn_Endless", *cover.m_btn_Endless, *cover.m_btn_Endless->m_jsText, *cover.m_btn_Endless->m_tjText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, LockedModeTest, testing::Values("en_US", "ja_JP", "de_DE", "th_TH"));
 
 }  // namespace
