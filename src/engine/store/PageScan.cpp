@@ -293,16 +293,10 @@ PageScan ScanWith(std::string_view file, std::string_view log, size_t pageSize, 
   return scan;
 }
 
-PageScan ScanEveryPageSize(std::string_view bytes, std::string_view log) {
-  // The header's own word is tried first, then every size the library allows.
-  std::vector<std::pair<size_t, size_t>> guesses;
-  if (const std::optional<size_t> named = HeaderPageSize(bytes)) {
-    const auto reserved = static_cast<uint8_t>(bytes[kReservedAt]);
-    if (reserved < *named - 480) guesses.emplace_back(*named, reserved);
-  }
-  if (log.size() >= kLogHeaderSize && IsPageSize(Read32(log, 8))) guesses.emplace_back(Read32(log, 8), 0);
-  for (const size_t size : kPageSizes) guesses.emplace_back(size, 0);
+using PageSizes = std::vector<std::pair<size_t, size_t>>;  // With the bytes that each page keeps aside.
 
+/// The scan of the guess that reads the most rows; nothing if there is no guess.
+std::optional<PageScan> MostRows(std::string_view bytes, std::string_view log, const PageSizes& guesses) {
   std::optional<PageScan> best;
   std::set<std::pair<size_t, size_t>> tried;
   for (const auto& [size, reserved] : guesses) {
@@ -310,7 +304,26 @@ PageScan ScanEveryPageSize(std::string_view bytes, std::string_view log) {
     PageScan scan = ScanWith(bytes, log, size, reserved);
     if (!best || scan.rows.size() > best->rows.size()) best = std::move(scan);
   }
-  return std::move(*best);
+  return best;
+}
+
+// The size that the header or the log names is taken wherever it reads a row: another that reads more may do so as it
+// misses the free list or the log's commits, and with them which copies are gone. Only where neither names a size
+// that reads is every size the library allows tried.
+PageScan ScanEveryPageSize(std::string_view bytes, std::string_view log) {
+  PageSizes named;
+  if (const std::optional<size_t> size = HeaderPageSize(bytes)) {
+    const auto reserved = static_cast<uint8_t>(bytes[kReservedAt]);
+    if (reserved < *size - 480) named.emplace_back(*size, reserved);
+  }
+  if (log.size() >= kLogHeaderSize && (Read32(log, 0) & ~1u) == kLogMagic && IsPageSize(Read32(log, 8))) {
+    named.emplace_back(Read32(log, 8), 0);
+  }
+  if (std::optional<PageScan> scan = MostRows(bytes, log, named); scan && !scan->rows.empty()) return std::move(*scan);
+
+  PageSizes every = named;
+  for (const size_t size : kPageSizes) every.emplace_back(size, 0);
+  return std::move(*MostRows(bytes, log, every));
 }
 
 /// Out of memory, most likely. What a part of a scan found is not given back, as it could take an older copy of a row

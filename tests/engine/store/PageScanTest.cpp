@@ -96,6 +96,56 @@ TEST_F(PageScanTest, AValueWhosePagesAreGoneIsNamedAndNotReturned) {
   EXPECT_EQ(ScanPages(copy.Path() / "missing").rows.size(), 0u);
 }
 
+TEST_F(PageScanTest, RowsThatTheLogsCommitDeletedStayDeleted) {
+  Database file(live.Path() / "store.db");
+  file.OnCommit([](int) {});
+  file.Run("CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  for (int key = 0; key < 40; ++key) {
+    file.Run("INSERT INTO entries VALUES (?, ?)", {"key-" + std::to_string(key), std::string(1000, 'a')});
+  }
+  file.FoldLog();
+  file.Run("DELETE FROM entries WHERE CAST(substr(key, 5) AS INTEGER) % 4 != 0");
+  const std::filesystem::path store = CopyWhileOpen("store");
+  ZeroPageOne(store);
+
+  // Pages twice the size read as many of the file's leaves as they meet, but the log only the size that it names.
+  const PageScan scan = ScanPages(store);
+  EXPECT_EQ(scan.rows.size(), 10u);
+  for (const ScannedRow& row : scan.rows) EXPECT_EQ(std::stoi(row.key.substr(4)) % 4, 0) << row.key << " was deleted";
+}
+
+TEST_F(PageScanTest, ReadsNoPageNorCellThatTheFileDoesNotHold) {
+  {
+    Database file(live.Path() / "store.db");
+    file.Run("CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    file.Run("INSERT INTO entries VALUES ('settings', '{}'), ('save', ?)", {std::string(200 * kPageSize, 's')});
+  }
+  std::string bytes = live.Read("store.db");
+  bytes.replace(0, kPageSize, kPageSize, '\0');
+  // The table's leaf: the room between its cell pointers and its cells fills with pointers to the save's cell.
+  const size_t leaf = kPageSize;
+  ASSERT_EQ(bytes[leaf], '\x0d');
+  const auto read16 = [&](size_t at) {
+    return static_cast<uint8_t>(bytes[at]) << 8 | static_cast<uint8_t>(bytes[at + 1]);
+  };
+  const size_t cells = read16(leaf + 3);
+  const size_t pointers = (read16(leaf + 5) - 8) / 2;
+  ASSERT_EQ(cells, 2u);
+  for (size_t pointer = cells; pointer < pointers; ++pointer)
+    bytes.replace(leaf + 8 + 2 * pointer, 2, bytes, leaf + 10, 2);
+  bytes[leaf + 3] = static_cast<char>(pointers >> 8);
+  bytes[leaf + 4] = static_cast<char>(pointers);
+  // A log of one commit that holds and names page 0x7fffffff.
+  std::string log = store_log::Empty(kPageSize);
+  store_log::Append(log, 0x7fffffff, 0x7fffffff, std::string(kPageSize, '\0'));
+  store_log::Seal(log);
+
+  const PageScan scan = ScanPages(bytes, log);
+  ASSERT_EQ(scan.rows.size(), 2u);
+  EXPECT_EQ(Newest(scan, "save"), std::string(200 * kPageSize, 's'));
+  EXPECT_EQ(Newest(scan, "settings"), "{}");
+}
+
 /// Many writes of keys that come, change length and go, as the game's saves and snapshots do, so that pages are split,
 /// merged and freed; the keys that are left and their values.
 std::map<std::string, std::string> Churn(Database& file, int writes) {
