@@ -310,7 +310,7 @@ std::optional<PageScan> MostRows(std::string_view bytes, std::string_view log, c
 // The size that the header or the log names is taken wherever it reads a row: another that reads more may do so as it
 // misses the free list or the log's commits, and with them which copies are gone. Only where neither names a size
 // that reads is every size the library allows tried.
-PageScan ScanEveryPageSize(std::string_view bytes, std::string_view log) {
+PageScan ScanAtLikeliestPageSize(std::string_view bytes, std::string_view log) {
   PageSizes named;
   if (const std::optional<size_t> size = HeaderPageSize(bytes)) {
     const auto reserved = static_cast<uint8_t>(bytes[kReservedAt]);
@@ -336,7 +336,7 @@ std::runtime_error Unreadable(const std::exception& error) {
 
 PageScan ScanPages(std::string_view file, std::string_view log) {
   try {
-    return ScanEveryPageSize(file, log);
+    return ScanAtLikeliestPageSize(file, log);
   } catch (const std::exception& error) {
     throw Unreadable(error);
   }
