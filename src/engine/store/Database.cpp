@@ -1,5 +1,6 @@
 #include "engine/store/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -23,6 +24,11 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file, Access access) : connection(nullptr, sqlite3_close_v2) {
+  std::error_code unknown;
+  if (std::filesystem::is_directory(file, unknown)) {
+    // The library would say no more than that it cannot open it.
+    throw DatabaseError(fmt::format("{} is a folder, not a file", file.string()), false);
+  }
   sqlite3* opened = nullptr;
   const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
@@ -76,8 +82,10 @@ void Database::Transaction(const std::function<void()>& changes) {
 }
 
 void Database::Verify() {
-  const std::string verdict = Query("PRAGMA quick_check(1)").at(0).at(0);
-  if (verdict != "ok") Fail("database disk image is malformed", true);
+  // The quick check would not hold each index against its table, and a key that its index has lost is neither found,
+  // nor replaced, nor deleted.
+  const std::string verdict = Query("PRAGMA integrity_check(1)").at(0).at(0);
+  if (verdict != "ok") Fail(fmt::format("database disk image is malformed: {}", verdict), true);
 }
 
 void Database::OnCommit(std::function<void(int pagesInLog)> function) {

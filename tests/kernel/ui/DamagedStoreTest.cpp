@@ -29,6 +29,7 @@ namespace damaged_store_test {
 constexpr size_t kPageSize = 4096;
 constexpr std::string_view kStore = "store.db";
 constexpr std::string_view kAllKept = "Your save was damaged. All that could be read of it was kept";
+constexpr std::string_view kNoneKept = "Your save was damaged and could not be read";
 
 /// The files of a data folder, by name.
 using Files = std::map<std::string, std::string>;
@@ -49,6 +50,8 @@ struct Row {
   std::string_view told = kAllKept;
   /// What a start that fails tells the player, if the row has one.
   std::string_view failedStartSays = {};
+  /// Whether the damage leaves the player's entries to keep; where it does not, a new game begins, and says why.
+  bool keepsThePlayer = true;
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.kind; }
@@ -225,6 +228,44 @@ std::string FindTheSaveTwice(Files& files) {
   return "";
 }
 
+/// A flipped bit in the index's copy of the battle's key: a delete by the key no longer finds its row, and the won
+/// battle would be offered again at every start.
+std::string FlipAKeyInTheIndex(Files& files) {
+  TemporaryFolder folder;
+  for (const auto& [name, bytes] : files) folder.Write(name, bytes);
+  size_t indexPage = 0;
+  {
+    Database file(folder.Path() / std::string(kStore), Database::Access::ReadOnly);
+    constexpr std::string_view kIndex = "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_entries_1'";
+    indexPage = std::stoul(file.Query(kIndex).at(0).at(0));
+  }
+  std::string& store = files.at(std::string(kStore));
+  constexpr std::string_view kBattle = "InGameMain";
+  const size_t at = store.find(kBattle, (indexPage - 1) * kPageSize);
+  EXPECT_LT(at, indexPage * kPageSize) << "the index's root page holds the key";
+  store[at + kBattle.size() - 1] ^= 0x01;
+  return "";
+}
+
+std::string EmptyTheStore(Files& files) {
+  files.at(std::string(kStore)).clear();
+  return "";
+}
+
+/// As a start leaves it that set the damaged store aside as "-2" and found no room for its rows, after the player
+/// removed the "-1" of an earlier damage: a fresh, empty store beside it.
+std::string KeepItAsideAsTheSecond(Files& files) {
+  ZeroPageOne(files);
+  TemporaryFolder fresh;
+  {
+    KeyValueStore store;
+    EXPECT_EQ(store.Open(fresh.Path()), std::nullopt);
+  }
+  files[fmt::format("{}.damaged-2", kStore)] = std::move(files.at(std::string(kStore)));
+  files[std::string(kStore)] = fresh.Read(std::string(kStore));
+  return "";
+}
+
 // Damage that the page reader meets: pages and a log that name what the file does not hold, or freed pages that hold
 // what the store no longer holds, where page 1 is lost.
 
@@ -338,6 +379,9 @@ const Row kDamagedStores[] = {
     {"the table's definition flipped", FlipTheTablesDefinition},
     {"a disk that fills during the salvage", FillTheDiskDuringTheSalvage, kAllKept, "the disk is full"},
     {"a key found twice", FindTheSaveTwice},
+    {"the index that disagrees with its table", FlipAKeyInTheIndex},
+    {"an empty store", EmptyTheStore, kNoneKept, {}, false},
+    {"a kept-aside -2 without -1", KeepItAsideAsTheSecond},
     {"a page named past the end", NameAPagePastTheEnd},
     {"cell pointers that all name one cell", PointAtOneCell},
     {"free pages of older values", FreePagesOfOlderValues},
@@ -399,19 +443,31 @@ TEST_P(DamagedStoreTest, KeepsEveryEntryTheFileStillHoldsAndTellsThePlayer) {
     ASSERT_EQ(store.Open(folder.Path()), std::nullopt);
     const std::vector<std::string> lost = store.Salvaged() ? store.Salvaged()->lost : std::vector<std::string>{};
     EXPECT_EQ(lost, std::vector<std::string>{});
-    for (const auto& [key, value] : player.entries) EXPECT_TRUE(store.GetText(key) == value) << key;
+    if (!GetParam().keepsThePlayer) {
+      EXPECT_TRUE(store.Salvaged()) << "the damage is told";
+      EXPECT_FALSE(store.Has("SaveUserData"));
+    } else {
+      for (const auto& [key, value] : player.entries) EXPECT_TRUE(store.GetText(key) == value) << key;
+    }
   }
 
   // The game goes on where the player was, and says what happened once its own question is answered.
   engine.reset();
   Place(files, dataFolder);
   Relaunch();
-  WaitUntil([] { return IsShown("DialogUI"); });
-  EXPECT_THAT(DialogText(), testing::StartsWith("Your last battle is not over."));
-  Drive("tap DialogUI.m_window.m_YesBtn");
+  if (GetParam().keepsThePlayer) {
+    WaitUntil([] { return IsShown("DialogUI"); });
+    EXPECT_THAT(DialogText(), testing::StartsWith("Your last battle is not over."));
+    Drive("tap DialogUI.m_window.m_YesBtn");
+  }
   WaitUntil([] { return IsShown("DialogUI"); });
   EXPECT_THAT(DialogText(), testing::StartsWith(GetParam().told));
-  EXPECT_EQ(UserItemData_Utility::GetItemCount("Gem"), player.gems);
+  if (GetParam().keepsThePlayer) {
+    EXPECT_EQ(UserItemData_Utility::GetItemCount("Gem"), player.gems);
+  } else {
+    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()),
+                                             testing::Each(testing::HasSubstr("nothing in it could be read."))));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest, testing::ValuesIn(kDamagedStores),
