@@ -40,7 +40,8 @@ Database::Database(const std::filesystem::path& file, Access access) : connectio
   // With a write-ahead log a commit is whole or absent after a kill or a power cut, without waiting for the disk.
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = NORMAL");
-  Run("PRAGMA secure_delete = FAST");  // Some builds of the library blank every freed page, which doubles the writing.
+  // A freed page is blanked: where the header is lost, a scan of the pages could not tell its rows from live ones.
+  Run("PRAGMA secure_delete = ON");
 }
 
 int Database::Run(std::string_view sql, Parameters parameters) {

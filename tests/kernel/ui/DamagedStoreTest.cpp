@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 
 #include "engine/store/Database.h"
@@ -20,6 +21,7 @@
 #include "playerdata/inventory/UserItemData_Utility.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/StoreLog.h"
 #include "views/UI_BaseDialogUI.h"
 
 namespace damaged_store_test {
@@ -264,6 +266,111 @@ std::string KeepItAsideAsTheSecond(Files& files) {
   return "";
 }
 
+// Damage that the page reader meets: pages and a log that name what the file does not hold, or freed pages that hold
+// what the store no longer holds, where page 1 is lost.
+
+/// A log beside the store with one commit whose salt and checksum hold, of a page numbered 0x7fffffff.
+std::string NameAPagePastTheEnd(Files& files) {
+  ZeroPageOne(files);
+  std::string log = store_log::Empty(kPageSize);
+  store_log::Append(log, 0x7fffffff, 0x7fffffff, std::string(kPageSize, '\0'));
+  store_log::Seal(log);
+  files[std::string(kStore) + "-wal"] = log;
+  return "";
+}
+
+std::optional<uint64_t> ReadVarint(std::string_view bytes, size_t& at) {
+  uint64_t value = 0;
+  for (int i = 0; i < 9 && at < bytes.size(); ++i) {
+    const auto byte = static_cast<uint8_t>(bytes[at++]);
+    value = i == 8 ? value << 8 | byte : value << 7 | (byte & 0x7f);
+    if (i == 8 || (byte & 0x80) == 0) return value;
+  }
+  return std::nullopt;
+}
+
+/// The key of the store's cell at `at` of a leaf of its table.
+std::string KeyOfCell(std::string_view page, size_t at) {
+  for (int varint = 0; varint < 3; ++varint) ReadVarint(page, at);  // Its size, its row number, its header's size.
+  const std::optional<uint64_t> type = ReadVarint(page, at);
+  if (!type || *type < 13 || *type % 2 == 0) return "";
+  ReadVarint(page, at);
+  return std::string(page.substr(at, std::min<size_t>((*type - 13) / 2, page.size() - std::min(at, page.size()))));
+}
+
+/// The leaf that holds the save's cell: all the room between its cell pointers and its cells becomes pointers to the
+/// save's cell, whose value goes on over a chain of pages. Both the library's scan and the page reader meet them.
+std::string PointAtOneCell(Files& files) {
+  std::string& store = files.at(std::string(kStore));
+  const auto read16 = [&](size_t at) {
+    return static_cast<size_t>(static_cast<uint8_t>(store[at]) << 8 | static_cast<uint8_t>(store[at + 1]));
+  };
+  for (size_t leaf = kPageSize; leaf + kPageSize <= store.size(); leaf += kPageSize) {
+    if (store[leaf] != '\x0d') continue;
+    const std::string_view page = std::string_view(store).substr(leaf, kPageSize);
+    for (size_t cell = 0; cell < read16(leaf + 3); ++cell) {
+      const size_t pointer = leaf + 8 + 2 * cell;
+      if (KeyOfCell(page, read16(pointer)) != "SaveUserData") continue;
+      const size_t room = (read16(leaf + 5) - 8) / 2;
+      for (size_t added = read16(leaf + 3); added < room; ++added)
+        store.replace(leaf + 8 + 2 * added, 2, store, pointer, 2);
+      store[leaf + 3] = static_cast<char>(room >> 8);
+      store[leaf + 4] = static_cast<char>(room);
+      EXPECT_GT(room, 500u);
+      return "";
+    }
+  }
+  ADD_FAILURE() << "no leaf holds the save";
+  return "";
+}
+
+/// An older value of an entry: for the save, with `gems` gems; for the rest, with as many spaces after it.
+std::string Older(const std::string& key, std::string value, int gems, size_t spaces) {
+  constexpr std::string_view kGems = R"("type":"Gem","count":)";
+  if (key != "SaveUserData") return value + std::string(spaces, ' ');
+  const size_t count = value.find(kGems) + kGems.size();
+  return value.replace(count, value.find(',', count) - count, std::to_string(gems));
+}
+
+/// Thousands of writes under the store's own settings, of older values of the player's entries (the save with fewer
+/// gems) and of keys that come and go, leave free pages that held them; the player's own values come last.
+std::string FreePagesOfOlderValues(Files& files) {
+  TemporaryFolder folder;
+  for (const auto& [name, bytes] : files) folder.Write(name, bytes);
+  constexpr int kDeletedKeys = 40;
+  const auto deleted = [](size_t number) { return "Deleted_" + std::to_string(number); };
+  {
+    Database file(folder.Path() / std::string(kStore));
+    std::map<std::string, std::string> entries;
+    for (Database::Row& row : file.Query("SELECT key, value FROM entries")) entries[row[0]] = std::move(row[1]);
+    constexpr std::string_view kSet = "INSERT INTO entries VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2";
+    for (const auto& [key, value] : entries) file.Run(kSet, {key, Older(key, value, 1, 100)});
+    std::mt19937 dice(1);
+    for (int write = 0; write < 3000; ++write) {
+      const auto entry = std::next(entries.begin(), static_cast<long>(dice() % entries.size()));
+      const std::string key = deleted(dice() % kDeletedKeys);
+      switch (dice() % 4) {
+        case 0: file.Run(kSet, {entry->first, Older(entry->first, entry->second, write, dice() % 3000)}); break;
+        case 1: file.Run("DELETE FROM entries WHERE key = ?", {key}); break;
+        default: file.Run(kSet, {key, std::string(dice() % 6000, 'f')}); break;
+      }
+    }
+    for (const auto& [key, value] : entries) file.Run(kSet, {key, value});
+    file.Run("DELETE FROM entries WHERE key LIKE 'Deleted_%'");
+  }
+  files.clear();
+  files[std::string(kStore)] = folder.Read(std::string(kStore));
+  ZeroPageOne(files);
+
+  // What the table holds is held below; what it no longer holds stays gone.
+  TemporaryFolder salvaged;
+  for (const auto& [name, bytes] : files) salvaged.Write(name, bytes);
+  KeyValueStore store;
+  EXPECT_EQ(store.Open(salvaged.Path()), std::nullopt);
+  for (size_t number = 0; number < kDeletedKeys; ++number) EXPECT_FALSE(store.Has(deleted(number))) << deleted(number);
+  return "";
+}
+
 const Row kDamagedStores[] = {
     {"free pages cut off at a page's end", [](Files& files) { return CutFreePages(files, 0); }},
     {"free pages cut off within a page", [](Files& files) { return CutFreePages(files, 1021); }},
@@ -275,6 +382,9 @@ const Row kDamagedStores[] = {
     {"the index that disagrees with its table", FlipAKeyInTheIndex},
     {"an empty store", EmptyTheStore, kNoneKept, {}, false},
     {"a kept-aside -2 without -1", KeepItAsideAsTheSecond},
+    {"a page named past the end", NameAPagePastTheEnd},
+    {"cell pointers that all name one cell", PointAtOneCell},
+    {"free pages of older values", FreePagesOfOlderValues},
 };
 
 class DamagedStoreTest : public GameTest, public testing::WithParamInterface<Row> {
