@@ -1,5 +1,7 @@
 #include "battle/board/cells/BoardCells.h"
+#include "battle/combat/BuffUtility.h"
 #include "config/tables/text/LocalizationData.h"
+#include "ecs/components/AIComponent.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/FormationUIComponent.h"
 #include "ecs/components/UnitComponent.h"
@@ -34,6 +36,28 @@ TEST_F(TutorialLevelTest, TheThirdLessonEndsWithItsFirstWaveAndGivesThePauseBack
   EXPECT_TRUE(GuidedBattle::IsFighting());
   EXPECT_TRUE(UserData_Utility::IsEndGuide("InGameGuide3"));
   Drive("tap InGameTopUI.m_StopBtn\nuntil GamePausedUI 1");
+}
+
+// It hands out a Might Gear and has it placed below the Archer, whose heroes it must then strengthen.
+TEST_F(TutorialLevelTest, TheThirdLessonsGearStrengthensTheArcherAboveIt) {
+  constexpr int kArchersCell = 15;
+  StartWith("10003", "10003", {"60001"});
+  Drive("until GuideUI\nfollow");
+  const FormationComponent& board = *GuidedBattle::Board();
+  const PiecePtr archer = FormatioUtility::PieceOn(board, *board.gridList.at(kArchersCell));
+  ASSERT_TRUE(archer);
+  ASSERT_EQ(archer->creatID, "10003");
+  int archers = 0;
+  WaitUntil(
+      [&] {
+        for (const Ptr<EcsEntity> unit : GameCore::World()->GetEntitys<AIComponent>()) {
+          if (unit->Get<UnitComponent>()->heroId != archer->creatID) continue;
+          ++archers;
+          EXPECT_TRUE(BuffUtility::GetBuff(unit, "UnitPowerUp"));
+        }
+        return archers > 0;
+      },
+      30);
 }
 
 // It waits for a tap, which it asks for in every language.
