@@ -210,6 +210,14 @@ TEST_F(LobbyScreensTest, RivalsAreMadeOnceAndAdvanceOncePerInterval) {
   EXPECT_TRUE(advancesAt(1000));
   EXPECT_FALSE(advancesAt(1599));
   EXPECT_TRUE(advancesAt(1600));
+
+  // A stage reached later takes as long as a battle, like the first one and the player's.
+  PatchRows<GameRuleDataHandler>(R"([{"Setting": "DifficultyLevelRankTime", "F1": 180, "F2": 420}])");
+  for (int interval = 0; interval < 20; ++interval) SetRanKingListOpenTimeData(2000.0f + 600.0f * interval);
+  for (const FakeData& rival : GetRandomFakeDatas(100)) {
+    EXPECT_GE(rival.ordinaryData.timeDate, 180) << rival.name;
+    EXPECT_LE(rival.ordinaryData.timeDate, 422) << rival.name;
+  }
 }
 
 TEST_F(LobbyScreensTest, TheRankingTakesAShortAndDamagedList) {
