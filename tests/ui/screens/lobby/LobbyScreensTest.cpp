@@ -5,6 +5,7 @@
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/shop/FundData.h"
 #include "config/tables/tasks/TaskData.h"
+#include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/FunName.h"
 #include "config/vocabulary/UserItemType.h"
 #include "ecs/progress/GameKnowledgeData.h"
@@ -215,6 +216,14 @@ TEST_F(LobbyScreensTest, RivalsAreMadeOnceAndAdvanceOncePerInterval) {
   EXPECT_TRUE(advancesAt(1000));
   EXPECT_FALSE(advancesAt(1599));
   EXPECT_TRUE(advancesAt(1600));
+
+  // A stage reached later takes as long as a battle, like the first one and the player's.
+  PatchRows<GameRuleDataHandler>(R"([{"Setting": "DifficultyLevelRankTime", "F1": 180, "F2": 420}])");
+  for (int interval = 0; interval < 20; ++interval) SetRanKingListOpenTimeData(2000.0f + 600.0f * interval);
+  for (const FakeData& rival : GetRandomFakeDatas(100)) {
+    EXPECT_GE(rival.ordinaryData.timeDate, 180) << rival.name;
+    EXPECT_LE(rival.ordinaryData.timeDate, 422) << rival.name;
+  }
 }
 
 TEST_F(LobbyScreensTest, TheRankingTakesAShortAndDamagedList) {
@@ -235,6 +244,18 @@ TEST_F(LobbyScreensTest, TheRankingTakesAShortAndDamagedList) {
   EXPECT_EQ(view->m_first->m_txtName->Text(), "A");
   EXPECT_FALSE(view->m_bronzeMedalist->IsVisible());
   EXPECT_EQ(view->m_list->ItemCount(), 0);
+}
+
+TEST_F(LobbyScreensTest, TheRankingShowsTheHoursOfATimeThatHasThem) {
+  SetUserKVData(RankingListData::key, 0, {},
+                {R"({"name":"A","ordinaryData":{"maxLevel":10040,"timeDate":4245}})",
+                 R"({"name":"B","ordinaryData":{"maxLevel":10030,"timeDate":28}})",
+                 R"({"name":"C","ordinaryData":{"maxLevel":10020,"timeDate":90000}})"});
+  const Ptr<UI_RankingListUI> view = ShowUI<RankingListUI>()->view;
+  const auto timeText = [](const std::string& time) { return Lz().GetTextByParam("DifficultyUI_009", {time}); };
+  EXPECT_EQ(view->m_first->m_txtTime->Text(), timeText("01:10:45"));
+  EXPECT_EQ(view->m_proximeAccessit->m_txtTime->Text(), timeText("00:28"));
+  EXPECT_EQ(view->m_bronzeMedalist->m_txtTime->Text(), timeText("25:00:00"));
 }
 
 TEST_F(LobbyScreensTest, TheRankingSortsOnlyByADifficultyAndFindsThePlayerByName) {
