@@ -61,7 +61,8 @@ class Database {
   bool FoldLog();
   /// Has the log written again from its beginning, once FoldLog has folded it all, with a write that changes nothing.
   /// The first commit after a log that was folded whole waits for the disk to hold the log's new header; this takes
-  /// that wait. Gives way at once to a writer at work, whose commit then does it; returns whether it did.
+  /// that wait. Gives way at once to a writer at work, whose commit then does it; returns whether it did. A writer
+  /// that comes while it writes waits for it.
   bool RestartLog();
 
  private:
