@@ -211,6 +211,7 @@ TEST_F(KeyValueStoreTest, AnEmptyFileIsToldAsDamage) {
   EXPECT_EQ(store.Salvaged()->entries, std::vector<std::string>{});
   EXPECT_THAT(log.text, HasSubstr("The saved game is damaged (the file is empty). It is kept as"));
   EXPECT_THAT(log.text, HasSubstr("nothing in it could be read."));
+  store.SalvageTold();
   Reopen();
   EXPECT_FALSE(store.Salvaged());
 }
@@ -263,6 +264,9 @@ TEST_F(KeyValueStoreTest, AReadingThatRunsOutOfMemoryEndsTheSalvageAndIsNotTried
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status)) << "the start ended the game";
   ASSERT_EQ(WEXITSTATUS(status), 0);
+  Reopen();
+  EXPECT_THAT(log.text, testing::Not(HasSubstr("An earlier start could not finish reading")));
+  store.SalvageTold();  // Its notice is told until the player has seen it, but the file is not read again.
   Reopen();
   EXPECT_FALSE(store.Salvaged());
 }
