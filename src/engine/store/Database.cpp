@@ -9,8 +9,6 @@ namespace {
 
 /// How long a statement waits for another process to finish writing.
 constexpr int kBusyMilliseconds = 2000;
-/// The library's own length of log at which a commit folds it into the file.
-constexpr int kFoldAfterPages = 1000;
 
 Database::Row ReadRow(sqlite3_stmt* statement) {
   Database::Row row(sqlite3_column_count(statement));
@@ -101,9 +99,31 @@ void Database::OnCommit(std::function<void(int pagesInLog)> function) {
   sqlite3_wal_hook(connection.get(), tell, this);
 }
 
-void Database::FoldLog() {
-  const int result = sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-  if (result != SQLITE_BUSY) Check(result);  // Busy: another connection is folding it.
+bool Database::FoldLog() {
+  int pagesInLog = 0;
+  int folded = 0;
+  const int result =
+      sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &pagesInLog, &folded);
+  if (result == SQLITE_BUSY) return false;  // Another connection is folding it.
+  Check(result);
+  return pagesInLog > 0 && folded == pagesInLog;
+}
+
+bool Database::RestartLog() {
+  sqlite3_busy_timeout(connection.get(), 0);
+  const int result = sqlite3_exec(connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  sqlite3_busy_timeout(connection.get(), kBusyMilliseconds);
+  if ((result & 0xff) == SQLITE_BUSY) return false;
+  Check(result);
+  try {
+    const std::string version = Query("PRAGMA user_version").at(0).at(0);
+    Run("PRAGMA user_version = " + version);  // A number that the file holds, not outside input.
+    Run("COMMIT");
+  } catch (...) {
+    sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  return true;
 }
 
 Database::Statement Database::Prepare(std::string_view sql, Parameters parameters) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Fault.h"
+#include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/store/Database.h"
 #include "engine/store/FolderLock.h"
@@ -20,6 +21,9 @@ constexpr const char* kStoreFileName = "store.db";
 constexpr const char* kEntriesTable = "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 /// The kept-aside files whose rows the store has taken, so that a salvage that did not finish is tried again.
 constexpr const char* kSalvagedTable = "CREATE TABLE IF NOT EXISTS salvaged (file TEXT PRIMARY KEY)";
+/// What the player is to be told of a salvage, from its commit until they have seen it: the keys as JSON lists.
+constexpr const char* kUntoldSalvageTable =
+    "CREATE TABLE IF NOT EXISTS untold_salvage (file TEXT PRIMARY KEY, entries TEXT NOT NULL, lost TEXT NOT NULL)";
 /// The library's own reading of the table is newer than any copy that a scan of the pages finds.
 constexpr int kLibraryAge = std::numeric_limits<int>::max();
 
@@ -170,7 +174,7 @@ void KeyValueStore::SalvageFrom(const std::filesystem::path& keptAs, const std::
   std::vector<std::string> lost;
   Readable readable = ReadWhatIsLeft(keptAs, lost);
   try {
-    Restore(std::move(readable), keptAs);
+    Restore(std::move(readable), std::move(lost), keptAs);
   } catch (const DatabaseError& error) {
     // The kept-aside file still holds it all, and the next start reads it again.
     values.clear();
@@ -179,7 +183,6 @@ void KeyValueStore::SalvageFrom(const std::filesystem::path& keptAs, const std::
                                     error.what(), keptAs.filename().string()),
                         false, error.full);
   }
-  salvage->lost = std::move(lost);
   TellWhatWasRead(keptAs, why);
 }
 
@@ -231,19 +234,43 @@ KeyValueStore::Readable KeyValueStore::ReadWhatIsLeft(const std::filesystem::pat
   return readable;
 }
 
-// The rows and the note that they were taken are committed together: a salvage that fails leaves no trace but the
-// kept-aside file, which the next start finds untaken.
-void KeyValueStore::Restore(Readable readable, const std::filesystem::path& keptAs) {
-  salvage = Salvage{};
+// The rows, the note that they were taken and what the player is to be told are committed together: a salvage that
+// fails leaves no trace but the kept-aside file, which the next start finds untaken, and one that is killed before the
+// player has seen its notice tells it at the next start.
+void KeyValueStore::Restore(Readable readable, std::vector<std::string> lost, const std::filesystem::path& keptAs) {
+  salvage = Salvage{.lost = std::move(lost)};
   for (auto& [key, found] : readable) {
     salvage->entries.push_back(key);
     SetText(key, std::move(found.value));
   }
+  const std::string file = keptAs.filename().string();
   database->Transaction([&] {
     WriteChanges();
-    database->Run("INSERT OR IGNORE INTO salvaged VALUES (?)", {keptAs.filename().string()});
+    database->Run("INSERT OR IGNORE INTO salvaged VALUES (?)", {file});
+    database->Run("DELETE FROM untold_salvage");  // A notice not yet seen gives way to the newer one.
+    database->Run("INSERT INTO untold_salvage VALUES (?, ?, ?)",
+                  {file, json::Stringify(salvage->entries), json::Stringify(salvage->lost)});
   });
   changedKeys.clear();
+}
+
+void KeyValueStore::RecallUntoldSalvage() {
+  const std::vector<Database::Row> untold = database->Query("SELECT entries, lost FROM untold_salvage");
+  if (untold.empty()) return;
+  // Lists that no longer read still leave the player to be told that the save was damaged.
+  const auto keys = [](const std::string& text) {
+    return json::TryParse<std::vector<std::string>>(text).value_or(std::vector<std::string>{});
+  };
+  salvage = Salvage{.entries = keys(untold[0][0]), .lost = keys(untold[0][1])};
+}
+
+void KeyValueStore::SalvageTold() {
+  if (!database) return;
+  try {
+    database->Run("DELETE FROM untold_salvage");
+  } catch (const DatabaseError& error) {
+    Console::Warning("The notice of the damaged save comes again at the next start: {}.", error.what());
+  }
 }
 
 void KeyValueStore::Read() {
@@ -257,9 +284,11 @@ void KeyValueStore::Read() {
   database->Transaction([this] {
     database->Run(kEntriesTable);
     database->Run(kSalvagedTable);
+    database->Run(kUntoldSalvageTable);
     database->Run("PRAGMA user_version = 1");
   });
   for (Database::Row& row : database->Query("SELECT key, value FROM entries")) values[row[0]] = std::move(row[1]);
+  RecallUntoldSalvage();
   FoldLogElsewhere();
 }
 

@@ -139,10 +139,16 @@ TEST_F(KeyValueStoreTest, WhatReadsOfADamagedFileGoesOnInAFreshOne) {
   EXPECT_EQ(store.Salvaged()->entries, (std::vector<std::string>{"save", "settings", "snapshot"}));
   EXPECT_TRUE(folder.Read("store.db.damaged-1") == bytes);
   EXPECT_THAT(log.text, HasSubstr("3 of its entries"));
-  store.Close();
+  // Until the player has seen it, each start tells it again.
+  store.SetText("settings", "{\"music\": 0}");
+  Reopen();
+  ASSERT_TRUE(store.Salvaged());
+  EXPECT_EQ(store.Salvaged()->entries, (std::vector<std::string>{"save", "settings", "snapshot"}));
+  store.SalvageTold();
   Reopen();
   EXPECT_FALSE(store.Salvaged());
-  for (const auto& [key, value] : entries) EXPECT_TRUE(store.GetText(key) == value) << key;
+  EXPECT_EQ(store.GetText("settings"), "{\"music\": 0}");
+  EXPECT_TRUE(store.GetText("save") == entries.at("save"));
 }
 
 TEST_F(KeyValueStoreTest, AKeptAsideStoreThatWasNeverReadIsReadAtTheNextStart) {
@@ -160,6 +166,7 @@ TEST_F(KeyValueStoreTest, AKeptAsideStoreThatWasNeverReadIsReadAtTheNextStart) {
   EXPECT_EQ(store.Salvaged()->entries, (std::vector<std::string>{"save", "settings"}));
   EXPECT_THAT(log.warnings, HasSubstr("An earlier start could not finish reading the damaged saved game"));
   EXPECT_TRUE(folder.Read("store.db.damaged-1") == bytes);
+  store.SalvageTold();
   Reopen();
   EXPECT_FALSE(store.Salvaged());
   EXPECT_EQ(store.GetText("settings"), "{}");
@@ -204,6 +211,7 @@ TEST_F(KeyValueStoreTest, AnEmptyFileIsToldAsDamage) {
   EXPECT_EQ(store.Salvaged()->entries, std::vector<std::string>{});
   EXPECT_THAT(log.text, HasSubstr("The saved game is damaged (the file is empty). It is kept as"));
   EXPECT_THAT(log.text, HasSubstr("nothing in it could be read."));
+  store.SalvageTold();
   Reopen();
   EXPECT_FALSE(store.Salvaged());
 }
@@ -257,6 +265,9 @@ TEST_F(KeyValueStoreTest, AReadingThatRunsOutOfMemoryEndsTheSalvageAndIsNotTried
   ASSERT_TRUE(WIFEXITED(status)) << "the start ended the game";
   ASSERT_EQ(WEXITSTATUS(status), 0);
   Reopen();
+  EXPECT_THAT(log.text, testing::Not(HasSubstr("An earlier start could not finish reading")));
+  store.SalvageTold();  // Its notice is told until the player has seen it, but the file is not read again.
+  Reopen();
   EXPECT_FALSE(store.Salvaged());
 }
 
@@ -280,6 +291,9 @@ TEST_F(KeyValueStoreTest, WhatIsLostIsNamedAndLoggedAsAnError) {
   EXPECT_EQ(store.Salvaged()->lost, std::vector<std::string>{"save"});
   EXPECT_THAT(log.text, HasSubstr("1 of its entries could be read and go on, but not save."));
   EXPECT_EQ(log.warnings, "");
+  Reopen();  // What is lost is told again, as long as the player has not seen it.
+  ASSERT_TRUE(store.Salvaged());
+  EXPECT_EQ(store.Salvaged()->lost, std::vector<std::string>{"save"});
 }
 
 TEST_F(KeyValueStoreTest, RefusesAFolderThatIsTakenOrUnwritable) {

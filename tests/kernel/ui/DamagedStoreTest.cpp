@@ -9,11 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "engine/store/Database.h"
 #include "engine/store/KeyValueStore.h"
@@ -46,7 +48,7 @@ struct Row {
   std::string_view kind;
   /// Damages the player's files; a row may also run a start that fails and say what it told the player.
   std::function<std::string(Files&)> damage;
-  /// How the notice that the game shows begins.
+  /// How the notice that the game shows begins; empty where the file lost nothing, and nothing is told.
   std::string_view told = kAllKept;
   /// What a start that fails tells the player, if the row has one.
   std::string_view failedStartSays = {};
@@ -371,6 +373,67 @@ std::string FreePagesOfOlderValues(Files& files) {
   return "";
 }
 
+/// The files of a data folder as a game killed there leaves them: the store, its log and what it has set aside.
+Files AsAKillLeavesThem(const TemporaryFolder& folder) {
+  Files files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    const std::string name = entry.path().filename();
+    if (name != "lock" && !name.ends_with("-shm")) files[name] = folder.Read(name);
+  }
+  return files;
+}
+
+/// A frame of the log: a header, then the page.
+constexpr size_t kLogFrame = store_log::kFrameHeaderSize + kPageSize;
+
+/// The player's progress was committed over an older one, a moment was played after it, and then the game was
+/// killed. A log that is folded into the file soon after each commit holds no more than that last moment, which
+/// `damage` then costs; everything before it is in the file.
+std::string DamageTheLogAfterAMoment(Files& files, const std::function<void(std::string& log)>& damage) {
+  TemporaryFolder folder;
+  for (const auto& [name, bytes] : files) folder.Write(name, bytes);
+  KeyValueStore store;
+  EXPECT_EQ(store.Open(folder.Path()), std::nullopt);
+  std::map<std::string, std::string> progress;
+  for (const char* key : {"SaveUserData", "InGameMain"}) {
+    progress[key] = store.GetText(key);
+    store.SetText(key, "{}");
+  }
+  EXPECT_EQ(store.Open(folder.Path()), std::nullopt);  // The file holds the older progress.
+  for (const auto& [key, value] : progress) store.SetText(key, value);
+  store.Flush();
+
+  const auto folded = [&] {
+    TemporaryFolder alone;
+    alone.Write(std::string(kStore), folder.Read(std::string(kStore)));
+    Database file(alone.Path() / std::string(kStore));
+    return file.Query("SELECT value FROM entries WHERE key = 'SaveUserData'").at(0).at(0) == progress["SaveUserData"];
+  };
+  for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+       !folded() && std::chrono::steady_clock::now() < deadline;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  store.SetText("TheLastMoment", "1");
+  store.Flush();
+  files = AsAKillLeavesThem(folder);
+  std::string& log = files.at(std::string(kStore) + "-wal");
+  EXPECT_GT(log.size(), store_log::kHeaderSize + kLogFrame);
+  damage(log);
+  return "";
+}
+
+/// The store is salvaged at a start that is killed before the player is told.
+std::string KillTheSalvageBeforeItsNotice(Files& files) {
+  ZeroPageOne(files);
+  TemporaryFolder folder;
+  for (const auto& [name, bytes] : files) folder.Write(name, bytes);
+  KeyValueStore store;
+  EXPECT_EQ(store.Open(folder.Path()), std::nullopt);
+  EXPECT_TRUE(store.Salvaged());
+  files = AsAKillLeavesThem(folder);
+  return "";
+}
+
 const Row kDamagedStores[] = {
     {"free pages cut off at a page's end", [](Files& files) { return CutFreePages(files, 0); }},
     {"free pages cut off within a page", [](Files& files) { return CutFreePages(files, 1021); }},
@@ -385,6 +448,19 @@ const Row kDamagedStores[] = {
     {"a page named past the end", NameAPagePastTheEnd},
     {"cell pointers that all name one cell", PointAtOneCell},
     {"free pages of older values", FreePagesOfOlderValues},
+    {"the log cut in its first frame",
+     [](Files& files) {
+       return DamageTheLogAfterAMoment(files,
+                                       [](std::string& log) { log.resize(store_log::kHeaderSize + kLogFrame / 2); });
+     },
+     {}},
+    {"a byte flipped in the log's first frame",
+     [](Files& files) {
+       return DamageTheLogAfterAMoment(files,
+                                       [](std::string& log) { log[store_log::kHeaderSize + kLogFrame / 2] ^= 0x01; });
+     },
+     {}},
+    {"the notice killed before it shows", KillTheSalvageBeforeItsNotice},
 };
 
 class DamagedStoreTest : public GameTest, public testing::WithParamInterface<Row> {
@@ -460,8 +536,13 @@ TEST_P(DamagedStoreTest, KeepsEveryEntryTheFileStillHoldsAndTellsThePlayer) {
     EXPECT_THAT(DialogText(), testing::StartsWith("Your last battle is not over."));
     Drive("tap DialogUI.m_window.m_YesBtn");
   }
-  WaitUntil([] { return IsShown("DialogUI"); });
-  EXPECT_THAT(DialogText(), testing::StartsWith(GetParam().told));
+  if (GetParam().told.empty()) {
+    Wait(1);
+    EXPECT_FALSE(IsShown("DialogUI"));
+  } else {
+    WaitUntil([] { return IsShown("DialogUI"); });
+    EXPECT_THAT(DialogText(), testing::StartsWith(GetParam().told));
+  }
   if (GetParam().keepsThePlayer) {
     EXPECT_EQ(UserItemData_Utility::GetItemCount("Gem"), player.gems);
   } else {
