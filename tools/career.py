@@ -26,6 +26,7 @@ LOBBY = {"AlwaysUI", "ResFlyEffectUI", "TopUI", "BottomUI", "CoverUI", "TopMessa
 
 CLOCK_LINE = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d$")
 TEXT = re.compile(r'"(.*)"$')
+LONGEST_WAVE = re.compile(r"^longest wave: (?P<seconds>\d+) s \(wave (?P<wave>-?\d+)\)$")
 CURRENCIES = ("Coin", "Gem", "HeroSplinter_1", "HeroSplinter_2", "HeroSplinter_3", "HeroSplinter_4", "WallStone",
               "CastleStone", "GearCoupon")
 
@@ -106,6 +107,7 @@ class Player:
         self.first_tries = {}  # Normal stage: whether its first battle was won.
         self.left_open = set()  # Pop-ups that were still up after a `tend`.
         self.stars = 0
+        self.longest_wave = None  # The longest wave fought: seconds, then where.
 
     def progress(self):
         """The first difficulty that is not passed yet, and its stage reached: the player plays the normal stages,
@@ -121,11 +123,19 @@ class Player:
         difficulty, stage = self.progress()
         result = self.game.run("fight", "wait 3", "tree GameOverUI")
         won = any(line.startswith("GameOverUI.m_winOkBtn ") for line in result)
+        self.note_longest_wave(result, difficulty, stage)
         self.game.run(*AFTER_BATTLE)
         self.won += won
         self.lost += not won
         if difficulty == 0:
             self.first_tries.setdefault(stage, won)
+
+    def note_longest_wave(self, result, difficulty, stage):
+        for line in result:
+            if match := LONGEST_WAVE.match(line):
+                seconds = int(match["seconds"])
+                if self.longest_wave is None or seconds > self.longest_wave[0]:
+                    self.longest_wave = (seconds, f"{reached(dict(difficulty=difficulty, stage=stage))} wave {match['wave']}")
 
     def settle(self):
         """Tutorials and chores, until the lobby is quiet; a tutorial may lead into a battle on the way."""
@@ -224,7 +234,7 @@ def career(driver, seed, days, logs):
         finally:
             game.close()
         return dict(seed=seed, days=rows, first_tries=player.first_tries, left_open=sorted(player.left_open),
-                    failures=failures, problem=problem, finished=finished)
+                    failures=failures, problem=problem, finished=finished, longest_wave=player.longest_wave)
 
 
 def reached(row):
@@ -256,6 +266,9 @@ def report(careers):
                   f"king {last['king']}, "
                   f"wall {last['wall']}, castle {last['castle']}, "
                   + ", ".join(f"{name} {last[name]}" for name in CURRENCIES))
+        if career["longest_wave"]:
+            seconds, where = career["longest_wave"]
+            print(f"  longest wave: {seconds} s, {where}")
         if career["left_open"]:
             print(f"  still up after a tend: {', '.join(career['left_open'])}")
         for failure in career["failures"]:

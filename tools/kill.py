@@ -2,12 +2,15 @@
 """Kills the game with SIGKILL at random moments, and checks that it always starts again into a consistent save.
 
 Each kill interrupts one kind of work on a data folder that lives on from kill to kill: a battle, shopping (random
-taps in the shops with gems to spend, with the guides off), a stream of saves (grants, clock jumps and restarts), or the redemption of a
-gift code on a new player. The driver is then started on the folder that was left, and must load it without any
-error, with nothing set aside as unreadable and no item below zero. For the gift code the price and the grant can be
-told apart: the code is marked as used if and only if its gems and coins were granted.
+taps in the shops with gems to spend, with the guides off), a stream of saves (grants, clock jumps and restarts), the
+redemption of a gift code on a new player, or the start that salvages a damaged store. The driver is then started on
+the folder that was left, and must load it without any error, with nothing set aside as unreadable and no item below
+zero. For the gift code the price and the grant can be told apart: the code is marked as used if and only if its gems
+and coins were granted. A damaged store is set aside, and the player must be told of it at the restart, whenever the
+start before was killed.
 
     tools/kill.py --kills 200 --jobs 3
+    tools/kill.py --kills 40 --kinds salvage
 """
 
 import argparse
@@ -33,12 +36,15 @@ WORK = {
     "saves": ["grant Gem_1", "grant Coin_10", "clock 3700", "restart", "wait 0.2"] * 1000,
     "gift": ["show SettingAskUI", "wait 0.2", f"set SettingAskUI.m_inputText {GIFT_CODE}", "tap SettingAskUI.m_yesBtn",
              "wait 1", "sleep 5"],
+    "salvage": ["wait 0.05", "screens"] * 20 + ["sleep 5"],
 }
-SET_UP = {"battle": ["reach 10030"], "shop": ["reach 10030"], "saves": [], "gift": []}
+SET_UP = {"battle": ["reach 10030"], "shop": ["reach 10030"], "saves": [], "gift": [], "salvage": []}
+# Work that needs a new folder at each kill: a new player, or a store damaged anew.
+FRESH = {"gift", "salvage"}
 # `show` opens the shops past a guide's overlay, which then holds the taps where nothing leads on: shopping goes unguided.
 OPTIONS = {"shop": ["--set", "IsGuidance=false"]}
 # How long into its work a kill may fall, in seconds of real time.
-REACH = {"battle": 6.0, "shop": 6.0, "saves": 4.0, "gift": 0.8}
+REACH = {"battle": 6.0, "shop": 6.0, "saves": 4.0, "gift": 0.8, "salvage": 0.8}
 
 
 def drive(drive_path, data, lines, seed, stdout=subprocess.PIPE, stderr=subprocess.PIPE, options=()):
@@ -55,9 +61,26 @@ def stored_keys(data):
         return [row[0] for row in connection.execute("SELECT key FROM entries")]
 
 
+def damage_a_player(drive_path, data, seed):
+    """Makes a player in the lobby and zeroes the first page of its store, which the next start then salvages."""
+    process, script = drive(drive_path, data, SET_UP["battle"] + ["lobby", "wait 1"], seed)
+    process.communicate(script, timeout=600)
+    with open(Path(data) / "store.db", "r+b") as store:
+        store.write(bytes(4096))
+
+
+def salvage_committed(data):
+    """Whether the store holds the rows of a kept-aside file, and so the notice that goes with them."""
+    try:
+        with sqlite3.connect(f"file:{Path(data) / 'store.db'}?mode=ro", uri=True) as connection:
+            return bool(connection.execute("SELECT 1 FROM salvaged").fetchall())
+    except sqlite3.Error:
+        return False
+
+
 def check_restart(drive_path, data, kind, seed):
     """Starts the game on what the kill left; gives the problems found."""
-    process, script = drive(drive_path, data, ["wait 1", "save"], seed)
+    process, script = drive(drive_path, data, ["wait 1", "screens", "save"], seed)
     out, err = process.communicate(script, timeout=600)
     if process.returncode != 0:
         return [f"the restart failed: {(err.strip().splitlines() or ['status ' + str(process.returncode)])[-1]}"]
@@ -67,7 +90,12 @@ def check_restart(drive_path, data, kind, seed):
     items = {item.get("uuid"): item.get("count", 0) for item in save.get("itemList", [])}
     problems += [f"{uuid} holds {count}" for uuid, count in items.items() if count < 0]
     problems += [f"the store holds {key}" for key in stored_keys(data) if key.startswith("SaveUserData_Unreadable")]
-    problems += [f"the store was set aside as {path.name}" for path in Path(data).glob("store.db.damaged*")]
+    if kind == "salvage":
+        shown = [line.split() for line in out.splitlines() if line and not line.startswith("{")]  # Topmost first.
+        if not shown or shown[-1][0] != "DialogUI":
+            problems.append("the player is not told that the store was damaged")
+    else:
+        problems += [f"the store was set aside as {path.name}" for path in Path(data).glob("store.db.damaged*")]
     if kind == "gift":
         records = {record.get("key"): record for record in save.get("kvDatas", [])}
         marked = GIFT_CODE in records.get("cdKey", {}).get("list", [])
@@ -86,10 +114,12 @@ def one_life(drive_path, kind, kills, seed, longest):
     problems = []
     folder = tempfile.TemporaryDirectory(prefix="cogkeep-kill-")
     for kill in range(kills):
-        if kind == "gift" and kill:
+        if kind in FRESH and kill:
             folder.cleanup()
             folder = tempfile.TemporaryDirectory(prefix="cogkeep-kill-")
-        first = kill == 0 or kind == "gift"
+        if kind == "salvage":
+            damage_a_player(drive_path, folder.name, seed * 1000 + kill)
+        first = kill == 0 or kind in FRESH
         lines = (SET_UP[kind] if first else []) + WORK[kind]
         log = tempfile.TemporaryFile("w+")
         out = tempfile.TemporaryFile("w+")
@@ -113,6 +143,10 @@ def one_life(drive_path, kind, kills, seed, longest):
                 problems.append(f"{kind} kill {kill}: the work itself failed: "
                                 f"{(log.read().strip().splitlines() or ['?'])[-1]}")
         process.wait()
+        if kind == "salvage" and salvage_committed(folder.name):
+            out.seek(0)
+            tally["salvage committed"] += 1
+            tally["notice unseen"] += not any(line.startswith("DialogUI") for line in out.read().splitlines())
         log.close()
         out.close()
         found = check_restart(drive_path, folder.name, kind, seed * 1000 + kill)
@@ -131,9 +165,10 @@ def main():
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--longest", type=float, default=60, help="seconds that a kill may wait at most")
+    parser.add_argument("--kinds", nargs="+", choices=list(WORK), default=list(WORK), help="the kinds of work")
     arguments = parser.parse_args()
 
-    kinds = list(WORK)
+    kinds = arguments.kinds
     lives = [(kinds[i % len(kinds)], arguments.kills // len(kinds) + (i < arguments.kills % len(kinds)))
              for i in range(len(kinds))]
     started = time.monotonic()
@@ -152,6 +187,9 @@ def main():
     for kind, tally, problems in results:
         total.update(tally)
         used = f", {tally['code used']} of them after the code was used" if kind == "gift" else ""
+        if kind == "salvage":
+            used = (f", {tally['salvage committed']} of them after the salvage's commit, {tally['notice unseen']} "
+                    "before its notice showed")
         print(f"{kind:7}: {tally['killed']} killed{used}, {tally['ended first']} ended before the kill, "
               f"{tally['restarts']} restarts checked, {len(problems)} problems")
         for problem in problems[:10]:

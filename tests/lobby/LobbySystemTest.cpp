@@ -4,6 +4,7 @@
 #include "config/tables/stages/StageData.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/JumpUIType.h"
+#include "config/vocabulary/TaskType.h"
 #include "kernel/MyTime.h"
 #include "kernel/ui/UIModule.h"
 #include "kernel/ui/common/LobbyHandOver.h"
@@ -22,6 +23,7 @@
 #include "playerdata/perks/UserStatisticsData_Utility.h"
 #include "playerdata/perks/UserVipData_Utility.h"
 #include "playerdata/progression/SeenRedDots.h"
+#include "playerdata/progression/UserDailyBuffData_Utility.h"
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/stages/StageProgress.h"
@@ -174,6 +176,24 @@ TEST_F(LobbyTest, MidnightInTheLobbyStartsTheFestivalsDayOnce) {
   EXPECT_FALSE(GetTimeActivityUIPopUpState(kFestival));
   EXPECT_EQ(GetActivityStorePurchaseCount(kFestival, kDailyRow), 1);
   EXPECT_EQ(daysLoggedIn(), loggedIn + 1);
+}
+
+// The week of the tasks runs seven days from the player's first, here a Saturday, and the weekly boost turns with it.
+TEST_F(LobbyTest, TheWeeklyBoostTurnsWithTheTaskWeekAndNotOnAMonday) {
+  constexpr int kDay = 86400;
+  Drive("reach 10012\nlobby");
+  const auto boost = [] { return UserDailyBuffData_Utility::GetWeekBuffHero().at(0); };
+  const ItemPtr first = boost();
+  const int64_t weekBegan = UserTaskData_Utility::GetChestStartTime(TaskType::Weekly);
+  for (int day = 1; day < 7; ++day) {
+    AdvanceClock(kDay);
+    Wait(0.6);
+    EXPECT_EQ(boost(), first) << "day " << day;
+  }
+  AdvanceClock(kDay);
+  Wait(0.6);
+  EXPECT_NE(boost(), first);
+  EXPECT_GT(UserTaskData_Utility::GetChestStartTime(TaskType::Weekly), weekBegan);
 }
 
 // A day that turns in the lobby counts as a launch on that day would, also in the week that it begins, and the next

@@ -44,11 +44,12 @@ void ShowHealth(UI_OnoHeroInfoCom& panel, const OnoComponent& duel) {
 void ShowCharge(UI_OnoHeroInfoCom& panel, const OnoComponent& duel, int energy) {
   UI_onoEnergyBar& bar = *panel.m_energyBar;
   const bool isSuper = duel.star == OnoComponent::kSuperStar;
-  const float share =
-      isSuper ? duel.powerTime / duel.maxPowerTime : static_cast<float>(energy) / static_cast<float>(duel.maxEnergy);
-  ShowEnergyShare(bar, share);
-  bar.m_energyText->SetText(isSuper ? ToText(ToInt(duel.powerTime)) + "s"
-                                    : fmt::format("{}/{}", energy, duel.maxEnergy));
+  if (isSuper) {
+    ShowEnergyShare(bar, duel.powerTime / duel.maxPowerTime);
+    bar.m_energyText->SetText(ToText(ToInt(duel.powerTime)) + "s");
+  } else {
+    ShowEnergy(bar, energy, duel.maxEnergy);
+  }
 
   const Charge charge = isSuper ? kInSuperForm : energy >= duel.maxEnergy ? kCharged : kCharging;
   panel.m_state->SetIndex(charge);
@@ -176,6 +177,11 @@ void ShowRoleInfo(UI_InGameOnoMainUI& view, const OnoComponent& duel, int star) 
 void ShowEnergyShare(UI_onoEnergyBar& bar, float share) {
   constexpr float kFullWidth = 202;  // The bar's width in its layout.
   bar.m_energyBar->SetWidth(Clamp01(share) * kFullWidth);
+}
+
+void ShowEnergy(UI_onoEnergyBar& bar, int energy, int maxEnergy) {
+  ShowEnergyShare(bar, static_cast<float>(energy) / static_cast<float>(maxEnergy));
+  bar.m_energyText->SetText(fmt::format("{}/{}", std::min(energy, maxEnergy), maxEnergy));
 }
 
 }  // namespace DuelHeroPanel

@@ -16,5 +16,7 @@ void RefreshCard(OnoInGameUIComponent& hud, const OnoComponent& duel);
 void ShowRoleInfo(UI_InGameOnoMainUI& view, const OnoComponent& duel, int star);
 /// Fills the energy bar to that share of its length, a full bar at most.
 void ShowEnergyShare(UI_onoEnergyBar& bar, float share);
+/// The energy gathered towards the super form. What lies beyond a full bar is kept for the next one, but reads as full.
+void ShowEnergy(UI_onoEnergyBar& bar, int energy, int maxEnergy);
 
 }  // namespace DuelHeroPanel

@@ -1,5 +1,6 @@
 #include "engine/store/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -8,8 +9,6 @@ namespace {
 
 /// How long a statement waits for another process to finish writing.
 constexpr int kBusyMilliseconds = 2000;
-/// The library's own length of log at which a commit folds it into the file.
-constexpr int kFoldAfterPages = 1000;
 
 Database::Row ReadRow(sqlite3_stmt* statement) {
   Database::Row row(sqlite3_column_count(statement));
@@ -23,6 +22,11 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file, Access access) : connection(nullptr, sqlite3_close_v2) {
+  std::error_code unknown;
+  if (std::filesystem::is_directory(file, unknown)) {
+    // The library would say no more than that it cannot open it.
+    throw DatabaseError(fmt::format("{} is a folder, not a file", file.string()), false);
+  }
   sqlite3* opened = nullptr;
   const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
@@ -34,7 +38,8 @@ Database::Database(const std::filesystem::path& file, Access access) : connectio
   // With a write-ahead log a commit is whole or absent after a kill or a power cut, without waiting for the disk.
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = NORMAL");
-  Run("PRAGMA secure_delete = FAST");  // Some builds of the library blank every freed page, which doubles the writing.
+  // A freed page is blanked: where the header is lost, a scan of the pages could not tell its rows from live ones.
+  Run("PRAGMA secure_delete = ON");
 }
 
 int Database::Run(std::string_view sql, Parameters parameters) {
@@ -75,8 +80,10 @@ void Database::Transaction(const std::function<void()>& changes) {
 }
 
 void Database::Verify() {
-  const std::string verdict = Query("PRAGMA quick_check(1)").at(0).at(0);
-  if (verdict != "ok") Fail("database disk image is malformed", true);
+  // The quick check would not hold each index against its table, and a key that its index has lost is neither found,
+  // nor replaced, nor deleted.
+  const std::string verdict = Query("PRAGMA integrity_check(1)").at(0).at(0);
+  if (verdict != "ok") Fail(fmt::format("database disk image is malformed: {}", verdict), true);
 }
 
 void Database::OnCommit(std::function<void(int pagesInLog)> function) {
@@ -92,9 +99,31 @@ void Database::OnCommit(std::function<void(int pagesInLog)> function) {
   sqlite3_wal_hook(connection.get(), tell, this);
 }
 
-void Database::FoldLog() {
-  const int result = sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-  if (result != SQLITE_BUSY) Check(result);  // Busy: another connection is folding it.
+bool Database::FoldLog() {
+  int pagesInLog = 0;
+  int folded = 0;
+  const int result =
+      sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &pagesInLog, &folded);
+  if (result == SQLITE_BUSY) return false;  // Another connection is folding it.
+  Check(result);
+  return pagesInLog > 0 && folded == pagesInLog;
+}
+
+bool Database::RestartLog() {
+  sqlite3_busy_timeout(connection.get(), 0);
+  const int result = sqlite3_exec(connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  sqlite3_busy_timeout(connection.get(), kBusyMilliseconds);
+  if ((result & 0xff) == SQLITE_BUSY) return false;
+  Check(result);
+  try {
+    const std::string version = Query("PRAGMA user_version").at(0).at(0);
+    Run("PRAGMA user_version = " + version);  // A number that the file holds, not outside input.
+    Run("COMMIT");
+  } catch (...) {
+    sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  return true;
 }
 
 Database::Statement Database::Prepare(std::string_view sql, Parameters parameters) {

@@ -34,6 +34,9 @@ class Database {
 
   enum class Access { ReadWrite, ReadOnly };
 
+  /// The log's length in pages from which it is folded into the file, by whoever folds it.
+  static constexpr int kFoldAfterPages = 1000;
+
   /// Opens the file, or creates it. Read-only, it must exist and is left as it is, with its log.
   explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
 
@@ -53,8 +56,14 @@ class Database {
   /// whoever calls FoldLog. Without a function, each commit that finds the log long folds it itself, as at first.
   void OnCommit(std::function<void(int pagesInLog)> committed);
   /// Copies into the file what the log holds, as far as no reader still needs the older pages, without waiting for
-  /// a writer. Safe from any connection at any moment: a kill or a power cut halfway loses nothing.
-  void FoldLog();
+  /// a writer. Safe from any connection at any moment: a kill or a power cut halfway loses nothing. Returns whether
+  /// the file now holds all that the log does.
+  bool FoldLog();
+  /// Has the log written again from its beginning, once FoldLog has folded it all, with a write that changes nothing.
+  /// The first commit after a log that was folded whole waits for the disk to hold the log's new header; this takes
+  /// that wait. Gives way at once to a writer at work, whose commit then does it; returns whether it did. A writer
+  /// that comes while it writes waits for it.
+  bool RestartLog();
 
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;

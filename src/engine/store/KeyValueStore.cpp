@@ -8,6 +8,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Fault.h"
+#include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/store/Database.h"
 #include "engine/store/FolderLock.h"
@@ -17,25 +18,87 @@
 namespace {
 
 constexpr const char* kStoreFileName = "store.db";
+constexpr const char* kEntriesTable = "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 /// The kept-aside files whose rows the store has taken, so that a salvage that did not finish is tried again.
 constexpr const char* kSalvagedTable = "CREATE TABLE IF NOT EXISTS salvaged (file TEXT PRIMARY KEY)";
+/// What the player is to be told of a salvage, from its commit until they have seen it: the keys as JSON lists.
+constexpr const char* kUntoldSalvageTable =
+    "CREATE TABLE IF NOT EXISTS untold_salvage (file TEXT PRIMARY KEY, entries TEXT NOT NULL, lost TEXT NOT NULL)";
 /// The library's own reading of the table is newer than any copy that a scan of the pages finds.
 constexpr int kLibraryAge = std::numeric_limits<int>::max();
 
-std::filesystem::path KeptAsName(const std::filesystem::path& file, int number) {
+std::filesystem::path KeptAsName(const std::filesystem::path& file, int64_t number) {
   return fmt::format("{}.damaged-{}", file.string(), number);
 }
 
-/// Moves the file and its log to the first free name of "store.db.damaged-1", "-2" and so on.
+/// The number that `SetAside` gave a file: 3 for "store.db.damaged-3", and for its "-wal" and "-shm" where
+/// `orItsLog` is set; nothing for any other name.
+std::optional<int64_t> KeptAsNumber(const std::filesystem::path& file, const std::filesystem::path& name,
+                                    bool orItsLog) {
+  const std::string prefix = file.filename().string() + ".damaged-";
+  const std::string filename = name.filename().string();
+  std::string_view rest = filename;
+  if (!rest.starts_with(prefix)) return std::nullopt;
+  rest.remove_prefix(prefix.size());
+  if (orItsLog && (rest.ends_with("-wal") || rest.ends_with("-shm"))) rest.remove_suffix(4);
+  constexpr size_t kMostDigits = 15;
+  const bool isNumber = std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; });
+  if (rest.empty() || rest.size() > kMostDigits || !isNumber) return std::nullopt;
+  return TryParseInt64(rest);
+}
+
+/// The files that were set aside beside `file`, oldest first, with their numbers.
+std::map<int64_t, std::filesystem::path> KeptAside(const std::filesystem::path& file, bool withTheirLogs = false) {
+  std::map<int64_t, std::filesystem::path> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+    if (const auto number = KeptAsNumber(file, entry.path(), withTheirLogs)) kept.emplace(*number, entry.path());
+  }
+  return kept;
+}
+
+/// Moves the file and its log to "store.db.damaged-1", or to one number past the last that was ever given and is
+/// still there, so that a higher number is always the later file, and no stale log is laid over it.
 std::filesystem::path SetAside(const std::filesystem::path& file) {
-  int number = 1;
-  while (std::filesystem::exists(KeptAsName(file, number))) ++number;
-  const std::filesystem::path target = KeptAsName(file, number);
+  const auto kept = KeptAside(file, true);
+  const std::filesystem::path target = KeptAsName(file, kept.empty() ? 1 : kept.rbegin()->first + 1);
   for (const char* suffix : {"-shm", "-wal", ""}) {
     const std::string source = file.string() + suffix;
     if (std::filesystem::exists(source)) std::filesystem::rename(source, target.string() + suffix);
   }
   return target;
+}
+
+/// The library takes an empty file for a new store, but the game never leaves one behind (see `Create`): an empty
+/// file is one that has lost all it held.
+bool IsEmptyFile(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0;
+}
+
+/// Makes a new store under another name and moves it into place once its header and tables are in the file, so that
+/// a start killed halfway leaves no empty one.
+void Create(const std::filesystem::path& file) {
+  const std::filesystem::path draft = file.string() + ".new";
+  std::error_code error;
+  for (const char* suffix : {"-shm", "-wal", ""}) std::filesystem::remove(draft.string() + suffix, error);
+  {
+    Database created(draft);
+    created.Run(kEntriesTable);
+    created.Run(kSalvagedTable);
+  }  // Closing it folds its log into it.
+  std::filesystem::rename(draft, file);
+}
+
+/// Runs one of the ways of reading a damaged file. Whatever stops it, running out of memory among it, means that it
+/// can read no more, and what it and the other ways read before goes on.
+void ReadAsFarAsItGoes(const std::filesystem::path& keptAs, const std::function<void()>& read) {
+  try {
+    read();
+  } catch (const DatabaseError&) {
+    // The library does not open the file at all; its pages are read without it.
+  } catch (const std::exception& error) {
+    Console::Warning("Reading {} stopped: {}. What was read before it goes on.", keptAs.string(), error.what());
+  }
 }
 
 }  // namespace
@@ -69,7 +132,7 @@ std::optional<std::string> KeyValueStore::Open(const std::filesystem::path& data
   try {
     folder = dataFolder;
     ReadOrSetAside();
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
     Close();
     return fmt::format("Cannot open the saved game in {}: {}.", dataFolder.string(), error.what());
   }
@@ -88,29 +151,30 @@ void KeyValueStore::ReadOrSetAside() {
     SalvageFrom(keptAs, fmt::format("The saved game is damaged ({})", error.what()));
     return;
   }
-  if (const std::optional<std::filesystem::path> keptAs = UnfinishedSalvage()) {
+  // Until one holds entries: an unfinished salvage that read nothing may be the newer of two.
+  while (const std::optional<std::filesystem::path> keptAs = UnfinishedSalvage()) {
     SalvageFrom(*keptAs, "An earlier start could not finish reading the damaged saved game");
   }
 }
 
 // A fresh store beside a kept-aside one that it never took rows from is what a salvage leaves that failed half-way,
-// on a full disk or a kill. A store that holds entries was salvaged by an older build, or has been played since.
+// on a full disk or a kill. A store that holds entries was salvaged by an older build, or has been played since. Of
+// the files that it never took, the newest counts, whichever numbers before it are gone.
 std::optional<std::filesystem::path> KeyValueStore::UnfinishedSalvage() {
   if (!values.empty()) return std::nullopt;
-  const std::filesystem::path file = folder / kStoreFileName;
-  std::optional<std::filesystem::path> newest;
-  for (int number = 1; std::filesystem::exists(KeptAsName(file, number)); ++number) newest = KeptAsName(file, number);
-  if (!newest) return std::nullopt;
-  const std::string name = newest->filename().string();
-  if (!database->Query("SELECT 1 FROM salvaged WHERE file = ?", {name}).empty()) return std::nullopt;
-  return newest;
+  const auto kept = KeptAside(folder / kStoreFileName);
+  for (auto newest = kept.rbegin(); newest != kept.rend(); ++newest) {
+    const std::string name = newest->second.filename().string();
+    if (database->Query("SELECT 1 FROM salvaged WHERE file = ?", {name}).empty()) return newest->second;
+  }
+  return std::nullopt;
 }
 
 void KeyValueStore::SalvageFrom(const std::filesystem::path& keptAs, const std::string& why) {
   std::vector<std::string> lost;
   Readable readable = ReadWhatIsLeft(keptAs, lost);
   try {
-    Restore(std::move(readable), keptAs);
+    Restore(std::move(readable), std::move(lost), keptAs);
   } catch (const DatabaseError& error) {
     // The kept-aside file still holds it all, and the next start reads it again.
     values.clear();
@@ -119,7 +183,6 @@ void KeyValueStore::SalvageFrom(const std::filesystem::path& keptAs, const std::
                                     error.what(), keptAs.filename().string()),
                         false, error.full);
   }
-  salvage->lost = std::move(lost);
   TellWhatWasRead(keptAs, why);
 }
 
@@ -147,7 +210,7 @@ KeyValueStore::Readable KeyValueStore::ReadWhatIsLeft(const std::filesystem::pat
     }
   };
 
-  try {
+  ReadAsFarAsItGoes(keptAs, [&] {
     Database file(keptAs, Database::Access::ReadOnly);
     for (const char* order : {"ASC", "DESC"}) {
       const std::string scan =
@@ -157,45 +220,75 @@ KeyValueStore::Readable KeyValueStore::ReadWhatIsLeft(const std::filesystem::pat
              Found{.value = std::move(row[1]), .age = kLibraryAge, .rowid = TryParseInt64(row[2]).value_or(0)});
       }
     }
-  } catch (const DatabaseError&) {
-    // Not even opened: the pages say what is left.
-  }
+  });
 
-  PageScan scan = ScanPages(keptAs);
-  for (ScannedRow& row : scan.rows) {
-    keep(std::move(row.key), Found{.value = std::move(row.value), .age = row.age, .rowid = row.rowid});
-  }
-  for (std::string& key : scan.cut) {
-    if (!readable.contains(key) && std::ranges::count(lost, key) == 0) lost.push_back(std::move(key));
-  }
+  ReadAsFarAsItGoes(keptAs, [&] {
+    PageScan scan = ScanPages(keptAs);
+    for (ScannedRow& row : scan.rows) {
+      keep(std::move(row.key), Found{.value = std::move(row.value), .age = row.age, .rowid = row.rowid});
+    }
+    for (std::string& key : scan.cut) {
+      if (!readable.contains(key) && std::ranges::count(lost, key) == 0) lost.push_back(std::move(key));
+    }
+  });
   return readable;
 }
 
-// The rows and the note that they were taken are committed together: a salvage that fails leaves no trace but the
-// kept-aside file, which the next start finds untaken.
-void KeyValueStore::Restore(Readable readable, const std::filesystem::path& keptAs) {
-  salvage = Salvage{};
+// The rows, the note that they were taken and what the player is to be told are committed together: a salvage that
+// fails leaves no trace but the kept-aside file, which the next start finds untaken, and one that is killed before the
+// player has seen its notice tells it at the next start.
+void KeyValueStore::Restore(Readable readable, std::vector<std::string> lost, const std::filesystem::path& keptAs) {
+  salvage = Salvage{.lost = std::move(lost)};
   for (auto& [key, found] : readable) {
     salvage->entries.push_back(key);
     SetText(key, std::move(found.value));
   }
+  const std::string file = keptAs.filename().string();
   database->Transaction([&] {
     WriteChanges();
-    database->Run("INSERT OR IGNORE INTO salvaged VALUES (?)", {keptAs.filename().string()});
+    database->Run("INSERT OR IGNORE INTO salvaged VALUES (?)", {file});
+    database->Run("DELETE FROM untold_salvage");  // A notice not yet seen gives way to the newer one.
+    database->Run("INSERT INTO untold_salvage VALUES (?, ?, ?)",
+                  {file, json::Stringify(salvage->entries), json::Stringify(salvage->lost)});
   });
   changedKeys.clear();
 }
 
+void KeyValueStore::RecallUntoldSalvage() {
+  const std::vector<Database::Row> untold = database->Query("SELECT entries, lost FROM untold_salvage");
+  if (untold.empty()) return;
+  // Lists that no longer read still leave the player to be told that the save was damaged.
+  const auto keys = [](const std::string& text) {
+    return json::TryParse<std::vector<std::string>>(text).value_or(std::vector<std::string>{});
+  };
+  salvage = Salvage{.entries = keys(untold[0][0]), .lost = keys(untold[0][1])};
+}
+
+void KeyValueStore::SalvageTold() {
+  if (!database) return;
+  try {
+    database->Run("DELETE FROM untold_salvage");
+  } catch (const DatabaseError& error) {
+    Console::Warning("The notice of the damaged save comes again at the next start: {}.", error.what());
+  }
+}
+
 void KeyValueStore::Read() {
-  database = std::make_unique<Database>(folder / kStoreFileName);
+  const std::filesystem::path file = folder / kStoreFileName;
+  if (IsEmptyFile(file)) throw DatabaseError("the file is empty", true);
+  // The library would lay a log that lost its file over a finished new one; one made in place ignores it.
+  if (!std::filesystem::exists(file) && !std::filesystem::exists(file.string() + "-wal")) Create(file);
+  database = std::make_unique<Database>(file);
   database->Verify();
   // A write, so that a read-only file is found out now and not after an evening's play.
   database->Transaction([this] {
-    database->Run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    database->Run(kEntriesTable);
     database->Run(kSalvagedTable);
+    database->Run(kUntoldSalvageTable);
     database->Run("PRAGMA user_version = 1");
   });
   for (Database::Row& row : database->Query("SELECT key, value FROM entries")) values[row[0]] = std::move(row[1]);
+  RecallUntoldSalvage();
   FoldLogElsewhere();
 }
 

@@ -48,8 +48,11 @@ class KeyValueStore {
     bool diskFull = false;
   };
 
-  /// Set if the file was damaged when it was opened; the damaged file is then kept aside as it was.
+  /// Set if the file was damaged when it was opened, or an earlier start's salvage is not yet told to the player;
+  /// the damaged file is kept aside as it was.
   const std::optional<Salvage>& Salvaged() const { return salvage; }
+  /// The player has seen what Salvaged() holds: later starts no longer tell it.
+  void SalvageTold();
 
   bool Has(std::string_view key) const;
   /// Empty for a missing key.
@@ -79,7 +82,8 @@ class KeyValueStore {
   void SalvageFrom(const std::filesystem::path& keptAs, const std::string& why);
   void TellWhatWasRead(const std::filesystem::path& keptAs, const std::string& why) const;
   static Readable ReadWhatIsLeft(const std::filesystem::path& keptAs, std::vector<std::string>& lost);
-  void Restore(Readable readable, const std::filesystem::path& keptAs);
+  void Restore(Readable readable, std::vector<std::string> lost, const std::filesystem::path& keptAs);
+  void RecallUntoldSalvage();
   void Compose(std::string_view key);
   void DropComposer(std::string_view key);
   void WriteChanges();

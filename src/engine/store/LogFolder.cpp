@@ -13,12 +13,19 @@ LogFolder::~LogFolder() {
 bool LogFolder::Possible() { return sqlite3_threadsafe() != 0; }
 
 void LogFolder::Committed(int pagesInLog) {
-  if (pagesInLog < kFoldAfterPages) return;
+  bool wakeNow = false;
   {
     const std::lock_guard hold(mutex);
-    due = true;
+    if (!foldBy) {
+      foldBy = Clock::now() + kFoldWithin;
+      wakeNow = true;  // To wait for that moment.
+    }
+    if (pagesInLog >= kFoldAfterPages && !longLog) {
+      longLog = true;
+      wakeNow = true;
+    }
   }
-  wake.notify_one();
+  if (wakeNow) wake.notify_one();
 }
 
 std::optional<std::string> LogFolder::TakeProblem() {
@@ -28,16 +35,27 @@ std::optional<std::string> LogFolder::TakeProblem() {
 
 void LogFolder::Run(const std::stop_token& stop) {
   std::unique_lock hold(mutex);
-  while (wake.wait(hold, stop, [this] { return due; })) {
-    due = false;
+  while (WaitForAFold(hold, stop)) {
+    foldBy.reset();
+    longLog = false;
     hold.unlock();
     std::optional<std::string> failure;
     try {
-      database.FoldLog();
+      Fold();
     } catch (const DatabaseError& error) {
       failure = error.what();
     }
     hold.lock();
     if (failure) problem = std::move(failure);
   }
+}
+
+bool LogFolder::WaitForAFold(std::unique_lock<std::mutex>& hold, const std::stop_token& stop) {
+  if (!wake.wait(hold, stop, [this] { return foldBy.has_value(); })) return false;
+  wake.wait_until(hold, stop, *foldBy, [this] { return longLog; });
+  return !stop.stop_requested();
+}
+
+void LogFolder::Fold() {
+  if (database.FoldLog()) database.RestartLog();
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -65,29 +66,44 @@ std::optional<size_t> HeaderPageSize(std::string_view file) {
 }
 
 /// The store's pages as its last commit left them: the file's, with the newest committed copy from the log over each.
+/// Only pages that the file or the log holds are known, whatever number a frame or a pointer names.
 class Pages {
  public:
   Pages(std::string_view file, std::string_view log, size_t pageSize, size_t reserved)
       : pageSize(pageSize), usable(pageSize - reserved) {
-    count = (file.size() + pageSize - 1) / pageSize;
-    images.resize(count);
-    for (size_t number = 1; number <= count; ++number) {
-      images[number - 1] = file.substr((number - 1) * pageSize, pageSize);
-    }
+    for (size_t at = 0; at < file.size(); at += pageSize) inFile.push_back(file.substr(at, pageSize));
     LayLog(log);
     MarkFreeList();
   }
 
-  size_t Count() const { return count; }
-  size_t Usable() const { return usable; }
-  /// What is left of the page: shorter than a page where the file is cut, empty past its end.
-  std::string_view Page(size_t number) const {
-    return number >= 1 && number <= count ? images[number - 1] : std::string_view();
+  /// The numbers of the pages that the file or the log holds, in order.
+  std::vector<size_t> Numbers() const {
+    std::vector<size_t> numbers;
+    numbers.reserve(inFile.size() + logged.size());
+    for (size_t number = 1; number <= inFile.size(); ++number) numbers.push_back(number);
+    for (auto beyond = logged.upper_bound(inFile.size()); beyond != logged.end(); ++beyond) {
+      numbers.push_back(beyond->first);
+    }
+    return numbers;
   }
-  int Age(size_t number) const { return ages.contains(number) ? ages.at(number) : 0; }
+  size_t Usable() const { return usable; }
+  /// What is left of the page: shorter than a page where the file is cut, empty where neither file nor log has it.
+  std::string_view Page(size_t number) const {
+    if (const auto found = logged.find(number); found != logged.end()) return found->second.bytes;
+    return number >= 1 && number <= inFile.size() ? inFile[number - 1] : std::string_view();
+  }
+  int Age(size_t number) const {
+    const auto found = logged.find(number);
+    return found == logged.end() ? 0 : found->second.age;
+  }
   bool IsFree(size_t number) const { return free.contains(number); }
 
  private:
+  struct Image {
+    std::string_view bytes;
+    int age = 0;
+  };
+
   void LayLog(std::string_view log) {
     if (log.size() < kLogHeaderSize || (Read32(log, 0) & ~1u) != kLogMagic || Read32(log, 8) != pageSize) return;
     const bool bigEndian = (Read32(log, 0) & 1) != 0;
@@ -108,19 +124,11 @@ class Pages {
       const uint32_t pagesAfterCommit = Read32(header, 4);
       if (pagesAfterCommit == 0) continue;
       ++frame;
-      for (const auto& [number, image] : uncommitted) Lay(number, image, frame);
+      for (const auto& [number, image] : uncommitted) {
+        if (number != 0) logged[number] = Image{.bytes = image, .age = frame};
+      }
       uncommitted.clear();
     }
-  }
-
-  void Lay(size_t number, std::string_view image, int age) {
-    if (number == 0) return;
-    if (number > count) {
-      count = number;
-      images.resize(count);
-    }
-    images[number - 1] = image;
-    ages[number] = age;
   }
 
   /// The library's own checksum of the log: two running sums over pairs of 32-bit words.
@@ -145,22 +153,26 @@ class Pages {
       if (page.size() < 8) return;
       free.insert(trunk);
       const size_t leaves = Read32(page, 4);
-      for (size_t leaf = 0; leaf < leaves && 8 + leaf * 4 + 4 <= page.size(); ++leaf)
-        free.insert(Read32(page, 8 + leaf * 4));
+      for (size_t leaf = 0; leaf < leaves && 8 + leaf * 4 + 4 <= page.size(); ++leaf) {
+        const size_t number = Read32(page, 8 + leaf * 4);
+        if (!Page(number).empty()) free.insert(number);
+      }
       trunk = Read32(page, 0);
     }
   }
 
   size_t pageSize;
   size_t usable;
-  size_t count = 0;
-  std::vector<std::string_view> images;
-  std::map<size_t, int> ages;
+  std::vector<std::string_view> inFile;
+  std::map<size_t, Image> logged;
   std::set<size_t> free;
 };
 
-/// The bytes of a cell's payload, with what lies on its overflow pages; nothing if any of them is missing.
-std::optional<std::string> ReadPayload(const Pages& pages, std::string_view page, size_t at, uint64_t size) {
+/// The bytes of a cell's payload, with what lies on its overflow pages; nothing if any of them is missing, or if the
+/// payload is longer than the `budget` of bytes still to be read, which it then takes from.
+std::optional<std::string> ReadPayload(const Pages& pages, std::string_view page, size_t at, uint64_t size,
+                                       size_t& budget) {
+  if (size > budget) return std::nullopt;
   const size_t usable = pages.Usable();
   const size_t most = usable - 35;
   size_t local = size;
@@ -173,15 +185,16 @@ std::optional<std::string> ReadPayload(const Pages& pages, std::string_view page
 
   std::string payload(page.substr(at, local));
   std::set<size_t> visited;
-  for (size_t next = local < size ? Read32(page, at + local) : 0; payload.size() < size;) {
+  bool whole = true;
+  for (size_t next = local < size ? Read32(page, at + local) : 0; whole && payload.size() < size;) {
     const std::string_view overflow = pages.Page(next);
-    if (next == 0 || overflow.size() < 4 || !visited.insert(next).second) return std::nullopt;
     const size_t wanted = std::min<size_t>(size - payload.size(), usable - 4);
-    if (overflow.size() < 4 + wanted) return std::nullopt;
-    payload.append(overflow.substr(4, wanted));
-    next = Read32(overflow, 0);
+    whole = overflow.size() >= 4 + wanted && visited.insert(next).second;
+    if (whole) payload.append(overflow.substr(4, wanted));
+    if (whole) next = Read32(overflow, 0);
   }
-  return payload;
+  budget -= payload.size();
+  return whole ? std::optional(std::move(payload)) : std::nullopt;
 }
 
 /// The serial types of a record's columns, and where its values begin.
@@ -221,9 +234,11 @@ std::optional<std::string> KeyOfCut(std::string_view page, size_t at) {
   return std::string(page.substr(at + header->valuesAt, length));
 }
 
+/// Reads the rows of the pages that look like leaves of a table. However the cells point into one another, it copies
+/// no more than `budget` bytes of payload in all.
 class LeafReader {
  public:
-  LeafReader(const Pages& pages, PageScan& scan) : pages(pages), scan(scan) {}
+  LeafReader(const Pages& pages, PageScan& scan, size_t budget) : pages(pages), scan(scan), budget(budget) {}
 
   void Read(size_t number) {
     const std::string_view page = pages.Page(number);
@@ -232,9 +247,12 @@ class LeafReader {
     const size_t cells = Read16(page, start + 3);
     const size_t pointersEnd = start + kLeafHeaderSize + cells * 2;
     if (pointersEnd > std::min(page.size(), pages.Usable())) return;
+    std::vector<bool> read(pages.Usable());
     for (size_t cell = 0; cell < cells; ++cell) {
       const size_t at = Read16(page, start + kLeafHeaderSize + cell * 2);
-      if (at >= pointersEnd && at < pages.Usable()) ReadCell(page, at, pages.Age(number));
+      if (at < pointersEnd || at >= pages.Usable() || read[at]) continue;  // Two pointers to one cell name one row.
+      read[at] = true;
+      ReadCell(page, at, pages.Age(number));
     }
   }
 
@@ -243,7 +261,7 @@ class LeafReader {
     const std::optional<uint64_t> size = ReadVarint(page, at);
     const std::optional<uint64_t> rowid = ReadVarint(page, at);
     if (!size || !rowid) return;
-    const std::optional<std::string> payload = ReadPayload(pages, page, at, *size);
+    const std::optional<std::string> payload = ReadPayload(pages, page, at, *size, budget);
     if (!payload) {
       if (std::optional<std::string> key = KeyOfCut(page, at)) scan.cut.push_back(std::move(*key));
       return;
@@ -261,33 +279,24 @@ class LeafReader {
 
   const Pages& pages;
   PageScan& scan;
+  size_t budget;
 };
 
+/// A sound store holds each byte of its rows once, in the file or in the log.
 PageScan ScanWith(std::string_view file, std::string_view log, size_t pageSize, size_t reserved) {
   const Pages pages(file, log, pageSize, reserved);
   PageScan scan;
-  LeafReader reader(pages, scan);
-  for (size_t number = 1; number <= pages.Count(); ++number) {
+  LeafReader reader(pages, scan, file.size() + log.size());
+  for (const size_t number : pages.Numbers()) {
     if (!pages.IsFree(number)) reader.Read(number);
   }
   return scan;
 }
 
-}  // namespace
+using PageSizes = std::vector<std::pair<size_t, size_t>>;  // With the bytes that each page keeps aside.
 
-PageScan ScanPages(const std::filesystem::path& file) {
-  const std::string bytes = ReadWhole(file);
-  const std::string log = ReadWhole(file.string() + "-wal");
-
-  // The header's own word is tried first, then every size the library allows.
-  std::vector<std::pair<size_t, size_t>> guesses;
-  if (const std::optional<size_t> named = HeaderPageSize(bytes)) {
-    const auto reserved = static_cast<uint8_t>(bytes[kReservedAt]);
-    if (reserved < *named - 480) guesses.emplace_back(*named, reserved);
-  }
-  if (log.size() >= kLogHeaderSize && IsPageSize(Read32(log, 8))) guesses.emplace_back(Read32(log, 8), 0);
-  for (const size_t size : kPageSizes) guesses.emplace_back(size, 0);
-
+/// The scan of the guess that reads the most rows; nothing if there is no guess.
+std::optional<PageScan> MostRows(std::string_view bytes, std::string_view log, const PageSizes& guesses) {
   std::optional<PageScan> best;
   std::set<std::pair<size_t, size_t>> tried;
   for (const auto& [size, reserved] : guesses) {
@@ -295,5 +304,52 @@ PageScan ScanPages(const std::filesystem::path& file) {
     PageScan scan = ScanWith(bytes, log, size, reserved);
     if (!best || scan.rows.size() > best->rows.size()) best = std::move(scan);
   }
-  return std::move(*best);
+  return best;
+}
+
+// The size that the header or the log names is taken wherever it reads a row: another that reads more may do so as it
+// misses the free list or the log's commits, and with them which copies are gone. Only where neither names a size
+// that reads is every size the library allows tried.
+PageScan ScanAtLikeliestPageSize(std::string_view bytes, std::string_view log) {
+  PageSizes named;
+  if (const std::optional<size_t> size = HeaderPageSize(bytes)) {
+    const auto reserved = static_cast<uint8_t>(bytes[kReservedAt]);
+    if (reserved < *size - 480) named.emplace_back(*size, reserved);
+  }
+  if (log.size() >= kLogHeaderSize && (Read32(log, 0) & ~1u) == kLogMagic && IsPageSize(Read32(log, 8))) {
+    named.emplace_back(Read32(log, 8), 0);
+  }
+  if (std::optional<PageScan> scan = MostRows(bytes, log, named); scan && !scan->rows.empty()) return std::move(*scan);
+
+  PageSizes every = named;
+  for (const size_t size : kPageSizes) every.emplace_back(size, 0);
+  return std::move(*MostRows(bytes, log, every));
+}
+
+/// Out of memory, most likely. What a part of a scan found is not given back, as it could take an older copy of a row
+/// for the newest.
+std::runtime_error Unreadable(const std::exception& error) {
+  return std::runtime_error(std::string("its pages could not be read: ") + error.what());
+}
+
+}  // namespace
+
+PageScan ScanPages(std::string_view file, std::string_view log) {
+  try {
+    return ScanAtLikeliestPageSize(file, log);
+  } catch (const std::exception& error) {
+    throw Unreadable(error);
+  }
+}
+
+PageScan ScanPages(const std::filesystem::path& file) {
+  std::string bytes;
+  std::string log;
+  try {
+    bytes = ReadWhole(file);
+    log = ReadWhole(file.string() + "-wal");
+  } catch (const std::exception& error) {
+    throw Unreadable(error);
+  }
+  return ScanPages(bytes, log);
 }

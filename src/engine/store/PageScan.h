@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// A row of two texts, as the store keeps its entries, found on a page that looks like a leaf of a table.
@@ -25,5 +26,11 @@ struct PageScan {
 
 /// Scans `file` and its "-wal" log without trusting the header or the schema: the page size is tried until the pages
 /// read, pages on the free list (where the header still names it) are left out, and so are log frames that a commit
-/// does not close. A row whose value is cut is never returned as if it were whole.
+/// does not close. A row whose value is cut is never returned as if it were whole. Whatever the pages say, the scan
+/// knows no page that the file and the log do not hold, reads each cell of a page once and copies no more than they
+/// hold; where even so it fails (memory runs out), it throws `std::runtime_error` and nothing else, and nothing more
+/// could be read.
 PageScan ScanPages(const std::filesystem::path& file);
+
+/// The same, of a file's and its log's bytes.
+PageScan ScanPages(std::string_view file, std::string_view log);

@@ -1,11 +1,13 @@
 #include "engine/store/KeyValueStore.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <map>
 #include <random>
 #include <thread>
@@ -137,10 +139,16 @@ TEST_F(KeyValueStoreTest, WhatReadsOfADamagedFileGoesOnInAFreshOne) {
   EXPECT_EQ(store.Salvaged()->entries, (std::vector<std::string>{"save", "settings", "snapshot"}));
   EXPECT_TRUE(folder.Read("store.db.damaged-1") == bytes);
   EXPECT_THAT(log.text, HasSubstr("3 of its entries"));
-  store.Close();
+  // Until the player has seen it, each start tells it again.
+  store.SetText("settings", "{\"music\": 0}");
+  Reopen();
+  ASSERT_TRUE(store.Salvaged());
+  EXPECT_EQ(store.Salvaged()->entries, (std::vector<std::string>{"save", "settings", "snapshot"}));
+  store.SalvageTold();
   Reopen();
   EXPECT_FALSE(store.Salvaged());
-  for (const auto& [key, value] : entries) EXPECT_TRUE(store.GetText(key) == value) << key;
+  EXPECT_EQ(store.GetText("settings"), "{\"music\": 0}");
+  EXPECT_TRUE(store.GetText("save") == entries.at("save"));
 }
 
 TEST_F(KeyValueStoreTest, AKeptAsideStoreThatWasNeverReadIsReadAtTheNextStart) {
@@ -158,6 +166,7 @@ TEST_F(KeyValueStoreTest, AKeptAsideStoreThatWasNeverReadIsReadAtTheNextStart) {
   EXPECT_EQ(store.Salvaged()->entries, (std::vector<std::string>{"save", "settings"}));
   EXPECT_THAT(log.warnings, HasSubstr("An earlier start could not finish reading the damaged saved game"));
   EXPECT_TRUE(folder.Read("store.db.damaged-1") == bytes);
+  store.SalvageTold();
   Reopen();
   EXPECT_FALSE(store.Salvaged());
   EXPECT_EQ(store.GetText("settings"), "{}");
@@ -169,6 +178,104 @@ TEST_F(KeyValueStoreTest, AKeptAsideStoreThatWasNeverReadIsReadAtTheNextStart) {
   Reopen();
   EXPECT_FALSE(store.Salvaged());
   EXPECT_EQ(store.GetText("settings"), "{\"music\": 0}");
+}
+
+TEST_F(KeyValueStoreTest, AnIndexThatDisagreesWithItsTableIsFoundAndADeletedKeyStaysDeleted) {
+  constexpr int kPageSize = 4096;
+  constexpr int kKeyIndexPage = 3;  // After the schema and the table.
+  store.SetText("save", std::string(30000, 's'));
+  store.SetText("battle", "{}");
+  store.Close();
+  // A flipped bit in the index's copy of the key: a look-up by the key no longer finds its row.
+  std::string bytes = folder.Read("store.db");
+  const size_t at = bytes.find("battle", (kKeyIndexPage - 1) * kPageSize);
+  ASSERT_LT(at, size_t{kKeyIndexPage * kPageSize});
+  bytes[at + 5] ^= 0x01;
+  folder.Write("store.db", bytes);
+
+  Reopen();
+  ASSERT_TRUE(store.Salvaged());
+  EXPECT_EQ(store.Salvaged()->entries, (std::vector<std::string>{"battle", "save"}));
+  EXPECT_THAT(log.warnings, HasSubstr("missing from index"));
+  store.Delete("battle");
+  Reopen();
+  EXPECT_FALSE(store.Has("battle"));
+  EXPECT_EQ(store.GetText("save"), std::string(30000, 's'));
+}
+
+TEST_F(KeyValueStoreTest, AnEmptyFileIsToldAsDamage) {
+  store.Close();
+  folder.Write("store.db", "");
+  Reopen();
+  ASSERT_TRUE(store.Salvaged());
+  EXPECT_EQ(store.Salvaged()->entries, std::vector<std::string>{});
+  EXPECT_THAT(log.text, HasSubstr("The saved game is damaged (the file is empty). It is kept as"));
+  EXPECT_THAT(log.text, HasSubstr("nothing in it could be read."));
+  store.SalvageTold();
+  Reopen();
+  EXPECT_FALSE(store.Salvaged());
+}
+
+TEST_F(KeyValueStoreTest, AKeptAsideFileIsFoundBeyondAGapInTheNumbers) {
+  store.SetText("save", std::string(30000, 's'));
+  store.Close();
+  std::string bytes = folder.Read("store.db");
+  bytes.replace(0, 4096, 4096, '\0');
+  // The player removed the first file that a start set aside; the second one was never read.
+  std::filesystem::remove(folder.Path() / "store.db");
+  folder.Write("store.db.damaged-2", bytes);
+  Reopen();
+  ASSERT_TRUE(store.Salvaged());
+  EXPECT_EQ(store.Salvaged()->entries, std::vector<std::string>{"save"});
+
+  // The next file set aside comes after it, not into the gap, so that the higher number is the later file.
+  store.Close();
+  folder.Write("store.db", std::string(5000, 'x'));
+  Reopen();
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "store.db.damaged-3"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.damaged-1"));
+  EXPECT_TRUE(folder.Read("store.db.damaged-2") == bytes);
+}
+
+TEST_F(KeyValueStoreTest, AReadingThatRunsOutOfMemoryEndsTheSalvageAndIsNotTriedAgain) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer's memory cannot be limited";
+#endif
+  store.Close();
+  constexpr uintmax_t kLargerThanTheLimit = uintmax_t{1} << 30;
+  std::filesystem::resize_file(folder.Write("store.db.damaged-1", ""), kLargerThanTheLimit);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Room to open the store, but not to read the file whole.
+    constexpr rlim_t kRoom = 256 << 20;
+    std::ifstream status("/proc/self/statm");
+    rlim_t pages = 0;
+    status >> pages;
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = pages * sysconf(_SC_PAGESIZE) + kRoom;
+    KeyValueStore limited;
+    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
+    const bool opened = !limited.Open(folder.Path()) && limited.Salvaged() && limited.Salvaged()->entries.empty();
+    _exit(opened ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "the start ended the game";
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  Reopen();
+  EXPECT_THAT(log.text, testing::Not(HasSubstr("An earlier start could not finish reading")));
+  store.SalvageTold();  // Its notice is told until the player has seen it, but the file is not read again.
+  Reopen();
+  EXPECT_FALSE(store.Salvaged());
+}
+
+TEST_F(KeyValueStoreTest, AFolderInPlaceOfTheFileIsNamed) {
+  store.Close();
+  std::filesystem::remove(folder.Path() / "store.db");
+  std::filesystem::create_directory(folder.Path() / "store.db");
+  EXPECT_THAT(store.Open(folder.Path()), Optional(HasSubstr("store.db is a folder, not a file")));
 }
 
 TEST_F(KeyValueStoreTest, WhatIsLostIsNamedAndLoggedAsAnError) {
@@ -184,6 +291,9 @@ TEST_F(KeyValueStoreTest, WhatIsLostIsNamedAndLoggedAsAnError) {
   EXPECT_EQ(store.Salvaged()->lost, std::vector<std::string>{"save"});
   EXPECT_THAT(log.text, HasSubstr("1 of its entries could be read and go on, but not save."));
   EXPECT_EQ(log.warnings, "");
+  Reopen();  // What is lost is told again, as long as the player has not seen it.
+  ASSERT_TRUE(store.Salvaged());
+  EXPECT_EQ(store.Salvaged()->lost, std::vector<std::string>{"save"});
 }
 
 TEST_F(KeyValueStoreTest, RefusesAFolderThatIsTakenOrUnwritable) {

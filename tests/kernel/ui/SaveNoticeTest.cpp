@@ -58,7 +58,9 @@ TEST_F(SaveNoticeTest, TheQuestionLetsThePlayerQuitAnyway) {
   EXPECT_TRUE(IsQuitting());
 }
 
-TEST_F(SaveNoticeTest, WhatReadsOfADamagedStoreGoesOnAndThePlayerIsToldOnce) {
+// The notice is kept with the salvage, so that a game that ends before the player has answered it, killed or closed,
+// tells it again at the next start; once answered, it is not told again.
+TEST_F(SaveNoticeTest, WhatReadsOfADamagedStoreGoesOnAndThePlayerIsToldUntilTheyHaveSeenIt) {
   constexpr int kPageSize = 4096;
   constexpr int kKeyIndexPage = 3;
   const int gems = UserItemData_Utility::GetItemCount("Gem") + 777;
@@ -67,6 +69,9 @@ TEST_F(SaveNoticeTest, WhatReadsOfADamagedStoreGoesOnAndThePlayerIsToldOnce) {
   std::string bytes = dataFolder.Read("store.db");
   bytes.replace((kKeyIndexPage - 1) * kPageSize, kPageSize, kPageSize, '\x5a');
   dataFolder.Write("store.db", bytes);
+  Relaunch();
+  engine.reset();  // Before the notice is answered.
+  ASSERT_TRUE(std::filesystem::exists(dataFolder.Path() / "store.db.damaged-1"));
 
   Relaunch();
   Wait(0.2);
@@ -76,6 +81,12 @@ TEST_F(SaveNoticeTest, WhatReadsOfADamagedStoreGoesOnAndThePlayerIsToldOnce) {
   Drive("tap DialogUI.m_window.m_OKBtn");
   Wait(0.5);
   EXPECT_FALSE(IsShown("DialogUI"));
+
+  engine.reset();
+  Relaunch();
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("DialogUI"));
+  EXPECT_EQ(UserItemData_Utility::GetItemCount("Gem"), gems);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ecs/game/EcsGameManager.h"
 #include "ecs/game/GameCore.h"
 #include "engine/core/Text.h"
+#include "engine/input/Screen.h"
 #include "kernel/ui/UIModule.h"
 #include "lobby/tutorials/lobby/GuideRecipes.h"
 #include "lobby/tutorials/lobby/LobbyGuideSystem.h"
@@ -17,21 +18,26 @@
 #include "playerdata/stages/StageProgress.h"
 #include "playerdata/stages/StageRewards.h"
 #include "tests/support/GameTest.h"
+#include "toolkit/TextField.h"
 #include "ui/screens/events/EventScreens.h"
 #include "ui/screens/events/holiday/HolidayLottery.h"
 #include "ui/screens/events/holiday/HolidayScreen.h"
 #include "ui/screens/heroes/hero/HeroDetailUI.h"
+#include "ui/screens/heroes/hero/ShowGetNewHeroUI.h"
 #include "ui/screens/heroes/hub/HeroUI.h"
 #include "ui/screens/lobby/home/BottomUI.h"
 #include "ui/screens/lobby/home/CoverUI.h"
+#include "ui/screens/profile/castle/CastleDetailUI.h"
 #include "ui/screens/shop/ShopUI.h"
 #include "views/UI_BottomTabBtn.h"
+#include "views/UI_CastleDetailUI.h"
 #include "views/UI_CoverMidFunCom.h"
 #include "views/UI_CoverUI.h"
 #include "views/UI_GuideUI.h"
 #include "views/UI_HeroDGroupBt.h"
 #include "views/UI_HeroDetailUI.h"
 #include "views/UI_HeroUI.h"
+#include "views/UI_ShowGetNewHeroUI.h"
 
 namespace {
 
@@ -445,6 +451,55 @@ TEST_F(LobbyGuideTest, EveryPageGuidePointsAgainAtItsTabWhenTheDaySendsThePlayer
       EXPECT_NE(UIModule::Instance()->GetNowTopUIName(), "CoverUI");
     } else {
       EXPECT_NE(Guides()->nowGuiDance, test.key) << "the guide waits hidden at step " << Guides()->nowStep;
+    }
+    Relaunch();
+  }
+}
+
+// A lesson's rim and tip lie on the screen and clear of what the lesson explains: the rim takes each part in whole or
+// leaves it out, and the tip hides none of it.
+TEST_F(LobbyGuideTest, ALessonsRimAndTipLieClearOfWhatItExplains) {
+  struct Case {
+    std::string_view key;
+    std::string_view grant;
+    std::string_view script;  ///< From the lobby to the step.
+    std::function<std::vector<Rect>()> parts;
+  };
+  const auto letters = [](const ui::TextField& field) { return field.GlobalPlacement().Bounds(field.TextBounds()); };
+  const Case cases[] = {
+      {"GetKing", "",
+       "follow 1\nwait 1\nfollow 1\nwait 1\nfollow 1\nwait 5\ntap 360 1100\nuntil ShowGetNewHeroUI\nwait 2",
+       [&letters] {
+         const UI_ShowGetNewHeroUI& reveal = *GetUI<ShowGetNewHeroUI>()->view;
+         return std::vector<Rect>{letters(*reveal.m_info2Text), letters(*reveal.m_continueText)};
+       }},
+      {"UpgradeWall", "CastleStone_1", "follow 2\nwait 1", [] {
+         const UI_CastleDetailUI& castle = *GetUI<CastleDetailUI>()->view;
+         return std::vector<Rect>{castle.m_castleIcon->GlobalBounds(), castle.m_hpText->GlobalBounds(),
+                                  castle.m_combat->GlobalBounds(),     castle.m_coinGain->GlobalBounds(),
+                                  castle.m_powerGain->GlobalBounds(),  castle.m_manpowerGain->GlobalBounds()};
+       }}};
+  const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.key);
+    Drive("reach 10010");
+    EndGuidesBefore(test.key);
+    if (!test.grant.empty()) Drive(fmt::format("grant {}", test.grant));
+    Drive(fmt::format("lobby\nwait 1\n{}", test.script));
+    ASSERT_TRUE(IsShown("GuideUI"));
+    const UI_GuideUI& overlay = *GetUI<GuideUI>()->view;
+    const Ptr<ui::Widget> rim = overlay.m_bg->FindChild("rim");
+    ASSERT_TRUE(rim);
+    const Rect tip = overlay.m_guideinfo->GlobalBounds();
+    ASSERT_TRUE(overlay.m_guideinfo->IsOnScreen());
+    for (const Rect& part : test.parts()) {
+      EXPECT_TRUE(tip.Intersection(part).IsEmpty()) << "the tip hides a part at y " << part.y;
+      if (!rim->IsOnScreen()) continue;
+      const Rect cut = rim->GlobalBounds().Intersection(part);
+      EXPECT_TRUE(cut.IsEmpty() || cut == part) << "the rim cuts through a part at y " << part.y;
+    }
+    if (rim->IsOnScreen()) {
+      EXPECT_EQ(rim->GlobalBounds().Intersection(screen), rim->GlobalBounds()) << "the rim runs off the screen";
     }
     Relaunch();
   }

@@ -1,10 +1,14 @@
 #include "battle/board/cells/BoardCells.h"
+#include "battle/combat/BuffUtility.h"
+#include "config/ConfigModule.h"
 #include "config/tables/text/LocalizationData.h"
+#include "ecs/components/AIComponent.h"
 #include "ecs/components/FormationComponent.h"
 #include "ecs/components/FormationUIComponent.h"
 #include "ecs/components/UnitComponent.h"
 #include "ecs/core/EcsWorld.h"
 #include "ecs/game/GameCore.h"
+#include "kernel/ui/UIModule.h"
 #include "lobby/tutorials/battle/GuidedBattle.h"
 #include "lobby/tutorials/overlay/GuideUI.h"
 #include "playerdata/features/FeatureGates.h"
@@ -36,18 +40,53 @@ TEST_F(TutorialLevelTest, TheThirdLessonEndsWithItsFirstWaveAndGivesThePauseBack
   Drive("tap InGameTopUI.m_StopBtn\nuntil GamePausedUI 1");
 }
 
-// It waits for a tap, which it asks for in every language.
+// It hands out a Might Gear and has it placed below the Archer, whose heroes it must then strengthen.
+TEST_F(TutorialLevelTest, TheThirdLessonsGearStrengthensTheArcherAboveIt) {
+  constexpr int kArchersCell = 15;
+  StartWith("10003", "10003", {"60001"});
+  Drive("until GuideUI\nfollow");
+  const FormationComponent& board = *GuidedBattle::Board();
+  const PiecePtr archer = FormatioUtility::PieceOn(board, *board.gridList.at(kArchersCell));
+  ASSERT_TRUE(archer);
+  ASSERT_EQ(archer->creatID, "10003");
+  int archers = 0;
+  WaitUntil(
+      [&] {
+        for (const Ptr<EcsEntity> unit : GameCore::World()->GetEntitys<AIComponent>()) {
+          if (unit->Get<UnitComponent>()->heroId != archer->creatID) continue;
+          ++archers;
+          EXPECT_TRUE(BuffUtility::GetBuff(unit, "UnitPowerUp"));
+        }
+        return archers > 0;
+      },
+      30);
+}
+
+// It waits for a tap, and asks for it.
 TEST_F(TutorialLevelTest, TheManpowerLessonSaysHowToGoOn) {
   StartWith("10001", "10002");
   Drive("until GuideUI\nfollow 2\nfollow\nfight 3\nuntil GuideUI 5");
   EXPECT_THAT(GetUI<GuideUI>()->view->m_guideinfo->m_info->Text(), testing::HasSubstr("Tap to continue"));
+}
 
-  const LocalizationDataHandler& texts = LocalizationDataHandler::Instance();
-  const LocalizationData &lesson = *texts.Get("InGameGuideTip41_001"), &tapToGoOn = *texts.Get("Common_005");
+// The lessons that go on at a tap anywhere ask for it in every language, and still fit their bubble.
+TEST_F(TutorialLevelTest, EveryLessonThatWaitsForAnyTapSaysHowToGoOn) {
+  constexpr const char* kLessons[] = {"InGameGuideTip41_001", "InGameGuideTip4_002", "InGameGuideTip5_002",
+                                      "InGameGuideTip7_001",  "InGameGuideTip8_001", "InGameGuideTip9_001",
+                                      "InGameGuideTip9_002",  "GuideTip24_004",      "GuideTip4_006",
+                                      "GuideTip17_001",       "GuideTip17_001T",     "GuideTip21_003",
+                                      "GuideTip21_003T"};
+  const ui::TextField& bubble = *ShowUI<GuideUI>()->view->m_guideinfo->m_info;
   for (const char* language :
        {"ZH_CN", "EN", "ZH_TW", "JP", "KR", "DE", "FR", "ES", "PT", "RU", "ID", "IT", "VN", "TH", "HI", "MS"}) {
-    EXPECT_THAT(texts.GetLanguageCode(lesson, language), testing::HasSubstr(texts.GetLanguageCode(tapToGoOn, language)))
-        << language;
+    Settings().language = language;
+    UIModule::Instance()->FontLoad();
+    for (const char* lesson : kLessons) {
+      const std::string text = Lz().GetTextByParam(lesson, {"30"});
+      EXPECT_THAT(text, testing::HasSubstr(Lz().GetText("Common_005"))) << language << " " << lesson;
+      GuideUI::ShowGuideInfo(text, 400);
+      EXPECT_FALSE(bubble.Block().IsCutOff()) << language << " " << lesson;
+    }
   }
 }
 

@@ -6,9 +6,10 @@
 #include "toolkit/Image.h"
 #include "toolkit/List.h"
 #include "toolkit/Root.h"
+#include "toolkit/TextField.h"
 
-// What a pop-up draws above its shade stands on its window. A control beside the window lies over the screen behind,
-// bright among that screen's dimmed controls, and reads as one of them.
+// What a pop-up draws above its shade stands on its window, and a control wholly so. A control beside the window, or
+// over its edge, lies over the screen behind, bright among that screen's dimmed controls, and reads as one of them.
 namespace pop_up_windows_test {
 
 class PopUpWindowsTest : public PlayerTest {
@@ -42,18 +43,31 @@ class PopUpWindowsTest : public PlayerTest {
     }
   }
 
-  /// The names of the pop-up's own widgets whose middle lies on none of its plates. Its shade, the button that
-  /// takes taps beside the window and the lines that tell how to close it belong beside the window.
+  /// The points of a widget that must lie on the window: the middle of what only shows, and every corner of a
+  /// control, which half over the screen behind reads as one of that screen's.
+  static std::vector<Vec2> PointsOnTheWindow(const ui::Widget& widget) {
+    const Rect bounds = widget.GlobalBounds();
+    if (!As<const ui::Button>(&widget)) return {bounds.Center()};
+    const Vec2 inset(1);
+    return {bounds.Min() + inset, Vec2(bounds.Max().x - 1, bounds.y + 1), Vec2(bounds.x + 1, bounds.Max().y - 1),
+            bounds.Max() - inset};
+  }
+
+  /// The names of the pop-up's own widgets that lie beside its plates. Its shade, the button that takes taps beside
+  /// the window and the close button and lines that tell how to close it belong beside the window.
   static std::vector<std::string> BesideTheWindow(std::string_view screen) {
     const Ptr<ui::Component> page = UIModule::Instance()->GetUI(screen)->Page();
     std::vector<Rect> plates;
     CollectPlates(*page, plates);
     std::vector<std::string> beside;
     for (const Ptr<ui::Widget> child : page->Children()) {
-      const Rect bounds = child->GlobalBounds();
-      if (!child->IsOnScreen() || bounds.IsEmpty() || child->IsCloseHint() || CoversTheScreen(*child)) continue;
-      const auto holds = [&bounds](const Rect& plate) { return plate.Contains(bounds.Center()); };
-      if (std::ranges::none_of(plates, holds)) beside.push_back(child->name.empty() ? "(unnamed)" : child->name);
+      if (!child->IsOnScreen() || child->GlobalBounds().IsEmpty() || child->IsCloseHint() || CoversTheScreen(*child))
+        continue;
+      const auto onAPlate = [&plates](Vec2 point) {
+        return std::ranges::any_of(plates, [point](const Rect& plate) { return plate.Contains(point); });
+      };
+      if (!std::ranges::all_of(PointsOnTheWindow(*child), onAPlate))
+        beside.push_back(child->name.empty() ? "(unnamed)" : child->name);
     }
     return beside;
   }
@@ -65,6 +79,16 @@ class PopUpWindowsTest : public PlayerTest {
       if (child->IsOnScreen() && child->IsCloseHint()) hints.push_back(child->GlobalBounds());
     }
     return hints;
+  }
+
+  /// The letters of the shown texts under `holder`.
+  static void CollectLetters(const ui::Component& holder, std::vector<Rect>& letters) {
+    for (const Ptr<ui::Widget> child : holder.Children()) {
+      if (!child->IsOnScreen()) continue;
+      if (const Ptr<ui::TextField> text = As<ui::TextField>(child); text && !text->Text().empty())
+        letters.push_back(text->GlobalPlacement().Bounds(text->TextBounds()));
+      if (const Ptr<ui::Component> inner = As<ui::Component>(child)) CollectLetters(*inner, letters);
+    }
   }
 
   /// The fixed buttons, such as tabs: a list's cells scroll under whatever lies over the page.
@@ -121,11 +145,37 @@ TEST_F(PopUpWindowsTest, APopUpsOwnControlsStandOnItsWindow) {
                                 {"TimeActivitySignInUI", "show TimeActivitySignInUI"},
                                 {"TimeActivityTaskUI", "show TimeActivityTaskUI"},
                                 {"TimeActivityGiftBagUI", "show TimeActivityGiftBagUI"},
+                                {"PatrolRapidUI", "show PatrolRapidUI"},
                                 {"TaskUI", "tap CoverUI.m_TaskBtn"},
                                 {"TaskUI", "tap CoverUI.m_TaskBtn\nwait 1\ntap TaskUI.m_tabList.m_t2"}});
   check("2027-01-22 10:00:00", {{"TimeActivityTwoRiskUI", "show TimeActivityTwoRiskUI"},
                                 {"TimeActivityTwoShopUI", "show TimeActivityTwoShopUI"},
                                 {"TimeActivityTwoGiftBagShopUI", "show TimeActivityTwoGiftBagShopUI"}});
+}
+
+// Over the lobby, the line that tells how to close a pop-up leaves the labels of the tabs below it clear.
+TEST_F(PopUpWindowsTest, ALobbyPopUpsCloseHintLeavesTheTabLabelsClear) {
+  SetNow(At("2026-12-23 10:00:00"));
+  Drive("reach 10030");
+  for (const Case& shown :
+       {Case{"SettingUI", "tap TopUI.m_SettingBtn"}, Case{"SetHeadUI", "show SetHeadUI"},
+        Case{"TaskUI", "tap CoverUI.m_TaskBtn"}, Case{"DailyBuffUI", "tap CoverUI.m_btn_DailyHero"},
+        Case{"EndlessUI", "tap CoverUI.m_btn_Endless"},
+        Case{"EndlessRuleUI", "tap CoverUI.m_btn_Endless\nwait 1\ntap EndlessUI.m_obj_Panel.m_btn_AwardInfo"}}) {
+    SCOPED_TRACE(shown.screen);
+    Drive(fmt::format("lobby\n{}\nwait 1", shown.reach));
+    ASSERT_TRUE(IsShown(shown.screen));
+    std::vector<Rect> hints, labels;
+    for (const Ptr<ui::Widget> child : UIModule::Instance()->GetUI(shown.screen)->Page()->Children()) {
+      const Ptr<ui::TextField> hint = As<ui::TextField>(child);
+      if (hint && hint->IsOnScreen() && hint->IsCloseHint())
+        hints.push_back(hint->GlobalPlacement().Bounds(hint->TextBounds()));
+    }
+    CollectLetters(*UIModule::Instance()->GetUI("BottomUI")->Page(), labels);
+    ASSERT_EQ(hints.size(), 1u);
+    ASSERT_FALSE(labels.empty());
+    for (const Rect& label : labels) EXPECT_TRUE(hints[0].Intersection(label).IsEmpty()) << "a label at x " << label.x;
+  }
 }
 
 // The line that tells how to close a pop-up lies on its shade, where it reads as the pop-up's own: neither on the

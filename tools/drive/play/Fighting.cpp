@@ -116,6 +116,12 @@ void PlayDuel(Driver& driver) {
   TryTap(driver, "InGameOnoMainUI.m_heroState.m_changeBtn");
 }
 
+/// The wave that stood longest in one battle.
+struct WaveLength {
+  int wave = -1;
+  double seconds = 0;
+};
+
 void Fight(Driver& driver, std::optional<int> untilWave) {
   constexpr double kGlance = 0.25;
   constexpr double kLongestWave = 600;
@@ -126,17 +132,22 @@ void Fight(Driver& driver, std::optional<int> untilWave) {
   BoardPlayer player(driver);
   int wave = -1;
   double waveStart = 0;
+  WaveLength longest;
   while (!IsResultShown() && !(untilWave && IsFighting() && wave >= *untilWave)) {
     if (!FollowOneStep(driver) && !AnswerPopUp(driver)) IsShown("InGameOnoMainUI") ? PlayDuel(driver) : player.Act();
     driver.Wait(kGlance);
 
     const int nowWave = LatestWave();
     if (std::exchange(wave, nowWave) != nowWave) waveStart = Time::RealTime();
-    if (Time::RealTime() - waveStart > kLongestWave) {
+    const double waveSeconds = Time::RealTime() - waveStart;
+    if (waveSeconds > longest.seconds) longest = {.wave = wave, .seconds = waveSeconds};
+    if (waveSeconds > kLongestWave) {
       throw DriveError(fmt::format("the battle does not get past wave {}, with {} on top ({})", wave,
                                    UIModule::Instance()->GetNowTopUIName(), WhatIsLeft()));
     }
   }
+  // Between waves the board is edited and no wave runs; what is timed is from one wave's start to the next one's.
+  driver.Print(fmt::format("longest wave: {:.0f} s (wave {})", longest.seconds, longest.wave));
 }
 
 const DriveCommand kFight("fight [WAVE]", "plays the running battle to its result, or until that wave is on",

@@ -80,9 +80,7 @@ class RuleOnoChooseHero : public DuelState {
     panel.m_n16->SetText(Lz().GetText(isFrist ? "HolidayAdventureUI_03" : "HolidayAdventureUI_13"));
     panel.m_n24->SetText(ReplaceAll(Lz().GetText("TimeActivityRiskUI_004"), "[F1]", ToText(duel.herolevel)));
 
-    DuelHeroPanel::ShowEnergyShare(*panel.m_energyBar,
-                                   static_cast<float>(duel.nowEnergy) / static_cast<float>(duel.maxEnergy));
-    panel.m_energyBar->m_energyText->SetText(fmt::format("{}/{}", duel.nowEnergy, duel.maxEnergy));
+    DuelHeroPanel::ShowEnergy(*panel.m_energyBar, duel.nowEnergy, duel.maxEnergy);
   }
 
   static void FillCard(Ptr<UI_HeroCardType3> card, const std::string& heroId, const OnoComponent& duel) {

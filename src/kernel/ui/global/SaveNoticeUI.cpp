@@ -105,7 +105,7 @@ void SaveNoticeUI::TellWhatWasKept() {
   // Once the texts are in, and after any question that start-up asks: the one dialog would take its place.
   if (text.empty() || UIModule::Instance()->IsShown(DialogUI::UIName)) return;
   toldWhatWasKept = true;
-  UI_Utility::ShowCheckDialog(text);
+  UI_Utility::ShowCheckDialog(text, [] { Store().SalvageTold(); });  // Until then, every start tells it again.
 }
 
 void SaveNoticeUI::TellWhatTheLoadLost() {

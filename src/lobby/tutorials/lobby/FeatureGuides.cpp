@@ -70,9 +70,23 @@ Next PointAtCastleButton(std::string_view tipKey) {
   return Go(3);
 }
 
+/// The wall's picture with the hit points and power below it, and no more: the row of what each level adds lies
+/// close under them.
+Box WallWithItsStats(const UI_CastleDetailUI& view) {
+  constexpr float kMargin = 8;
+  const auto bounds = [](const ui::Widget& part) {
+    const Box box = RestingBox(part);
+    return Rect{box.centre.x - box.size.x / 2, box.centre.y - box.size.y / 2, box.size.x, box.size.y};
+  };
+  const Rect area = bounds(*view.m_castleIcon)
+                        .Union(bounds(*view.m_greenHp))
+                        .Union(bounds(*view.m_hpText))
+                        .Union(bounds(*view.m_combat));
+  return {area.Center(), area.Size() + Vec2(0, 2 * kMargin)};
+}
+
 /// The castle rises only from a full wall; until then the guide shows what the wall holds, and ends.
 Next PointAtCastleRise(Call&) {
-  constexpr Vec2 kHitPointsArea{720, 220};
   constexpr float kFingerDrop = 40;
   Report("升级城堡_");
   const UI_CastleDetailUI& view = *ViewOf<CastleDetailUI>();
@@ -82,7 +96,8 @@ Next PointAtCastleRise(Call&) {
     return Go(4);
   }
   const Box hitPoints = RestingBox(*view.m_hpText);
-  GuideUI::ShowGuideUIMask(hitPoints.centre, kHitPointsArea);
+  const Box wall = WallWithItsStats(view);
+  GuideUI::ShowGuideUIMask(wall.centre, wall.size);
   GuideUI::HideGuideFinger();
   GuideUI::ShowGuideInfo(Lz().GetText("GuideTip4_006"), hitPoints.centre.y + kFingerDrop + 250);
   GuideUI::SetBgAlpha(0.25f);

@@ -112,12 +112,15 @@ Claim PrepareKingDraw() {
 
 /// The reveal is read and tapped away; nothing passes through.
 Next ExplainNewKing(Call&) {
-  constexpr float kBelowText = 100;  // The tip's middle, under the text that it speaks of.
-  const Box text = RestingBox(*ViewOf<ShowGetNewHeroUI>()->m_info2Text);
+  constexpr float kBelowText = 100;  // The tip's middle, under the lines that it speaks of.
+  const ui::TextField& skill = *ViewOf<ShowGetNewHeroUI>()->m_info2Text;
+  const Box text = RestingBox(skill);
+  // Under the lines themselves rather than their box, which reaches down to the line that tells how to close.
+  const float linesEnd = text.centre.y - text.size.y / 2 + skill.TextBounds().Max().y;
   GuideUI::ShowGuideUIMask(text.centre, 0, text.size.y);
   GuideUI::HideGuideFinger();
   GuideUI::TouchAreaContinue(1.5f);
-  GuideUI::ShowGuideInfo(Lz().GetText("GuideTip24_004"), text.centre.y + text.size.y / 2 + kBelowText);
+  GuideUI::ShowGuideInfo(Lz().GetText("GuideTip24_004"), linesEnd + kBelowText);
   GuideUI::SetBgAlpha(0);
   return Go(7);
 }

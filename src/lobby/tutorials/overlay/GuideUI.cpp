@@ -59,6 +59,8 @@ GuideUI::CutOut GuideUI::ShownCutOut() const {
 void GuideUI::ShowCutOut(const CutOut& cutOut) {
   view->m_bg->m_maskArea->SetSize(cutOut.size);
   view->m_bg->m_maskArea->SetPosition(cutOut.pos);
+  // A cut-out without room lets nothing through: a rim would only be a bar across what lies there.
+  if (const Ptr<ui::Widget> rim = view->m_bg->FindChild("rim")) rim->SetVisible(cutOut.size.x > 0 && cutOut.size.y > 0);
 }
 
 void GuideUI::PlayMaskAreaAnimation() {

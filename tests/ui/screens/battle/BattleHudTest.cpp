@@ -51,11 +51,13 @@
 #include "views/UI_InGameRestraintInfoUI.h"
 #include "views/UI_InGameTopUI.h"
 #include "views/UI_MpCdBar.h"
+#include "views/UI_OnoHeroInfoCom.h"
 #include "views/UI_PauseWaitUI.h"
 #include "views/UI_RepairWarning.h"
 #include "views/UI_RestraintInfo.h"
 #include "views/UI_SpeedInftUpBtn.h"
 #include "views/UI_SubHp.h"
+#include "views/UI_onoEnergyBar.h"
 
 namespace {
 
@@ -371,10 +373,13 @@ TEST_F(BattleHudTest, TheSuperFormTakesAFullEnergyBar) {
   view->m_heroState->m_changeBtn->FireClick();
   EXPECT_EQ(duel.star, 1);
 
-  duel.nowEnergy = duel.maxEnergy + 1;
-  Drive("wait 0.1\ntap InGameOnoMainUI.m_heroState.m_changeBtn");
+  // What is won beyond a full bar is kept for the next super form, and the count reads full.
+  duel.nowEnergy = duel.maxEnergy + 3;
+  Drive("wait 0.1");
+  EXPECT_EQ(view->m_heroState->m_energyBar->m_energyText->Text(), fmt::format("{0}/{0}", duel.maxEnergy));
+  Drive("tap InGameOnoMainUI.m_heroState.m_changeBtn");
   EXPECT_EQ(duel.star, OnoComponent::kSuperStar);
-  EXPECT_EQ(duel.nowEnergy, 1);
+  EXPECT_EQ(duel.nowEnergy, 3);
 }
 
 TEST_F(BattleHudTest, TheKingsButtonCastsAndThenCountsDown) {

@@ -30,9 +30,11 @@
 #include "ui/screens/rewards/ShowRewardListBarUI.h"
 #include "views/UI_BoxRewardInfoList.h"
 #include "views/UI_DivHeroCom.h"
+#include "views/UI_DivinatPageBtn.h"
 #include "views/UI_DivinatTabBtn.h"
 #include "views/UI_DivinationInfoUI.h"
 #include "views/UI_DivinationUI.h"
+#include "views/UI_DivnationPageCom.h"
 #include "views/UI_FunGearDetailUI.h"
 #include "views/UI_FunGearLotteryInfoUI.h"
 #include "views/UI_LotteryFunGearCardBar.h"
@@ -272,6 +274,21 @@ TEST_F(DrawScreensTest, AVideoChestsPreviewLeavesItsCountAndThePanelsTextsReadab
         {&*Hub().m_heroCom->m_lotteryInfo1, &*Hub().m_heroCom->m_lotteryInfo2});
   Drive("tap 360 400\nwait 0.3\ntap DivinationUI.m_bottomPage.m_gearBtn\nwait 5");
   check("m_funGearCom", *Hub().m_funGearCom->m_objProgressReward, {});
+}
+
+// The tag that calls a page to its ten draws stands between the draws and the row of pages, on none of their buttons.
+TEST_F(DrawScreensTest, ATenDrawTagStandsClearOfTheButtonsAroundIt) {
+  GrantRewardKeys({"KingCoupon_10"});
+  OpenDraws();
+  const ui::Widget& tag = *Hub().m_bottomPage->m_kingBtn->m_tenCom;
+  ASSERT_TRUE(tag.IsOnScreen());
+  const UI_DivnationPageCom& pages = *Hub().m_bottomPage;
+  const UI_DivHeroCom& draws = *Hub().m_heroCom;
+  const ui::Widget* const around[] = {pages.m_kingBtn,      pages.m_heroBtn,  pages.m_gearBtn,
+                                      draws.m_videoLottery, draws.m_lottery1, draws.m_lottery10};
+  for (const ui::Widget* button : around) {
+    EXPECT_TRUE(tag.GlobalBounds().Intersection(button->GlobalBounds()).IsEmpty()) << button->name;
+  }
 }
 
 TEST_F(DrawScreensTest, SplintersJoinOnlyTheRaritiesThatListAUnit) {

@@ -5,6 +5,7 @@
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/shop/FundData.h"
 #include "config/tables/tasks/TaskData.h"
+#include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/FunName.h"
 #include "config/vocabulary/UserItemType.h"
 #include "ecs/progress/GameKnowledgeData.h"
@@ -20,14 +21,18 @@
 #include "playerdata/tasks/TaskProgress.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Tables.h"
+#include "toolkit/Image.h"
+#include "toolkit/TextField.h"
 #include "ui/screens/battle/board/ShowCombieFinalUI.h"
 #include "ui/screens/lobby/buffs/DailyBuffUI.h"
 #include "ui/screens/lobby/difficulty/OptForDifficultyUI.h"
 #include "ui/screens/lobby/endless/EndlessSeasonUI.h"
+#include "ui/screens/lobby/home/CoverUI.h"
 #include "ui/screens/lobby/ranking/RankingListUI.h"
 #include "ui/screens/lobby/rewards/ResFlyEffectUI.h"
 #include "ui/screens/profile/announcements/UnlockNewBtnUI.h"
 #include "views/UI_BuffInfoPanel.h"
+#include "views/UI_CoverUI.h"
 #include "views/UI_DailyBuffItem.h"
 #include "views/UI_DailyBuffItemPanel.h"
 #include "views/UI_DailyBuffItemSkill.h"
@@ -36,6 +41,8 @@
 #include "views/UI_OptForDifficultyUI.h"
 #include "views/UI_RankingListUI.h"
 #include "views/UI_UnlockNewBtnUI.h"
+#include "views/UI_btnDifficulty.h"
+#include "views/UI_btn_Endless.h"
 
 namespace {
 
@@ -209,6 +216,14 @@ TEST_F(LobbyScreensTest, RivalsAreMadeOnceAndAdvanceOncePerInterval) {
   EXPECT_TRUE(advancesAt(1000));
   EXPECT_FALSE(advancesAt(1599));
   EXPECT_TRUE(advancesAt(1600));
+
+  // A stage reached later takes as long as a battle, like the first one and the player's.
+  PatchRows<GameRuleDataHandler>(R"([{"Setting": "DifficultyLevelRankTime", "F1": 180, "F2": 420}])");
+  for (int interval = 0; interval < 20; ++interval) SetRanKingListOpenTimeData(2000.0f + 600.0f * interval);
+  for (const FakeData& rival : GetRandomFakeDatas(100)) {
+    EXPECT_GE(rival.ordinaryData.timeDate, 180) << rival.name;
+    EXPECT_LE(rival.ordinaryData.timeDate, 422) << rival.name;
+  }
 }
 
 TEST_F(LobbyScreensTest, TheRankingTakesAShortAndDamagedList) {
@@ -229,6 +244,18 @@ TEST_F(LobbyScreensTest, TheRankingTakesAShortAndDamagedList) {
   EXPECT_EQ(view->m_first->m_txtName->Text(), "A");
   EXPECT_FALSE(view->m_bronzeMedalist->IsVisible());
   EXPECT_EQ(view->m_list->ItemCount(), 0);
+}
+
+TEST_F(LobbyScreensTest, TheRankingShowsTheHoursOfATimeThatHasThem) {
+  SetUserKVData(RankingListData::key, 0, {},
+                {R"({"name":"A","ordinaryData":{"maxLevel":10040,"timeDate":4245}})",
+                 R"({"name":"B","ordinaryData":{"maxLevel":10030,"timeDate":28}})",
+                 R"({"name":"C","ordinaryData":{"maxLevel":10020,"timeDate":90000}})"});
+  const Ptr<UI_RankingListUI> view = ShowUI<RankingListUI>()->view;
+  const auto timeText = [](const std::string& time) { return Lz().GetTextByParam("DifficultyUI_009", {time}); };
+  EXPECT_EQ(view->m_first->m_txtTime->Text(), timeText("01:10:45"));
+  EXPECT_EQ(view->m_proximeAccessit->m_txtTime->Text(), timeText("00:28"));
+  EXPECT_EQ(view->m_bronzeMedalist->m_txtTime->Text(), timeText("25:00:00"));
 }
 
 TEST_F(LobbyScreensTest, TheRankingSortsOnlyByADifficultyAndFindsThePlayerByName) {
@@ -360,5 +387,42 @@ TEST_F(LobbyScreensTest, TheTopStarNoticeIgnoresEarlyTaps) {
   Drive("tap 360 640");
   EXPECT_FALSE(IsShown("ShowCombieFinalUI"));
 }
+
+// A locked mode's padlock stands on its dimmed icon, clear of the mode's name and the stage that opens it, in scripts
+// whose names fill the button too.
+class LockedModeTest : public LobbyScreensTest, public testing::WithParamInterface<const char*> {
+ protected:
+  LockedModeTest() {
+    systemLanguage = GetParam();
+    StartEngine();
+  }
+
+  static Ptr<const ui::Widget> Padlock(const ui::Component& button) {
+    for (const Ptr<ui::Widget> child : button.Children()) {
+      const Ptr<const ui::Image> image = As<const ui::Image>(child);
+      if (image && image->IsOnScreen() && image->Url().ends_with("/lock")) return image;
+    }
+    return nullptr;
+  }
+};
+
+TEST_P(LockedModeTest, APadlockLeavesTheModesNameClear) {
+  const UI_CoverUI& cover = *GetUI<CoverUI>()->view;
+  const auto check = [this](std::string_view path, const ui::Component& button, const ui::TextField& name,
+                            const ui::TextField& stage) {
+    SCOPED_TRACE(path);
+    Drive(fmt::format("page CoverUI.{}.m_cLock 1\nset CoverUI.{}.m_tjText Stage 15", path, path));
+    const Ptr<const ui::Widget> padlock = Padlock(button);
+    ASSERT_TRUE(padlock);
+    for (const ui::TextField* text : {&name, &stage}) {
+      const Rect letters = text->GlobalPlacement().Bounds(text->TextBounds());
+      EXPECT_TRUE(padlock->GlobalBounds().Intersection(letters).IsEmpty()) << text->name;
+    }
+  };
+  check("m_btnDifficulty", *cover.m_btnDifficulty, *cover.m_btnDifficulty->m_jsText, *cover.m_btnDifficulty->m_tjText);
+  check("m_btn_Endless", *cover.m_btn_Endless, *cover.m_btn_Endless->m_jsText, *cover.m_btn_Endless->m_tjText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, LockedModeTest, testing::Values("en_US", "ja_JP", "de_DE", "th_TH"));
 
 }  // namespace

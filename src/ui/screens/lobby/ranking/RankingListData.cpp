@@ -9,7 +9,6 @@
 #include "engine/core/Date.h"
 #include "engine/core/List.h"
 #include "engine/core/Random.h"
-#include "kernel/MyTime.h"
 #include "playerdata/save/KeyValues.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/stages/StageProgress.h"
@@ -29,6 +28,12 @@ std::pair<int, int> RangeOf(std::string_view setting, int difficulty) {
   return {TryParseInt(rule.F5).value_or(0), TryParseInt(rule.F6).value_or(0)};
 }
 
+/// How long a rival took over its best stage, drawn as long as a battle of that difficulty takes.
+int64_t BattleTime(int difficulty) {
+  const auto [fastest, slowest] = RangeOf("DifficultyLevelRankTime", difficulty);
+  return Random::Range(fastest, slowest + 2);
+}
+
 FakeData NewRival(const RankNameData& name, int intensity) {
   FakeData rival;
   rival.name = Settings().language == LanguageCfType::ZH_CN ? name.CN : name.Name;
@@ -37,8 +42,7 @@ FakeData NewRival(const RankNameData& name, int intensity) {
   if (!icons.empty()) rival.iconUrl = Random::Pick(icons)->Icon;
   for (int difficulty = 0; difficulty < Difficulty::kCount; ++difficulty) {
     const auto [firstStage, lastStage] = RangeOf("DifficultyLevelRankInitial", difficulty);
-    const auto [fastest, slowest] = RangeOf("DifficultyLevelRankTime", difficulty);
-    rival.*kTracks[difficulty] = {Random::Range(firstStage, lastStage + 1), Random::Range(fastest, slowest + 2)};
+    rival.*kTracks[difficulty] = {Random::Range(firstStage, lastStage + 1), BattleTime(difficulty)};
   }
   return rival;
 }
@@ -67,14 +71,13 @@ void EditRivals(const std::function<bool(FakeData&, int)>& edit) {
   }
 }
 
-bool TryAdvance(FakeLevelTypeData& track, bool isStrong, int lastStage) {
+/// A further stage comes with the time of its own battle, to stand against the player's.
+bool TryAdvance(FakeLevelTypeData& track, bool isStrong, int difficulty, int lastStage) {
   const GameRuleData& growth = GameRule("DifficultyLevelRankGrow");
   if (Random::Value() > growth.F2 / static_cast<float>(track.maxLevel)) return false;
   const int step = Random::Range(1, ToInt(isStrong ? growth.F3 : growth.F4) + 1);
   track.maxLevel = std::min(SaturatingAdd(track.maxLevel, step), lastStage);
-  // Only its minutes and seconds are ever shown.
-  track.timeDate +=
-      ToInt64(Random::Range(growth.F2 / 3, static_cast<float>(MyTime::SystemTime() - track.timeDate + 1)));
+  track.timeDate = BattleTime(difficulty);
   return true;
 }
 
@@ -116,7 +119,8 @@ void RefreshRankingListData() {
   EditRivals([&](FakeData& rival, int) {
     bool hasAdvanced = false;
     for (int difficulty = 0; difficulty < Difficulty::kCount; ++difficulty)
-      hasAdvanced |= TryAdvance(rival.*kTracks[difficulty], rival.intensity == kStrong, lastStages[difficulty]);
+      hasAdvanced |=
+          TryAdvance(rival.*kTracks[difficulty], rival.intensity == kStrong, difficulty, lastStages[difficulty]);
     return hasAdvanced;
   });
 }

@@ -25,8 +25,10 @@ std::string BestStageText(int stageId) {
   return Lz().GetText("DifficultyUI_005") + StageRewardDataHandler::Instance().GetStateLevel(ToText(stageId));
 }
 
+/// Minutes and seconds, and the hours of a time that has them.
 std::string BestTimeText(int64_t seconds) {
-  return seconds <= 0 ? kNoValue : Lz().GetTextByParam("DifficultyUI_009", {Timestamp_Utility::TimeToGs(seconds, 2)});
+  return seconds <= 0 ? kNoValue
+                      : Lz().GetTextByParam("DifficultyUI_009", {Timestamp_Utility::TimeTransitionSecond(seconds)});
 }
 
 }  // namespace
