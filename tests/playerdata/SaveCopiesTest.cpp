@@ -19,17 +19,6 @@ class SaveCopiesTest : public PlayerTest {
   static KeyValueStore& Store() { return KeyValueStore::Instance(); }
   static std::string StoredText() { return Store().GetText(UserDataHandler::userSaveKey); }
 
-  /// A player some way in: stage 14 open, 3,897 gems, a copy of that made a minute ago, and some progress after.
-  void PlayUntilACopyAndOn() {
-    Drive(fmt::format("reach {}", kStage));
-    Grant({fmt::format("Gem_{}", kGems - Owned("Gem"))});
-    AdvanceClock(SaveGenerations::kRotationSeconds);
-    SaveData();
-    Step();
-    Grant({"Gem_100"});
-    Step();
-  }
-
   /// Quits, lets `spoil` change the store's file as it lies on the disk, and starts again 25 minutes later.
   void DamageAndRelaunch(const std::function<void()>& spoil) {
     engine.reset();
@@ -51,6 +40,17 @@ class SaveCopiesTest : public PlayerTest {
   }
 
  public:
+  /// A player some way in: stage 14 open, 3,897 gems, a copy of that made a minute ago, and some progress after.
+  void PlayUntilACopyAndOn() {
+    Drive(fmt::format("reach {}", kStage));
+    Grant({fmt::format("Gem_{}", kGems - Owned("Gem"))});
+    AdvanceClock(SaveGenerations::kRotationSeconds);
+    SaveData();
+    Step();
+    Grant({"Gem_100"});
+    Step();
+  }
+
   /// Flips one bit of a byte early in the newest save's JSON, right after its key in the file. Old copies of the row
   /// may linger in free space, so it goes on until the stored text no longer reads.
   void FlipAByteInTheSaveText() {
@@ -71,7 +71,7 @@ class SaveCopiesTest : public PlayerTest {
 
   void DeleteTheSaveText() { RunSql("DELETE FROM entries WHERE key = 'SaveUserData'"); }
 
-  /// The copy that is left to read is then the newer one, made into the second slot, of an age that cannot be told.
+  /// The newer copy, made into the second slot, goes first by its number, and its age cannot be told.
   void FlipAByteReshapeTheOlderCopyAndSpoilTheNewersTime() {
     FlipAByteInTheSaveText();
     RunSql("UPDATE entries SET value = '[' || value || ']' WHERE key = 'SaveUserData_Generation_1'");
@@ -81,46 +81,207 @@ class SaveCopiesTest : public PlayerTest {
   void FlipAByteAndReshapeEveryCopy() {
     FlipAByteInTheSaveText();
     RunSql("UPDATE entries SET value = '[' || value || ']' WHERE key LIKE 'SaveUserData_Generation__'");
+    const std::string text = CopyFileText();
+    WriteCopyFile(CopyFileHeading(), "[" + text + "]");
+  }
+
+  /// The copies as a game before numbered copies left them: with their times alone, and none in a file of its own.
+  void FlipAByteWithCopiesOfTheFormerKind() {
+    FlipAByteInTheSaveText();
+    RunSql("DELETE FROM entries WHERE key LIKE 'SaveUserData_Generation__Number'");
+    std::filesystem::remove(dataFolder.Path() / SaveGenerations::kFileName);
+  }
+
+  /// The copies of the store, with their pages, are cut off with the end of the file, and so is the save itself.
+  void CutTheStoreBelowEveryCopy() {
+    std::string store = dataFolder.Read("store.db");
+    size_t lowest = store.size();
+    for (const std::string_view key : {"SaveUserData{", "SaveUserData_Generation_1{", "SaveUserData_Generation_2{"}) {
+      for (size_t at = store.find(key); at != std::string::npos; at = store.find(key, at + 1)) {
+        lowest = std::min(lowest, at);
+      }
+    }
+    ASSERT_LT(lowest, store.size());
+    store.resize(lowest / 4096 * 4096);
+    dataFolder.Write("store.db", store);
+  }
+
+  void CutTheStoreBelowEveryCopyAndLoseTheCopysFile() {
+    CutTheStoreBelowEveryCopy();
+    std::filesystem::remove(dataFolder.Path() / SaveGenerations::kFileName);
+  }
+
+  void LoseTheStore() {
+    for (const std::string_view name : {"store.db", "store.db-wal", "store.db-shm"}) {
+      std::filesystem::remove(dataFolder.Path() / name);
+    }
+  }
+
+  /// The battle that was under way stays behind.
+  void LoseTheSaveAndEveryCopy() {
+    RunSql("DELETE FROM entries WHERE key LIKE 'SaveUserData%'");
+    std::filesystem::remove(dataFolder.Path() / SaveGenerations::kFileName);
+  }
+
+  void SetTheGemCount(std::string_view count) {
+    Database file(dataFolder.Path() / "store.db");
+    const std::string key(UserDataHandler::userSaveKey);
+    std::string text = file.Query("SELECT value FROM entries WHERE key = ?", {key}).at(0).at(0);
+    constexpr std::string_view kGemCount = R"("type":"Gem","count":)";
+    const size_t at = text.find(kGemCount) + kGemCount.size();
+    ASSERT_NE(at, std::string::npos + kGemCount.size());
+    text.replace(at, text.find(',', at) - at, count);
+    file.Run("UPDATE entries SET value = ? WHERE key = ?", {text, key});
+  }
+
+  /// A copy, then the clock set back by an hour and a copy at once, the newest; then more progress.
+  void PlayOnAfterTheClockIsSetBack() {
+    Drive(fmt::format("reach {}", kStage));
+    const auto copyWith = [this](int gems) {
+      Grant({fmt::format("Gem_{}", gems - Owned("Gem"))});
+      Step();
+    };
+    AdvanceClock(SaveGenerations::kRotationSeconds);
+    copyWith(kGems - 200);
+    AdvanceClock(-3600);
+    copyWith(kGems);
+    Grant({"Gem_100"});
+    Step();
+  }
+
+  /// Only the copy made before the set-back reads: its time lies ahead of the clock.
+  void FlipAByteAndReshapeTheCopiesAfterTheSetBack() {
+    FlipAByteInTheSaveText();
+    Database file(dataFolder.Path() / "store.db");
+    for (const Database::Row& row : file.Query("SELECT key FROM entries WHERE key LIKE 'SaveUserData_Generation__'")) {
+      const std::string time = file.Query("SELECT value FROM entries WHERE key = ?", {row[0] + "_Time"}).at(0).at(0);
+      if (std::stoll(time) <= Now()) file.Run("UPDATE entries SET value = '[' || value || ']' WHERE key = ?", {row[0]});
+    }
+    std::filesystem::remove(dataFolder.Path() / SaveGenerations::kFileName);
+  }
+
+ private:
+  std::string CopyFileHeading() {
+    const std::string contents = dataFolder.Read(std::string(SaveGenerations::kFileName));
+    return contents.substr(0, contents.find('\n'));
+  }
+  std::string CopyFileText() {
+    const std::string contents = dataFolder.Read(std::string(SaveGenerations::kFileName));
+    return contents.substr(contents.find('\n') + 1);
+  }
+  void WriteCopyFile(const std::string& heading, const std::string& text) {
+    std::vector<std::string> fields = Split(heading, ' ');
+    fields.back() = ToText(text.size());
+    dataFolder.Write(std::string(SaveGenerations::kFileName), Join(fields, " ") + "\n" + text);
   }
 };
 
 constexpr std::string_view kBackAMinuteBefore =
     "Your save could not be read, so you go on from a copy made about 25 minutes ago. What you did after that is lost.";
+constexpr std::string_view kBackToACopy =
+    "Your save could not be read, so you go on from an older copy of it. What you did after that copy is lost.";
+constexpr std::string_view kValuesReset =
+    "Part of your save could not be read, and those values are now as in a new game. The save as it was is set aside.";
+constexpr std::string_view kNothingReads = "nor any older copy of it";
 
 /// A way in which the save text in a sound store is damaged, what the game starts from after it, which keys keep the
 /// texts that no longer read, and what the player is told.
 struct DamagedSave {
   std::string_view damage;
-  void (SaveCopiesTest::*spoil)();
-  bool startsFromTheCopy;
+  std::function<void(SaveCopiesTest&)> spoil;
+  /// The gems that the game goes on with; none where a new game begins.
+  std::optional<int> gems;
   std::vector<std::string_view> kept;
-  std::string_view told;
+  /// The dialogs, in turn.
+  std::vector<std::string_view> told;
+  /// What the error that is logged says, if there is one.
+  std::string_view error = {};
+  /// Whether the battle that was under way can still be resumed: only while the save that it belongs to goes on.
+  bool battleStays = false;
+  void (SaveCopiesTest::*play)() = &SaveCopiesTest::PlayUntilACopyAndOn;
 };
 
 void PrintTo(const DamagedSave& row, std::ostream* out) { *out << row.damage; }
 
+/// The player's gem count in the stored save text made one that no game writes.
+DamagedSave GemCount(std::string_view damage, std::string_view count, bool keptAside = true) {
+  return {
+      .damage = damage,
+      .spoil = [count](SaveCopiesTest& test) { test.SetTheGemCount(count); },
+      .gems = 0,
+      .kept = keptAside ? std::vector<std::string_view>{"SaveUserData_Unreadable"} : std::vector<std::string_view>{},
+      .told = {kValuesReset},
+      .battleStays = true};
+}
+
 const DamagedSave kDamagedSaves[] = {
     {"a flipped byte in the save text",
      &SaveCopiesTest::FlipAByteInTheSaveText,
-     true,
+     kGems,
      {"SaveUserData_Unreadable"},
-     kBackAMinuteBefore},
+     {kBackAMinuteBefore}},
     {"a document of the wrong shape",
      &SaveCopiesTest::ReshapeTheSaveText,
-     true,
+     kGems,
      {"SaveUserData_Unreadable"},
-     kBackAMinuteBefore},
-    {"the save text gone from the store", &SaveCopiesTest::DeleteTheSaveText, true, {}, kBackAMinuteBefore},
+     {kBackAMinuteBefore}},
+    {"the save text gone from the store", &SaveCopiesTest::DeleteTheSaveText, kGems, {}, {kBackAMinuteBefore}},
     {"a flipped byte, the older copy of the wrong shape and the newer one's time unreadable",
      &SaveCopiesTest::FlipAByteReshapeTheOlderCopyAndSpoilTheNewersTime,
-     true,
-     {"SaveUserData_Unreadable", "SaveUserData_Unreadable_2"},
-     "Your save could not be read, so you go on from an older copy of it. What you did after that copy is lost."},
+     kGems,
+     {"SaveUserData_Unreadable"},
+     {kBackToACopy}},
     {"a flipped byte, and every copy of the wrong shape",
      &SaveCopiesTest::FlipAByteAndReshapeEveryCopy,
-     false,
-     {"SaveUserData_Unreadable", "SaveUserData_Unreadable_2", "SaveUserData_Unreadable_3"},
-     "Your save could not be read, nor could any older copy of it. It is set aside, and a new game begins."},
+     std::nullopt,
+     {"SaveUserData_Unreadable", "SaveUserData_Unreadable_2", "SaveUserData_Unreadable_3", "SaveUserData_Unreadable_4"},
+     {"Your save could not be read, nor could any older copy of it. It is set aside, and a new game begins."},
+     kNothingReads},
+    {"a flipped byte, with copies of the former kind",
+     &SaveCopiesTest::FlipAByteWithCopiesOfTheFormerKind,
+     kGems,
+     {"SaveUserData_Unreadable"},
+     {kBackAMinuteBefore}},
+
+    // The copies go by the order in which they were made, whatever the clock said.
+    {.damage = "the copy after a clock set-back",
+     .spoil = &SaveCopiesTest::FlipAByteInTheSaveText,
+     .gems = kGems,
+     .kept = {"SaveUserData_Unreadable"},
+     .told = {kBackAMinuteBefore},
+     .play = &SaveCopiesTest::PlayOnAfterTheClockIsSetBack},
+    {.damage = "only the copy from before a clock set-back reads",
+     .spoil = &SaveCopiesTest::FlipAByteAndReshapeTheCopiesAfterTheSetBack,
+     .gems = kGems - 200,
+     .kept = {"SaveUserData_Unreadable", "SaveUserData_Unreadable_2"},
+     .told = {kBackToACopy},  // Not "about 1 minute ago", nor an age below it.
+     .play = &SaveCopiesTest::PlayOnAfterTheClockIsSetBack},
+
+    // The latest copy lies in a file of its own, out of the store's reach.
+    {.damage = "a store cut below every copy",
+     .spoil = &SaveCopiesTest::CutTheStoreBelowEveryCopy,
+     .gems = kGems,
+     .told = {"Your save was damaged. All that could be read of it was kept", kBackAMinuteBefore},
+     .error = "It is kept as"},
+    {.damage = "a store cut below every copy, and the copy's file lost",
+     .spoil = &SaveCopiesTest::CutTheStoreBelowEveryCopyAndLoseTheCopysFile,
+     .told = {"Your save was damaged and could not be read. It is set aside, and a new game begins."},
+     .error = "It is kept as"},
+    {.damage = "the store lost", .spoil = &SaveCopiesTest::LoseTheStore, .gems = kGems, .told = {kBackAMinuteBefore}},
+
+    {.damage = "the save and every copy gone from a store that holds other keys",
+     .spoil = &SaveCopiesTest::LoseTheSaveAndEveryCopy,
+     .told = {"Your save could not be found, nor any older copy of it. A new game begins."},
+     .error = kNothingReads},
+
+    // A value that the game cannot read is lost, and the player hears of it.
+    GemCount("a gem count in quotes", R"("500")"),
+    GemCount("a gem count with a fraction", "1.5"),
+    GemCount("a gem count beyond 32 bits", "2147483648"),
+    GemCount("a gem count beyond every integer", "1e30"),
+    GemCount("a gem count that is a flag", "true"),
+    GemCount("a gem count that is null", "null"),
+    GemCount("a negative gem count", "-5", false),
 };
 
 class DamagedSaveTest : public SaveCopiesTest, public testing::WithParamInterface<DamagedSave> {};
@@ -128,29 +289,35 @@ class DamagedSaveTest : public SaveCopiesTest, public testing::WithParamInterfac
 // Only a start without any copy that reads is an error: the rest are recovered from, with a warning.
 TEST_P(DamagedSaveTest, CostsAtMostWhatCameAfterTheLastCopyAndThePlayerIsTold) {
   const DamagedSave& row = GetParam();
-  PlayUntilACopyAndOn();
+  (this->*row.play)();
   Drive("start main\nwait 1");
   ASSERT_TRUE(Store().Has(InGameMainSaveDataUtility::SaveKey));
 
-  DamageAndRelaunch([&] { (this->*row.spoil)(); });
+  DamageAndRelaunch([&] { row.spoil(*this); });
 
   const std::string errors = Join(TakeErrors(), "");
-  if (row.startsFromTheCopy) {
-    EXPECT_EQ(Owned("Gem"), kGems);  // What came after the copy is lost, and nothing before it.
+  if (row.gems) {
+    EXPECT_EQ(Owned("Gem"), *row.gems);  // What came after the copy is lost, and nothing before it.
     EXPECT_THAT(UserDoc().levelProgress.unLockLevels, testing::Contains(kStage));
-    EXPECT_EQ(errors, "");
   } else {
     EXPECT_THAT(UserDoc().levelProgress.unLockLevels, testing::Not(testing::Contains(kStage)));
-    EXPECT_THAT(errors, testing::HasSubstr("nor any older copy of it"));
   }
-  EXPECT_FALSE(Store().Has(InGameMainSaveDataUtility::SaveKey));  // The battle belonged to the progress that is lost.
+  if (row.error.empty()) {
+    EXPECT_EQ(errors, "");
+  } else {
+    EXPECT_THAT(errors, testing::HasSubstr(row.error));
+  }
+  EXPECT_EQ(Store().Has(InGameMainSaveDataUtility::SaveKey), row.battleStays);
   for (const std::string_view key : row.kept) {
-    EXPECT_TRUE(Store().Has(key) && !ParseUserData(Store().GetText(key)).document) << key;
+    const ParsedUserData kept = ParseUserData(Store().GetText(key));
+    EXPECT_TRUE(Store().Has(key) && (!kept.document || !kept.unreadable.empty())) << key;
   }
   EXPECT_FALSE(Store().Has(fmt::format("{}_{}", UserDataHandler::kBackupKey, row.kept.size() + 1)));
 
-  EXPECT_EQ(Told(), row.told);
-  Drive("tap DialogUI.m_window.m_OKBtn\nwait 0.5");
+  for (const std::string_view told : row.told) {
+    EXPECT_THAT(Told(), testing::StartsWith(told));
+    Drive("tap DialogUI.m_window.m_OKBtn\nwait 0.5");
+  }
   EXPECT_EQ(Told(), "");
 }
 
@@ -160,18 +327,25 @@ INSTANTIATE_TEST_SUITE_P(Each, DamagedSaveTest, testing::ValuesIn(kDamagedSaves)
 TEST_F(SaveCopiesTest, AStoreOfTheOlderFormWithOnlyTheNewestOpensAsItDidAndGetsItsFirstCopy) {
   PlayUntilACopyAndOn();
   const int gems = Owned("Gem");
-  DamageAndRelaunch([&] { RunSql("DELETE FROM entries WHERE key LIKE 'SaveUserData_Generation_%'"); });
+  DamageAndRelaunch([&] {
+    RunSql("DELETE FROM entries WHERE key LIKE 'SaveUserData_Generation_%'");
+    std::filesystem::remove(dataFolder.Path() / SaveGenerations::kFileName);
+  });
   EXPECT_EQ(Owned("Gem"), gems);
   EXPECT_EQ(Told(), "");
   Step();
-  ASSERT_EQ(SaveGenerations::Stored().size(), 1u);
-  const std::shared_ptr<UserData> copy = ParseUserData(Store().GetText(SaveGenerations::Stored().front().key)).document;
-  ASSERT_TRUE(copy);
-  EXPECT_EQ(copy->levelProgress.nowLevelID, kStage);
+  const std::vector<SaveGenerations::Generation> copies = SaveGenerations::Stored();
+  ASSERT_EQ(copies.size(), 2u);  // In the store, and in a file of its own.
+  for (const SaveGenerations::Generation& copy : copies) {
+    EXPECT_EQ(copy.number, 1);
+    const std::shared_ptr<UserData> document = ParseUserData(SaveGenerations::Text(copy)).document;
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->levelProgress.nowLevelID, kStage);
+  }
 }
 
 // The newest is rewritten at every change; a copy costs one more write, so it is made at most once a minute, into
-// the older of the two slots.
+// the older of the two slots, and into the file of its own.
 TEST_F(SaveCopiesTest, CopiesAreMadeAtMostOnceAMinuteIntoTheOlderSlot) {
   const auto copyTimes = [] {
     std::vector<int64_t> times;
@@ -181,32 +355,34 @@ TEST_F(SaveCopiesTest, CopiesAreMadeAtMostOnceAMinuteIntoTheOlderSlot) {
   };
   Step();
   const int64_t start = Now();
-  ASSERT_EQ(copyTimes(), std::vector<int64_t>{start});
+  ASSERT_EQ(copyTimes(), (std::vector<int64_t>{start, start}));
 
   AdvanceClock(SaveGenerations::kRotationSeconds - 1);
   Grant({"Gem_1"});
   Step();
-  EXPECT_EQ(copyTimes(), std::vector<int64_t>{start});
+  EXPECT_EQ(copyTimes(), (std::vector<int64_t>{start, start}));
 
   AdvanceClock(1);
   Grant({"Gem_1"});
   Step();
   const int64_t second = Now();
-  EXPECT_EQ(copyTimes(), (std::vector<int64_t>{second, start}));
-  EXPECT_TRUE(Store().GetText(SaveGenerations::Stored().front().key) == StoredText());
+  EXPECT_EQ(copyTimes(), (std::vector<int64_t>{second, second, start}));
+  EXPECT_TRUE(SaveGenerations::Text(SaveGenerations::Stored().front()) == StoredText());
+  EXPECT_TRUE(SaveGenerations::Text(SaveGenerations::Stored()[1]) == StoredText());
 
-  AdvanceClock(-3600);  // A clock set back still gets its copies, and the one copied longest ago goes first.
+  AdvanceClock(-3600);  // A clock set back still gets its copies, which are the newest, over the oldest.
   Grant({"Gem_1"});
   Step();
-  EXPECT_EQ(copyTimes(), (std::vector<int64_t>{second, Now()}));
+  EXPECT_EQ(copyTimes(), (std::vector<int64_t>{Now(), Now(), second}));
 }
 
 TEST_F(SaveCopiesTest, ClearingTheSaveClearsItsCopies) {
   Step();
-  ASSERT_FALSE(SaveGenerations::Stored().empty());
+  ASSERT_EQ(SaveGenerations::Stored().size(), 2u);
   User().ClearData();
   Step();
   EXPECT_TRUE(SaveGenerations::Stored().empty());
+  EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / SaveGenerations::kFileName));
 }
 
 }  // namespace

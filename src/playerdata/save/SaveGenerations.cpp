@@ -1,7 +1,20 @@
 #include "playerdata/save/SaveGenerations.h"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <stop_token>
+#include <thread>
+
+#include "engine/core/Console.h"
 #include "engine/core/Text.h"
 #include "engine/store/KeyValueStore.h"
 #include "playerdata/save/UserDataHandler.h"
@@ -14,23 +27,64 @@ std::string TextKey(int slot) { return fmt::format("{}_Generation_{}", UserDataH
 
 std::string TimeKey(std::string_view textKey) { return fmt::format("{}_Time", textKey); }
 
-/// Every slot, present or not, in slot order.
+std::string NumberKey(std::string_view textKey) { return fmt::format("{}_Number", textKey); }
+
+/// The file's first line names what it holds, then comes the save text of that length.
+constexpr std::string_view kFileHeading = "SaveUserData copy";
+
+std::filesystem::path CopyFilePath(const std::filesystem::path& folder) { return folder / SaveGenerations::kFileName; }
+
+std::string FileContents(const SaveGenerations::DueCopy& copy, const std::string& text) {
+  return fmt::format("{} {} {} {}\n{}", kFileHeading, copy.number, copy.madeAt, text.size(), text);
+}
+
+struct FileCopy {
+  SaveGenerations::Generation generation;
+  std::string text;
+};
+
+/// The copy in its own file, if there is one that is whole.
+std::optional<FileCopy> ReadCopyFile() {
+  if (Store().Folder().empty()) return std::nullopt;
+  const std::filesystem::path path = CopyFilePath(Store().Folder());
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string heading;
+  std::getline(in, heading);
+  std::ostringstream rest;
+  rest << in.rdbuf();
+  std::string text = std::move(rest).str();
+  const std::vector<std::string> fields = Split(heading, ' ');
+  const auto field = [&](size_t index) { return fields.size() == 5 ? TryParseInt64(fields[index]) : std::nullopt; };
+  const std::optional<int64_t> number = field(2), madeAt = field(3), length = field(4);
+  if (!heading.starts_with(kFileHeading) || !number || !madeAt || length != static_cast<int64_t>(text.size())) {
+    Console::Warning("The copy of the save in {} is not whole, and is not used.", path.string());
+    return std::nullopt;
+  }
+  return FileCopy{.generation = {.copiedAt = madeAt, .number = number}, .text = std::move(text)};
+}
+
+/// Every slot in the store, present or not, in slot order.
 std::vector<SaveGenerations::Generation> Slots() {
   std::vector<SaveGenerations::Generation> slots;
   for (int slot = 1; slot <= SaveGenerations::kCount; ++slot) {
     std::string key = TextKey(slot);
     const std::optional<int64_t> copiedAt = TryParseInt64(Store().GetText(TimeKey(key)));
-    slots.push_back({.key = std::move(key), .copiedAt = copiedAt});
+    const std::optional<int64_t> number = TryParseInt64(Store().GetText(NumberKey(key)));
+    slots.push_back({.key = std::move(key), .copiedAt = copiedAt, .number = number});
   }
   return slots;
 }
 
-/// Newest first, those of unknown age last.
+// A number says which of two copies came later even where the clock was set back in between. Copies made before they
+// were numbered are older than any numbered one, and go by their time.
 bool IsNewer(const SaveGenerations::Generation& a, const SaveGenerations::Generation& b) {
+  if (a.number.has_value() != b.number.has_value()) return a.number.has_value();
+  if (a.number) return *a.number > *b.number;
   return a.copiedAt.value_or(INT64_MIN) > b.copiedAt.value_or(INT64_MIN);
 }
 
-/// An empty slot first, then one of unknown age, then the one copied longest ago.
+/// An empty slot first, then the one that comes last among the copies.
 const SaveGenerations::Generation& Oldest(const std::vector<SaveGenerations::Generation>& slots) {
   const auto emptyFirst = [](const SaveGenerations::Generation& a, const SaveGenerations::Generation& b) {
     const bool aEmpty = !Store().Has(a.key), bEmpty = !Store().Has(b.key);
@@ -38,6 +92,106 @@ const SaveGenerations::Generation& Oldest(const std::vector<SaveGenerations::Gen
     return IsNewer(b, a);
   };
   return *std::ranges::min_element(slots, emptyFirst);
+}
+
+std::string ErrorText() { return std::strerror(errno); }
+
+/// Writes all of `contents` to a new file under `path` and makes sure that it is on the disk.
+std::optional<std::string> WriteWhole(const std::filesystem::path& path, std::string_view contents) {
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (file < 0) return ErrorText();
+  std::optional<std::string> problem;
+  for (size_t written = 0; written < contents.size() && !problem;) {
+    const ssize_t wrote = ::write(file, contents.data() + written, contents.size() - written);
+    if (wrote < 0 && errno != EINTR) problem = ErrorText();
+    if (wrote > 0) written += static_cast<size_t>(wrote);
+  }
+  if (!problem && ::fsync(file) != 0) problem = ErrorText();
+  if (::close(file) != 0 && !problem) problem = ErrorText();
+  return problem;
+}
+
+/// Writes the copy's file on a thread of its own. Only the last of the jobs handed over counts.
+class CopyFile {
+ public:
+  CopyFile() : thread([this](const std::stop_token& stop) { Run(stop); }) {}
+  /// Finishes the job under way and the one waiting.
+  ~CopyFile() { Finish(); }
+  CopyFile(const CopyFile&) = delete;
+  CopyFile& operator=(const CopyFile&) = delete;
+
+  void Write(const std::filesystem::path& folder, const SaveGenerations::DueCopy& copy, const std::string& text) {
+    Hand({.folder = folder, .contents = FileContents(copy, text)});
+  }
+  void Remove(const std::filesystem::path& folder) { Hand({.folder = folder}); }
+  void Finish();
+
+ private:
+  struct Job {
+    std::filesystem::path folder;
+    /// Empty to remove the file.
+    std::optional<std::string> contents;
+  };
+
+  void Hand(Job job);
+  void Run(const std::stop_token& stop);
+  static std::optional<std::string> Do(const Job& job);
+
+  std::mutex mutex;
+  std::condition_variable_any changed;
+  std::optional<Job> waiting;
+  bool working = false;
+  std::optional<std::string> problem;
+  std::jthread thread;  // Last, so that it starts after the rest and ends before it.
+};
+
+CopyFile& TheCopyFile() {
+  static CopyFile file;
+  return file;
+}
+
+void CopyFile::Finish() {
+  std::unique_lock lock(mutex);
+  changed.wait(lock, [this] { return !waiting && !working; });
+}
+
+void CopyFile::Hand(Job job) {
+  std::optional<std::string> failed;
+  {
+    const std::scoped_lock lock(mutex);
+    waiting = std::move(job);
+    failed = std::exchange(problem, std::nullopt);
+  }
+  changed.notify_all();
+  if (failed) Console::Warning("The latest copy of the save could not be put in a file of its own: {}.", *failed);
+}
+
+void CopyFile::Run(const std::stop_token& stop) {
+  std::unique_lock lock(mutex);
+  while (changed.wait(lock, stop, [this] { return waiting.has_value(); })) {
+    const Job job = *std::exchange(waiting, std::nullopt);
+    working = true;
+    lock.unlock();
+    std::optional<std::string> failed = Do(job);
+    lock.lock();
+    working = false;
+    if (failed) problem = std::move(failed);
+    changed.notify_all();
+  }
+}
+
+std::optional<std::string> CopyFile::Do(const Job& job) {
+  const std::filesystem::path path = CopyFilePath(job.folder);
+  std::error_code error;
+  if (!job.contents) {
+    std::filesystem::remove(path, error);
+    return error ? std::optional(error.message()) : std::nullopt;
+  }
+  std::filesystem::path written = path;
+  written += ".new";
+  if (std::optional<std::string> problem = WriteWhole(written, *job.contents)) return problem;
+  std::filesystem::rename(written, path, error);
+  return error ? std::optional(error.message()) : std::nullopt;
 }
 
 }  // namespace
@@ -52,11 +206,22 @@ bool IsSaveKey(std::string_view key) {
   return false;
 }
 
+void FinishWriting() { TheCopyFile().Finish(); }
+
 std::vector<Generation> Stored() {
+  FinishWriting();
   std::vector<Generation> stored = Slots();
   std::erase_if(stored, [](const Generation& generation) { return !Store().Has(generation.key); });
+  if (std::optional<FileCopy> file = ReadCopyFile()) stored.push_back(std::move(file->generation));
   std::ranges::stable_sort(stored, IsNewer);
   return stored;
+}
+
+std::string Text(const Generation& generation) {
+  if (!generation.key.empty()) return Store().GetText(generation.key);
+  FinishWriting();
+  std::optional<FileCopy> file = ReadCopyFile();
+  return file ? std::move(file->text) : std::string();
 }
 
 std::optional<int64_t> NewestCopyTime() {
@@ -64,20 +229,35 @@ std::optional<int64_t> NewestCopyTime() {
   return stored.empty() ? std::nullopt : stored.front().copiedAt;
 }
 
-DueCopy NextCopy(int64_t now) { return {.key = Oldest(Slots()).key, .madeAt = now}; }
+DueCopy NextCopy(int64_t now) {
+  const std::vector<Generation> slots = Slots();
+  int64_t last = 0;
+  for (const Generation& slot : slots) {
+    if (Store().Has(slot.key)) last = std::max(last, slot.number.value_or(0));
+  }
+  return {.key = Oldest(slots).key, .madeAt = now, .number = last + 1};
+}
 
 void Write(const DueCopy& copy, std::string text) {
+  if (!Store().Folder().empty()) TheCopyFile().Write(Store().Folder(), copy, text);
   Store().SetText(copy.key, std::move(text));
   Store().SetText(TimeKey(copy.key), ToText(copy.madeAt));
+  Store().SetText(NumberKey(copy.key), ToText(copy.number));
 }
 
 void Remove(const Generation& generation) {
+  if (generation.key.empty()) {
+    if (!Store().Folder().empty()) TheCopyFile().Remove(Store().Folder());
+    return;
+  }
   Store().Delete(generation.key);
   Store().Delete(TimeKey(generation.key));
+  Store().Delete(NumberKey(generation.key));
 }
 
 void RemoveAll() {
   for (const Generation& generation : Slots()) Remove(generation);
+  Remove(Generation{});
 }
 
 }  // namespace SaveGenerations

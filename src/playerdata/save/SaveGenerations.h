@@ -1,5 +1,6 @@
 // Older copies of the save beside the newest one, so that a save text that no longer reads costs at most what came
-// after the last copy. The newest stays where it always was, in the form it always had. See docs/save.md.
+// after the last copy. The newest stays where it always was, in the form it always had; the latest copy also lies in a
+// file of its own, which damage to the store cannot reach. See docs/save.md.
 #pragma once
 
 #include <cstdint>
@@ -10,32 +11,44 @@
 
 namespace SaveGenerations {
 
-/// How many older copies are kept. Each rotation overwrites the oldest, so they are of two different ages.
+/// How many older copies are kept in the store. Each rotation overwrites the oldest, so they are of two different ages.
 inline constexpr int kCount = 2;
 /// The newest save is copied at most this often, in seconds of the game clock.
 inline constexpr int64_t kRotationSeconds = 60;
+/// The file in the data folder that holds the latest copy.
+inline constexpr std::string_view kFileName = "save-copy";
 
 struct Generation {
-  /// The store key of its text.
+  /// The store key of its text; empty for the copy in its own file.
   std::string key;
-  /// When it was copied; empty if that cannot be read.
+  /// When it was copied, by the game clock; empty if that cannot be read.
   std::optional<int64_t> copiedAt;
+  /// Where it came in the sequence of copies; empty for a copy made before copies were numbered.
+  std::optional<int64_t> number;
 };
 
-/// A copy that is due: where it goes, and its time.
+/// A copy that is due: where it goes, its time and its number.
 struct DueCopy {
   std::string key;
   int64_t madeAt = 0;
+  int64_t number = 0;
 };
 
 /// Whether the key holds the newest save or one of its copies.
 bool IsSaveKey(std::string_view key);
-/// The copies in the store, newest first; those of unknown age come last.
+/// The copies in the store and in their own file, newest first: those of a known number by it, then those of a known
+/// time by it, then the rest. A copy of the same number in the store comes before the file's.
 std::vector<Generation> Stored();
+/// Its text; empty if it is gone.
+std::string Text(const Generation& generation);
+/// Waits until the copy's file holds what was last written. Reading the copies waits, too.
+void FinishWriting();
 /// When the newest copy was made; empty if there is none.
 std::optional<int64_t> NewestCopyTime();
 /// The copy that is due goes into the slot of the oldest, with the next save text.
 DueCopy NextCopy(int64_t now);
+/// Into the store, and into the copy's own file on a thread of its own: whole under another name, then renamed into
+/// place, so that the file always holds one whole copy.
 void Write(const DueCopy& copy, std::string text);
 /// Deletes one copy.
 void Remove(const Generation& generation);

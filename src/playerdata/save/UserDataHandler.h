@@ -19,12 +19,20 @@ class UserDataHandler {
   static constexpr std::string_view userSaveKey = "SaveUserData";
   /// A save that cannot be read is kept under this key, followed by "_2", "_3" ... when that is taken.
   static constexpr std::string_view kBackupKey = "SaveUserData_Unreadable";
+  /// Set in the store once a save has been loaded or begun there, so that a store that has lost it can tell.
+  static constexpr std::string_view kHeldAGameKey = "HeldAGame";
 
   /// What a load could not read of the stored save, for the notice to the player.
   struct SaveLoss {
-    /// When the older copy that goes on in its place was made: 0 if that is not known, empty if no copy read and a
-    /// new game began.
+    /// Where the game goes on from: the stored save, an older copy of it, or a new game.
+    enum class From { TheSave, ACopy, ANewGame };
+    From from = From::TheSave;
+    /// When the copy was made, by the game clock; empty if that is not known.
     std::optional<int64_t> copiedAt;
+    /// Whether the save was missing from a store that held a game, rather than unreadable.
+    bool missing = false;
+    /// Whether values that could not be read took their defaults.
+    bool valuesReset = false;
   };
 
   void Init();
@@ -68,6 +76,8 @@ class UserDataHandler {
   UserData& Edit();
   bool LoadStoredSave();
   bool LoadOlderCopy(std::string_view whyNotTheNewest);
+  static bool StoreHeldAGame();
+  void NoteValuesReset();
   void AdoptStored(ParsedUserData stored, std::string text);
   void StartNewSave();
   bool CopyIsDue();

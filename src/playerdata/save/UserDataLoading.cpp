@@ -1,6 +1,8 @@
 // The start-up half of UserDataHandler.
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 #include "config/ConfigModule.h"
 #include "ecs/progress/BattleSnapshots.h"
 #include "ecs/progress/GameKnowledgeData.h"
@@ -59,6 +61,12 @@ void ChooseHardestOpenDifficulty() {
   }
 }
 
+/// Whether the salvage of a damaged store kept nothing of the save: its own notice then says that a new game begins.
+bool SalvageLostTheSave() {
+  const std::optional<KeyValueStore::Salvage>& salvage = KeyValueStore::Instance().Salvaged();
+  return salvage && std::ranges::none_of(salvage->entries, SaveGenerations::IsSaveKey);
+}
+
 }  // namespace
 
 void UserDataHandler::Init() { LoadData(); }
@@ -76,17 +84,18 @@ void UserDataHandler::LoadData() {
   }
   MyTime::SetSystemTime(Timestamp_Utility::GetNowTp());
   if (!LoadStoredSave()) StartNewSave();
-  UserDataTableCheck::Check(*FreshDocument());
+  KeyValueStore::Instance().SetText(kHeldAGameKey, "1");
+  if (UserDataTableCheck::Check(*FreshDocument()) > 0) NoteValuesReset();
   OtherLoad();
   TimeLoad();
 }
 
-// A save text that is stored but does not read, and one that the store has lost while it kept older copies, go back to
-// the newest copy that reads. "" is a save that was cleared on purpose: a new game.
+// A save text that is stored but does not read, and one that the store has lost while it held a game, go back to the
+// newest copy that reads. "" is a save that was cleared on purpose: a new game.
 bool UserDataHandler::LoadStoredSave() {
   KeyValueStore& store = KeyValueStore::Instance();
   lastCopy = SaveGenerations::NewestCopyTime();
-  if (!store.Has(userSaveKey)) return !SaveGenerations::Stored().empty() && LoadOlderCopy("it is missing");
+  if (!store.Has(userSaveKey)) return StoreHeldAGame() && LoadOlderCopy("it is missing");
 
   std::string text = store.GetText(userSaveKey);
   if (text.empty()) return false;
@@ -99,26 +108,34 @@ bool UserDataHandler::LoadStoredSave() {
   return LoadOlderCopy(fmt::format("it cannot be read ({}) and is kept under \"{}\"", stored.problem, keptAs));
 }
 
+// The settings that a start writes before the save is loaded are no sign of a game: a first start killed that early
+// leaves them, too.
+bool UserDataHandler::StoreHeldAGame() {
+  return !SaveGenerations::Stored().empty() || KeyValueStore::Instance().Has(kHeldAGameKey);
+}
+
 bool UserDataHandler::LoadOlderCopy(std::string_view whyNotTheNewest) {
+  const bool missing = !KeyValueStore::Instance().Has(userSaveKey);
   for (const SaveGenerations::Generation& generation : SaveGenerations::Stored()) {
-    std::string text = KeyValueStore::Instance().GetText(generation.key);
+    std::string text = SaveGenerations::Text(generation);
+    const std::string_view where = generation.key.empty() ? SaveGenerations::kFileName : generation.key;
     ParsedUserData copy = ParseUserData(text);
     if (!copy.document) {
-      Console::Warning("The older copy \"{}\" of the save cannot be read either ({}). It is kept under \"{}\".",
-                       generation.key, copy.problem, KeepUnreadableSave(std::move(text)));
+      Console::Warning("The older copy \"{}\" of the save cannot be read either ({}). It is kept under \"{}\".", where,
+                       copy.problem, KeepUnreadableSave(std::move(text)));
       SaveGenerations::Remove(generation);
       continue;
     }
-    Console::Warning("The save goes back to its copy of {}: {}.",
+    Console::Warning("The save goes back to its copy {} of {}: {}.", where,
                      generation.copiedAt ? Timestamp_Utility::TimestampToDateTime(*generation.copiedAt) : "unknown age",
                      whyNotTheNewest);
-    loadLoss = SaveLoss{.copiedAt = generation.copiedAt.value_or(0)};
+    loadLoss = SaveLoss{.from = SaveLoss::From::ACopy, .copiedAt = generation.copiedAt};
     DropUnfinishedBattles();
     AdoptStored(std::move(copy), std::move(text));
     return true;
   }
   Console::Error("The save cannot be used, nor any older copy of it: {}. A new game begins.", whyNotTheNewest);
-  loadLoss = SaveLoss{};
+  if (!missing || !SalvageLostTheSave()) loadLoss = SaveLoss{.from = SaveLoss::From::ANewGame, .missing = missing};
   ClearData();  // A battle in progress belongs to the save that is gone.
   return false;
 }
@@ -129,13 +146,23 @@ void UserDataHandler::AdoptStored(ParsedUserData stored, std::string text) {
         "{} of the save's values cannot be read and take their defaults ({}). The save as it was is "
         "kept under \"{}\".",
         stored.unreadable.size(), fmt::join(stored.unreadable, "; "), KeepUnreadableSave(std::move(text)));
+    NoteValuesReset();
   }
   PlatformModule::newPlayer = false;
   Adopt(std::move(stored.document));
   UserDataAdapter_Utility::Adapter();
 }
 
+void UserDataHandler::NoteValuesReset() {
+  if (!loadLoss) loadLoss = SaveLoss{};
+  loadLoss->valuesReset = true;
+}
+
 void UserDataHandler::StartNewSave() {
+  if (KeyValueStore::Instance().Has(InGameMainSaveDataUtility::SaveKey) ||
+      KeyValueStore::Instance().Has(InGameEndlessSaveDataUtility::SaveKey)) {
+    DropUnfinishedBattles();  // It belongs to another game.
+  }
   SetData(FreshDocument());
   EditUserKVData(UserDataAdapter_Utility::kVersionKey)->l = UserDataAdapter_Utility::UserDataVersion;
   Debuger::Log(fmt::format("使用建初始玩家数据 ({} bytes)", UserDataToJson(*userData).size()));

@@ -103,23 +103,27 @@ void ClampLevel(int& level, const Handler& table, std::string_view what) {
   level = clamped;
 }
 
-void RaiseToZero(int& count, std::string_view what) {
-  if (count >= 0) return;
+/// Whether it was negative.
+bool RaiseToZero(int& count, std::string_view what) {
+  if (count >= 0) return false;
   Console::Warning("The save's {} is {}; it is now 0.", what, count);
   count = 0;
+  return true;
 }
 
-void RaiseNegativeCounts(UserData& document) {
-  for (const ItemPtr& item : document.itemList) RaiseToZero(item->count, "count of " + Describe(*item));
+int RaiseNegativeCounts(UserData& document) {
+  int raised = 0;
+  for (const ItemPtr& item : document.itemList) raised += RaiseToZero(item->count, "count of " + Describe(*item));
   for (const std::shared_ptr<UserTaskData>& task : document.taskList) {
-    RaiseToZero(task->count, fmt::format("count of the task \"{}\"", task->id));
-    RaiseToZero(task->getIndex, fmt::format("claimed targets of the task \"{}\"", task->id));
+    raised += RaiseToZero(task->count, fmt::format("count of the task \"{}\"", task->id));
+    raised += RaiseToZero(task->getIndex, fmt::format("claimed targets of the task \"{}\"", task->id));
   }
+  return raised;
 }
 
 }  // namespace
 
-void Check(const UserData& fresh) {
+int Check(const UserData& fresh) {
   UserData& document = UserDoc();
   const std::string before = UserDataToJson(document);
   SetAsideUnknownItems(document);
@@ -128,9 +132,10 @@ void Check(const UserData& fresh) {
   FillSlots(document.castle.skillSkinList, fresh.castle.skillSkinList, "castle skill slots");
   ClampLevel(document.castle.hpLevel, CastleHpLvDataHandler::Instance(), "wall");
   ClampLevel(document.castle.level, CastleLvUpDataHandler::Instance(), "castle");
-  RaiseNegativeCounts(document);
+  const int raised = RaiseNegativeCounts(document);
   UserStageData_Utility::CheckChosenStages();
   if (UserDataToJson(document) != before) SaveData();
+  return raised;
 }
 
 }  // namespace UserDataTableCheck

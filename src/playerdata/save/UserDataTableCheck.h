@@ -21,7 +21,8 @@ struct SetAsideItems {
 
 /// Puts back what the tables know again, sets aside what they lack, brings levels and indexes into their tables,
 /// negative counts up to 0, short slot lists up to the length that `fresh` has and the chosen stages into their
-/// campaigns. One warning for each change.
-void Check(const UserData& fresh);
+/// campaigns. One warning for each change. Returns how many counts were negative: values that no game writes, and
+/// that are lost.
+int Check(const UserData& fresh);
 
 }  // namespace UserDataTableCheck

@@ -28,8 +28,21 @@ constexpr std::string_view kBackHours = "SaveNotice_102";
 constexpr std::string_view kBackDays = "SaveNotice_103";
 constexpr std::string_view kBackUnknownAge = "SaveNotice_104";
 constexpr std::string_view kNoCopyReads = "SaveNotice_105";
+constexpr std::string_view kNoSaveFound = "SaveNotice_106";
+constexpr std::string_view kValuesReset = "SaveNotice_107";
 
 KeyValueStore& Store() { return KeyValueStore::Instance(); }
+
+Ptr<UserDataHandler> User() {
+  const Ptr<DataModule> data = DataModule::Instance();
+  return data ? data->GetUser() : nullptr;
+}
+
+/// The copy in a file of its own can hold the progress where the store has lost it.
+bool GoesOnFromACopy() {
+  const Ptr<UserDataHandler> user = User();
+  return user && user->LoadLoss() && user->LoadLoss()->from == UserDataHandler::SaveLoss::From::ACopy;
+}
 
 /// Empty before the text table is read.
 std::string Text(std::string_view key, const std::vector<std::string>& parameters = {}) {
@@ -46,9 +59,19 @@ std::string AgeText(int64_t copiedAt) {
   return in(kBackDays, kDay);
 }
 
+/// A copy made after the clock's present time, which was set back since, is of an age that cannot be told.
+std::string WhereTheGameGoesOn(const UserDataHandler::SaveLoss& loss) {
+  using From = UserDataHandler::SaveLoss::From;
+  if (loss.from == From::ANewGame) return Text(loss.missing ? kNoSaveFound : kNoCopyReads);
+  if (loss.from == From::TheSave) return {};
+  const bool ageKnown = loss.copiedAt && *loss.copiedAt <= MyTime::SystemTime();
+  return ageKnown ? AgeText(*loss.copiedAt) : Text(kBackUnknownAge);
+}
+
 std::string LossText(const UserDataHandler::SaveLoss& loss) {
-  if (!loss.copiedAt) return Text(kNoCopyReads);
-  return *loss.copiedAt == 0 ? Text(kBackUnknownAge) : AgeText(*loss.copiedAt);
+  std::string text = WhereTheGameGoesOn(loss);
+  if (loss.valuesReset) text += (text.empty() ? "" : "\n\n") + Text(kValuesReset);
+  return text;
 }
 
 }  // namespace
@@ -77,7 +100,7 @@ void SaveNoticeUI::TellWhatWasKept() {
     toldWhatWasKept = true;
     return;
   }
-  const bool kept = std::ranges::any_of(salvage->entries, SaveGenerations::IsSaveKey);
+  const bool kept = std::ranges::any_of(salvage->entries, SaveGenerations::IsSaveKey) || GoesOnFromACopy();
   const std::string text = Text(kept ? kProgressKept : kProgressLost);
   // Once the texts are in, and after any question that start-up asks: the one dialog would take its place.
   if (text.empty() || UIModule::Instance()->IsShown(DialogUI::UIName)) return;
@@ -86,8 +109,7 @@ void SaveNoticeUI::TellWhatWasKept() {
 }
 
 void SaveNoticeUI::TellWhatTheLoadLost() {
-  const Ptr<DataModule> data = DataModule::Instance();
-  const Ptr<UserDataHandler> user = data ? data->GetUser() : nullptr;
+  const Ptr<UserDataHandler> user = User();
   if (!user || !user->LoadLoss()) return;
   const std::string text = LossText(*user->LoadLoss());
   // Once the texts are in, and after any notice or question before it: the one dialog would take its place.
