@@ -1,5 +1,6 @@
 #include "battle/combat/stats/EntryUtility.h"
 #include "config/tables/upgrades/RogueData.h"
+#include "ecs/components/BossComponent.h"
 #include "ecs/components/BuffUnifyComponent.h"
 #include "ecs/components/EnemyDropComponent.h"
 #include "ecs/components/FormationComponent.h"
@@ -175,6 +176,24 @@ TEST_F(CombatBuffTest, WhatAVictimIsDecidesWhatItLoses) {
     setup(*victim, *bullet->Get<BulletComponent>());
     BulletUtility::HitTarget(-1, victim->id, bullet, false);
     EXPECT_FLOAT_EQ(100 - UnitOf(victim)->hp, loss) << name;
+  }
+}
+
+TEST_F(CombatBuffTest, ACoveredUnitAndABossStandFirmAgainstAnOrdinaryShoveButNotAForcedOne) {
+  using Setup = void (*)(EcsEntity&);
+  const std::tuple<const char*, Setup> victims[] = {
+      {"plain", [](EcsEntity&) {}},
+      {"covered", [](EcsEntity& e) { e.Add<ProtectAOEDmgComponent>()->allProtect = true; }},
+      {"boss", [](EcsEntity& e) { e.Add<BossComponent>(); }}};
+  for (const std::string shove : {"Push", "PushFroce"}) {
+    for (const auto& [name, setup] : victims) {
+      const auto victim = MakeUnit(1), bullet = MakeBullet(10, {0, 0, -1});
+      setup(*victim);
+      GameEnetityFactory::AddBulletHitAddBuff(bullet, shove + ",1,0.1,20");
+      BulletUtility::HitTarget(-1, victim->id, bullet, false);
+      const bool isShoved = shove == "PushFroce" || std::string_view(name) == "plain";
+      EXPECT_EQ(UnitOf(victim)->banDirCtrl, isShoved ? 1 : 0) << shove << " on a " << name << " unit";
+    }
   }
 }
 

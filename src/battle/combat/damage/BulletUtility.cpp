@@ -2,6 +2,7 @@
 
 #include "battle/ai/endless/InftUtility.h"
 #include "battle/combat/BuffKit.h"
+#include "ecs/components/BossComponent.h"
 #include "ecs/components/BulletAddBuffComponent.h"
 #include "ecs/components/CommonEffectComponent.h"
 #include "ecs/components/EnemyDropComponent.h"
@@ -168,10 +169,15 @@ class Hit {
       BuffBase& buff = *carried->addBuffs[i];
       if (GameCore::Random() > buff.bulletTriggerChance) continue;
       if (buff.buffName == kPush || buff.buffName == kForcedPush) AimAwayFromBullet(buff);
-      if (buff.buffName == kPush && isBehindShield) continue;
+      if (buff.buffName == kPush && StandsFirm()) continue;
       BuffUtility::AddBuffToTarget(victim, buff.buffName, buff.isOnlyBuff, buff.buffKeepTime, buff, creatorId);
     }
   }
+
+  /// Against an ordinary shove, not a forced one. A boss that every charging hero sent back up the field stood
+  /// there among its healers, out of the king's reach, while the heroes came at it one by one: its wave held for
+  /// many minutes.
+  bool StandsFirm() const { return isBehindShield || victim->Has<BossComponent>(); }
 
   void AimAwayFromBullet(BuffParams& push) const {
     const Vec3 apart = PosOf(victim) - PosOf(bullet);
