@@ -21,7 +21,7 @@ SUGGESTION = {0: (1.09, 1.56, 1.8), 1: (0.35, 1.70, 0), 2: (0.324, 1.65, 0)}  # 
 # is the highest ratio, over the stages of it that were measured, of the power from which its army won so many to the
 # curve's figure, raised where other seeds then won no more than half at the suggestion (see docs/balance.md).
 CHAPTER_FACTORS = {  # By difficulty, from the first chapter to the last.
-    0: (1.11, 1.15, 0.82, 0.80, 0.99, 0.96, 0.97),
+    0: (1.11, 1.15, 1.03, 0.80, 0.99, 0.96, 0.97),
     1: (1.46, 1.39, 1.02, 0.95, 1.00, 1.30, 1.01),
     2: (1.00, 1.21, 0.76, 0.86, 0.84, 1.05, 1.01),
 }
