@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Plays stages with the driver, with the army at least at the power that the stage card suggests and at most at half
 of it, and prints the wins. `--levels` plays at the hero level that each stage expects and at half of it instead.
-`--difficulty elite` or `nightmare` plays those stages. The army has the wall and the castle that a player has by then."""
+`--difficulty elite` or `nightmare` plays those stages. `--turn` looks, level by level from the suggestion, for the
+power at which a stage starts to be won. The army has the wall and the castle that a player has by then."""
 import argparse
+import math
 import os
 import re
 import subprocess
@@ -19,6 +21,7 @@ GAINS = {2: ["Hero_10003_1"], 5: ["Hero_10007_1"], 9: ["Hero_10001_1"], 10: ["Ki
 TOP_LEVEL = 50
 STAGES = [1, 2, 3, 4, 6, 8, 10, 15, 20, 30, 40, 60, 80, 100]
 HARD_STAGES = [10, 30, 60, 90, 100]
+STAGES_AT_ONCE = 8
 TEXT = re.compile(r'"(.*)"$')
 DIFFICULTIES = ("normal", "elite", "nightmare")
 # The wall's level that the careers show on a difficulty's first and last stage. The castle holds ten wall levels a
@@ -65,6 +68,10 @@ def drive(driver, script, seed=1):
     return run.stdout.splitlines()
 
 
+def seeds(options):
+    return range(options.first_seed, options.first_seed + options.seeds)
+
+
 def wins(options, stage, level, seed):
     script = [*army(options.difficulty, stage), *trained(options.difficulty, stage, level), "start main", "fight",
               "wait 3", "tree GameOverUI"]
@@ -81,55 +88,91 @@ def texts(lines, path):
     return [number(TEXT.search(line).group(1)) for line in lines if line.startswith(path + " ")]
 
 
-def powers(options, pool, stage, levels=None):
-    """The power that the stage card suggests, and the army's power at each hero level. Each level has a driver of its
-    own: on a harder difficulty `tend` raises the wall and the castle, and what it claims on the way must not add up."""
+def suggestion(options, stage):
     lines = drive(options.driver, army(options.difficulty, stage) + ["lobby", "tree CoverUI.m_comBatValue"])
-    suggested = texts(lines, "CoverUI.m_comBatValue")[0]
-    levels = levels or range(1, TOP_LEVEL + 1)
-
-    def power(level):
-        script = [*army(options.difficulty, stage), *trained(options.difficulty, stage, level), "lobby",
-                  "tree TopUI.m_comBatValue"]
-        return texts(drive(options.driver, script), "TopUI.m_comBatValue")[0]
-
-    return suggested, dict(zip(levels, pool.map(power, levels)))
+    return texts(lines, "CoverUI.m_comBatValue")[0]
 
 
-def level_at(power_by_level, power, reaches):
-    """The lowest hero level whose army has at least that power, or if not `reaches` the highest that has at most it.
-    A step of rarity adds much power at once, so the nearest level may lie far on the wrong side."""
-    if reaches:
-        return min((level for level, value in power_by_level.items() if value >= power), default=max(power_by_level))
-    return max((level for level, value in power_by_level.items() if value <= power), default=min(power_by_level))
+class Powers:
+    """The army's power at each hero level on one stage, read as it is asked for. Each level has a driver of its own:
+    on a harder difficulty `tend` raises the wall and the castle, and what it claims on the way must not add up."""
+
+    def __init__(self, options, stage):
+        self.options, self.stage, self.read = options, stage, {}
+
+    def __getitem__(self, level):
+        if level not in self.read:
+            script = [*army(self.options.difficulty, self.stage), *trained(self.options.difficulty, self.stage, level),
+                      "lobby", "tree TopUI.m_comBatValue"]
+            self.read[level] = texts(drive(self.options.driver, script), "TopUI.m_comBatValue")[0]
+        return self.read[level]
+
+    def lowest_reaching(self, power):
+        """The lowest hero level whose army has at least that power (the top level if none has)."""
+        low, high = 1, TOP_LEVEL
+        while low < high:
+            middle = (low + high) // 2
+            low, high = (low, middle) if self[middle] >= power else (middle + 1, high)
+        return low
+
+    def highest_within(self, power):
+        """The highest hero level whose army has at most that power (the first level if none has). A step of rarity
+        adds much power at once, so this and the lowest level that reaches it may lie far apart."""
+        level = self.lowest_reaching(power)
+        return level if self[level] <= power else max(1, level - 1)
+
+
+def won(options, pool, stage, level):
+    return sum(pool.map(lambda seed: wins(options, stage, level, seed), seeds(options)))
 
 
 def power_rows(options, pool, stage):
-    suggested, power_by_level = powers(options, pool, stage)
+    suggested, powers = suggestion(options, stage), Powers(options, stage)
     cells = [stage, round(expected_level(options.difficulty, stage)), suggested]
-    for power, reaches in ((suggested, True), (suggested / 2, False)):
-        level = level_at(power_by_level, power, reaches)
-        won = sum(pool.map(lambda seed: wins(options, stage, level, seed), range(options.seeds)))
-        cells += [f"{level} ({power_by_level[level]})", f"{won}/{options.seeds}"]
-    return cells
+    for level in (powers.lowest_reaching(suggested), powers.highest_within(suggested / 2)):
+        cells += [f"{level} ({powers[level]})", f"{won(options, pool, stage, level)}/{options.seeds}"]
+    return cells + [f"{os.getloadavg()[0]:.0f}"]
 
 
 def level_rows(options, pool, stage):
     expected = round(expected_level(options.difficulty, stage))
     cells = [stage]
     for level in (expected, max(1, expected // 2)):
-        won = sum(pool.map(lambda seed: wins(options, stage, level, seed), range(options.seeds)))
-        cells += [level, f"{won}/{options.seeds}"]
+        cells += [level, f"{won(options, pool, stage, level)}/{options.seeds}"]
     return cells
 
 
 def sweep_rows(options, pool, stage):
-    suggested, power_by_level = powers(options, pool, stage, options.at)
-    cells = [stage, suggested]
+    powers = Powers(options, stage)
+    list(pool.map(powers.__getitem__, options.at))
+    cells = [stage, suggestion(options, stage)]
     for level in options.at:
-        won = sum(pool.map(lambda seed: wins(options, stage, level, seed), range(options.seeds)))
-        cells.append(f"{level} ({power_by_level[level]}): {won}/{options.seeds}")
+        cells.append(f"{level} ({powers[level]}): {won(options, pool, stage, level)}/{options.seeds}")
     return cells
+
+
+def turn_row(options, pool, stage):
+    """Plays the level that reaches the suggestion, then one level after another down while they win at least two
+    battles in three, or up until two levels in a row do. The turn lies midway, as a ratio, between the power of the
+    lowest level from which every level tried won so many and the power of the level below it."""
+    suggested, powers, won_at = suggestion(options, stage), Powers(options, stage), {}
+
+    def holds(level):
+        if level not in won_at:
+            won_at[level] = won(options, pool, stage, level)
+        return 3 * won_at[level] >= 2 * options.seeds
+
+    level = powers.lowest_reaching(suggested)
+    if holds(level):
+        while level > 1 and holds(level - 1):
+            level -= 1
+    else:
+        while level < TOP_LEVEL - 1 and not (holds(level + 1) and holds(level + 2)):
+            level += 1
+        level += 1
+    turn = powers[level] if level == 1 else math.sqrt(powers[level] * powers[level - 1])
+    tried = ", ".join(f"{level} ({powers[level]}) {won}/{options.seeds}" for level, won in sorted(won_at.items()))
+    return [stage, suggested, round(turn), f"{turn / suggested:.2f}", tried, f"{os.getloadavg()[0]:.0f}"]
 
 
 def main():
@@ -140,24 +183,30 @@ def main():
     parser.add_argument("--difficulty", choices=DIFFICULTIES, default=DIFFICULTIES[0])
     parser.add_argument("--at", type=int, nargs="+", metavar="LEVEL",
                         help="at these hero levels instead, with their power")
+    parser.add_argument("--turn", action="store_true", help="where each stage starts to be won, against its suggestion")
+    parser.add_argument("--first-seed", type=int, default=0, help="the seeds played start here")
     parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count()))
     parser.add_argument("--driver", default=ROOT / "build/cogkeep-drive")
     options = parser.parse_args()
     options.difficulty = DIFFICULTIES.index(options.difficulty)
     options.stages = options.stages or (HARD_STAGES if options.difficulty else STAGES)
 
-    if options.at:
+    if options.turn:
+        print("| stage | suggested power | turn | turn / suggested | level (power) wins | load |\n"
+              "|---|---|---|---|---|---|")
+    elif options.at:
         print("| stage | suggested power |", " | ".join(["level (power): wins"] * len(options.at)), "|\n"
               "|---|---|" + "---|" * len(options.at))
     elif options.levels:
         print("| stage | expected level | wins | half that level | wins |\n|---|---|---|---|---|")
     else:
-        print("| stage | expected level | suggested power | level (power) at it | wins | level (power) at half | wins |\n"
-              "|---|---|---|---|---|---|---|")
-    rows = sweep_rows if options.at else level_rows if options.levels else power_rows
-    with ThreadPoolExecutor(options.jobs) as pool:
-        for stage in options.stages:
-            print("|", " | ".join(map(str, rows(options, pool, stage))), "|", flush=True)
+        print("| stage | expected level | suggested power | level (power) at it | wins | level (power) at half | wins "
+              "| load |\n|---|---|---|---|---|---|---|---|")
+    rows = turn_row if options.turn else sweep_rows if options.at else level_rows if options.levels else power_rows
+    # The stages are played side by side, each waiting on its own battles, so that no driver slot stands idle.
+    with ThreadPoolExecutor(options.jobs) as pool, ThreadPoolExecutor(STAGES_AT_ONCE) as stages:
+        for cells in stages.map(lambda stage: rows(options, pool, stage), options.stages):
+            print("|", " | ".join(map(str, cells)), "|", flush=True)
 
 
 if __name__ == "__main__":

@@ -69,7 +69,11 @@ def hero_strength(level):
     return (1 + GROWTH_PER_LEVEL * (level - 1)) * (1 + UPGRADE_GAIN_PER_LEVEL) ** (level - 1)
 
 
+def is_opening(difficulty, number):
+    """The first normal stages teach the game, with enemies weaker than the heroes that they expect."""
+    return difficulty == 0 and number <= len(OPENING_PRESSURE)
+
+
 def enemy_strength(difficulty, number):
-    is_opening = difficulty == 0 and number <= len(OPENING_PRESSURE)
-    pressure = OPENING_PRESSURE[number - 1] if is_opening else PRESSURE
+    pressure = OPENING_PRESSURE[number - 1] if is_opening(difficulty, number) else PRESSURE
     return pressure * hero_strength(expected_level(difficulty, number))

@@ -11,13 +11,20 @@ DIFFICULTIES = range(3)
 HIDDEN_CHESTS = 3  # The lobby never shows the last three of a difficulty.
 STARTING_POWER = 170  # The combat value of a level-1 hero.
 # The power that a stage suggests: 200 plus, for each seat, 170 times (margin × x^growth + floor × the lesser of x and
-# 1), where x is the strength of the stage's enemies against that of the heroes it expects. Each difficulty's figures
-# follow what the balance tool's armies win. On the normal and nightmare stages they give the lowest such curve that
-# reaches, on every stage measured, the power at which those armies start to win two battles in three; on the elite
-# stages the curve passes through the lowest power that won every battle on the first stage and on the sixtieth. The
-# wall and the castle, which a late player has near the top, win much more of the battle than they add to the power, so
-# the harder difficulties have figures of their own.
+# 1), where x is the strength of the stage's enemies against that of the heroes it expects, all times the factor of the
+# stage's chapter. Each difficulty's figures follow what the balance tool's armies win: the curve follows the enemies,
+# and the wall and the castle, which a late player has near the top, win much more of the battle than they add to the
+# power, so the harder difficulties have figures of their own.
 SUGGESTION = {0: (1.09, 1.56, 1.8), 1: (0.35, 1.70, 0), 2: (0.324, 1.65, 0)}  # By difficulty: margin, growth, floor.
+# The curve misses by chapter (boards, bosses and the foes that come back): on the same curve, the tool's army started
+# to win two battles in three at under half of it on some chapters and at 1.46 times it on others. A chapter's factor
+# is the highest ratio, over the stages of it that were measured, of the power from which its army won so many to the
+# curve's figure, raised where other seeds then won no more than half at the suggestion (see docs/balance.md).
+CHAPTER_FACTORS = {  # By difficulty, from the first chapter to the last.
+    0: (1.11, 1.15, 1.03, 0.80, 0.99, 0.96, 0.97),
+    1: (1.46, 1.39, 1.02, 0.95, 1.00, 1.30, 1.01),
+    2: (1.00, 1.21, 0.76, 0.86, 0.84, 1.05, 1.01),
+}
 USUAL_WAVES = 10  # Of a stage past the first chapter that ends no chapter.
 
 # Chests that the lessons count on, and the heroes that every player gets.
@@ -94,7 +101,10 @@ def suggested_power(stage, seats):
     enemies = enemy_strength(stage) / balance.PRESSURE * longer_stage_strength(stage)
     margin, growth, floor = SUGGESTION[stage.difficulty]
     per_seat = margin * enemies**growth + floor * min(enemies, 1)
-    return int(round(200 + seats * STARTING_POWER * per_seat, -1))
+    # The opening stages are won from the first hero level on, and ask no more of a new player than the curve does.
+    is_opening = balance.is_opening(stage.difficulty, stage.number)
+    factor = 1 if is_opening else CHAPTER_FACTORS[stage.difficulty][stage.chapter_index]
+    return int(round((200 + seats * STARTING_POWER * per_seat) * factor, -1))
 
 
 def enemy_strength(stage):
