@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Plays stages with the driver, with the army at least at the power that the stage card suggests and at most at half
 of it, and prints the wins. `--levels` plays at the hero level that each stage expects and at half of it instead.
-`--difficulty elite` or `nightmare` plays those stages. `--turn` looks, level by level from the suggestion, for the
-power at which a stage starts to be won. The army has the wall and the castle that a player has by then."""
+`--difficulty elite` or `nightmare` plays those stages. `--turn` looks, from the suggestion on, for the power at which
+a stage starts to be won. The army has the wall and the castle that a player has by then."""
 import argparse
 import math
 import os
@@ -15,6 +15,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "content/tables/battle"))
 from _balance import expected_level
+from campaign import curve_power, stages as campaign_stages
 
 # What a player usually has by a stage.
 GAINS = {2: ["Hero_10003_1"], 5: ["Hero_10007_1"], 9: ["Hero_10001_1"], 10: ["King_11002_1"]}
@@ -152,9 +153,10 @@ def sweep_rows(options, pool, stage):
 
 
 def turn_row(options, pool, stage):
-    """Plays the level that reaches the suggestion, then one level after another down while they win at least two
-    battles in three, or up until two levels in a row do. The turn lies midway, as a ratio, between the power of the
-    lowest level from which every level tried won so many and the power of the level below it."""
+    """Looks for the lowest hero level that wins at least two battles in three, taking wins to grow with the level:
+    from the level that reaches the suggestion it steps down (or up) by one, two, four... levels until the wins change,
+    then halves the span between the last level that held and the last that did not. The turn lies midway, as a ratio,
+    between the power of that level and the power of the level below it."""
     suggested, powers, won_at = suggestion(options, stage), Powers(options, stage), {}
 
     def holds(level):
@@ -162,17 +164,33 @@ def turn_row(options, pool, stage):
             won_at[level] = won(options, pool, stage, level)
         return 3 * won_at[level] >= 2 * options.seeds
 
-    level = powers.lowest_reaching(suggested)
-    if holds(level):
-        while level > 1 and holds(level - 1):
-            level -= 1
-    else:
-        while level < TOP_LEVEL - 1 and not (holds(level + 1) and holds(level + 2)):
-            level += 1
-        level += 1
+    level = lowest_holding(holds, powers.lowest_reaching(suggested))
     turn = powers[level] if level == 1 else math.sqrt(powers[level] * powers[level - 1])
+    curve = curve_power(campaign_stages(options.difficulty)[stage - 1])
     tried = ", ".join(f"{level} ({powers[level]}) {won}/{options.seeds}" for level, won in sorted(won_at.items()))
-    return [stage, suggested, round(turn), f"{turn / suggested:.2f}", tried, f"{os.getloadavg()[0]:.0f}"]
+    return [stage, suggested, round(turn), f"{turn / suggested:.2f}", f"{turn / curve:.2f}", tried,
+            f"{os.getloadavg()[0]:.0f}"]
+
+
+def lowest_holding(holds, start):
+    """The lowest level from 1 to the top for which `holds` is true, if it is true from some level on."""
+    held, failed, step = (start, None, 1) if holds(start) else (None, start, 1)
+    while held is None or failed is None:
+        if held is None:
+            if failed >= TOP_LEVEL:
+                return TOP_LEVEL
+            level = min(TOP_LEVEL, failed + step)
+            held, failed = (level, failed) if holds(level) else (None, level)
+        else:
+            if held == 1:
+                return 1
+            level = max(1, held - step)
+            held, failed = (level, None) if holds(level) else (held, level)
+        step *= 2
+    while held - failed > 1:
+        middle = (held + failed) // 2
+        held, failed = (middle, failed) if holds(middle) else (held, middle)
+    return held
 
 
 def main():
@@ -192,8 +210,8 @@ def main():
     options.stages = options.stages or (HARD_STAGES if options.difficulty else STAGES)
 
     if options.turn:
-        print("| stage | suggested power | turn | turn / suggested | level (power) wins | load |\n"
-              "|---|---|---|---|---|---|")
+        print("| stage | suggested power | turn | turn / suggested | turn / curve | level (power) wins | load |\n"
+              "|---|---|---|---|---|---|---|")
     elif options.at:
         print("| stage | suggested power |", " | ".join(["level (power): wins"] * len(options.at)), "|\n"
               "|---|---|" + "---|" * len(options.at))

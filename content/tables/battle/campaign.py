@@ -11,19 +11,39 @@ DIFFICULTIES = range(3)
 HIDDEN_CHESTS = 3  # The lobby never shows the last three of a difficulty.
 STARTING_POWER = 170  # The combat value of a level-1 hero.
 # The power that a stage suggests: 200 plus, for each seat, 170 times (margin × x^growth + floor × the lesser of x and
-# 1), where x is the strength of the stage's enemies against that of the heroes it expects, all times the factor of the
-# stage's chapter. Each difficulty's figures follow what the balance tool's armies win: the curve follows the enemies,
-# and the wall and the castle, which a late player has near the top, win much more of the battle than they add to the
-# power, so the harder difficulties have figures of their own.
+# 1), where x is the strength of the stage's enemies against that of the heroes it expects, all times the stage's own
+# factor. Each difficulty's figures follow what the balance tool's armies win: the curve follows the enemies, and the
+# wall and the castle, which a late player has near the top, win much more of the battle than they add to the power,
+# so the harder difficulties have figures of their own.
 SUGGESTION = {0: (1.09, 1.56, 1.8), 1: (0.35, 1.70, 0), 2: (0.324, 1.65, 0)}  # By difficulty: margin, growth, floor.
-# The curve misses by chapter (boards, bosses and the foes that come back): on the same curve, the tool's army started
-# to win two battles in three at under half of it on some chapters and at 1.46 times it on others. A chapter's factor
-# is the highest ratio, over the stages of it that were measured, of the power from which its army won so many to the
-# curve's figure, raised where other seeds then won no more than half at the suggestion (see docs/balance.md).
-CHAPTER_FACTORS = {  # By difficulty, from the first chapter to the last.
-    0: (1.11, 1.15, 1.03, 0.80, 0.99, 0.96, 0.97),
-    1: (1.46, 1.39, 1.02, 0.95, 1.00, 1.30, 1.01),
-    2: (1.00, 1.21, 0.76, 0.86, 0.84, 1.05, 1.01),
+# The curve misses by stage (boards, bosses, the foes that come back and the steps of rarity that the heroes need): on
+# the same curve, the tool's army started to win two battles in three at a third of it on some stages and at 1.6 times
+# it on others, neighbours among them. So each stage has a factor of its own: 1.15 times the ratio of its turn (the
+# power from which the tool's army won so many) to the curve's figure, rounded up to a hundredth, raised where other
+# seeds then won fewer than five battles in eight at the suggestion (see docs/balance.md). Where the first hero level
+# already wins, the turn is that army's power and the factor is rounded down, so that a new player's army reaches it.
+STAGE_FACTORS = {  # By difficulty, a row for each chapter, from its first stage to its last.
+    0: ((1.08, 0.84, 0.73, 0.46, 0.48, 0.30, 0.26, 0.30, 0.28, 1.28),
+        (0.98, 0.67, 0.76, 1.83, 0.88, 0.64, 1.10, 0.96, 1.55, 1.02, 0.85, 0.96, 1.36, 1.32, 0.91),
+        (0.69, 0.59, 1.18, 0.80, 0.77, 0.87, 0.70, 0.58, 1.00, 0.68, 0.97, 0.94, 0.72, 0.70, 0.75),
+        (0.61, 0.43, 0.54, 0.49, 0.80, 0.73, 0.49, 0.56, 0.68, 0.48, 0.64, 0.64, 0.43, 0.44, 0.62),
+        (0.57, 0.68, 0.75, 0.93, 0.96, 0.78, 0.62, 0.75, 1.30, 0.58, 0.92, 0.89, 0.54, 1.14, 0.96),
+        (0.70, 0.78, 0.64, 1.22, 0.69, 0.67, 0.74, 0.89, 0.76, 1.10, 0.82, 0.80, 1.01, 0.94, 0.69),
+        (1.09, 1.06, 0.73, 0.91, 0.89, 0.96, 0.70, 0.82, 1.13, 0.58, 0.57, 0.82, 0.93, 0.58, 1.11)),
+    1: ((0.44, 0.61, 0.82, 0.80, 1.22, 0.78, 0.77, 0.75, 0.87, 1.68),
+        (1.12, 1.10, 1.61, 1.44, 1.06, 1.54, 1.52, 1.23, 1.88, 1.21, 0.98, 1.43, 1.16, 1.40, 1.38),
+        (0.92, 0.91, 0.91, 1.22, 0.89, 1.29, 0.96, 1.03, 0.84, 0.68, 1.21, 0.81, 0.81, 1.07, 0.79),
+        (0.78, 0.42, 0.52, 0.76, 1.10, 0.46, 0.89, 0.88, 0.60, 0.91, 0.71, 0.70, 0.54, 0.68, 0.68),
+        (0.98, 0.97, 0.96, 0.95, 0.82, 0.93, 0.92, 1.22, 0.91, 0.78, 0.89, 0.80, 0.76, 1.15, 0.94),
+        (0.84, 0.83, 1.68, 1.03, 0.81, 1.42, 1.06, 0.99, 1.29, 0.97, 1.02, 1.26, 1.00, 0.90, 1.49),
+        (1.21, 1.19, 0.90, 0.94, 1.16, 0.87, 0.69, 0.83, 1.12, 0.84, 1.10, 0.80, 1.32, 1.06, 1.30)),
+    2: ((0.33, 0.56, 0.55, 0.54, 0.83, 0.53, 0.62, 0.73, 0.65, 1.15),
+        (0.92, 1.12, 0.68, 1.44, 0.87, 0.93, 0.77, 1.04, 1.25, 0.82, 1.00, 0.72, 0.71, 1.39, 0.95),
+        (0.69, 0.57, 0.68, 0.61, 0.55, 0.60, 0.87, 0.61, 0.85, 0.84, 0.62, 0.61, 0.58, 0.62, 0.80),
+        (0.56, 0.48, 0.57, 0.47, 0.75, 0.46, 0.53, 0.45, 0.41, 0.94, 0.44, 0.57, 0.39, 0.37, 0.46),
+        (0.97, 0.67, 0.66, 0.94, 0.82, 0.84, 0.63, 0.62, 0.89, 0.61, 0.87, 0.95, 0.86, 0.85, 0.77),
+        (0.58, 1.05, 0.92, 0.73, 0.90, 1.32, 0.95, 1.29, 0.65, 0.76, 1.26, 0.87, 0.62, 0.93, 1.21),
+        (1.20, 0.91, 0.70, 1.16, 1.15, 1.14, 0.86, 0.76, 0.84, 0.84, 0.74, 0.82, 1.06, 1.05, 1.04)),
 }
 USUAL_WAVES = 10  # Of a stage past the first chapter that ends no chapter.
 
@@ -86,25 +106,30 @@ def tables(out):
 
 def add_stage(out, stage):
     strength = round(enemy_strength(stage), 2)
-    seats = min(4, 1 + stage.number // 2) if stage.difficulty == 0 else 4
     out.add("StageData", ID=stage.id, index=stage.number, LevelID=stage.id,
             Name=stage.chapter.name,
             SceneRes=f"GameScene_{stage.chapter_index + 1}", ExPacks=list(stage.chapter.packs),
             Population=balance.STAGE_MANPOWER, AtkScale=strength, HpScale=strength,
-            SuggestPower=suggested_power(stage, seats), **board_of(stage),
+            SuggestPower=suggested_power(stage), **board_of(stage),
             **rewards(stage))
 
 
-def suggested_power(stage, seats):
+def seats(stage):
+    return min(4, 1 + stage.number // 2) if stage.difficulty == 0 else 4
+
+
+def suggested_power(stage):
+    factors = STAGE_FACTORS[stage.difficulty][stage.chapter_index]
+    return int(round(curve_power(stage) * factors[min(stage.place, len(factors)) - 1], -1))
+
+
+def curve_power(stage):
     """Grows with the strength of the stage's enemies, taken against that of the heroes that the campaign expects; the
     first stages, whose enemies are weaker than those heroes, suggest less."""
     enemies = enemy_strength(stage) / balance.PRESSURE * longer_stage_strength(stage)
     margin, growth, floor = SUGGESTION[stage.difficulty]
     per_seat = margin * enemies**growth + floor * min(enemies, 1)
-    # The opening stages are won from the first hero level on, and ask no more of a new player than the curve does.
-    is_opening = balance.is_opening(stage.difficulty, stage.number)
-    factor = 1 if is_opening else CHAPTER_FACTORS[stage.difficulty][stage.chapter_index]
-    return int(round((200 + seats * STARTING_POWER * per_seat) * factor, -1))
+    return 200 + seats(stage) * STARTING_POWER * per_seat
 
 
 def enemy_strength(stage):
