@@ -20,11 +20,11 @@ SUGGESTION = {0: (1.09, 1.56, 1.8), 1: (0.35, 1.70, 0), 2: (0.324, 1.65, 0)}  # 
 # the same curve, the tool's army started to win two battles in three at a quarter of it on some stages and at 1.6 times
 # it on others, neighbours among them. So each stage has a factor of its own: 1.15 times the ratio of its turn (the
 # power from which the tool's army won so many) to the curve's figure, rounded up to a hundredth, raised where other
-# seeds then won fewer than five battles in eight at the suggestion, and lowered on two that won all eight at it and
-# many at half of it (see docs/balance.md). Where the first hero level already wins, the turn is that army's power and
+# seeds then won fewer than five battles in eight at the suggestion, and lowered where they won three or more at half
+# of it and a lower level still won most (see docs/balance.md). Where the first hero level already wins, the turn is that army's power and
 # the factor is rounded down, so that a new player's army reaches it.
 # By difficulty, a row for each chapter, from its first stage to its last; the stage past the last takes the last one's.
-STAGE_FACTORS = {
+STAGE_FACTORS = {  # By difficulty, a row for each chapter, from its first stage to its last.
     0: ((1.08, 0.84, 0.73, 0.46, 0.48, 0.30, 0.26, 0.30, 0.28, 1.28),
         (0.98, 0.67, 0.76, 1.83, 0.88, 0.64, 1.10, 0.96, 1.55, 1.02, 0.85, 0.96, 1.36, 1.32, 0.91),
         (0.69, 0.59, 1.18, 0.80, 0.77, 0.87, 0.70, 0.58, 1.00, 0.68, 0.97, 0.94, 0.72, 0.70, 0.75),
@@ -35,14 +35,14 @@ STAGE_FACTORS = {
     1: ((0.44, 0.61, 0.82, 0.80, 1.22, 0.78, 0.77, 0.75, 0.87, 1.68),
         (1.12, 1.10, 1.61, 1.44, 1.06, 1.54, 1.52, 1.23, 1.88, 1.21, 0.98, 1.43, 1.16, 1.40, 1.38),
         (0.92, 0.91, 0.91, 1.22, 0.89, 1.29, 0.96, 1.03, 0.84, 0.68, 1.21, 0.81, 0.81, 1.07, 0.79),
-        (0.78, 0.42, 0.52, 0.76, 1.10, 0.46, 0.89, 0.88, 0.60, 0.91, 0.71, 0.70, 0.54, 0.68, 0.68),
+        (0.78, 0.42, 0.52, 0.76, 1.10, 0.46, 0.84, 0.88, 0.60, 0.80, 0.71, 0.70, 0.54, 0.68, 0.58),
         (0.98, 0.97, 0.96, 0.95, 0.82, 0.93, 0.92, 1.22, 0.91, 0.78, 0.89, 0.80, 0.76, 1.15, 0.94),
-        (0.84, 0.83, 1.68, 1.03, 0.81, 1.42, 1.06, 0.99, 1.29, 0.97, 1.02, 1.26, 1.00, 0.90, 1.49),
+        (0.84, 0.83, 1.45, 1.03, 0.81, 1.42, 1.06, 0.99, 1.29, 0.97, 1.02, 1.26, 1.00, 0.90, 1.49),
         (1.21, 1.19, 0.90, 0.94, 1.16, 0.87, 0.69, 0.83, 1.12, 0.84, 1.10, 0.80, 1.32, 1.06, 1.30)),
     2: ((0.33, 0.56, 0.55, 0.54, 0.83, 0.53, 0.62, 0.73, 0.65, 1.15),
         (0.92, 1.12, 0.68, 1.44, 0.87, 0.93, 0.77, 1.04, 1.25, 0.82, 1.00, 0.72, 0.71, 1.39, 0.95),
         (0.69, 0.57, 0.68, 0.61, 0.55, 0.60, 0.87, 0.61, 0.85, 0.84, 0.62, 0.61, 0.58, 0.62, 0.80),
-        (0.56, 0.48, 0.57, 0.47, 0.75, 0.46, 0.53, 0.45, 0.41, 0.94, 0.44, 0.57, 0.39, 0.37, 0.46),
+        (0.56, 0.45, 0.57, 0.47, 0.75, 0.46, 0.53, 0.45, 0.41, 0.79, 0.41, 0.57, 0.39, 0.35, 0.46),
         (0.97, 0.67, 0.66, 0.94, 0.82, 0.84, 0.63, 0.62, 0.89, 0.61, 0.87, 0.95, 0.86, 0.85, 0.77),
         (0.58, 1.05, 0.92, 0.73, 0.90, 1.32, 0.95, 1.29, 0.65, 0.76, 1.26, 0.87, 0.62, 0.93, 1.21),
         (1.20, 0.91, 0.70, 1.16, 1.15, 1.14, 0.86, 0.76, 0.84, 0.84, 0.74, 0.82, 1.06, 1.05, 1.04)),
