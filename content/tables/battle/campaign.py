@@ -21,10 +21,9 @@ SUGGESTION = {0: (1.09, 1.56, 1.8), 1: (0.35, 1.70, 0), 2: (0.324, 1.65, 0)}  # 
 # it on others, neighbours among them. So each stage has a factor of its own: 1.15 times the ratio of its turn (the
 # power from which the tool's army won so many) to the curve's figure, rounded up to a hundredth, raised where other
 # seeds then won fewer than five battles in eight at the suggestion, and lowered where they won three or more at half
-# of it and a lower level still won most (see docs/balance.md). Where the first hero level already wins, the turn is that army's power and
-# the factor is rounded down, so that a new player's army reaches it.
-# By difficulty, a row for each chapter, from its first stage to its last; the stage past the last takes the last one's.
-STAGE_FACTORS = {  # By difficulty, a row for each chapter, from its first stage to its last.
+# of it and a lower level still won most (see docs/balance.md). Where the first hero level already wins, the turn is
+# that army's power and the factor is rounded down, so that a new player's army reaches it.
+STAGE_FACTORS = {  # By difficulty, a row for each chapter; the stage past the last takes the last one's.
     0: ((1.08, 0.84, 0.73, 0.46, 0.48, 0.30, 0.26, 0.30, 0.28, 1.28),
         (0.98, 0.67, 0.76, 1.83, 0.88, 0.64, 1.10, 0.96, 1.55, 1.02, 0.85, 0.96, 1.36, 1.32, 0.91),
         (0.69, 0.59, 1.18, 0.80, 0.77, 0.87, 0.70, 0.58, 1.00, 0.68, 0.97, 0.94, 0.72, 0.70, 0.75),
