@@ -45,6 +45,11 @@ enum CellType { kFreeCell, kLimitedCell, kUnlimitedCell };
 
 int Remaining(const ShopData& pack) { return GetRemainingPurchaseCount(pack.ID); }
 
+/// A cell counts what is left of a pack, the store counts what was bought: each says which with its own words.
+std::string LeftText(const ShopData& pack) {
+  return Lz().GetTextByParam("TimeActivityGiftBagUI_05", {ToText(pack.BuyLimit), ToText(Remaining(pack))});
+}
+
 /// The discount badge is a picture with the number in the player's language.
 std::string DiscountPicture(int percent) {
   return ResPath::GetText_Icon(Lz().GetText_Image_Icon("ShopUI", ToText(percent)), ".png");
@@ -99,8 +104,7 @@ void HolidayPackList::RefreshOrUpdate(NewYearUI::UI_TimeMoreActivityPacksUI& pag
     const auto cell = As<NewYearUI::UI_TimeGiftBagItem>(cells.CellOf(index));
     if (!cell || !cell->IsVisible() || !HasIndex(allShopDataList, index)) continue;
     const ShopData& pack = *ShopDataHandler::Instance().Get(allShopDataList[index]);
-    cell->m_txt_Number->SetText(
-        Lz().GetTextByParam("ShopUI_043", {ToText(pack.BuyLimit), ToText(holiday_gift_bags::Remaining(pack))}));
+    cell->m_txt_Number->SetText(holiday_gift_bags::LeftText(pack));
     if (pack.Price == 0) DrawFreePrice(*cell, pack, /*mayReport=*/false);
   }
 }
@@ -119,8 +123,7 @@ void HolidayPackList::DrawCell(NewYearUI::UI_TimeGiftBagItem& cell, const ShopDa
   cell.m_n16->SetVisible(true);
   cell.m_txt_Title->SetText(Lz().GetText_Shop_Info(pack.ID));
   cell.m_txt_NoBuy->SetText(Lz().GetText("ShopUI_014"));
-  cell.m_txt_Number->SetText(
-      Lz().GetTextByParam("ShopUI_043", {ToText(pack.BuyLimit), ToText(holiday_gift_bags::Remaining(pack))}));
+  cell.m_txt_Number->SetText(holiday_gift_bags::LeftText(pack));
   cell.m_obj_Red->SetVisible(false);
   if (!isPriced) DrawFreePrice(cell, pack, mayReport);
   UICommon_Utility::FreshRewardItemList(cell.m_rewardList, UserItemData_Utility::GetItemsByKeyList(pack.Reward, false));

@@ -112,8 +112,9 @@ void HolidayPopUp<V, G>::InitUIPanel() {
 template <class V, class G>
 void HolidayPopUp<V, G>::UpdateTimeActivityText() {
   if (!this->view) return;
+  // The time stands beside the draw's grand prize, so it counts to the end of the draw, not of the store after it.
   this->view->m_obj_Panel->m_txt_Time->SetText(
-      HolidayScreens::TimeLeft(GetTimeActivityUIEndTime(this->showTimeActivityType)));
+      HolidayScreens::TimeLeft(GetTimeActivityEndTime(this->showTimeActivityType)));
 }
 
 template <class V, class G>

@@ -8,6 +8,7 @@
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/tasks/TaskCounters.h"
 #include "tests/support/PlayerTest.h"
+#include "tools/drive/ui/WidgetPaths.h"
 #include "ui/screens/events/EventScreens.h"
 
 namespace holiday_hub_test {
@@ -172,6 +173,21 @@ TEST_P(HolidayHubTest, ThePopUpPreviewsTheRarestPrizeAndSkipsOneThatIsNoUnit) {
   SetRows<LotteryDataHandler>(R"([{"LotteryID": "Divination", "Weight": 1, "Bonus": "Gem"}])");
   Open(G().popUp);
   EXPECT_FALSE(IsShown(G().popUp));
+}
+
+TEST_P(HolidayHubTest, ThePopUpCountsDownToTheEndOfTheDrawThatGivesItsGrandPrize) {
+  const auto timeOf = [](const std::string& path) { return WidgetAtPath(path + ".m_txt_Time")->Text(); };
+  const std::string popUpTime = G().popUp + ".m_obj_Panel";
+  GoToDay(2);
+  Open(G().hub);
+  Open(G().popUp);
+  EXPECT_EQ(timeOf(popUpTime), timeOf(G().hub + ".m_btn_Award"));
+  EXPECT_NE(timeOf(popUpTime), timeOf(G().hub + ".m_btn_Store"));
+
+  GoToDay(8);  // The draw is over and the store is still open: there is nothing left to count down to.
+  Open(G().popUp);
+  ASSERT_TRUE(IsShown(G().popUp));
+  EXPECT_EQ(timeOf(popUpTime), "");
 }
 
 TEST_P(HolidayHubTest, ThePopUpsBoxKeepsItAwayForTheDayOnlyWhenTicked) {
