@@ -242,6 +242,18 @@ TEST_F(CombatBuffTest, StatsAddUpFromEntriesAndDoNotCreep) {
   EXPECT_EQ(UnitOf(king)->atk, 20);
 }
 
+TEST_F(CombatBuffTest, ALowerMaximumCutsOnlyTheHitPointsAboveIt) {
+  for (const auto& [hp, left] : {std::pair(150.0f, 100.0f), {120.0f, 100.0f}, {40.0f, 40.0f}}) {
+    UnitComponent& stats = *UnitOf(unit);
+    stats.entrys = {"Hp_50"};
+    EntryUtility::RecalUnitEntry(unit);
+    stats.hp = hp;
+    stats.entrys.clear();
+    EntryUtility::RecalUnitEntry(unit);
+    EXPECT_EQ(std::pair(stats.hp, stats.maxHp), std::pair(left, 100.0f)) << "from " << hp << " of 150";
+  }
+}
+
 TEST_F(CombatBuffTest, ABuffsEntriesLastAsLongAsItDoes) {
   BuffUtility::AddBuffToTarget(unit, "Fear", true, 0.5f, {.f1 = 30});
   RunSteps();

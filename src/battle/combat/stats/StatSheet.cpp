@@ -1,5 +1,6 @@
 #include "battle/combat/stats/StatSheet.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -60,6 +61,13 @@ StatSums SumsOf(std::string_view lines, const UnitComponent& unit) {
   return (*rememberedSums)[key] = MergeEntries(lines, unit);
 }
 
+/// A higher maximum adds its gain to the hit points; a lower one leaves them, unless they stand above it.
+void SetMaxHp(UnitComponent& unit, float maxHp) {
+  if (maxHp > unit.maxHp) unit.hp += maxHp - unit.maxHp;
+  unit.maxHp = maxHp;
+  unit.hp = std::min(unit.hp, maxHp);
+}
+
 }  // namespace
 
 void StatSheet::Add(std::string_view entry) { lines.append(entry).push_back('\n'); }
@@ -70,8 +78,7 @@ void StatSheet::Add(const std::vector<std::string>& entries) {
 
 void StatSheet::WriteTo(UnitComponent& unit) const {
   const StatSums sums = SumsOf(lines, unit);
-  if (sums.hp > unit.maxHp) unit.hp += sums.hp - unit.maxHp;
-  unit.maxHp = sums.hp;
+  SetMaxHp(unit, sums.hp);
   unit.atk = sums.atk;
   unit.crit = unit.baseCrit + sums.crit;
   unit.critDmg = unit.baseCritDmg + sums.critDmg;
