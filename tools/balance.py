@@ -9,6 +9,7 @@ import os
 import re
 import subprocess
 import sys
+import threading
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -61,9 +62,11 @@ def trained(difficulty, stage, level):
     return script
 
 
-def drive(driver, script, seed=1):
-    run = subprocess.run([str(driver), "--seed", str(seed), "--set", "IsGuidance=false", "-"],
-                         input="\n".join(script), capture_output=True, text=True)
+def drive(options, script, seed=1):
+    """Runs a driver once one of the `--jobs` slots is free, whichever thread asks."""
+    with options.drivers:
+        run = subprocess.run([str(options.driver), "--seed", str(seed), "--set", "IsGuidance=false", "-"],
+                             input="\n".join(script), capture_output=True, text=True)
     if run.returncode != 0:
         print(f"{script[0]}, seed {seed}: {run.stderr[-400:]}", file=sys.stderr)
     return run.stdout.splitlines()
@@ -76,7 +79,7 @@ def seeds(options):
 def wins(options, stage, level, seed):
     script = [*army(options.difficulty, stage), *trained(options.difficulty, stage, level), "start main", "fight",
               "wait 3", "tree GameOverUI"]
-    lines = drive(options.driver, script, seed)
+    lines = drive(options, script, seed)
     return any("m_winOkBtn" in line for line in lines)
 
 
@@ -90,7 +93,7 @@ def texts(lines, path):
 
 
 def suggestion(options, stage):
-    lines = drive(options.driver, army(options.difficulty, stage) + ["lobby", "tree CoverUI.m_comBatValue"])
+    lines = drive(options, army(options.difficulty, stage) + ["lobby", "tree CoverUI.m_comBatValue"])
     return texts(lines, "CoverUI.m_comBatValue")[0]
 
 
@@ -105,7 +108,7 @@ class Powers:
         if level not in self.read:
             script = [*army(self.options.difficulty, self.stage), *trained(self.options.difficulty, self.stage, level),
                       "lobby", "tree TopUI.m_comBatValue"]
-            self.read[level] = texts(drive(self.options.driver, script), "TopUI.m_comBatValue")[0]
+            self.read[level] = texts(drive(self.options, script), "TopUI.m_comBatValue")[0]
         return self.read[level]
 
     def lowest_reaching(self, power):
@@ -208,6 +211,7 @@ def main():
     options = parser.parse_args()
     options.difficulty = DIFFICULTIES.index(options.difficulty)
     options.stages = options.stages or (HARD_STAGES if options.difficulty else STAGES)
+    options.drivers = threading.BoundedSemaphore(options.jobs)
 
     if options.turn:
         print("| stage | suggested power | turn | turn / suggested | turn / curve | level (power) wins | load |\n"
@@ -221,7 +225,8 @@ def main():
         print("| stage | expected level | suggested power | level (power) at it | wins | level (power) at half | wins "
               "| load |\n|---|---|---|---|---|---|---|---|")
     rows = turn_row if options.turn else sweep_rows if options.at else level_rows if options.levels else power_rows
-    # The stages are played side by side, each waiting on its own battles, so that no driver slot stands idle.
+    # The stages are played side by side, each waiting on its own battles, so that no driver slot stands idle; the
+    # slots bound the drivers of every thread.
     with ThreadPoolExecutor(options.jobs) as pool, ThreadPoolExecutor(STAGES_AT_ONCE) as stages:
         for cells in stages.map(lambda stage: rows(options, pool, stage), options.stages):
             print("|", " | ".join(map(str, cells)), "|", flush=True)
