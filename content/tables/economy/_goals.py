@@ -44,7 +44,7 @@ GOALS = {
     "PlayerLevelUp": Goal("Gain [F1] commander {F1|one:level|other:levels}"),
     "UpCastleHP": Goal("Strengthen the wall {F1|one:once|other:[F1] times}", "HeroUI"),
     "UpCastleLevel": Goal("Raise the castle {F1|one:once|other:[F1] times}", "HeroUI"),
-    "BuyStamina": Goal("Get energy from the shop {F1|one:once|other:[F1] times}", "BuyStamina"),
+    "BuyStamina": Goal("Get energy from the Store {F1|one:once|other:[F1] times}", "BuyStamina"),
     "ActivationBuff": Goal("Activate [F1] {F1|one:boost|other:boosts}", "TimeLimitedBuffUI"),
     "WatchAD": Goal("Claim [F1] video {F1|one:reward|other:rewards}", "GetCoin"),
     "GetCoin": Goal("Earn [F1] coins"),
