@@ -118,7 +118,8 @@ CopyFileRead ReadCopyFile(bool withText) {
   if (file.descriptor < 0) return {};
   struct stat status {};
   if (::fstat(file.descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    return {.problem = fmt::format("The copy of the save in {} is not a file, and is not used.", path.string())};
+    return {.problem =
+                fmt::format("The copy of the save in {} is not an ordinary file, and is not used.", path.string())};
   }
   const std::string notWhole = fmt::format("The copy of the save in {} is not whole, and is not used.", path.string());
   const std::optional<CopyHeading> heading = ReadHeading(file);
