@@ -1,4 +1,8 @@
 // A save text that no longer reads costs at most what came after the last older copy, and the player is told.
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include "ecs/progress/BattleSnapshots.h"
 #include "engine/store/Database.h"
 #include "engine/store/KeyValueStore.h"
@@ -160,7 +164,44 @@ class SaveCopiesTest : public PlayerTest {
     std::filesystem::remove(dataFolder.Path() / SaveGenerations::kFileName);
   }
 
+  /// The copy's file made something that is not a copy; the store's copies are whole.
+  void FlipAByteAndPutInTheCopysFile(const std::function<void(const std::filesystem::path&)>& make) {
+    FlipAByteInTheSaveText();
+    const std::filesystem::path file = dataFolder.Path() / SaveGenerations::kFileName;
+    std::filesystem::remove(file);
+    make(file);
+  }
+
+  /// Ten minutes of play, a copy a minute, after the slot of the newer copy came to name the highest number there is.
+  void PlayOnAfterACopyIsNumberedAtTheTop() {
+    PlayUntilACopyAndOn();
+    engine.reset();
+    RunSql("UPDATE entries SET value = '9223372036854775807' WHERE key = 'SaveUserData_Generation_2_Number'");
+    Relaunch();
+    PlayMinutes(10);
+  }
+
+  /// The store loses its copies while the copy's file cannot be written, and keeps its higher number; then a copy.
+  void PlayOnAfterTheStoreLosesItsCopies() {
+    PlayUntilACopyAndOn();
+    engine.reset();
+    RunSql("DELETE FROM entries WHERE key LIKE 'SaveUserData_Generation_%'");
+    std::filesystem::path written = dataFolder.Path() / SaveGenerations::kFileName;
+    std::filesystem::create_directory(written += ".new");
+    Relaunch();
+    PlayMinutes(1);
+  }
+
  private:
+  /// A gem and a copy a minute.
+  void PlayMinutes(int minutes) {
+    for (int minute = 0; minute < minutes; ++minute) {
+      AdvanceClock(SaveGenerations::kRotationSeconds + 1);
+      Grant({"Gem_1"});
+      Step();
+    }
+  }
+
   std::string CopyFileHeading() {
     const std::string contents = dataFolder.Read(std::string(SaveGenerations::kFileName));
     return contents.substr(0, contents.find('\n'));
@@ -212,6 +253,29 @@ DamagedSave GemCount(std::string_view damage, std::string_view count, bool keptA
       .kept = keptAside ? std::vector<std::string_view>{"SaveUserData_Unreadable"} : std::vector<std::string_view>{},
       .told = {kValuesReset},
       .battleStays = true};
+}
+
+/// A flipped byte in the save, and in place of the copy's file something that cannot be read to its end.
+DamagedSave CopysFileOfTheWrongKind(std::string_view damage, std::function<void(const std::filesystem::path&)> make) {
+  return {.damage = damage,
+          .spoil = [make = std::move(make)](SaveCopiesTest& test) { test.FlipAByteAndPutInTheCopysFile(make); },
+          .gems = kGems,
+          .kept = {"SaveUserData_Unreadable"},
+          .told = {kBackAMinuteBefore}};
+}
+
+void MakePipe(const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }
+
+void MakeEndlessZeros(const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }
+
+/// A copy numbered past the rest, whose first line names all of a file of 128 MB, a thousand times a late-game save:
+/// sparse, so that it costs no disk.
+void MakeHugeCopy(const std::filesystem::path& file) {
+  constexpr uintmax_t kSize = uintmax_t{128} << 20;
+  const std::string heading = "SaveUserData copy 99 0 ";
+  const std::string length = ToText(kSize - heading.size() - 1 - ToText(kSize).size());
+  std::ofstream(file, std::ios::binary) << heading << length << '\n';
+  std::filesystem::resize_file(file, kSize);
 }
 
 const DamagedSave kDamagedSaves[] = {
@@ -268,6 +332,23 @@ const DamagedSave kDamagedSaves[] = {
      .told = {"Your save was damaged and could not be read. It is set aside, and a new game begins."},
      .error = "It is kept as"},
     {.damage = "the store lost", .spoil = &SaveCopiesTest::LoseTheStore, .gems = kGems, .told = {kBackAMinuteBefore}},
+    CopysFileOfTheWrongKind("a flipped byte, and a pipe as the copy's file", MakePipe),
+    CopysFileOfTheWrongKind("a flipped byte, and endless zeros as the copy's file", MakeEndlessZeros),
+    CopysFileOfTheWrongKind("a flipped byte, and a huge copy's file", MakeHugeCopy),
+
+    // No copy outranks one that was made after it.
+    {.damage = "a flipped byte after play on from a copy numbered at the top",
+     .spoil = &SaveCopiesTest::FlipAByteInTheSaveText,
+     .gems = kGems + 110,
+     .kept = {"SaveUserData_Unreadable"},
+     .told = {kBackAMinuteBefore},
+     .play = &SaveCopiesTest::PlayOnAfterACopyIsNumberedAtTheTop},
+    {.damage = "a flipped byte after play on from a store that lost its copies beside the copy's file",
+     .spoil = &SaveCopiesTest::FlipAByteInTheSaveText,
+     .gems = kGems + 101,
+     .kept = {"SaveUserData_Unreadable"},
+     .told = {kBackAMinuteBefore},
+     .play = &SaveCopiesTest::PlayOnAfterTheStoreLosesItsCopies},
 
     {.damage = "the save and every copy gone from a store that holds other keys",
      .spoil = &SaveCopiesTest::LoseTheSaveAndEveryCopy,

@@ -1,6 +1,7 @@
 #include "playerdata/save/SaveGenerations.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,11 +9,10 @@
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <stop_token>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Console.h"
 #include "engine/core/Text.h"
@@ -38,30 +38,105 @@ std::string FileContents(const SaveGenerations::DueCopy& copy, const std::string
   return fmt::format("{} {} {} {}\n{}", kFileHeading, copy.number, copy.madeAt, text.size(), text);
 }
 
+/// Far beyond any number that a game can reach (a copy every frame at 60 frames a second for half a million years), and
+/// far from overflowing. A copy that names a higher one has been damaged: its place in the sequence is not known.
+constexpr int64_t kHighestNumber = 1'000'000'000'000'000;
+
+/// Far more than any save holds; a copy's file that names more was not written by the game.
+constexpr int64_t kMostCopyBytes = int64_t{64} << 20;
+
+/// Room for the first line with its longest numbers.
+constexpr size_t kMostHeadingBytes = 128;
+
+std::optional<int64_t> KnownPlace(std::optional<int64_t> number) {
+  return number <= kHighestNumber ? number : std::nullopt;
+}
+
 struct FileCopy {
   SaveGenerations::Generation generation;
   std::string text;
 };
 
-/// The copy in its own file, if there is one that is whole.
-std::optional<FileCopy> ReadCopyFile() {
-  if (Store().Folder().empty()) return std::nullopt;
-  const std::filesystem::path path = CopyFilePath(Store().Folder());
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string heading;
-  std::getline(in, heading);
-  std::ostringstream rest;
-  rest << in.rdbuf();
-  std::string text = std::move(rest).str();
-  const std::vector<std::string> fields = Split(heading, ' ');
-  const auto field = [&](size_t index) { return fields.size() == 5 ? TryParseInt64(fields[index]) : std::nullopt; };
-  const std::optional<int64_t> number = field(2), madeAt = field(3), length = field(4);
-  if (!heading.starts_with(kFileHeading) || !number || !madeAt || length != static_cast<int64_t>(text.size())) {
-    Console::Warning("The copy of the save in {} is not whole, and is not used.", path.string());
-    return std::nullopt;
+/// The copy in its own file, or why there is none to use.
+struct CopyFileRead {
+  std::optional<FileCopy> copy;
+  /// Empty where the file is whole, or where there is none.
+  std::string problem;
+};
+
+/// Closes the file when it goes.
+struct OpenFile {
+  explicit OpenFile(int descriptor) : descriptor(descriptor) {}
+  ~OpenFile() {
+    if (descriptor >= 0) ::close(descriptor);
   }
-  return FileCopy{.generation = {.copiedAt = madeAt, .number = number}, .text = std::move(text)};
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  const int descriptor;
+};
+
+/// Up to `length` bytes from `offset` on; fewer where the file ends before.
+std::string ReadAt(const OpenFile& file, int64_t offset, size_t length) {
+  std::string bytes(length, '\0');
+  size_t read = 0;
+  while (read < length) {
+    const ssize_t got = ::pread(file.descriptor, bytes.data() + read, length - read, offset + static_cast<off_t>(read));
+    if (got == 0 || (got < 0 && errno != EINTR)) break;
+    if (got > 0) read += static_cast<size_t>(got);
+  }
+  bytes.resize(read);
+  return bytes;
+}
+
+/// The first line, "SaveUserData copy NUMBER TIME LENGTH": the copy's place and time, and its text's length.
+struct CopyHeading {
+  SaveGenerations::Generation generation;
+  int64_t textAt = 0;
+  int64_t length = 0;
+};
+
+std::optional<CopyHeading> ReadHeading(const OpenFile& file) {
+  const std::string start = ReadAt(file, 0, kMostHeadingBytes);
+  const size_t end = start.find('\n');
+  if (end == std::string::npos || !start.starts_with(kFileHeading)) return std::nullopt;
+  const std::vector<std::string> fields = Split(std::string_view(start).substr(0, end), ' ');
+  if (fields.size() != 5) return std::nullopt;
+  const std::optional<int64_t> number = TryParseInt64(fields[2]), madeAt = TryParseInt64(fields[3]),
+                               length = TryParseInt64(fields[4]);
+  if (!number || !madeAt || !length || *length < 0 || *length > kMostCopyBytes) return std::nullopt;
+  return CopyHeading{.generation = {.copiedAt = madeAt, .number = KnownPlace(number)},
+                     .textAt = static_cast<int64_t>(end) + 1,
+                     .length = *length};
+}
+
+/// Only a regular file is read, and only as far as its first line says: a pipe, a device or an endless file is no
+/// copy. The text is read only `withText`; the length that it must have is checked either way.
+CopyFileRead ReadCopyFile(bool withText) {
+  if (Store().Folder().empty()) return {};
+  const std::filesystem::path path = CopyFilePath(Store().Folder());
+  const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));  // A pipe opens without a writer.
+  if (file.descriptor < 0) return {};
+  struct stat status {};
+  if (::fstat(file.descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    return {.problem =
+                fmt::format("The copy of the save in {} is not an ordinary file, and is not used.", path.string())};
+  }
+  const std::string notWhole = fmt::format("The copy of the save in {} is not whole, and is not used.", path.string());
+  const std::optional<CopyHeading> heading = ReadHeading(file);
+  if (!heading || heading->textAt + heading->length != status.st_size) return {.problem = notWhole};
+  FileCopy copy{.generation = heading->generation};
+  if (withText) {
+    copy.text = ReadAt(file, heading->textAt, static_cast<size_t>(heading->length));
+    if (std::cmp_not_equal(copy.text.size(), heading->length)) return {.problem = notWhole};
+  }
+  return {.copy = std::move(copy)};
+}
+
+/// The copy in its own file, if there is one that is whole, and a warning if there is one that is not.
+std::optional<FileCopy> UsableCopyFile(bool withText) {
+  CopyFileRead read = ReadCopyFile(withText);
+  if (!read.problem.empty()) Console::Warning("{}", read.problem);
+  return std::move(read.copy);
 }
 
 /// Every slot in the store, present or not, in slot order.
@@ -70,7 +145,7 @@ std::vector<SaveGenerations::Generation> Slots() {
   for (int slot = 1; slot <= SaveGenerations::kCount; ++slot) {
     std::string key = TextKey(slot);
     const std::optional<int64_t> copiedAt = TryParseInt64(Store().GetText(TimeKey(key)));
-    const std::optional<int64_t> number = TryParseInt64(Store().GetText(NumberKey(key)));
+    const std::optional<int64_t> number = KnownPlace(TryParseInt64(Store().GetText(NumberKey(key))));
     slots.push_back({.key = std::move(key), .copiedAt = copiedAt, .number = number});
   }
   return slots;
@@ -212,7 +287,7 @@ std::vector<Generation> Stored() {
   FinishWriting();
   std::vector<Generation> stored = Slots();
   std::erase_if(stored, [](const Generation& generation) { return !Store().Has(generation.key); });
-  if (std::optional<FileCopy> file = ReadCopyFile()) stored.push_back(std::move(file->generation));
+  if (std::optional<FileCopy> file = UsableCopyFile(false)) stored.push_back(std::move(file->generation));
   std::ranges::stable_sort(stored, IsNewer);
   return stored;
 }
@@ -220,7 +295,7 @@ std::vector<Generation> Stored() {
 std::string Text(const Generation& generation) {
   if (!generation.key.empty()) return Store().GetText(generation.key);
   FinishWriting();
-  std::optional<FileCopy> file = ReadCopyFile();
+  std::optional<FileCopy> file = UsableCopyFile(true);
   return file ? std::move(file->text) : std::string();
 }
 
@@ -234,6 +309,10 @@ DueCopy NextCopy(int64_t now) {
   int64_t last = 0;
   for (const Generation& slot : slots) {
     if (Store().Has(slot.key)) last = std::max(last, slot.number.value_or(0));
+  }
+  // A store that lost its copies still numbers past the one that the file keeps.
+  if (const std::optional<FileCopy> file = ReadCopyFile(false).copy) {
+    last = std::max(last, file->generation.number.value_or(0));
   }
   return {.key = Oldest(slots).key, .madeAt = now, .number = last + 1};
 }
