@@ -1,5 +1,6 @@
 #include "config/tables/castle/CastleHpLvData.h"
 #include "config/tables/rules/GameRuleData.h"
+#include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/UserItemType.h"
 #include "ecs/game/EcsGameManager.h"
 #include "ecs/game/GameCore.h"
@@ -27,6 +28,7 @@
 #include "ui/screens/heroes/hub/HeroUI.h"
 #include "ui/screens/lobby/home/BottomUI.h"
 #include "ui/screens/lobby/home/CoverUI.h"
+#include "ui/screens/lobby/home/TopUI.h"
 #include "ui/screens/profile/castle/CastleDetailUI.h"
 #include "ui/screens/shop/ShopUI.h"
 #include "views/UI_BottomTabBtn.h"
@@ -38,6 +40,7 @@
 #include "views/UI_HeroDetailUI.h"
 #include "views/UI_HeroUI.h"
 #include "views/UI_ShowGetNewHeroUI.h"
+#include "views/UI_TopUI.h"
 
 namespace {
 
@@ -464,15 +467,28 @@ TEST_F(LobbyGuideTest, ALessonsRimAndTipLieClearOfWhatItExplains) {
     std::string_view grant;
     std::string_view script;  ///< From the lobby to the step.
     std::function<std::vector<Rect>()> parts;
+    std::string_view tip = {};  ///< The tip that the step shows, where another step could come first.
   };
   const auto letters = [](const ui::TextField& field) { return field.GlobalPlacement().Bounds(field.TextBounds()); };
+  // The hero screen's castle panel and the currency bar above it, which its castle and gear buttons lie close under.
+  const auto heroPanel = [] {
+    const UI_HeroUI& heroes = *GetUI<HeroUI>()->view;
+    const UI_TopUI& bar = *GetUI<TopUI>()->view;
+    return std::vector<Rect>{heroes.m_castleIcon->GlobalBounds(), heroes.m_castleLevel->GlobalBounds(),
+                             heroes.m_hpText->GlobalBounds(),     bar.m_CoinBtn->GlobalBounds(),
+                             bar.m_GemBtn->GlobalBounds(),        bar.m_EnergyBtn->GlobalBounds()};
+  };
+  // In the order in which the guides claim: each case ends the guides before its own, on the same data folder.
   const Case cases[] = {
+      {"EquitFunGear", "FunGear_60001_1", "follow 1\nwait 1", heroPanel, "GuideTip2_002"},
       {"GetKing", "",
        "follow 1\nwait 1\nfollow 1\nwait 1\nfollow 1\nwait 5\ntap 360 1100\nuntil ShowGetNewHeroUI\nwait 2",
        [&letters] {
          const UI_ShowGetNewHeroUI& reveal = *GetUI<ShowGetNewHeroUI>()->view;
          return std::vector<Rect>{letters(*reveal.m_info2Text), letters(*reveal.m_continueText)};
        }},
+      {"UpgradeWallHp", "WallStone_1", "follow 1\nwait 1", heroPanel, "GuideTip4_002"},
+      {"UpgradeWall", "CastleStone_1", "follow 1\nwait 1", heroPanel, "GuideTip4_004"},
       {"UpgradeWall", "CastleStone_1", "follow 2\nwait 1", [] {
          const UI_CastleDetailUI& castle = *GetUI<CastleDetailUI>()->view;
          return std::vector<Rect>{castle.m_castleIcon->GlobalBounds(), castle.m_hpText->GlobalBounds(),
@@ -492,6 +508,9 @@ TEST_F(LobbyGuideTest, ALessonsRimAndTipLieClearOfWhatItExplains) {
     ASSERT_TRUE(rim);
     const Rect tip = overlay.m_guideinfo->GlobalBounds();
     ASSERT_TRUE(overlay.m_guideinfo->IsOnScreen());
+    if (!test.tip.empty()) {
+      ASSERT_EQ(overlay.m_guideinfo->m_info->Text(), Lz().GetText(test.tip));
+    }
     for (const Rect& part : test.parts()) {
       EXPECT_TRUE(tip.Intersection(part).IsEmpty()) << "the tip hides a part at y " << part.y;
       if (!rim->IsOnScreen()) continue;

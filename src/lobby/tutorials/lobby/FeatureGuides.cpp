@@ -66,7 +66,7 @@ bool IsCastleRaised() { return UserCastleData_Utility::CastleLevel() > 1; }
 
 Next PointAtCastleButton(std::string_view tipKey) {
   MaskOn(*ViewOf<HeroUI>()->m_CastleLvUpBtn);
-  PointerTip(tipKey, -200);
+  PointerTip(tipKey, kTipBelowHeroPanelButtons);
   return Go(3);
 }
 

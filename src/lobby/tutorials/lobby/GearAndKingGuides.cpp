@@ -210,7 +210,7 @@ Guide Guidance_EquitFunGear() {
                     {2, IsHeroesTop,
                      [](Call&) {
                        MaskOn(*ViewOf<HeroUI>()->m_funGearBtn);
-                       PointerTip("GuideTip2_002", -200);
+                       PointerTip("GuideTip2_002", kTipBelowHeroPanelButtons);
                        return Go(3);
                      }},
                     {3, OnTop("FunGearUI"), ScrollToGear},

@@ -61,6 +61,10 @@ std::function<Next(Call&)> PointAtTab(int tab, std::string_view tipKey, int step
 bool MaskOnListItem(ui::List& list, int index, Vec2 offset = {0, 0}, Vec2 grow = {0, 0});
 void SetTouchScrolling(ui::List& list, bool isOn);
 
+/// How far below the finger the tip of the hero screen's castle and gear buttons goes: above them it would hide the
+/// top bar and the castle's level, which those buttons lie close under.
+constexpr float kTipBelowHeroPanelButtons = 250;
+
 /// The finger on the cut-out's centre, the tip so far below it (above, if negative), and the rest dimmed a little.
 void PointerTip(std::string_view tipKey, float belowFinger, float dimming = 0.25f);
 /// The tip so far below the finger, and nothing else.

@@ -4,6 +4,7 @@
 #include "kernel/ui/UIModule.h"
 #include "playerdata/events/UserActivity_Utility.h"
 #include "playerdata/events/UserTimeActivityData_Utility.h"
+#include "playerdata/events/holiday/HolidayTasks.h"
 #include "playerdata/offers/ActivityPacks.h"
 #include "playerdata/tasks/TaskProgress.h"
 #include "tests/support/PlayerTest.h"
@@ -71,6 +72,26 @@ TEST_F(HolidayPagesTest, TheBoardOpensAtTheLatestDayWithATaskToClaim) {
   EXPECT_EQ(openedDay("2026-12-22 11:00:00"), 2);
   UserTaskData_Utility::AddTaskTrackingID("ExertsStamina", 90);
   EXPECT_EQ(openedDay("2026-12-22 12:00:00"), 3);
+}
+
+// A red dot asks for a tap: a day that is still locked shows none, even when its tasks are done already.
+TEST_F(HolidayPagesTest, OnlyAnOpenDayCarriesARedDotForItsFinishedTasks) {
+  Open("2026-12-22 10:00:00");
+  for (const auto& [day, tasks] : GetTimeActivityTaskTable("Holiday1OpenRule")) {
+    for (const Ptr<const TaskData> task : tasks) {
+      UserTaskData_Utility::AddTaskTrackingID(task->TaskTrackingID, UserTaskData_Utility::GetTaskTargetValue(task, 0));
+    }
+  }
+  Drive("show TimeActivityTaskUI\nwait 0.5");
+  const ui::List& days = *GetUI<TimeActivityTaskUI>()->view->m_obj_Panel->m_list_Day;
+  int locked = 0;
+  for (int day = 0; day < days.ItemCount(); ++day) {
+    const NewYearUI::UI_TaskDayItem& tab = *Cast<NewYearUI::UI_TaskDayItem>(days.CellOf(day));
+    const bool isLocked = tab.m_c1_state->Index() == 2;
+    locked += isLocked;
+    EXPECT_EQ(tab.m_obj_Red->IsVisible(), !isLocked) << "day " << day + 1;
+  }
+  EXPECT_GT(locked, 0);
 }
 
 // The third board is the first under another name, which the screen tree does not know.

@@ -1,11 +1,14 @@
 #include "config/ConfigModule.h"
+#include "config/DataModule.h"
 #include "config/tables/text/LocalizationData.h"
 #include "config/vocabulary/UserItemType.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/window/Application.h"
 #include "kernel/audio/AudioModule.h"
 #include "kernel/ui/global/TopMessageUI.h"
 #include "playerdata/inventory/Inventory.h"
 #include "playerdata/progression/UserHeadData_Utility.h"
+#include "playerdata/save/UserDataHandler.h"
 #include "tests/support/GameTest.h"
 #include "ui/screens/profile/settings/SetNameUI.h"
 #include "ui/screens/profile/settings/SettingAskUI.h"
@@ -74,6 +77,23 @@ TEST_F(SettingsTest, ANameThatCannotBeShownIsRefusedBeforeAnythingIsSpent) {
   Rename("Ωμέγαナイ");
   EXPECT_EQ(UserHeadData_Utility::GetPlayerName(), "Ωμέγαナイ");
   EXPECT_EQ(Gems(), 0);
+}
+
+// The card shows an id only when a linked account gives one, and its copy button with it.
+TEST_F(SettingsTest, TheIdAndItsCopyButtonShowOnlyWithALinkedAccount) {
+  Drive("lobby\nshow SettingUI\nwait 1");
+  const auto panel = [] { return GetUI<SettingUI>()->view->m_Com; };
+  EXPECT_FALSE(panel()->m_txt_ID->IsVisible());
+  EXPECT_FALSE(panel()->m_btn_Copy->IsVisible());
+
+  HideUI<SettingUI>();
+  DataModule::Instance()->GetUser()->SetGoogleOpenId("g-4711");
+  Drive("show SettingUI\nwait 1");
+  EXPECT_TRUE(panel()->m_txt_ID->IsOnScreen());
+  EXPECT_EQ(panel()->m_txt_ID->Text(), "ID:g-4711");
+  Drive("tap SettingUI.m_Com.m_btn_Copy\nwait 0.5");
+  EXPECT_EQ(Application::Clipboard(), "g-4711");
+  EXPECT_EQ(Tip(), Lz().GetText("SettingUI_012"));
 }
 
 TEST_F(SettingsTest, TheFirstRenameIsFreeAndLaterOnesCostTwoHundredGems) {

@@ -411,6 +411,13 @@ void TimeActivityDrawUI::ShowDrawsLeft(NewYearUI::UI_CjDrawItem& card, int index
   card.m_left3->SetText(card.m_leftTime->Text());
   card.m_isallOver->SetIndex(left <= 0 ? 1 : 0);
   card.m_isShowLeft->SetIndex(card.m_isBig->Index() == 1 && animaState == kIdle && left >= 1 ? 1 : 0);
+  SeatCountdown(card);
+}
+
+/// The countdown is shown only while the wheel stands still, so the card's seat now is where it will be read.
+void TimeActivityDrawUI::SeatCountdown(NewYearUI::UI_CjDrawItem& card) {
+  constexpr int kFront = 0, kBack = 1;
+  if (const Ptr<ui::Controller> seat = card.FindController("seat")) seat->SetIndex(card.Y() < 0 ? kBack : kFront);
 }
 
 void TimeActivityDrawUI::BeginAnimation(int draws) {

@@ -93,6 +93,7 @@ class TimeActivityDrawUI : public HolidayDrawScreen<HolidayOne> {
   void FreshOnDraw(NewYearUI::UI_CjDrawItem& card, int index);
   void DressPrize(NewYearUI::UI_CjDrawItem& card, const LotteryData& prize);
   void ShowDrawsLeft(NewYearUI::UI_CjDrawItem& card, int index);
+  static void SeatCountdown(NewYearUI::UI_CjDrawItem& card);
   void BeginAnimation(int draws) override;
   void AdvanceAnimation(float deltaTime) override;
   bool IsAnimating() const override { return animaState == kSingleSpin || animaState == kTenSpin; }

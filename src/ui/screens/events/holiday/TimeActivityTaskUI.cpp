@@ -144,7 +144,8 @@ void HolidayTaskBoardLogic::InitTaskDayList() {
 void HolidayTaskBoardLogic::RenderDay(int index, NewYearUI::UI_TaskDayItem& tab) {
   tab.data = index;
   tab.m_txt_Day->SetText(Lz().GetTextByParam("TaskUI_005", {ToText(index + 1)}));
-  tab.m_obj_Red->SetVisible(HasCompletedTaskInDay(index));
+  // A locked day's tasks can be done already, but nothing on its tab can be done about them yet.
+  tab.m_obj_Red->SetVisible(IsDayOpen(index) && HasCompletedTaskInDay(index));
   tab.m_c1_state->SetIndex(!IsDayOpen(index)                  ? holiday_task_board::kDayLocked
                            : index == currentSelectedDayIndex ? holiday_task_board::kDaySelected
                                                               : holiday_task_board::kDayOpen);

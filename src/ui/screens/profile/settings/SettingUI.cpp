@@ -54,6 +54,14 @@ std::string StagesPassed() {
   return unlocked.size() < 2 ? "0" : StageRewardDataHandler::Instance().GetStateLevel(unlocked[unlocked.size() - 2]);
 }
 
+/// Only a linked account gives the player an id; without one there is nothing to show or to copy.
+void ShowAccountId(UI_SetingCom& panel) {
+  const std::string id = AccountId();
+  panel.m_txt_ID->SetPlainText("ID:" + id);
+  panel.m_txt_ID->SetVisible(!id.empty());
+  panel.m_btn_Copy->SetVisible(!id.empty());
+}
+
 }  // namespace
 
 void SettingUI::OnLoad() {
@@ -109,7 +117,7 @@ void SettingUI::ShowPlayerCard() {
   UI_SetingCom& panel = *view->m_Com;
   ShowWornAvatar(panel.m_img_Head, panel.m_img_HeadFrame);
   panel.m_txt_Name->SetPlainText(UserHeadData_Utility::GetPlayerName());
-  panel.m_txt_ID->SetPlainText("ID:" + AccountId());
+  ShowAccountId(panel);
   panel.m_txt_Atk->SetText(UserKingData_Utility::CombatValueAcronym(GameKnowledgeData::allCombatValue));
   panel.m_txt_Level->SetText(StagesPassed());
 }

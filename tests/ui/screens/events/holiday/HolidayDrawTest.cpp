@@ -217,6 +217,42 @@ TEST_F(HolidayDrawScreenTest, APressDuringTheSpinIsIgnoredAndTheWheelStopsOnTheP
   EXPECT_EQ(screen->view->m_isAnimationing->Index(), 0);
 }
 
+// The king's countdown to its sure draw hangs outside its card, and must stay clear of the other cards wherever the
+// wheel has left the king: each draw here can only win one card, which brings the king to another seat.
+TEST_F(HolidayDrawScreenTest, TheKingsCountdownStaysClearOfTheOtherCardsAtEverySeat) {
+  const std::vector<std::string> others{"KingSplinter_4_5", "Kingfragment_11004_2", "Holiday1Currency2",
+                                        "Holiday1Currency3"};
+  for (int winner = 0; winner <= Count(others); ++winner) {
+    SCOPED_TRACE(fmt::format("won card {}", winner));
+    std::vector<Prize> prizes{{"King_11004", 0, 3, "100"}};
+    for (int other = 0; other < Count(others); ++other) {
+      prizes.push_back({others[other], other + 1 == winner ? 1.0f : 0.0f, 99});
+    }
+    SetPrizes("Holiday1Lottery", prizes);
+    Grant({"Holiday1Currency1_1"});
+    const Ptr<TimeActivityDrawUI> screen = ShowUI<TimeActivityDrawUI>();
+    screen->Init(kFestival);
+    Wait(0.5);
+    if (winner > 0) {
+      screen->view->m_DrawBtn1->FireClick();
+      WaitUntil([] { return IsShown("ShowRewardUI"); }, 6);
+      UIModule::Instance()->HideUI("ShowRewardUI");
+      Wait(0.5);
+    }
+
+    const NewYearUI::UI_CjWheel& wheel = *screen->view->m_wheel;
+    const NewYearUI::UI_CjDrawItem& king = *wheel.m_item0;
+    ASSERT_TRUE(king.m_leftt1->IsOnScreen());
+    const Rect countdown = king.m_leftt1->GlobalBounds().Union(king.m_leftt2->GlobalBounds());
+    for (const auto& card : {wheel.m_item1, wheel.m_item2, wheel.m_item3, wheel.m_item4}) {
+      EXPECT_TRUE(countdown.Intersection(card->GlobalBounds()).IsEmpty())
+          << "the countdown at y " << countdown.y << " runs into the card at y " << card->GlobalBounds().y;
+    }
+    UIModule::Instance()->HideUI(TimeActivityDrawUI::UIName);
+    Wait(0.1);
+  }
+}
+
 TEST_F(HolidayDrawScreenTest, AnArenaPressDuringTheRoundIsIgnoredUntilItsPopUpHasCome) {
   OpenOn("2027-02-05 10:00:00");
   std::vector<Prize> prizes(16, Prize{"Coin", 1, 0});
