@@ -43,4 +43,7 @@ add_test(NAME soak COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/soak
                            --taps 1500 --runs 3 --launches 2 --jobs 1)
 add_test(NAME kills COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/kill.py --drive $<TARGET_FILE:cogkeep-drive>
                             --kills 12 --jobs 1 --longest 1.5)
-set_tests_properties(soak kills PROPERTIES TIMEOUT 600)
+# The fourth stage's lesson, killed at each of its moments and resumed; `--kinds lessons` alone sweeps every battle.
+add_test(NAME kills-lessons COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/kill.py
+                                    --drive $<TARGET_FILE:cogkeep-drive> --kinds lessons --battles "stage 4" --jobs 1)
+set_tests_properties(soak kills kills-lessons PROPERTIES TIMEOUT 600)

@@ -9,8 +9,15 @@ zero. For the gift code the price and the grant can be told apart: the code is m
 and coins were granted. A damaged store is set aside, and the player must be told of it at the restart, whenever the
 start before was killed.
 
+The kind "lessons" is a sweep rather than random kills: every battle that teaches something (the first six stages,
+the king's and the wall's tips, the endless mode) is killed at each of a row of set moments (while its first lesson
+waits for the player, in each wave and between waves), started again, resumed, and played to its end by following
+what it shows. Every row must end.
+
     tools/kill.py --kills 200 --jobs 3
     tools/kill.py --kills 40 --kinds salvage
+    tools/kill.py --kinds lessons --jobs 3
+    tools/kill.py --kinds lessons --battles "stage 4"
 """
 
 import argparse
@@ -18,6 +25,7 @@ import concurrent.futures
 import json
 import os
 import random
+import re
 import sqlite3
 import subprocess
 import sys
@@ -158,6 +166,135 @@ def one_life(drive_path, kind, kills, seed, longest):
     return kind, tally, problems
 
 
+# The new player's way through the first stages, as the tests play it; it ends in the lobby before each stage's battle.
+FIRST_STAGES = ROOT / "tests" / "flows" / "lobby-guides-first-stages.drive"
+# The battles that teach. "player" is the stage before whose battle the flow leaves the new player in the lobby; "set up"
+# starts the battle from there, where it is not that stage's own.
+LESSONS = {
+    "stage 1": {"player": 1, "waves": 3, "lesson steps": 4},
+    "stage 2": {"player": 2, "waves": 3, "lesson steps": 2},
+    "stage 3": {"player": 3, "waves": 3, "lesson steps": 4},
+    "stage 4": {"player": 4, "waves": 7, "lesson steps": 5},
+    "stage 5": {"player": 5, "waves": 7, "lesson steps": 0},
+    # The lobby's guides have led this player into the battle: it is declined, and started again from its stage.
+    "stage 6": {"player": 6, "set up": ["start main"], "waves": 7, "lesson steps": 0},
+    "king tip": {"player": 2, "set up": ["reach 10006", "grant King_11001_1", "grant Hero_10007_1", "start main"],
+                 "waves": 5, "lesson steps": 2},
+    "wall tip": {"player": 6, "set up": ["reach 10012", "start main"], "waves": 7, "lesson steps": 0},
+    "endless tips": {"player": 6, "set up": ["start endless"], "waves": 4, "lesson steps": 0},
+}
+# Where a resumed battle is offered, and where the player who lost the battle starts the stage again.
+RESTART = ["wait 2", "tap-if DialogUI.m_window.m_YesBtn", "wait 2", "grant Energy_10", "tap-if CoverUI.m_fightBattle",
+           "wait 2", "follow", "fight", "wait 1", "screens"]
+RESULTS = ("GameOverUI", "GameInftOverUI")
+
+
+def way_to_stage(stage):
+    """The flow's lines up to the given stage's battle, which a player starts from the lobby."""
+    lines, stages = [], 1
+    for line in FIRST_STAGES.read_text().splitlines():
+        stages += line.startswith("# Stage ")
+        if stages == stage and line == "tap-if CoverUI.m_fightBattle":
+            return lines
+        if not line.startswith("#"):
+            lines.append(line)
+    raise SystemExit(f"{FIRST_STAGES.name} does not reach stage {stage}")
+
+
+def moments(battle):
+    """The moments of a battle to kill it at: name and the lines that lead there from its start."""
+    found = [(f"after {steps} lesson steps", ["until GuideUI 30", f"follow {steps}" if steps else "wait 0.1"])
+             for steps in range(battle["lesson steps"])]
+    for wave in range(1, battle["waves"] + 1):
+        found.append((f"in wave {wave}", [f"fight {wave}", "wait 2"]))
+        found.append((f"after wave {wave}", [f"fight {wave}", "wait 60"]))
+    return found
+
+
+def lesson_player(drive_path, name, battle, folder):
+    """Makes the player of that battle in the folder, standing in the lobby; gives the problem, or None."""
+    if battle["player"] == 1:
+        return None  # A new player: the first battle starts by itself.
+    process, script = drive(drive_path, folder, way_to_stage(battle["player"]), seed=1)
+    out, err = process.communicate(script, timeout=600)
+    return None if process.returncode == 0 else f"{name}: its player could not be made: {err.strip()[-200:]}"
+
+
+def start_of(battle):
+    if battle["player"] == 1:
+        return []
+    lobby = ["wait 2", "tap-if DialogUI.m_window.m_NoBtn", "until CoverUI", "wait 1"]
+    to_battle = ["grant Energy_10", "follow", "tap-if CoverUI.m_fightBattle", "until InGameMainUI"]
+    return lobby + battle.get("set up", to_battle)
+
+
+def screens_printed(lines):
+    """What each `screens` printed, in order."""
+    return [set(line.split()) for line in lines if line and all(word.endswith("UI") for word in line.split())]
+
+
+def kill_at(drive_path, folder, lines):
+    """Runs the lines, and kills the driver with SIGKILL as soon as it has reached their end; false if it failed first."""
+    process, script = drive(drive_path, folder, lines + ["wait 0.1", "screens", "clock", "sleep 60"], seed=1,
+                            stderr=subprocess.STDOUT)
+    process.stdin.write(script)
+    process.stdin.close()
+    printed = []
+    for line in process.stdout:
+        if re.match(r"\d{4}-\d\d-\d\dT", line):  # The clock's answer: the moment is reached.
+            process.kill()
+            break
+        printed.append(line.strip())
+    process.wait()
+    shown = screens_printed(printed)
+    over = bool(shown) and bool(set(RESULTS) & shown[-1])
+    return process.returncode == -9, over, (printed or ["nothing"])[-1][:200]
+
+
+def one_resumed_lesson(drive_path, name, battle, base, moment):
+    """One row of the sweep: the problem found, or None."""
+    label, lines = moment
+    with tempfile.TemporaryDirectory(prefix="cogkeep-kill-") as folder:
+        if base:
+            subprocess.run(["cp", "-a", f"{base}/.", folder], check=True)
+        killed, over, last = kill_at(drive_path, folder, start_of(battle) + lines)
+        if not killed:
+            return f"{name}, {label}: the way there failed: {last}"
+        if over:
+            return "over"  # The battle was decided before that moment came: nothing is left to resume.
+        process, script = drive(drive_path, folder, RESTART, seed=2, stderr=subprocess.STDOUT)
+        out, _ = process.communicate(script, timeout=900)
+        shown = screens_printed(out.splitlines())
+        if process.returncode != 0 or not shown or not set(RESULTS) & shown[-1]:
+            return f"{name}, {label}: the resumed battle did not end: {(out.strip().splitlines() or ['?'])[-1][:200]}"
+    return None
+
+
+def sweep_lessons(drive_path, jobs, battles):
+    started = time.monotonic()
+    with tempfile.TemporaryDirectory(prefix="cogkeep-kill-players-") as players:
+        bases, problems = {}, []
+        for name, battle in LESSONS.items():
+            if name not in battles:
+                continue
+            base = Path(players) / name.replace(" ", "-")
+            base.mkdir()
+            problem = lesson_player(drive_path, name, battle, base)
+            problems += [problem] if problem else []
+            bases[name] = base
+        rows = [(name, LESSONS[name], moment) for name in bases for moment in moments(LESSONS[name])]
+        with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+            found = list(pool.map(lambda row: one_resumed_lesson(drive_path, row[0], row[1], bases[row[0]], row[2]),
+                                  rows))
+    over = found.count("over")
+    problems += [problem for problem in found if problem and problem != "over"]
+    for problem in problems:
+        print("    " + problem)
+    print(f"lessons: {len(rows)} battles killed in {time.monotonic() - started:.0f} s: {over} were over before the "
+          f"kill, {len(rows) - over - len(problems)} resumed and played to their end, {len(problems)} problems")
+    return 1 if problems else 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--drive", default=ROOT / "build" / "cogkeep-drive", type=Path)
@@ -165,10 +302,15 @@ def main():
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--longest", type=float, default=60, help="seconds that a kill may wait at most")
-    parser.add_argument("--kinds", nargs="+", choices=list(WORK), default=list(WORK), help="the kinds of work")
+    parser.add_argument("--kinds", nargs="+", choices=[*WORK, "lessons"], default=list(WORK),
+                        help="the kinds of work")
+    parser.add_argument("--battles", nargs="+", choices=list(LESSONS), default=list(LESSONS),
+                        help="the battles that the kind lessons sweeps")
     arguments = parser.parse_args()
-
-    kinds = arguments.kinds
+    kinds = [kind for kind in arguments.kinds if kind != "lessons"]
+    swept = sweep_lessons(arguments.drive, arguments.jobs, arguments.battles) if "lessons" in arguments.kinds else 0
+    if not kinds:
+        return swept
     lives = [(kinds[i % len(kinds)], arguments.kills // len(kinds) + (i < arguments.kills % len(kinds)))
              for i in range(len(kinds))]
     started = time.monotonic()
@@ -200,7 +342,7 @@ def main():
         failed = True
     print(f"{total['killed']} kills and {total['restarts']} restarts in {time.monotonic() - started:.0f} s: "
           f"{'problems found' if failed else 'every restart consistent'}")
-    return 1 if failed else 0
+    return 1 if failed or swept else 0
 
 
 if __name__ == "__main__":

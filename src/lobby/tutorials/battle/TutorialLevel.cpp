@@ -87,6 +87,13 @@ void ReleaseBoard() {
   }
 }
 
+/// The board takes that piece on that cell only.
+void HoldToLesson(FormationUIComponent& view, int pieceUuid, int cell) {
+  view.banCtrl = false;
+  view.onlyCanDragRoleUUID = pieceUuid;
+  view.onlyCanAddGrid = cell;
+}
+
 bool IsBoardReady() { return IsEditing() && ShownUI<FormationUI>() && BoardUi() && BoardUi()->init; }
 
 void ShowLessonTip(std::string_view key) {
@@ -228,9 +235,11 @@ void TutorialLevel::OfferAfterWave(std::vector<std::string> gears) {
   });
 }
 
-bool TutorialLevel::IsLearnt(const Lesson& lesson) {
-  const PiecePtr placed = FormatioUtility::PieceOn(*Board(), *Board()->gridList.at(lesson.cell));
-  return placed && (!lesson.merges || placed->star >= 2);
+bool TutorialLevel::IsLearnt(const Lesson& lesson) { return LearntPiece(lesson) != nullptr; }
+
+PiecePtr TutorialLevel::LearntPiece(const Lesson& lesson) {
+  PiecePtr placed = FormatioUtility::PieceOn(*Board(), *Board()->gridList.at(lesson.cell));
+  return placed && (!lesson.merges || placed->star >= 2) ? placed : nullptr;
 }
 
 /// Null if the lesson cannot be done: a resumed battle starts its level again, on whatever the board has become.
@@ -247,7 +256,8 @@ Ptr<FormatioRoleData> TutorialLevel::PieceFor(const Lesson& lesson) {
 
 void TutorialLevel::BeginLesson(const Lesson& lesson) {
   constexpr float kShowDelay = 0.1f;
-  if (IsLearnt(lesson)) return;
+  // A resumed battle can bring it done: the board is left as the lesson leaves it, for the Fight button to answer.
+  if (const PiecePtr placed = LearntPiece(lesson)) return HoldToLesson(*BoardUi(), placed->uuid, lesson.cell);
   const Ptr<FormatioRoleData> piece = PieceFor(lesson);
   lostItsPiece = !piece;
   if (lostItsPiece) return;
@@ -263,9 +273,7 @@ void TutorialLevel::BeginLesson(const Lesson& lesson) {
   GuideUI::ShowDragFinger(PointOfEntity(BoardScene::FindPieceView(view.haveRoleIds, piece->uuid)),
                           PointOfEntity(view.gridsId.at(lesson.cell)));
   GuideUI::SetFollowFingerEcsEntityTarget(FormatioUtility::CreatRoleMover(boardEntity, Vec3{}, *piece));
-  view.banCtrl = false;
-  view.onlyCanDragRoleUUID = piece->uuid;
-  view.onlyCanAddGrid = lesson.cell;
+  HoldToLesson(view, piece->uuid, lesson.cell);
   Send(lesson.event);
 }
 
@@ -280,7 +288,13 @@ bool TutorialLevel::Advance(bool mayBegin) {
   } else {
     if (holdsSpeed) HoldSpeed();
     if (!HasBegun() && mayBegin) WaitToBegin();
-    if (!HasBegun() || !script.Advance()) return false;
+    if (!HasBegun()) return false;
+    // A battle resumed past the level's start goes on without it. Unfinished, it comes back when the stage is replayed.
+    if (isOutrun) {
+      BreakOff();
+      return true;
+    }
+    if (!script.Advance()) return false;
   }
   UserData_Utility::EndGuide(FinishedKey(guideLevel));
   return true;
@@ -290,6 +304,8 @@ void TutorialLevel::WaitToBegin() {
   LockBoard();
   if (guideLevel == 4) OfferAllButtons(false);
   time += MyTime::fixedDeltaTime();
+  // Every level begins on the board of the first wave. A battle resumed later on has left that behind.
+  if (HasBegun()) isOutrun = Wave() > 0 || !IsEditing();
 }
 
 void TutorialLevel::HoldSpeed() {

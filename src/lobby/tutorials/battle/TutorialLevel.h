@@ -43,6 +43,8 @@ class TutorialLevel {
 
   void BeginLesson(const Lesson& lesson);
   static bool IsLearnt(const Lesson& lesson);
+  /// The piece that shows the lesson done, or null.
+  static std::shared_ptr<FormatioRoleData> LearntPiece(const Lesson& lesson);
   static Ptr<FormatioRoleData> PieceFor(const Lesson& lesson);
   void Send(std::string_view event) const;
   void WaitToBegin();
@@ -56,4 +58,5 @@ class TutorialLevel {
   bool holdsSpeed;
   std::optional<float> oldspeedScale;
   bool lostItsPiece = false;
+  bool isOutrun = false;  ///< The battle stood past the level's start when it was to begin.
 };
