@@ -5,6 +5,7 @@
 #include "battle/presentation/field/FormationEnemyComing.h"
 #include "battle/presentation/field/FormationHeroType.h"
 #include "battle/presentation/field/WallRender.h"
+#include "ecs/records/FormationGridData.h"
 #include "engine/scene/templates/Templates.h"
 #include "kernel/ResPath.h"
 #include "tests/support/GameTest.h"
@@ -16,6 +17,13 @@ class WidgetsTest : public GameTest {
     return Templates::Instantiate(name)->Get<Widget>();
   }
   static Ptr<FomationGearUI> Card() { return Make<FomationGearUI>("Base_MyUnits_90003_90003UI"); }
+
+  /// Where a picture is drawn, in the coordinates of the node that holds its node at `holderAt`.
+  static Rect Box(Ptr<Node> sprite, Vec2 holderAt) {
+    const Vec2 size = sprite->Get<SpriteView>()->Size();
+    const Vec2 middle = holderAt + Vec2(sprite->localPosition);
+    return {middle.x - size.x / 2, middle.y - size.y / 2, size.x, size.y};
+  }
 
   /// The names of the children that are switched on.
   static std::string Shown(Ptr<Node> parent) {
@@ -72,16 +80,55 @@ TEST_F(WidgetsTest, ANewPiecesTagKeepsClearOfItsLevel) {
   const Ptr<FomationGearUI> card = Card();
   card->SetNew();
   card->ShowTopLevelAndRare(true, false, false, 3, 3);
-  const auto box = [](Ptr<Node> sprite, Vec2 holderAt) {
-    const Vec2 size = sprite->Get<SpriteView>()->Size();
-    const Vec2 middle = holderAt + Vec2(sprite->localPosition);
-    return Rect{middle.x - size.x / 2, middle.y - size.y / 2, size.x, size.y};
-  };
-  const Rect level = box(card->videoLevel->Find("back"), card->videoLevel->localPosition);
+  const Rect level = Box(card->videoLevel->Find("back"), card->videoLevel->localPosition);
   for (const Ref<Node>& tag : card->news) {
     SCOPED_TRACE(tag->name);
-    EXPECT_TRUE(box(tag, {0, 0}).Intersection(level).IsEmpty());
+    EXPECT_TRUE(Box(tag, {0, 0}).Intersection(level).IsEmpty());
   }
+}
+
+// A function gear points at its neighbours: each arrow stands at the middle of the side that it points to, all at one
+// distance, and none covers a rate, neither the gear's own nor that of the gear in the cell above.
+TEST_F(WidgetsTest, EachArrowStandsAtTheMiddleOfTheSideItPointsTo) {
+  const std::array<Vec2, 4> directions{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
+  int cards = 0;
+  for (const std::string& name : Templates::Names()) {
+    const Ptr<const Node> original = Templates::Find(name);
+    const Ptr<const FomationGearUI> shape = original ? original->Get<FomationGearUI>() : nullptr;
+    if (!shape || shape->arrows.empty()) continue;
+    SCOPED_TRACE(name);
+    ++cards;
+    const Ptr<FomationGearUI> card = Make<FomationGearUI>(name);
+    card->SetArrow({directions.begin(), directions.end()});
+    ASSERT_EQ(card->arrows.size(), directions.size());
+
+    const float distance = glm::length(Vec2(card->arrows[0]->localPosition));
+    for (int index = 0; index < Count(directions); ++index) {
+      const Node& arrow = *card->arrows[index];
+      SCOPED_TRACE(arrow.name);
+      EXPECT_TRUE(arrow.IsActive());
+      const Vec2 at(arrow.localPosition);
+      EXPECT_NEAR(glm::length(at - directions[index] * distance), 0, 0.01f);
+      const float turn = arrow.LocalAngles().z * kDegToRad;
+      EXPECT_NEAR(glm::length(Vec2(-std::sin(turn), std::cos(turn)) - directions[index]), 0, 0.01f);
+    }
+
+    const Vec2 rateAt(card->cdBar->localPosition);
+    const Rect ownRate = Box(card->timeBg->GetNode(), rateAt);
+    const float cell = kBoardCellSize / card->ui->GetNode()->localScale.y;
+    const Rect rateAbove = Box(card->timeBg->GetNode(), rateAt + Vec2(0, cell));
+    EXPECT_TRUE(Box(card->arrows[0], {0, 0}).Intersection(rateAbove).IsEmpty());
+
+    card->SetFunGearMode(true);
+    card->ShowTime(true);
+    const Node& down = *card->arrows[1];
+    EXPECT_EQ(down.localPosition.x, 0);
+    EXPECT_LT(down.localPosition.y, -distance);
+    EXPECT_TRUE(Box(card->arrows[1], {0, 0}).Intersection(ownRate).IsEmpty());
+    card->ShowTime(false);
+    EXPECT_NEAR(down.localPosition.y, -distance, 0.01f);
+  }
+  EXPECT_GE(cards, 2);
 }
 
 TEST_F(WidgetsTest, ARateIsRaisedToHundredthsAndItsPulseEnds) {

@@ -27,6 +27,7 @@ constexpr float kPulseSeconds = 0.25f;
 constexpr Color kFasterTint = Color::Hex(0xacff00);
 constexpr Color kSlowerTint = Color::Hex(0xff5a5a);
 const std::array<Vec2, 4> kArrowDirections{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
+enum Arrow { kUpArrow, kDownArrow };
 
 void LoadCardIcon(Ptr<Node> node, std::string_view iconPath) { node->Get<UGUIIconLoader>()->LoadSprite(iconPath); }
 
@@ -61,6 +62,7 @@ void FomationGearUI::SetTowerMode() {
   SetShown(iconImage, false);
   SetShown(icomImageFill, false);
   SetShown(cdBar, true);
+  PlaceDownArrow();
 }
 
 void FomationGearUI::SetFunGearMode(bool useCd) {
@@ -71,6 +73,7 @@ void FomationGearUI::SetFunGearMode(bool useCd) {
   SetShown(cdBar, useCd);
   SetShown(cdBar->Find("Up"), false);
   SetShown(cdBar->Find("Down"), false);
+  PlaceDownArrow();
 }
 
 void FomationGearUI::SetIcon(std::string_view iconPath, int rare) {
@@ -105,6 +108,25 @@ void FomationGearUI::SetSortingLayerName(std::string_view name) {
 void FomationGearUI::SetArrow(const std::vector<Vec2>& directions) {
   for (int index = 0; index < Count(arrows); ++index)
     SetShown(arrows[index], Contains(directions, kArrowDirections.at(index)));
+  PlaceDownArrow();
+}
+
+bool FomationGearUI::IsRateShown() const {
+  return cdBar && cdBar->IsActive() && timeBg && timeBg->GetNode()->IsActive();
+}
+
+/// The arrows stand on the rim, each at the middle of the side that it points to. A gear that shows its rate has the
+/// rate at the foot of its rim, so there the down arrow steps out below the rate.
+void FomationGearUI::PlaceDownArrow() {
+  if (arrows.size() <= kDownArrow || !arrows[kUpArrow] || !arrows[kDownArrow]) return;
+  float& y = arrows[kDownArrow]->localPosition.y;
+  if (!IsRateShown()) {
+    y = -arrows[kUpArrow]->localPosition.y;
+    return;
+  }
+  const Ptr<const SpriteView> arrow = arrows[kDownArrow]->Get<SpriteView>();
+  const float rateFoot = cdBar->localPosition.y + timeBg->GetNode()->localPosition.y - timeBg->Size().y / 2;
+  y = rateFoot - (arrow ? arrow->Size().y / 2 : 0);
 }
 
 void FomationGearUI::SetTime(float time, float dir) {
@@ -129,6 +151,7 @@ void FomationGearUI::ShowTime(bool show) {
   SetShown(timeBg, show);
   SetShown(timeText, show);
   SetShown(barImageFill, show);
+  PlaceDownArrow();
 }
 
 void FomationGearUI::SetStar(float star) { SetLabel(starText, ToText(star)); }

@@ -30,7 +30,7 @@ class FomationGearUI : public Behaviour {
   Ref<Node> cdBar;
   Ref<SpriteView> barImageFill, timeBg;
   Ref<LabelView> timeText, starText;
-  std::vector<Ref<Node>> arrows;  ///< Up, down, left, right.
+  std::vector<Ref<Node>> arrows;  ///< Up, down, left, right; the down arrow is placed from the up arrow.
 
   // The price. Its states are: affordable, too dear, and paid by video or coupon.
   Ref<Node> CoinCom, coinState1, coinState2, coinState3, coinLuck, coinIcon, gemIcon, videoIcon, NoAdIcon, discountCom;
@@ -92,4 +92,6 @@ class FomationGearUI : public Behaviour {
   void OnDisable() override;
   void OnUpdate() override;
   void PulseRate(float scale, Color tint, std::string_view clip);
+  bool IsRateShown() const;
+  void PlaceDownArrow();
 };

@@ -1,6 +1,7 @@
 #include "battle/ai/endless/InftUtility.h"
 #include "battle/board/cells/BoardGeometry.h"
 #include "battle/combat/units/EntityPicture.h"
+#include "battle/presentation/board/FomationInfoUI.h"
 #include "config/MyGameConfig.h"
 #include "config/tables/castle/CastleLvUpData.h"
 #include "config/tables/rules/GameRuleData.h"
@@ -330,15 +331,6 @@ TEST_F(BattleHudTest, CounterRowsNeedBothSidesAndPutTheFullestFirst) {
   EXPECT_EQ(rows[1].occupation, "Mage");
 }
 
-TEST_F(BattleHudTest, TheCounterBarsLieOnTheWallAndLeaveTheFieldClear) {
-  Drive("reach 10020\nstart main\nwait 1\nfight 2\nwait 4");
-  const UI_RestraintInfo& panel = *GetUI<InGameRestraintInfoUI>()->view->m_info;
-  ASSERT_GT(panel.m_list->ItemCount(), 0);
-  const float wallFront = FormatioUtility::WorldToUiScreenPosition({-11, 0, -1.55f}).y;
-  EXPECT_GE(panel.m_list->GlobalBounds().y, wallFront - 1);
-  EXPECT_GE(panel.m_n20->GlobalBounds().y, wallFront - 1);
-}
-
 TEST_F(BattleHudTest, TheDuelsCounterWarningClearsTheChoiceOfAHero) {
   Drive("grant Gem_100\nstart duel\nwait 1.4");
   const UI_RestraintInfo& panel = *GetUI<InGameRestraintInfoUI>()->view->m_info;
@@ -471,6 +463,34 @@ TEST_P(WallTopTest, AnEmptyLanesWarningStandsOnItsGateBelowTheKingHisHeroesAndHi
     EXPECT_LE(bubble.Max().y, WallsBar().y) << "above the wall's health";
   }
   EXPECT_EQ(shown, 1) << "the first wave comes down the middle";
+}
+
+// During a fight the counter bar's header lies on the wall's face, and its rows stand on it: even a row for each of the
+// five occupations leaves the wall's health and the coins below the wall in sight, and the board below them.
+TEST_P(WallTopTest, TheFullestCounterBarLeavesTheWallsHealthAndTheCoinsInSight) {
+  Drive(
+      "reach 10020\ngrant Hero_10001_1\ngrant Hero_10002_1\ngrant Hero_10003_1\ngrant Hero_10007_1\n"
+      "grant Hero_10008_1\nstart main\nmuster 10001_1,10002_1,10003_1,10007_1,10008_1\nwait 4");
+  InGameRestraintInfoUI& overlay = *GetUI<InGameRestraintInfoUI>();
+  const std::vector<std::string> oneOfEachOccupation{"20001", "20002", "20003", "20007", "20008"};
+  overlay.AddRestraintInfoData(oneOfEachOccupation, *SingleComponent<FormationComponent>());
+  Wait(0.1);
+  const UI_RestraintInfo& panel = *overlay.view->m_info;
+  ASSERT_EQ(panel.m_list->ItemCount(), 5);
+  ASSERT_TRUE(panel.m_n20->IsVisible());
+
+  const Ptr<FomationInfoUI> plates = PictureBehaviour<FomationInfoUI>(
+      GameCore::World()->GetEntityByID(SingleComponent<FormationUIComponent>()->fomationInfoUIID));
+  const Rect coins = ScreenBoxOf(*plates->coinText->GetNode()->Parent()->Find("back"));
+  EXPECT_NEAR(panel.m_n15->GlobalBounds().y, PixelOfWorld({-11, 0, -1.55f}).y, 1) << "the header on the wall's face";
+  const std::initializer_list<Ptr<const ui::Widget>> parts{panel.m_n11, panel.m_n15, panel.m_list, panel.m_n20};
+  for (const Ptr<const ui::Widget> part : parts) {
+    SCOPED_TRACE(part->name);
+    EXPECT_FALSE(Overlap(part->GlobalBounds(), WallsBar()));
+    EXPECT_FALSE(Overlap(part->GlobalBounds(), coins));
+    EXPECT_LE(part->GlobalBounds().Max().y, WallsBar().Max().y) << "above the board and the rates of its top row";
+  }
+  EXPECT_GE(panel.m_n20->GlobalBounds().y, 0) << "on the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WallTopTest,

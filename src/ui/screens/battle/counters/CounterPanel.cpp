@@ -44,11 +44,16 @@ void FillCounterRows(ui::List& list, const std::vector<InGameRestraintInfoData>&
   list.SetItemCount(Count(rows));
 }
 
+/// The header lies on the wall's face, just above the plates of the wall's health and the coins. So the rows stack
+/// upwards from the header, over the field, and the tab that folds them follows the top row.
 void SetBarRows(UI_RestraintInfo& panel, const std::vector<InGameRestraintInfoData>& rows) {
-  constexpr int kFirstRowTop = 105;
-  constexpr int kRowHeight = 46;
+  constexpr float kRowHeight = 46;
   FillCounterRows<UI_RestraintInfoBar>(*panel.m_list, rows);
-  panel.m_n20->SetY(static_cast<float>(kFirstRowTop + kRowHeight * Count(rows)));
+  const float rowsHeight = kRowHeight * static_cast<float>(Count(rows));
+  const float rowsTop = panel.m_n15->Y() - rowsHeight;
+  panel.m_list->SetY(rowsTop);
+  panel.m_list->SetHeight(rowsHeight);
+  panel.m_n20->SetY(panel.m_n28->Y() + rowsTop - panel.m_n20->Height());
   panel.m_info->SetText(Lz().GetText(rows.empty() ? "NoCounter" : "CounterActive"));
 }
 
