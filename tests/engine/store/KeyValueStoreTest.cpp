@@ -271,6 +271,48 @@ TEST_F(KeyValueStoreTest, AReadingThatRunsOutOfMemoryEndsTheSalvageAndIsNotTried
   EXPECT_FALSE(store.Salvaged());
 }
 
+// What the player is to be told of a salvage lies in the store beside the rows; one that does not read is not told, nor
+// read again, however it got there.
+TEST_F(KeyValueStoreTest, ANoticeThatDoesNotReadIsDroppedWithAWarning) {
+  const std::string keys = "[\"save\"]";
+  std::string longList = "[";
+  while (longList.size() < (size_t{1} << 20)) longList += "\"Key_0123456789\",";
+  longList += "\"save\"]";
+  const struct {
+    std::string_view kind;
+    std::string_view values;
+    std::vector<std::string> texts;
+  } kNotices[] = {
+      {"numbers", "(?, 5, 7)", {}},
+      {"blobs", "(?, X'00ff5b', X'5d')", {}},
+      {"objects", "(?, ?, '{}')", {"{\"save\": 1}"}},
+      {"null", "(?, 'null', ?)", {keys}},
+      {"a list of numbers", "(?, ?, '[1]')", {keys}},
+      {"too long", "(?, ?, '[]')", {longList}},
+  };
+  for (const auto& notice : kNotices) {
+    store.Close();
+    {
+      Database file(folder.Path() / "store.db");
+      const std::string statement = fmt::format("INSERT INTO untold_salvage VALUES {}", notice.values);
+      if (notice.texts.empty()) {
+        file.Run(statement, {"store.db.damaged-1"});
+      } else {
+        file.Run(statement, {"store.db.damaged-1", notice.texts[0]});
+      }
+    }
+    log.warnings.clear();
+    Reopen();
+    EXPECT_FALSE(store.Salvaged()) << notice.kind;
+    EXPECT_THAT(log.warnings, HasSubstr("The notice of an earlier damaged save does not read and is dropped"))
+        << notice.kind;
+    log.warnings.clear();
+    Reopen();
+    EXPECT_FALSE(store.Salvaged()) << notice.kind;
+    EXPECT_EQ(log.warnings, "") << notice.kind;
+  }
+}
+
 TEST_F(KeyValueStoreTest, AFolderInPlaceOfTheFileIsNamed) {
   store.Close();
   std::filesystem::remove(folder.Path() / "store.db");
