@@ -115,6 +115,24 @@ class SaveCopiesTest : public PlayerTest {
     std::filesystem::remove(dataFolder.Path() / SaveGenerations::kFileName);
   }
 
+  /// The store's rows written again without the copies, the save last, and then its last page cut off: the save is
+  /// lost with the copy's file, while the rest, and with it the sign that the store held a game, reads.
+  void CutTheSaveAloneWithoutCopies() {
+    const std::filesystem::path path = dataFolder.Path() / "store.db";
+    std::vector<Database::Row> rows = Database(path).Query(
+        "SELECT key, value FROM entries WHERE key NOT LIKE 'SaveUserData_Generation%' ORDER BY key = 'SaveUserData'");
+    LoseTheStore();
+    {
+      Database file(path);
+      file.Run("CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+      for (const Database::Row& row : rows) file.Run("INSERT INTO entries VALUES (?, ?)", {row[0], row[1]});
+    }
+    std::string store = dataFolder.Read("store.db");
+    store.resize(store.size() - 4096);
+    dataFolder.Write("store.db", store);
+    std::filesystem::remove(dataFolder.Path() / SaveGenerations::kFileName);
+  }
+
   void LoseTheStore() {
     for (const std::string_view name : {"store.db", "store.db-wal", "store.db-shm"}) {
       std::filesystem::remove(dataFolder.Path() / name);
@@ -370,6 +388,12 @@ const DamagedSave kDamagedSaves[] = {
      .kept = {"SaveUserData_Unreadable"},
      .told = {kBackAMinuteBefore},
      .play = &SaveCopiesTest::PlayOnAfterTheStoreLosesItsCopies},
+
+    // Where the store's notice says that a new game begins, the load does not say it again.
+    {.damage = "the save cut from a store that held a game, without copies",
+     .spoil = &SaveCopiesTest::CutTheSaveAloneWithoutCopies,
+     .told = {"Your save was damaged and could not be read. It is set aside, and a new game begins."},
+     .error = kNothingReads},
 
     {.damage = "the save and every copy gone from a store that holds other keys",
      .spoil = &SaveCopiesTest::LoseTheSaveAndEveryCopy,

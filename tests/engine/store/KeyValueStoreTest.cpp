@@ -313,6 +313,37 @@ TEST_F(KeyValueStoreTest, ANoticeThatDoesNotReadIsDroppedWithAWarning) {
   }
 }
 
+// A first start that cannot write the new store's header, or is killed before it has, leaves no empty store, which the
+// next start would have to take for one that lost all it held.
+TEST_F(KeyValueStoreTest, ANewStoreIsOnlyInPlaceOnceItsHeaderIsWritten) {
+  store.Close();
+  for (const char* suffix : {"", "-wal", "-shm"})
+    std::filesystem::remove(folder.Path() / fmt::format("store.db{}", suffix));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Files can be made, but not written.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 0;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+    KeyValueStore first;
+    _exit(first.Open(folder.Path()) ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "the start wrote its store";
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db"));
+
+  Reopen();
+  EXPECT_FALSE(store.Salvaged());
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.damaged-1"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.new"));
+  EXPECT_EQ(log.text, "");
+}
+
 TEST_F(KeyValueStoreTest, AFolderInPlaceOfTheFileIsNamed) {
   store.Close();
   std::filesystem::remove(folder.Path() / "store.db");
