@@ -115,6 +115,24 @@ class SaveCopiesTest : public PlayerTest {
     std::filesystem::remove(dataFolder.Path() / SaveGenerations::kFileName);
   }
 
+  /// The store's rows written again without the copies, the save last, and then its last page cut off: the save is
+  /// lost with the copy's file, while the rest, and with it the sign that the store held a game, reads.
+  void CutTheSaveAloneWithoutCopies() {
+    const std::filesystem::path path = dataFolder.Path() / "store.db";
+    std::vector<Database::Row> rows = Database(path).Query(
+        "SELECT key, value FROM entries WHERE key NOT LIKE 'SaveUserData_Generation%' ORDER BY key = 'SaveUserData'");
+    LoseTheStore();
+    {
+      Database file(path);
+      file.Run("CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+      for (const Database::Row& row : rows) file.Run("INSERT INTO entries VALUES (?, ?)", {row[0], row[1]});
+    }
+    std::string store = dataFolder.Read("store.db");
+    store.resize(store.size() - 4096);
+    dataFolder.Write("store.db", store);
+    std::filesystem::remove(dataFolder.Path() / SaveGenerations::kFileName);
+  }
+
   void LoseTheStore() {
     for (const std::string_view name : {"store.db", "store.db-wal", "store.db-shm"}) {
       std::filesystem::remove(dataFolder.Path() / name);
@@ -136,6 +154,20 @@ class SaveCopiesTest : public PlayerTest {
     ASSERT_NE(at, std::string::npos + kGemCount.size());
     text.replace(at, text.find(',', at) - at, count);
     file.Run("UPDATE entries SET value = ? WHERE key = ?", {text, key});
+  }
+
+  /// A notice of a damaged store beside a sound one, as no game writes it: its lists are given as SQL values.
+  void WriteANotice(std::string_view entries, std::string_view lost) {
+    RunSql(fmt::format("INSERT INTO untold_salvage VALUES ('store.db.damaged-1', {}, {})", entries, lost));
+  }
+
+  /// A list of keys, but longer than any notice: read, it would tell of a damage that did not happen.
+  void WriteAHugeNotice() {
+    std::string keys = "[";
+    while (keys.size() < (size_t{2} << 20)) keys += "\"Key_0123456789\",";
+    keys += "\"SaveUserData\"]";
+    Database(dataFolder.Path() / "store.db")
+        .Run("INSERT INTO untold_salvage VALUES ('store.db.damaged-1', ?, '[]')", {keys});
   }
 
   /// A copy, then the clock set back by an hour and a copy at once, the newest; then more progress.
@@ -278,6 +310,13 @@ void MakeHugeCopy(const std::filesystem::path& file) {
   std::filesystem::resize_file(file, kSize);
 }
 
+/// A notice of a damaged store in a sound one: the save goes on as it was, with its battle.
+DamagedSave NoticeOfNoDamage(std::string_view damage, std::function<void(SaveCopiesTest&)> spoil,
+                             std::vector<std::string_view> told = {}) {
+  return {
+      .damage = damage, .spoil = std::move(spoil), .gems = kGems + 100, .told = std::move(told), .battleStays = true};
+}
+
 const DamagedSave kDamagedSaves[] = {
     {"a flipped byte in the save text",
      &SaveCopiesTest::FlipAByteInTheSaveText,
@@ -350,10 +389,27 @@ const DamagedSave kDamagedSaves[] = {
      .told = {kBackAMinuteBefore},
      .play = &SaveCopiesTest::PlayOnAfterTheStoreLosesItsCopies},
 
+    // Where the store's notice says that a new game begins, the load does not say it again.
+    {.damage = "the save cut from a store that held a game, without copies",
+     .spoil = &SaveCopiesTest::CutTheSaveAloneWithoutCopies,
+     .told = {"Your save was damaged and could not be read. It is set aside, and a new game begins."},
+     .error = kNothingReads},
+
     {.damage = "the save and every copy gone from a store that holds other keys",
      .spoil = &SaveCopiesTest::LoseTheSaveAndEveryCopy,
      .told = {"Your save could not be found, nor any older copy of it. A new game begins."},
      .error = kNothingReads},
+
+    // A notice of a damaged store that does not read is dropped, and a save that loads was kept, whatever it says.
+    NoticeOfNoDamage("a notice whose lists are numbers", [](SaveCopiesTest& test) { test.WriteANotice("5", "7"); }),
+    NoticeOfNoDamage("a notice whose lists are blobs",
+                     [](SaveCopiesTest& test) { test.WriteANotice("X'00ff5b'", "X'5d'"); }),
+    NoticeOfNoDamage("a notice whose lists are objects",
+                     [](SaveCopiesTest& test) { test.WriteANotice(R"('{"SaveUserData": 1}')", "'{}'"); }),
+    NoticeOfNoDamage("a huge notice", &SaveCopiesTest::WriteAHugeNotice),
+    NoticeOfNoDamage("a notice that names the save lost while it is whole",
+                     [](SaveCopiesTest& test) { test.WriteANotice(R"('["Music"]')", R"('["SaveUserData"]')"); },
+                     {"Your save was damaged. All that could be read of it was kept"}),
 
     // A value that the game cannot read is lost, and the player hears of it.
     GemCount("a gem count in quotes", R"("500")"),

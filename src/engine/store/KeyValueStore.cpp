@@ -24,6 +24,8 @@ constexpr const char* kSalvagedTable = "CREATE TABLE IF NOT EXISTS salvaged (fil
 /// What the player is to be told of a salvage, from its commit until they have seen it: the keys as JSON lists.
 constexpr const char* kUntoldSalvageTable =
     "CREATE TABLE IF NOT EXISTS untold_salvage (file TEXT PRIMARY KEY, entries TEXT NOT NULL, lost TEXT NOT NULL)";
+/// A notice lists keys, a few dozen in a player's store: this is far above any, and costs nothing to read at a start.
+constexpr int64_t kMostNoticeLength = 1 << 20;
 /// The library's own reading of the table is newer than any copy that a scan of the pages finds.
 constexpr int kLibraryAge = std::numeric_limits<int>::max();
 
@@ -87,6 +89,22 @@ void Create(const std::filesystem::path& file) {
     created.Run(kSalvagedTable);
   }  // Closing it folds its log into it.
   std::filesystem::rename(draft, file);
+}
+
+/// The keys of a notice as `Restore` writes them: a list of texts, and nothing else.
+std::optional<std::vector<std::string>> ReadKeys(const std::string& text) {
+  try {
+    const json::Value list = json::Value::Parse(text);
+    if (!list.IsArray()) return std::nullopt;
+    std::vector<std::string> keys;
+    for (const json::Value& key : list.Items()) {
+      if (!key.IsString()) return std::nullopt;
+      keys.push_back(key.AsString());
+    }
+    return keys;
+  } catch (const json::Error&) {
+    return std::nullopt;
+  }
 }
 
 /// Runs one of the ways of reading a damaged file. Whatever stops it, running out of memory among it, means that it
@@ -254,14 +272,30 @@ void KeyValueStore::Restore(Readable readable, std::vector<std::string> lost, co
   changedKeys.clear();
 }
 
+// A notice that does not read tells nothing true: it is dropped, so that no start tells a loss from it, nor reads it
+// again. Its size is asked first, so that a huge one is never loaded.
 void KeyValueStore::RecallUntoldSalvage() {
-  const std::vector<Database::Row> untold = database->Query("SELECT entries, lost FROM untold_salvage");
-  if (untold.empty()) return;
-  // Lists that no longer read still leave the player to be told that the save was damaged.
-  const auto keys = [](const std::string& text) {
-    return json::TryParse<std::vector<std::string>>(text).value_or(std::vector<std::string>{});
-  };
-  salvage = Salvage{.entries = keys(untold[0][0]), .lost = keys(untold[0][1])};
+  const std::vector<Database::Row> sizes =
+      database->Query("SELECT rowid, length(entries) + length(lost) FROM untold_salvage LIMIT 1");
+  if (sizes.empty()) return;
+  const int64_t size = TryParseInt64(sizes[0][1]).value_or(0);
+  if (size > kMostNoticeLength) return DropUntoldSalvage(fmt::format("it is {} characters long", size));
+
+  const Database::Row untold =
+      database->Query("SELECT entries, lost FROM untold_salvage WHERE rowid = ?", {sizes[0][0]}).at(0);
+  std::optional<std::vector<std::string>> entries = ReadKeys(untold[0]);
+  std::optional<std::vector<std::string>> lost = ReadKeys(untold[1]);
+  if (!entries || !lost) return DropUntoldSalvage("its lists are not lists of keys");
+  salvage = Salvage{.entries = std::move(*entries), .lost = std::move(*lost)};
+}
+
+void KeyValueStore::DropUntoldSalvage(const std::string& why) {
+  Console::Warning("The notice of an earlier damaged save does not read and is dropped: {}.", why);
+  try {
+    database->Run("DELETE FROM untold_salvage");
+  } catch (const DatabaseError& error) {
+    Console::Warning("It is dropped again at the next start: {}.", error.what());
+  }
 }
 
 void KeyValueStore::SalvageTold() {

@@ -84,6 +84,7 @@ class KeyValueStore {
   static Readable ReadWhatIsLeft(const std::filesystem::path& keptAs, std::vector<std::string>& lost);
   void Restore(Readable readable, std::vector<std::string> lost, const std::filesystem::path& keptAs);
   void RecallUntoldSalvage();
+  void DropUntoldSalvage(const std::string& why);
   void Compose(std::string_view key);
   void DropComposer(std::string_view key);
   void WriteChanges();

@@ -64,6 +64,8 @@ class UserDataHandler {
   void SetFacebookOpenId(std::string_view openId);
   void ClearOpenId();
 
+  /// Whether the load took the stored save or an older copy of it, rather than beginning a new game.
+  bool GoesOnFromTheStore() const { return goesOnFromTheStore; }
   /// Set by a load that had to give up the newest save, until the player has been told.
   const std::optional<SaveLoss>& LoadLoss() const { return loadLoss; }
   void ForgetLoadLoss() { loadLoss.reset(); }
@@ -86,6 +88,7 @@ class UserDataHandler {
 
   std::shared_ptr<UserData> userData;
   std::optional<SaveLoss> loadLoss;
+  bool goesOnFromTheStore = false;
   std::optional<int64_t> lastCopy;
   /// Shared with the composer of the save text, which makes the copy with it.
   std::shared_ptr<std::optional<SaveGenerations::DueCopy>> dueCopy =

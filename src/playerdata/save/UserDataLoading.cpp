@@ -149,6 +149,7 @@ void UserDataHandler::AdoptStored(ParsedUserData stored, std::string text) {
     NoteValuesReset();
   }
   PlatformModule::newPlayer = false;
+  goesOnFromTheStore = true;
   Adopt(std::move(stored.document));
   UserDataAdapter_Utility::Adapter();
 }

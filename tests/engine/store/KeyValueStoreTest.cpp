@@ -271,6 +271,79 @@ TEST_F(KeyValueStoreTest, AReadingThatRunsOutOfMemoryEndsTheSalvageAndIsNotTried
   EXPECT_FALSE(store.Salvaged());
 }
 
+// What the player is to be told of a salvage lies in the store beside the rows; one that does not read is not told, nor
+// read again, however it got there.
+TEST_F(KeyValueStoreTest, ANoticeThatDoesNotReadIsDroppedWithAWarning) {
+  const std::string keys = "[\"save\"]";
+  std::string longList = "[";
+  while (longList.size() < (size_t{1} << 20)) longList += "\"Key_0123456789\",";
+  longList += "\"save\"]";
+  const struct {
+    std::string_view kind;
+    std::string_view values;
+    std::vector<std::string> texts;
+  } kNotices[] = {
+      {"numbers", "(?, 5, 7)", {}},
+      {"blobs", "(?, X'00ff5b', X'5d')", {}},
+      {"objects", "(?, ?, '{}')", {"{\"save\": 1}"}},
+      {"null", "(?, 'null', ?)", {keys}},
+      {"a list of numbers", "(?, ?, '[1]')", {keys}},
+      {"too long", "(?, ?, '[]')", {longList}},
+  };
+  for (const auto& notice : kNotices) {
+    store.Close();
+    {
+      Database file(folder.Path() / "store.db");
+      const std::string statement = fmt::format("INSERT INTO untold_salvage VALUES {}", notice.values);
+      if (notice.texts.empty()) {
+        file.Run(statement, {"store.db.damaged-1"});
+      } else {
+        file.Run(statement, {"store.db.damaged-1", notice.texts[0]});
+      }
+    }
+    log.warnings.clear();
+    Reopen();
+    EXPECT_FALSE(store.Salvaged()) << notice.kind;
+    EXPECT_THAT(log.warnings, HasSubstr("The notice of an earlier damaged save does not read and is dropped"))
+        << notice.kind;
+    log.warnings.clear();
+    Reopen();
+    EXPECT_FALSE(store.Salvaged()) << notice.kind;
+    EXPECT_EQ(log.warnings, "") << notice.kind;
+  }
+}
+
+// A first start that cannot write the new store's header, or is killed before it has, leaves no empty store, which the
+// next start would have to take for one that lost all it held.
+TEST_F(KeyValueStoreTest, ANewStoreIsOnlyInPlaceOnceItsHeaderIsWritten) {
+  store.Close();
+  for (const char* suffix : {"", "-wal", "-shm"})
+    std::filesystem::remove(folder.Path() / fmt::format("store.db{}", suffix));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Files can be made, but not written.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 0;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+    KeyValueStore first;
+    _exit(first.Open(folder.Path()) ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "the start wrote its store";
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db"));
+
+  Reopen();
+  EXPECT_FALSE(store.Salvaged());
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.damaged-1"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.new"));
+  EXPECT_EQ(log.text, "");
+}
+
 TEST_F(KeyValueStoreTest, AFolderInPlaceOfTheFileIsNamed) {
   store.Close();
   std::filesystem::remove(folder.Path() / "store.db");

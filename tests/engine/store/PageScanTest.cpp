@@ -146,6 +146,73 @@ TEST_F(PageScanTest, ReadsNoPageNorCellThatTheFileDoesNotHold) {
   EXPECT_EQ(Newest(scan, "settings"), "{}");
 }
 
+/// A store of a small row and a large one, as one table leaf and a chain of overflow pages: the leaf's offset in the
+/// file, and where its cell pointers begin.
+struct TwoRows {
+  std::string bytes;
+  size_t leaf = kPageSize;
+  size_t pointers = kPageSize + 8;
+  std::string large = std::string(200 * kPageSize, 's');
+
+  size_t Read16(size_t at) const {
+    return static_cast<size_t>(static_cast<uint8_t>(bytes[at]) << 8 | static_cast<uint8_t>(bytes[at + 1]));
+  }
+  void Write16(size_t at, size_t value) {
+    bytes[at] = static_cast<char>(value >> 8);
+    bytes[at + 1] = static_cast<char>(value);
+  }
+};
+
+TwoRows WriteTwoRows(const TemporaryFolder& folder) {
+  TwoRows store;
+  {
+    Database file(folder.Path() / "store.db");
+    file.Run("CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    file.Run("INSERT INTO entries VALUES ('settings', '{}'), ('save', ?)", {store.large});
+  }
+  store.bytes = folder.Read("store.db");
+  EXPECT_EQ(store.bytes[store.leaf], '\x0d');
+  EXPECT_EQ(store.Read16(store.leaf + 3), 2u) << "the leaf holds the two cells";
+  return store;
+}
+
+// Each cell of a page is read once, however many pointers name it: copies of a small row would spend what may be read
+// of the file, and a large row after them would be taken for one whose pages are gone.
+TEST_F(PageScanTest, ManyPointersToASmallCellReadItOnce) {
+  TwoRows store = WriteTwoRows(live);
+  const size_t settings = store.Read16(store.pointers);
+  const size_t save = store.Read16(store.pointers + 2);
+  const size_t room = (store.Read16(store.leaf + 5) - 8) / 2;
+  for (size_t pointer = 0; pointer + 1 < room; ++pointer) store.Write16(store.pointers + 2 * pointer, settings);
+  store.Write16(store.pointers + 2 * (room - 1), save);
+  store.Write16(store.leaf + 3, room);
+
+  const PageScan scan = ScanPages(store.bytes, "");
+  EXPECT_EQ(scan.rows.size(), 2u);
+  EXPECT_EQ(Newest(scan, "settings"), "{}");
+  EXPECT_TRUE(Newest(scan, "save") == store.large) << "the save was taken for a cut one";
+  EXPECT_EQ(scan.cut, std::vector<std::string>{});
+}
+
+// Two cells whose values go on over one chain of pages: the chain is copied once, and the scan copies no more than the
+// file holds, however many cells name it.
+TEST_F(PageScanTest, TwoCellsThatShareAnOverflowChainCopyItOnce) {
+  TwoRows store = WriteTwoRows(live);
+  // A leaf more at the end of the file, whose one cell is the save's, with the save's first overflow page.
+  std::string leaf = store.bytes.substr(store.leaf, kPageSize);
+  leaf.replace(8, 2, leaf, 10, 2);
+  leaf[3] = 0;
+  leaf[4] = 1;
+  store.bytes += leaf;
+
+  const PageScan scan = ScanPages(store.bytes, "");
+  size_t copied = 0;
+  for (const ScannedRow& row : scan.rows) copied += row.key.size() + row.value.size();
+  EXPECT_LE(copied, store.bytes.size());
+  EXPECT_TRUE(Newest(scan, "save") == store.large);
+  EXPECT_EQ(Newest(scan, "settings"), "{}");
+}
+
 /// Many writes of keys that come, change length and go, as the game's saves and snapshots do, so that pages are split,
 /// merged and freed; the keys that are left and their values.
 std::map<std::string, std::string> Churn(Database& file, int writes) {

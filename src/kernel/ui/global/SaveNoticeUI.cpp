@@ -38,10 +38,11 @@ Ptr<UserDataHandler> User() {
   return data ? data->GetUser() : nullptr;
 }
 
-/// The copy in a file of its own can hold the progress where the store has lost it.
-bool GoesOnFromACopy() {
+/// A save that loaded was kept, whatever the notice says; the copy in a file of its own can hold the progress where
+/// the store has lost it.
+bool GoesOnFromTheStore() {
   const Ptr<UserDataHandler> user = User();
-  return user && user->LoadLoss() && user->LoadLoss()->from == UserDataHandler::SaveLoss::From::ACopy;
+  return user && user->GoesOnFromTheStore();
 }
 
 /// Empty before the text table is read.
@@ -100,7 +101,7 @@ void SaveNoticeUI::TellWhatWasKept() {
     toldWhatWasKept = true;
     return;
   }
-  const bool kept = std::ranges::any_of(salvage->entries, SaveGenerations::IsSaveKey) || GoesOnFromACopy();
+  const bool kept = std::ranges::any_of(salvage->entries, SaveGenerations::IsSaveKey) || GoesOnFromTheStore();
   const std::string text = Text(kept ? kProgressKept : kProgressLost);
   // Once the texts are in, and after any question that start-up asks: the one dialog would take its place.
   if (text.empty() || UIModule::Instance()->IsShown(DialogUI::UIName)) return;
