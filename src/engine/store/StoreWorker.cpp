@@ -62,12 +62,16 @@ StoreWorker::~StoreWorker() {
 }
 
 void StoreWorker::Hand(Job job, Clock::time_point due) {
+  bool sooner = true;  // Otherwise the thread is woken in time already.
   {
     const std::scoped_lock hold(mutex);
-    if (waiting) due = std::min(due, waiting->due);
+    if (waiting) {
+      sooner = due < waiting->due;
+      due = std::min(due, waiting->due);
+    }
     waiting = Waiting{.job = std::move(job), .due = due};
   }
-  changed.notify_all();
+  if (sooner) changed.notify_all();
 }
 
 void StoreWorker::Finish() {
@@ -83,7 +87,8 @@ void StoreWorker::Finish() {
 void StoreWorker::Run(const std::stop_token& stop) {
   std::unique_lock hold(mutex);
   while (WaitForADueJob(hold, stop)) {
-    const Job job = std::exchange(waiting, std::nullopt)->job;
+    const Job job = std::move(waiting->job);
+    waiting.reset();
     working = true;
     hold.unlock();
     if (std::optional<std::string> why = Attempt(job)) {
