@@ -6,12 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
-#include <cstring>
 #include <filesystem>
-#include <mutex>
-#include <stop_token>
-#include <thread>
 #include <utility>
 
 #include "engine/core/Console.h"
