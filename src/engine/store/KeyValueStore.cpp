@@ -14,6 +14,8 @@
 #include "engine/store/FolderLock.h"
 #include "engine/store/LogFolder.h"
 #include "engine/store/PageScan.h"
+#include "engine/store/StoreWorker.h"
+#include "engine/store/WholeFile.h"
 
 namespace {
 
@@ -330,8 +332,13 @@ void KeyValueStore::Read() {
 // Where that cannot be, each commit that finds the log long folds it, as the library does by itself.
 void KeyValueStore::FoldLogElsewhere() {
   if (!LogFolder::Possible()) return;
+  const auto tell = [folder = folder](const std::string& why) {
+    Console::Warning(
+        "The log of the saved game in {} could not be folded into its file: {}. The next commit tries again.",
+        folder.string(), why);
+  };
   try {
-    logFolder = std::make_unique<LogFolder>(folder / kStoreFileName);
+    logFolder = std::make_unique<LogFolder>(folder / kStoreFileName, tell);
   } catch (const DatabaseError& error) {
     Console::Warning("Each commit of the saved game folds its log in {}: {}.", folder.string(), error.what());
     return;
@@ -341,13 +348,9 @@ void KeyValueStore::FoldLogElsewhere() {
   });
 }
 
-void KeyValueStore::FoldLogHere() {
-  database->OnCommit(nullptr);
-  logFolder.reset();
-}
-
 void KeyValueStore::Close() {
   Flush();
+  fileWriter.reset();  // The files are written before another game may take the folder.
   logFolder.reset();
   database.reset();
   lock.reset();
@@ -411,11 +414,32 @@ bool KeyValueStore::Flush() {
   }
   changedKeys.clear();
   failure.reset();
-  if (const auto problem = logFolder ? logFolder->TakeProblem() : std::nullopt) {
-    Console::Warning("Each commit of the saved game folds its log in {} from now on: {}.", folder.string(), *problem);
-    FoldLogHere();
-  }
   return true;
+}
+
+void KeyValueStore::WriteFile(std::string_view name, std::string contents) {
+  HandToFileWriter([path = folder / name, contents = std::move(contents)] { WriteWhole(path, contents); });
+}
+
+void KeyValueStore::RemoveFile(std::string_view name) {
+  HandToFileWriter([path = folder / name] {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) throw std::runtime_error(fmt::format("{}: {}", path.string(), error.message()));
+  });
+}
+
+void KeyValueStore::FinishWritingFiles() {
+  if (fileWriter) fileWriter->Finish();
+}
+
+void KeyValueStore::HandToFileWriter(std::function<void()> job) {
+  if (folder.empty()) return;
+  if (!fileWriter) {
+    fileWriter = std::make_unique<StoreWorker>(
+        [](const std::string& why) { Console::Warning("Cannot update a file of the saved game: {}.", why); });
+  }
+  fileWriter->Hand(std::move(job), StoreWorker::Clock::now());
 }
 
 void KeyValueStore::WriteChanges() {

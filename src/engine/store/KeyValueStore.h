@@ -14,6 +14,7 @@
 class Database;
 class FolderLock;
 class LogFolder;
+class StoreWorker;
 
 /// Reads and writes go to memory; Flush commits all changes since the last one together. The frame loop flushes at
 /// the end of each frame and on pause. Until it is opened, a store works in memory alone. Main thread only.
@@ -38,7 +39,7 @@ class KeyValueStore {
   /// goes on in a fresh one; a file set aside by an earlier start that could not finish that is read again.
   /// Returns a message for the player if the folder is unwritable, full or another game has it; nothing on success.
   [[nodiscard]] std::optional<std::string> Open(const std::filesystem::path& dataFolder);
-  /// Flushes, lets go of the folder and forgets every value.
+  /// Flushes, waits for the files that it writes, lets go of the folder and forgets every value.
   void Close();
   /// The folder that is open; empty while there is none.
   const std::filesystem::path& Folder() const { return folder; }
@@ -72,6 +73,15 @@ class KeyValueStore {
   /// Set from a failed commit until one succeeds: what was changed since is not on the disk.
   const std::optional<Failure>& CommitFailure() const { return failure; }
 
+  /// Writes `contents` to the file `name` in the data folder on a thread of the store's own, whole under another name
+  /// and then renamed into place, so that the file always holds one whole version. Of the writes and removals handed
+  /// over, only the last counts. A failure is logged when it happens. Nothing happens while no folder is open.
+  void WriteFile(std::string_view name, std::string contents);
+  /// Removes the file `name` in the data folder on the same thread.
+  void RemoveFile(std::string_view name);
+  /// Waits until the files hold what was handed over last. Close waits, too, before it lets go of the folder.
+  void FinishWritingFiles();
+
  private:
   struct Found;
   using Readable = std::map<std::string, Found, std::less<>>;
@@ -89,12 +99,13 @@ class KeyValueStore {
   void DropComposer(std::string_view key);
   void WriteChanges();
   void FoldLogElsewhere();
-  void FoldLogHere();
+  void HandToFileWriter(std::function<void()> job);
 
   std::filesystem::path folder;
   std::unique_ptr<FolderLock> lock;
   std::unique_ptr<Database> database;
   std::unique_ptr<LogFolder> logFolder;  // After the database, so that it stops before the database closes.
+  std::unique_ptr<StoreWorker> fileWriter;
   std::map<std::string, std::string, std::less<>> values;
   std::map<std::string, std::function<std::string()>, std::less<>> composers;
   std::set<std::string, std::less<>> changedKeys;

@@ -6,12 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
-#include <cstring>
 #include <filesystem>
-#include <mutex>
-#include <stop_token>
-#include <thread>
 #include <utility>
 
 #include "engine/core/Console.h"
@@ -169,106 +164,6 @@ const SaveGenerations::Generation& Oldest(const std::vector<SaveGenerations::Gen
   return *std::ranges::min_element(slots, emptyFirst);
 }
 
-std::string ErrorText() { return std::strerror(errno); }
-
-/// Writes all of `contents` to a new file under `path` and makes sure that it is on the disk.
-std::optional<std::string> WriteWhole(const std::filesystem::path& path, std::string_view contents) {
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (file < 0) return ErrorText();
-  std::optional<std::string> problem;
-  for (size_t written = 0; written < contents.size() && !problem;) {
-    const ssize_t wrote = ::write(file, contents.data() + written, contents.size() - written);
-    if (wrote < 0 && errno != EINTR) problem = ErrorText();
-    if (wrote > 0) written += static_cast<size_t>(wrote);
-  }
-  if (!problem && ::fsync(file) != 0) problem = ErrorText();
-  if (::close(file) != 0 && !problem) problem = ErrorText();
-  return problem;
-}
-
-/// Writes the copy's file on a thread of its own. Only the last of the jobs handed over counts.
-class CopyFile {
- public:
-  CopyFile() : thread([this](const std::stop_token& stop) { Run(stop); }) {}
-  /// Finishes the job under way and the one waiting.
-  ~CopyFile() { Finish(); }
-  CopyFile(const CopyFile&) = delete;
-  CopyFile& operator=(const CopyFile&) = delete;
-
-  void Write(const std::filesystem::path& folder, const SaveGenerations::DueCopy& copy, const std::string& text) {
-    Hand({.folder = folder, .contents = FileContents(copy, text)});
-  }
-  void Remove(const std::filesystem::path& folder) { Hand({.folder = folder}); }
-  void Finish();
-
- private:
-  struct Job {
-    std::filesystem::path folder;
-    /// Empty to remove the file.
-    std::optional<std::string> contents;
-  };
-
-  void Hand(Job job);
-  void Run(const std::stop_token& stop);
-  static std::optional<std::string> Do(const Job& job);
-
-  std::mutex mutex;
-  std::condition_variable_any changed;
-  std::optional<Job> waiting;
-  bool working = false;
-  std::optional<std::string> problem;
-  std::jthread thread;  // Last, so that it starts after the rest and ends before it.
-};
-
-CopyFile& TheCopyFile() {
-  static CopyFile file;
-  return file;
-}
-
-void CopyFile::Finish() {
-  std::unique_lock lock(mutex);
-  changed.wait(lock, [this] { return !waiting && !working; });
-}
-
-void CopyFile::Hand(Job job) {
-  std::optional<std::string> failed;
-  {
-    const std::scoped_lock lock(mutex);
-    waiting = std::move(job);
-    failed = std::exchange(problem, std::nullopt);
-  }
-  changed.notify_all();
-  if (failed) Console::Warning("The latest copy of the save could not be put in a file of its own: {}.", *failed);
-}
-
-void CopyFile::Run(const std::stop_token& stop) {
-  std::unique_lock lock(mutex);
-  while (changed.wait(lock, stop, [this] { return waiting.has_value(); })) {
-    const Job job = *std::exchange(waiting, std::nullopt);
-    working = true;
-    lock.unlock();
-    std::optional<std::string> failed = Do(job);
-    lock.lock();
-    working = false;
-    if (failed) problem = std::move(failed);
-    changed.notify_all();
-  }
-}
-
-std::optional<std::string> CopyFile::Do(const Job& job) {
-  const std::filesystem::path path = CopyFilePath(job.folder);
-  std::error_code error;
-  if (!job.contents) {
-    std::filesystem::remove(path, error);
-    return error ? std::optional(error.message()) : std::nullopt;
-  }
-  std::filesystem::path written = path;
-  written += ".new";
-  if (std::optional<std::string> problem = WriteWhole(written, *job.contents)) return problem;
-  std::filesystem::rename(written, path, error);
-  return error ? std::optional(error.message()) : std::nullopt;
-}
-
 }  // namespace
 
 namespace SaveGenerations {
@@ -281,7 +176,7 @@ bool IsSaveKey(std::string_view key) {
   return false;
 }
 
-void FinishWriting() { TheCopyFile().Finish(); }
+void FinishWriting() { Store().FinishWritingFiles(); }
 
 std::vector<Generation> Stored() {
   FinishWriting();
@@ -318,7 +213,7 @@ DueCopy NextCopy(int64_t now) {
 }
 
 void Write(const DueCopy& copy, std::string text) {
-  if (!Store().Folder().empty()) TheCopyFile().Write(Store().Folder(), copy, text);
+  Store().WriteFile(kFileName, FileContents(copy, text));
   Store().SetText(copy.key, std::move(text));
   Store().SetText(TimeKey(copy.key), ToText(copy.madeAt));
   Store().SetText(NumberKey(copy.key), ToText(copy.number));
@@ -326,7 +221,7 @@ void Write(const DueCopy& copy, std::string text) {
 
 void Remove(const Generation& generation) {
   if (generation.key.empty()) {
-    if (!Store().Folder().empty()) TheCopyFile().Remove(Store().Folder());
+    Store().RemoveFile(kFileName);
     return;
   }
   Store().Delete(generation.key);

@@ -47,8 +47,8 @@ void FinishWriting();
 std::optional<int64_t> NewestCopyTime();
 /// The copy that is due goes into the slot of the oldest, with the next save text.
 DueCopy NextCopy(int64_t now);
-/// Into the store, and into the copy's own file on a thread of its own: whole under another name, then renamed into
-/// place, so that the file always holds one whole copy.
+/// Into the store, and into the copy's own file on the store's thread for files: whole under another name, then
+/// renamed into place, so that the file always holds one whole copy.
 void Write(const DueCopy& copy, std::string text);
 /// Deletes one copy.
 void Remove(const Generation& generation);

@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/core/MainThread.h"
 #include "engine/store/Database.h"
 #include "tests/support/ConsoleLines.h"
 #include "tests/support/TemporaryFolder.h"
@@ -393,6 +394,90 @@ TEST_F(KeyValueStoreTest, TheLogIsFoldedIntoTheFileWhileTheGameRuns) {
   Reopen();
   EXPECT_EQ(store.GetText("save"), std::string(100059, static_cast<char>('a' + 59 % 26)));
   EXPECT_EQ(log.text, "");
+}
+
+/// Runs the main thread's tasks until `done` holds, for a while at most.
+bool RunPostedUntil(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    MainThread::RunPosted();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return done();
+}
+
+/// Files of the process may grow no further than `bytes` while it exists; a write beyond fails as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit limited{.rlim_cur = bytes, .rlim_max = usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualSignal);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  void (*usualSignal)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit usual{};
+};
+
+TEST_F(KeyValueStoreTest, AFailedFoldIsToldAndTheThreadFoldsAgainAfterTheNextCommit) {
+  const std::filesystem::path file = folder.Path() / "store.db";
+  store.SetText("save", std::string(400000, 's'));
+  store.Flush();
+  {
+    const FileSizeLimit full(std::filesystem::file_size(file));
+    EXPECT_TRUE(RunPostedUntil([&] { return log.warnings.find("could not be folded") != std::string::npos; }));
+  }
+  EXPECT_LT(std::filesystem::file_size(file), 400000u);
+
+  store.SetInt("gems", 1);
+  store.Flush();
+  EXPECT_TRUE(RunPostedUntil([&] { return std::filesystem::file_size(file) > 400000u; }));
+  EXPECT_EQ(std::ranges::count(log.text, '\n'), 1) << log.text;
+}
+
+// A failure is told while the game runs on, and one that comes as it closes is told by the close.
+TEST_F(KeyValueStoreTest, AFileIsWrittenWholeAndAFailureIsToldWhenItHappens) {
+  const auto told = [&] { return std::ranges::count(log.warnings, '\n'); };
+  store.WriteFile("copy", "one");
+  store.FinishWritingFiles();
+  EXPECT_EQ(folder.Read("copy"), "one");
+
+  std::filesystem::create_directory(folder.Path() / "copy.new");
+  store.WriteFile("copy", "two");
+  EXPECT_TRUE(RunPostedUntil([&] { return told() == 1; }));
+  EXPECT_THAT(log.warnings, HasSubstr("copy.new"));
+  EXPECT_EQ(folder.Read("copy"), "one");
+
+  std::filesystem::remove(folder.Path() / "copy.new");
+  store.WriteFile("copy", "three");
+  store.FinishWritingFiles();
+  std::filesystem::create_directory(folder.Path() / "copy.new");
+  store.WriteFile("copy", "four");
+  store.Close();
+  EXPECT_EQ(told(), 2);
+  EXPECT_EQ(folder.Read("copy"), "three");
+}
+
+TEST_F(KeyValueStoreTest, CloseWritesTheFilesBeforeAnotherGameMayTakeTheFolder) {
+  const std::string contents(32 << 20, 'c');
+  std::string found;
+  std::jthread other([&] {
+    KeyValueStore second;
+    while (second.Open(folder.Path())) {
+    }
+    found = folder.Read("copy");
+  });
+  store.WriteFile("copy", contents);
+  store.Close();
+  other.join();
+  EXPECT_TRUE(found == contents) << found.size();
 }
 
 std::string SaveOfFrame(int frame) {
