@@ -2,6 +2,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "kernel/KernelContr.h"
 #include "playerdata/offers/PurchaseLimits.h"
+#include "playerdata/save/SaveGenerations.h"
 #include "playerdata/save/SubDocument.h"
 #include "playerdata/stores/UserFundData_Utility.h"
 #include "services/requests/NetModule.h"
@@ -42,6 +43,8 @@ TEST_F(SaveTest, AKillLosesOnlyTheFrameThatItInterrupts) {
   Step();
   UserItemData_Utility::ReduceUserItemCount("Pickaxe", 3);
 
+  // The copy's own file is renamed into place on the store's worker, which would race the folder's copy.
+  SaveGenerations::FinishWriting();
   const TemporaryFolder leftBehind;
   std::filesystem::copy(Store().Folder(), leftBehind.Path());
   KeyValueStore recovered;

@@ -16,7 +16,8 @@ std::string ErrorText() { return std::strerror(errno); }
 
 /// Why writing failed; nothing once all of `contents` is on the disk.
 std::optional<std::string> WriteAndSync(const std::filesystem::path& path, std::string_view contents) {
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Something else left under the name, a pipe or a link, fails at once instead of blocking or writing through it.
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
   if (file < 0) return ErrorText();
   std::optional<std::string> problem;
   for (size_t written = 0; written < contents.size() && !problem;) {

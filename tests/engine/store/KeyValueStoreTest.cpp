@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -463,6 +464,28 @@ TEST_F(KeyValueStoreTest, AFileIsWrittenWholeAndAFailureIsToldWhenItHappens) {
   store.Close();
   EXPECT_EQ(told(), 2);
   EXPECT_EQ(folder.Read("copy"), "three");
+}
+
+// What else lies under the name that a file is written to first neither blocks the writer nor is written through.
+TEST_F(KeyValueStoreTest, APipeOrALinkWhereAFileIsWrittenFirstFailsTheWriteAtOnce) {
+  const std::filesystem::path written = folder.Path() / "copy.new", elsewhere = folder.Path() / "elsewhere";
+  const std::function<void()> plant[] = {
+      [&] { ASSERT_EQ(::mkfifo(written.c_str(), 0644), 0); },
+      [&] { std::filesystem::create_symlink(elsewhere, written); },
+  };
+  std::ofstream(elsewhere) << "kept";
+  for (const auto& planted : plant) {
+    store.WriteFile("copy", "one");
+    store.FinishWritingFiles();
+    planted();
+    store.WriteFile("copy", "two");
+    store.FinishWritingFiles();
+    EXPECT_THAT(log.warnings, HasSubstr("copy.new"));
+    EXPECT_EQ(folder.Read("copy"), "one");
+    EXPECT_EQ(folder.Read("elsewhere"), "kept");
+    std::filesystem::remove(written);
+    log.warnings.clear();
+  }
 }
 
 TEST_F(KeyValueStoreTest, CloseWritesTheFilesBeforeAnotherGameMayTakeTheFolder) {
