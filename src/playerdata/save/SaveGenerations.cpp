@@ -164,6 +164,27 @@ const SaveGenerations::Generation& Oldest(const std::vector<SaveGenerations::Gen
   return *std::ranges::min_element(slots, emptyFirst);
 }
 
+/// The number of the copy in its own file, as it was read at the start (or when the copies were last listed) and then
+/// kept as the copies are written: reading the file at every copy would cost the frame that makes it.
+struct FileNumber {
+  std::filesystem::path folder;
+  int64_t number = 0;
+};
+
+FileNumber& KnownFileNumber() {
+  static FileNumber known;
+  return known;
+}
+
+int64_t FileCopyNumber() {
+  FileNumber& known = KnownFileNumber();
+  if (known.folder != Store().Folder()) {
+    const std::optional<FileCopy> file = ReadCopyFile(false).copy;
+    known = {.folder = Store().Folder(), .number = file ? file->generation.number.value_or(0) : 0};
+  }
+  return known.number;
+}
+
 }  // namespace
 
 namespace SaveGenerations {
@@ -182,7 +203,9 @@ std::vector<Generation> Stored() {
   FinishWriting();
   std::vector<Generation> stored = Slots();
   std::erase_if(stored, [](const Generation& generation) { return !Store().Has(generation.key); });
-  if (std::optional<FileCopy> file = UsableCopyFile(false)) stored.push_back(std::move(file->generation));
+  std::optional<FileCopy> file = UsableCopyFile(false);
+  KnownFileNumber() = {.folder = Store().Folder(), .number = file ? file->generation.number.value_or(0) : 0};
+  if (file) stored.push_back(std::move(file->generation));
   std::ranges::stable_sort(stored, IsNewer);
   return stored;
 }
@@ -206,13 +229,13 @@ DueCopy NextCopy(int64_t now) {
     if (Store().Has(slot.key)) last = std::max(last, slot.number.value_or(0));
   }
   // A store that lost its copies still numbers past the one that the file keeps.
-  if (const std::optional<FileCopy> file = ReadCopyFile(false).copy) {
-    last = std::max(last, file->generation.number.value_or(0));
-  }
+  last = std::max(last, FileCopyNumber());
   return {.key = Oldest(slots).key, .madeAt = now, .number = last + 1};
 }
 
 void Write(const DueCopy& copy, std::string text) {
+  FileCopyNumber();  // Read before it is overwritten.
+  KnownFileNumber().number = std::max(KnownFileNumber().number, copy.number);
   Store().WriteFile(kFileName, FileContents(copy, text));
   Store().SetText(copy.key, std::move(text));
   Store().SetText(TimeKey(copy.key), ToText(copy.madeAt));
