@@ -45,5 +45,7 @@ add_test(NAME kills COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/kil
                             --kills 12 --jobs 1 --longest 1.5)
 # The fourth stage's lesson, killed at each of its moments and resumed; `--kinds lessons` alone sweeps every battle.
 add_test(NAME kills-lessons COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/kill.py
-                                    --drive $<TARGET_FILE:cogkeep-drive> --kinds lessons --battles "stage 4" --jobs 1)
-set_tests_properties(soak kills kills-lessons PROPERTIES TIMEOUT 600)
+                                    --drive $<TARGET_FILE:cogkeep-drive> --kinds lessons --battles "stage 4" --jobs 2)
+set_tests_properties(soak kills PROPERTIES TIMEOUT 600)
+# Under the sanitizers its 19 battles take some ten minutes on one driver.
+set_tests_properties(kills-lessons PROPERTIES TIMEOUT 1800 PROCESSORS 2)
