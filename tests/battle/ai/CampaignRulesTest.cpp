@@ -2,6 +2,8 @@
 #include "battle/ai/machine/Choices.h"
 #include "battle/board/cells/BoardCells.h"
 #include "battle/board/pieces/PieceFactory.h"
+#include "battle/combat/units/EntityPicture.h"
+#include "battle/presentation/field/FormationEnemyComing.h"
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/stages/LevelEvoData.h"
 #include "config/tables/stages/StageData.h"
@@ -9,6 +11,7 @@
 #include "ecs/progress/BattleSnapshots.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "engine/core/Random.h"
+#include "engine/scene/visuals/LabelView.h"
 #include "playerdata/features/PlayCounters.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/stages/StageProgress.h"
@@ -139,6 +142,31 @@ TEST_F(CampaignRulesTest, AnInterruptedBattleGoesOnAsItStoodWithNoStaleEntities)
   EXPECT_EQ(Battle::Board().gridList.at(0)->roleDataUuid, -1);
   WinWave();
   EXPECT_TRUE(Battle::Rule().isWin);
+}
+
+/// The second wave brings two kinds of enemy, three of each.
+class ResumedWaveTest : public CampaignRulesTest {
+ protected:
+  void SetUpTables() override {
+    CampaignRulesTest::SetUpTables();
+    PatchRows<LevelEvoDataHandler>(R"([{"ID": "10001002", "Group": ["20001_1", "20003_1"], "CreatTimes": 3}])");
+  }
+};
+
+TEST_F(ResumedWaveTest, AWaveLeftMidwayIsFollowedByThePreviewOfTheNextOne) {
+  Drive("start main");
+  BeginWave();
+  Wait(2);
+
+  RelaunchAndResume();
+  WinWave();
+  Wait(0.5);
+  const Ptr<FormationEnemyComing> preview =
+      PictureBehaviour<FormationEnemyComing>(GameCore::World()->GetEntityByID(Battle::Level().bossComingEffect));
+  ASSERT_TRUE(preview);
+  std::string counts;
+  for (const auto& slot : preview->unit) counts += slot->IsActive() ? slot->GetInTree<LabelView>()->Text() : "";
+  EXPECT_EQ(counts, "x3x3");
 }
 
 TEST_F(CampaignRulesTest, TheStagePlacesItsGearsWithTheirLocks) {

@@ -16,6 +16,7 @@
 #include "playerdata/save/UserData.h"
 #include "tests/support/GameTest.h"
 #include "ui/screens/battle/board/FormationUI.h"
+#include "views/UI_FormationUI.h"
 #include "views/UI_GuideInfo.h"
 #include "views/UI_GuideUI.h"
 
@@ -171,5 +172,41 @@ TEST_F(TutorialLevelTest, TheFourthLessonTeachesWithTheHeroThatTheThirdStagePays
   Drive("start main\nuntil GuideUI\nfollow");
   EXPECT_FALSE(UserData_Utility::IsEndGuide("InGameGuide4"));
 }
+
+/// Where the fourth stage's battle was left, after its first lessons, and how the resumed one is played on to a board.
+struct LeftBattle {
+  const char* name;
+  const char* left;
+  const char* resumed;
+
+  friend void PrintTo(const LeftBattle& battle, std::ostream* out) { *out << battle.name; }
+};
+
+class ResumedLessonTest : public TutorialLevelTest, public testing::WithParamInterface<LeftBattle> {};
+
+// It would start again with its first lesson, on a board that its pieces have left behind, and keep that board from the
+// player until the wave is fought. It steps aside instead, unfinished, to come back when the stage is played again.
+TEST_P(ResumedLessonTest, TheFourthLessonResumedPastItsFirstBoardLeavesTheBattleToThePlayer) {
+  StartWith("10004", "10007");
+  Drive("until GuideUI\nfollow");
+  Drive(GetParam().left);
+
+  startsFirstGame = true;
+  Relaunch();
+  Drive("until DialogUI\nwait 0.5\ntap DialogUI.m_window.m_YesBtn\nuntil FormationUI");
+  Drive(GetParam().resumed);
+  WaitUntil([] { return GuidedBattle::IsEditing() && ShownUI<FormationUI>(); }, 120);
+  Wait(2);
+  EXPECT_EQ(GuidedBattle::Wave(), 1);
+  EXPECT_FALSE(IsShown("GuideUI"));
+  EXPECT_EQ(GuidedBattle::BoardUi()->onlyCanDragRoleUUID, -1);
+  EXPECT_TRUE(GetUI<FormationUI>()->view->m_FightBtn->IsTouchable());
+  EXPECT_FALSE(UserData_Utility::IsEndGuide("InGameGuide4"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ResumedLessonTest,
+                         testing::Values(LeftBattle{"InTheFirstWave", "wait 2", "fight 1"},
+                                         LeftBattle{"OnTheSecondBoard", "until GuideUI 120", "wait 0.1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,6 +23,9 @@ constexpr int kStepResting = 0;
 constexpr int kStepSpawning = 1;
 
 void StartWave(LevelComponent& level) {
+  // Its preview is no longer due. A battle resumed in the middle of this wave never showed it, and at the next board
+  // it would show this wave's spent creators.
+  level.showEmenyComingTip = false;
   level.hasCreatedEnemyID.clear();
   level.willCreatEnemys = level.isInft ? EnemyCreators() : std::exchange(level.gmAddEnemys, {});
   if (level.isOver) return;
