@@ -72,9 +72,10 @@ class Buff_Push : public TimedStatus {
 
   Vec3 Direction() const { return mode == kAlongLane ? Vec3(0, 0, dirZ >= 0 ? 1 : -1) : Vec3(dirX, 0, dirZ); }
 
-  /// A wall has no body to move.
+  /// What cannot be pushed stands: a wall, a king, a hero dug in. A shoved wall would take its hit box along.
   static void SetVelocity(Ptr<EcsEntity> owner, Vec3 velocity) {
-    if (const Ptr<FRigidComponent> body = BodyOf(owner)) body->vec = velocity;
+    const Ptr<FRigidComponent> body = BodyOf(owner);
+    if (body && !body->isCanNotPush) body->vec = velocity;
   }
 
   const float &speed = f1, &dirX = f2, &dirZ = f3, &mode = f4;

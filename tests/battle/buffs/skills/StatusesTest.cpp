@@ -87,6 +87,18 @@ TEST_F(StatusesTest, ARenewedPushKeepsItsFirstDirection) {
   EXPECT_EQ(BodyOf(hero)->vec, Vec3());
 }
 
+TEST_F(StatusesTest, AShoveLeavesWhatCannotBePushedStanding) {
+  for (const char* shove : {"Push", "PushFroce"}) {
+    for (const bool isFirm : {false, true}) {
+      Restart();
+      BodyOf(hero)->isCanNotPush = isFirm;
+      Give(shove, {.f1 = 10, .f2 = 1}, 0.1f);
+      RunSteps();
+      EXPECT_EQ(BodyOf(hero)->vec, isFirm ? Vec3() : Vec3(10, 0, 0)) << shove << (isFirm ? " on a firm body" : "");
+    }
+  }
+}
+
 TEST_F(StatusesTest, DefencesTakeTheirShareOfAHit) {
   struct Case {
     const char* name;
