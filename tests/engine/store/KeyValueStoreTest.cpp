@@ -466,23 +466,28 @@ TEST_F(KeyValueStoreTest, AFileIsWrittenWholeAndAFailureIsToldWhenItHappens) {
   EXPECT_EQ(folder.Read("copy"), "three");
 }
 
-// What else lies under the name that a file is written to first neither blocks the writer nor is written through.
-TEST_F(KeyValueStoreTest, APipeOrALinkWhereAFileIsWrittenFirstFailsTheWriteAtOnce) {
+// What else lies under the name that a file is written to first is replaced: it neither blocks the writer nor is
+// written through, and the file that shares it, or that it leads to, keeps what it held.
+TEST_F(KeyValueStoreTest, WhatStandsWhereAFileIsWrittenFirstIsReplacedNotWrittenInto) {
   const std::filesystem::path written = folder.Path() / "copy.new", elsewhere = folder.Path() / "elsewhere";
-  const std::function<void()> plant[] = {
-      [&] { ASSERT_EQ(::mkfifo(written.c_str(), 0644), 0); },
-      [&] { std::filesystem::create_symlink(elsewhere, written); },
+  const std::pair<const char*, std::function<void()>> plant[] = {
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(written.c_str(), 0644), 0); }},
+      {"a link", [&] { std::filesystem::create_symlink(elsewhere, written); }},
+      {"a hard link", [&] { std::filesystem::create_hard_link(elsewhere, written); }},
   };
   std::ofstream(elsewhere) << "kept";
-  for (const auto& planted : plant) {
+  for (const auto& [what, planted] : plant) {
+    SCOPED_TRACE(what);
     store.WriteFile("copy", "one");
     store.FinishWritingFiles();
     planted();
     store.WriteFile("copy", "two");
     store.FinishWritingFiles();
-    EXPECT_THAT(log.warnings, HasSubstr("copy.new"));
-    EXPECT_EQ(folder.Read("copy"), "one");
+    MainThread::RunPosted();
+    EXPECT_EQ(log.warnings, "");
+    EXPECT_EQ(folder.Read("copy"), "two");
     EXPECT_EQ(folder.Read("elsewhere"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(written)));
     std::filesystem::remove(written);
     log.warnings.clear();
   }
