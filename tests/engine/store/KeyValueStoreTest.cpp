@@ -353,6 +353,31 @@ TEST_F(KeyValueStoreTest, AFolderInPlaceOfTheFileIsNamed) {
   EXPECT_THAT(store.Open(folder.Path()), Optional(HasSubstr("store.db is a folder, not a file")));
 }
 
+// The lock is only ever a regular file of the folder's own; in place of one, the game goes on without it.
+TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheLockIsLeftAsItIsWithAWarning) {
+  const std::filesystem::path lock = folder.Path() / "lock", elsewhere = folder.Path() / "elsewhere";
+  const std::pair<const char*, std::function<void()>> plant[] = {
+      {"a folder", [&] { std::filesystem::create_directory(lock); }},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }},
+      {"a link", [&] { std::filesystem::create_symlink(folder.Write("elsewhere", "kept"), lock); }},
+      {"a link to nowhere", [&] { std::filesystem::create_symlink(elsewhere, lock); }},
+  };
+  for (const auto& [what, planted] : plant) {
+    SCOPED_TRACE(what);
+    store.Close();
+    std::filesystem::remove(lock);
+    std::filesystem::remove(elsewhere);
+    planted();
+    const auto kind = std::filesystem::symlink_status(lock).type();
+    log.warnings.clear();
+
+    EXPECT_EQ(store.Open(folder.Path()), std::nullopt);
+    EXPECT_THAT(log.warnings, HasSubstr("The lock of the data folder"));
+    EXPECT_EQ(std::filesystem::symlink_status(lock).type(), kind);
+    EXPECT_EQ(std::filesystem::exists(elsewhere), what == std::string_view("a link"));
+  }
+}
+
 TEST_F(KeyValueStoreTest, WhatIsLostIsNamedAndLoggedAsAnError) {
   store.SetText("settings", "{}");
   store.SetText("save", std::string(30000, 's'));
