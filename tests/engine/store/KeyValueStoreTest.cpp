@@ -16,6 +16,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/store/Database.h"
 #include "tests/support/ConsoleLines.h"
+#include "tests/support/InAChild.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -376,6 +377,52 @@ TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheLockIsLeftAsItIsWithAWarning
     EXPECT_EQ(std::filesystem::symlink_status(lock).type(), kind);
     EXPECT_EQ(std::filesystem::exists(elsewhere), what == std::string_view("a link"));
   }
+}
+
+// Something else under the store's names is named: neither waited on, nor followed, nor taken for damage.
+TEST_F(KeyValueStoreTest, WhatIsNotARegularFileUnderTheStoresNamesIsNamed) {
+  store.SetInt("gems", 7);
+  store.Close();
+  const std::filesystem::path file = folder.Path() / "store.db", elsewhere = folder.Path() / "elsewhere.db";
+  std::filesystem::rename(file, elsewhere);
+  const struct {
+    const char* what;
+    std::filesystem::path name;
+    std::function<void(const std::filesystem::path&)> make;
+  } kOddFiles[] = {
+      {"a pipe", file, [](const auto& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0); }},
+      {"a link", file, [&](const auto& name) { std::filesystem::create_symlink(elsewhere, name); }},
+      {"a pipe as its log", file.string() + "-wal",
+       [](const auto& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0); }},
+  };
+  for (const auto& odd : kOddFiles) {
+    SCOPED_TRACE(odd.what);
+    if (odd.name != file) std::filesystem::copy_file(elsewhere, file);
+    odd.make(odd.name);
+    const auto kind = std::filesystem::symlink_status(odd.name).type();
+    const std::string told = odd.name.filename().string() + " is not a regular file";
+
+    EXPECT_TRUE(PassesInAChild([&] {
+      KeyValueStore other;
+      const std::optional<std::string> problem = other.Open(folder.Path());
+      return problem && problem->find(told) != std::string::npos;
+    }));
+    EXPECT_EQ(std::filesystem::symlink_status(odd.name).type(), kind);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.damaged-1"));
+    std::filesystem::remove(odd.name);
+    std::filesystem::remove(file);
+  }
+  std::filesystem::rename(elsewhere, file);
+  Reopen();
+  EXPECT_EQ(store.GetInt("gems"), 7);
+}
+
+TEST_F(KeyValueStoreTest, APipeUnderTheNameOfAStoreSetAsideIsNotWaitedOn) {
+  store.Close();
+  const std::filesystem::path pipe = folder.Path() / "store.db.damaged-1";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  EXPECT_TRUE(PassesInAChild([&] { return !KeyValueStore().Open(folder.Path()); }));
+  EXPECT_EQ(std::filesystem::symlink_status(pipe).type(), std::filesystem::file_type::fifo);
 }
 
 TEST_F(KeyValueStoreTest, WhatIsLostIsNamedAndLoggedAsAnError) {
