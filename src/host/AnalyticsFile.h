@@ -13,9 +13,17 @@ class AnalyticsFile {
   /// With an empty path nothing is kept.
   explicit AnalyticsFile(std::filesystem::path file) : file(std::move(file)) {}
 
-  /// A line that cannot be written is lost, like an event sent without a network.
+  /// A line that cannot be written is lost, like an event sent without a network. Only a regular file is written:
+  /// whatever else stands under the name is left as it is, and the first such loss is logged as a warning.
   void Append(std::string_view line) const;
 
  private:
+  /// The file open for appending, or -1.
+  int Open() const;
+  /// Moves the full file to "<name>.old" and opens a new one, or empties it where it cannot be moved.
+  int MakeRoom(int full) const;
+  void Warn(const std::string& why) const;
+
   std::filesystem::path file;
+  mutable bool warned = false;
 };

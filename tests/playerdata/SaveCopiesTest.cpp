@@ -204,6 +204,23 @@ class SaveCopiesTest : public PlayerTest {
     make(file);
   }
 
+  /// In place of the copy's file, a link to a copy numbered past the rest and with more gems: read, it would hand the
+  /// player progress that this game never had.
+  void FlipAByteAndLinkTheCopysFileToAnother() {
+    FlipAByteInTheSaveText();
+    std::vector<std::string> heading = Split(CopyFileHeading(), ' ');
+    heading[2] = "99";
+    std::string text = CopyFileText();
+    constexpr std::string_view kGemCount = R"("type":"Gem","count":)";
+    const size_t at = text.find(kGemCount) + kGemCount.size();
+    ASSERT_NE(at, std::string::npos + kGemCount.size());
+    text.replace(at, text.find(',', at) - at, ToText(kGems + 5000));
+    WriteCopyFile(Join(heading, " "), text);
+    const std::filesystem::path file = dataFolder.Path() / SaveGenerations::kFileName;
+    std::filesystem::rename(file, dataFolder.Path() / "another");
+    std::filesystem::create_symlink("another", file);
+  }
+
   /// Ten minutes of play, a copy a minute, after the slot of the newer copy came to name the highest number there is.
   void PlayOnAfterACopyIsNumberedAtTheTop() {
     PlayUntilACopyAndOn();
@@ -374,6 +391,11 @@ const DamagedSave kDamagedSaves[] = {
     CopysFileOfTheWrongKind("a flipped byte, and a pipe as the copy's file", MakePipe),
     CopysFileOfTheWrongKind("a flipped byte, and endless zeros as the copy's file", MakeEndlessZeros),
     CopysFileOfTheWrongKind("a flipped byte, and a huge copy's file", MakeHugeCopy),
+    {"a flipped byte, and a link to another copy as the copy's file",
+     &SaveCopiesTest::FlipAByteAndLinkTheCopysFileToAnother,
+     kGems,
+     {"SaveUserData_Unreadable"},
+     {kBackAMinuteBefore}},
 
     // No copy outranks one that was made after it.
     {.damage = "a flipped byte after play on from a copy numbered at the top",

@@ -19,6 +19,23 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
   return row;
 }
 
+/// What stands under the name of the file or of one that the library keeps beside it, where it is not a regular file;
+/// empty where nothing does. The library would follow a link and wait on a pipe. (Its own flag against links refuses a
+/// link anywhere along the path, such as a data folder kept elsewhere.)
+std::string NotARegularFile(const std::filesystem::path& file) {
+  using std::filesystem::file_type;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const std::string name = file.string() + suffix;
+    std::error_code unknown;
+    const file_type type = std::filesystem::symlink_status(name, unknown).type();
+    if (type == file_type::directory) return fmt::format("{} is a folder, not a file", name);
+    if (type != file_type::regular && type != file_type::not_found && type != file_type::none) {
+      return fmt::format("{} is not a regular file", name);
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file, Access access) : connection(nullptr, sqlite3_close_v2) {
@@ -27,6 +44,7 @@ Database::Database(const std::filesystem::path& file, Access access) : connectio
     // The library would say no more than that it cannot open it.
     throw DatabaseError(fmt::format("{} is a folder, not a file", file.string()), false);
   }
+  if (const std::string problem = NotARegularFile(file); !problem.empty()) throw DatabaseError(problem, false);
   sqlite3* opened = nullptr;
   const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);

@@ -8,16 +8,25 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "engine/core/Console.h"
+#include "engine/store/RegularFile.h"
+
 FolderLock::FolderLock(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (!error) {
-    descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0) error.assign(errno, std::generic_category());
+  RegularFile opened;
+  if (!error) opened = OpenRegularFile(folder / "lock", O_RDWR | O_CREAT, S_IRUSR | S_IWUSR);
+  if (opened.otherKind) {
+    // Like a file system without locks, no reason not to play.
+    Console::Warning("The lock of the data folder {} is not a regular file, so a second game is not kept out.",
+                     folder.string());
+    return;
   }
-  if (error) {
-    throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}.", folder.string(), error.message()));
+  if (error || opened.descriptor < 0) {
+    throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}.", folder.string(),
+                                         error ? error.message() : opened.problem));
   }
+  descriptor = opened.descriptor;
 
   // Any other failure means a file system without locks, which is no reason not to play.
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

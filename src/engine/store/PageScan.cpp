@@ -1,13 +1,17 @@
 #include "engine/store/PageScan.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
-#include <fstream>
+#include <cerrno>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string_view>
+
+#include "engine/store/RegularFile.h"
 
 namespace {
 
@@ -26,11 +30,24 @@ constexpr size_t kFrameHeaderSize = 24;
 constexpr std::array<size_t, 8> kPageSizes = {4096, 1024, 512, 2048, 8192, 16384, 32768, 65536};
 constexpr int kStoreColumns = 2;
 
+/// Nothing where there is no file; a pipe, a device or a link is not read.
 std::string ReadWhole(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return bytes.str();
+  const RegularFile opened = OpenRegularFile(file, O_RDONLY);
+  if (opened.missing) return {};
+  if (opened.descriptor < 0) throw std::runtime_error(file.string() + ": " + opened.problem);
+  std::string bytes;
+  try {
+    std::array<char, 1 << 16> chunk{};
+    for (ssize_t got = 0; (got = ::read(opened.descriptor, chunk.data(), chunk.size())) != 0;) {
+      if (got < 0 && errno != EINTR) break;
+      if (got > 0) bytes.append(chunk.data(), static_cast<size_t>(got));
+    }
+  } catch (...) {
+    ::close(opened.descriptor);
+    throw;
+  }
+  ::close(opened.descriptor);
+  return bytes;
 }
 
 uint32_t Read32(std::string_view bytes, size_t at) {

@@ -16,8 +16,10 @@ std::string ErrorText() { return std::strerror(errno); }
 
 /// Why writing failed; nothing once all of `contents` is on the disk.
 std::optional<std::string> WriteAndSync(const std::filesystem::path& path, std::string_view contents) {
-  // Something else left under the name, a pipe or a link, fails at once instead of blocking or writing through it.
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
+  // Whatever was left under the name goes first, so that nothing is written into a file that has another name too, a
+  // pipe, a device or a link. A folder stays, and the write fails.
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return ErrorText();
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
   if (file < 0) return ErrorText();
   std::optional<std::string> problem;
   for (size_t written = 0; written < contents.size() && !problem;) {

@@ -109,10 +109,11 @@ std::optional<CopyHeading> ReadHeading(const OpenFile& file) {
 CopyFileRead ReadCopyFile(bool withText) {
   if (Store().Folder().empty()) return {};
   const std::filesystem::path path = CopyFilePath(Store().Folder());
-  const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));  // A pipe opens without a writer.
-  if (file.descriptor < 0) return {};
+  // A pipe opens without a writer, and a link does not open.
+  const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  if (file.descriptor < 0 && errno != ELOOP) return {};
   struct stat status {};
-  if (::fstat(file.descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (file.descriptor < 0 || ::fstat(file.descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     return {.problem =
                 fmt::format("The copy of the save in {} is not an ordinary file, and is not used.", path.string())};
   }

@@ -16,6 +16,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/store/Database.h"
 #include "tests/support/ConsoleLines.h"
+#include "tests/support/InAChild.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -353,6 +354,77 @@ TEST_F(KeyValueStoreTest, AFolderInPlaceOfTheFileIsNamed) {
   EXPECT_THAT(store.Open(folder.Path()), Optional(HasSubstr("store.db is a folder, not a file")));
 }
 
+// The lock is only ever a regular file of the folder's own; in place of one, the game goes on without it.
+TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheLockIsLeftAsItIsWithAWarning) {
+  const std::filesystem::path lock = folder.Path() / "lock", elsewhere = folder.Path() / "elsewhere";
+  const std::pair<const char*, std::function<void()>> plant[] = {
+      {"a folder", [&] { std::filesystem::create_directory(lock); }},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }},
+      {"a link", [&] { std::filesystem::create_symlink(folder.Write("elsewhere", "kept"), lock); }},
+      {"a link to nowhere", [&] { std::filesystem::create_symlink(elsewhere, lock); }},
+  };
+  for (const auto& [what, planted] : plant) {
+    SCOPED_TRACE(what);
+    store.Close();
+    std::filesystem::remove(lock);
+    std::filesystem::remove(elsewhere);
+    planted();
+    const auto kind = std::filesystem::symlink_status(lock).type();
+    log.warnings.clear();
+
+    EXPECT_EQ(store.Open(folder.Path()), std::nullopt);
+    EXPECT_THAT(log.warnings, HasSubstr("The lock of the data folder"));
+    EXPECT_EQ(std::filesystem::symlink_status(lock).type(), kind);
+    EXPECT_EQ(std::filesystem::exists(elsewhere), what == std::string_view("a link"));
+  }
+}
+
+// Something else under the store's names is named: neither waited on, nor followed, nor taken for damage.
+TEST_F(KeyValueStoreTest, WhatIsNotARegularFileUnderTheStoresNamesIsNamed) {
+  store.SetInt("gems", 7);
+  store.Close();
+  const std::filesystem::path file = folder.Path() / "store.db", elsewhere = folder.Path() / "elsewhere.db";
+  std::filesystem::rename(file, elsewhere);
+  const struct {
+    const char* what;
+    std::filesystem::path name;
+    std::function<void(const std::filesystem::path&)> make;
+  } kOddFiles[] = {
+      {"a pipe", file, [](const auto& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0); }},
+      {"a link", file, [&](const auto& name) { std::filesystem::create_symlink(elsewhere, name); }},
+      {"a pipe as its log", file.string() + "-wal",
+       [](const auto& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0); }},
+  };
+  for (const auto& odd : kOddFiles) {
+    SCOPED_TRACE(odd.what);
+    if (odd.name != file) std::filesystem::copy_file(elsewhere, file);
+    odd.make(odd.name);
+    const auto kind = std::filesystem::symlink_status(odd.name).type();
+    const std::string told = odd.name.filename().string() + " is not a regular file";
+
+    EXPECT_TRUE(PassesInAChild([&] {
+      KeyValueStore other;
+      const std::optional<std::string> problem = other.Open(folder.Path());
+      return problem && problem->find(told) != std::string::npos;
+    }));
+    EXPECT_EQ(std::filesystem::symlink_status(odd.name).type(), kind);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.damaged-1"));
+    std::filesystem::remove(odd.name);
+    std::filesystem::remove(file);
+  }
+  std::filesystem::rename(elsewhere, file);
+  Reopen();
+  EXPECT_EQ(store.GetInt("gems"), 7);
+}
+
+TEST_F(KeyValueStoreTest, APipeUnderTheNameOfAStoreSetAsideIsNotWaitedOn) {
+  store.Close();
+  const std::filesystem::path pipe = folder.Path() / "store.db.damaged-1";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  EXPECT_TRUE(PassesInAChild([&] { return !KeyValueStore().Open(folder.Path()); }));
+  EXPECT_EQ(std::filesystem::symlink_status(pipe).type(), std::filesystem::file_type::fifo);
+}
+
 TEST_F(KeyValueStoreTest, WhatIsLostIsNamedAndLoggedAsAnError) {
   store.SetText("settings", "{}");
   store.SetText("save", std::string(30000, 's'));
@@ -466,23 +538,28 @@ TEST_F(KeyValueStoreTest, AFileIsWrittenWholeAndAFailureIsToldWhenItHappens) {
   EXPECT_EQ(folder.Read("copy"), "three");
 }
 
-// What else lies under the name that a file is written to first neither blocks the writer nor is written through.
-TEST_F(KeyValueStoreTest, APipeOrALinkWhereAFileIsWrittenFirstFailsTheWriteAtOnce) {
+// What else lies under the name that a file is written to first is replaced: it neither blocks the writer nor is
+// written through, and the file that shares it, or that it leads to, keeps what it held.
+TEST_F(KeyValueStoreTest, WhatStandsWhereAFileIsWrittenFirstIsReplacedNotWrittenInto) {
   const std::filesystem::path written = folder.Path() / "copy.new", elsewhere = folder.Path() / "elsewhere";
-  const std::function<void()> plant[] = {
-      [&] { ASSERT_EQ(::mkfifo(written.c_str(), 0644), 0); },
-      [&] { std::filesystem::create_symlink(elsewhere, written); },
+  const std::pair<const char*, std::function<void()>> plant[] = {
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(written.c_str(), 0644), 0); }},
+      {"a link", [&] { std::filesystem::create_symlink(elsewhere, written); }},
+      {"a hard link", [&] { std::filesystem::create_hard_link(elsewhere, written); }},
   };
   std::ofstream(elsewhere) << "kept";
-  for (const auto& planted : plant) {
+  for (const auto& [what, planted] : plant) {
+    SCOPED_TRACE(what);
     store.WriteFile("copy", "one");
     store.FinishWritingFiles();
     planted();
     store.WriteFile("copy", "two");
     store.FinishWritingFiles();
-    EXPECT_THAT(log.warnings, HasSubstr("copy.new"));
-    EXPECT_EQ(folder.Read("copy"), "one");
+    MainThread::RunPosted();
+    EXPECT_EQ(log.warnings, "");
+    EXPECT_EQ(folder.Read("copy"), "two");
     EXPECT_EQ(folder.Read("elsewhere"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(written)));
     std::filesystem::remove(written);
     log.warnings.clear();
   }
