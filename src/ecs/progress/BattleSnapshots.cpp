@@ -7,9 +7,11 @@
 #include "ecs/components/UnitComponent.h"
 #include "ecs/components/WallComponent.h"
 #include "ecs/game/GameCore.h"
+#include "ecs/progress/GameKnowledgeData.h"
 #include "ecs/progress/SnapshotValues.h"
 #include "engine/store/KeyValueStore.h"
 #include "kernel/Debuger.h"
+#include "kernel/MyTime.h"
 #include "playerdata/save/UserItemData.h"
 
 namespace {
@@ -86,6 +88,7 @@ Ptr<UnitComponent> FindCastleWall(const FormationComponent& formation) {
 BattleSaveData TakeSnapshot(const FormationComponent& formation, const LevelComponent& level) {
   BattleSaveData snapshot{std::make_shared<FormationComponent>(formation), std::make_shared<LevelComponent>(level)};
   if (const Ptr<UnitComponent> wall = FindCastleWall(formation)) snapshot.hp = wall->hp;
+  snapshot.playedTime = std::max<std::int64_t>(MyTime::SystemTime() - GameKnowledgeData::battleStatTime, 0);
   return snapshot;
 }
 

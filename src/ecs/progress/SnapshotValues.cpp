@@ -1,6 +1,7 @@
 #include "ecs/progress/SnapshotValues.h"
 
 #include "config/tables/rules/GameRuleData.h"
+#include "config/tables/stages/StageData.h"
 #include "config/tables/units/HeroData.h"
 #include "config/tables/units/RareData.h"
 #include "config/vocabulary/HeroType.h"
@@ -82,12 +83,21 @@ Problem CheckWaves(const LevelComponent& level) {
   return std::nullopt;
 }
 
+/// A campaign battle goes on as its stage and difficulty, which become the player's choice again.
+Problem CheckStage(const LevelComponent& level) {
+  if (level.isInft) return std::nullopt;
+  const Ptr<const StageData> stage = StageDataHandler::Instance().Find(level.nowLevelID);
+  if (stage && StageDataHandler::Instance().GetDataDegree(*stage) == level.levelDegree) return std::nullopt;
+  return fmt::format("the campaign has no stage {} of difficulty {}", level.nowLevelID, level.levelDegree);
+}
+
 }  // namespace
 
 namespace SnapshotValues {
 
 std::optional<std::string> FindUnservable(const BattleSaveData& snapshot) {
   if (Problem problem = CheckBoard(*snapshot.fomationComData)) return problem;
+  if (Problem problem = CheckStage(*snapshot.levelComData)) return problem;
   return CheckWaves(*snapshot.levelComData);
 }
 
