@@ -102,6 +102,18 @@ TEST_F(BattleSnapshotsTest, ASnapshotOfEarlierVersionsHasPlayedNoTime) {
   EXPECT_EQ(snapshot->playedTime, 0);
 }
 
+TEST_F(BattleSnapshotsTest, ACampaignBattleOfNoStageOfItsDifficultyIsDropped) {
+  Campaign::SaveNow();
+  ASSERT_TRUE(Campaign::Load());
+  for (const auto& [stage, difficulty] : {std::pair("13", 0), {"12", 1}}) {
+    level->nowLevelID = stage;
+    level->levelDegree = difficulty;
+    Campaign::SaveNow();
+    EXPECT_FALSE(Campaign::Load()) << stage << " " << difficulty;
+    EXPECT_FALSE(Campaign::IsExist()) << stage << " " << difficulty;
+  }
+}
+
 TEST_F(BattleSnapshotsTest, TheFirstStagesAreNotWritten) {
   level->nowLevelID = "11";
   Campaign::SaveNow();
@@ -168,12 +180,8 @@ TEST_F(BattleSnapshotsTest, ASnapshotWithAValueTheTablesCannotServeIsDropped) {
       {"a piece that makes enemies", [](auto&, auto& piece, auto&) { piece.creatID = "20001"; }},
       {"a lane past the doors", [](auto&, auto&, auto& source) { source.groupTrack = 4; }},
       {"a lane below the wall's", [](auto&, auto&, auto& source) { source.groupTrack = -2; }},
-      {"a stage the campaign lacks", [this](auto&, auto&, auto&) { level->nowLevelID = "13"; }},
-      {"a stage of another difficulty", [this](auto&, auto&, auto&) { level->levelDegree = 1; }},
   };
   for (const auto& [what, damage] : damages) {
-    level->nowLevelID = "12";
-    level->levelDegree = 0;
     FormationComponent stored;
     const auto piece = stored.roleList.emplace_back(std::make_shared<FormatioRoleData>());
     piece->id = "90003";

@@ -20,6 +20,7 @@ namespace {
 struct SnapshotSlot {
   std::string_view key;
   std::string_view logName;
+  bool isCampaign;
 
   void Write(const BattleSaveData& snapshot) const {
     Debuger::Warn(fmt::format("创建{}", logName));
@@ -34,8 +35,8 @@ struct SnapshotSlot {
   }
 };
 
-constexpr SnapshotSlot kCampaignSlot{InGameMainSaveDataUtility::SaveKey, "普通模式快照"};
-constexpr SnapshotSlot kEndlessSlot{InGameEndlessSaveDataUtility::SaveKey, "快照"};
+constexpr SnapshotSlot kCampaignSlot{InGameMainSaveDataUtility::SaveKey, "普通模式快照", true};
+constexpr SnapshotSlot kEndlessSlot{InGameEndlessSaveDataUtility::SaveKey, "快照", false};
 
 template <class... Lists>
 bool HaveNoNulls(const Lists&... lists) {
@@ -64,7 +65,7 @@ std::shared_ptr<BattleSaveData> SnapshotSlot::Read() const {
   std::string problem = "its board or its level is incomplete, or a cell lies off any board";
   auto snapshot = json::TryParse<BattleSaveData>(KeyValueStore::Instance().GetText(key), &problem);
   if (snapshot && IsComplete(*snapshot)) {
-    const std::optional<std::string> unservable = SnapshotValues::FindUnservable(*snapshot);
+    const std::optional<std::string> unservable = SnapshotValues::FindUnservable(*snapshot, isCampaign);
     if (!unservable) {
       Debuger::Warn(fmt::format("加载{}", logName));
       return std::make_shared<BattleSaveData>(std::move(*snapshot));

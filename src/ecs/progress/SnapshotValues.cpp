@@ -85,7 +85,6 @@ Problem CheckWaves(const LevelComponent& level) {
 
 /// A campaign battle goes on as its stage and difficulty, which become the player's choice again.
 Problem CheckStage(const LevelComponent& level) {
-  if (level.isInft) return std::nullopt;
   const Ptr<const StageData> stage = StageDataHandler::Instance().Find(level.nowLevelID);
   if (stage && StageDataHandler::Instance().GetDataDegree(*stage) == level.levelDegree) return std::nullopt;
   return fmt::format("the campaign has no stage {} of difficulty {}", level.nowLevelID, level.levelDegree);
@@ -95,9 +94,9 @@ Problem CheckStage(const LevelComponent& level) {
 
 namespace SnapshotValues {
 
-std::optional<std::string> FindUnservable(const BattleSaveData& snapshot) {
+std::optional<std::string> FindUnservable(const BattleSaveData& snapshot, bool isCampaign) {
   if (Problem problem = CheckBoard(*snapshot.fomationComData)) return problem;
-  if (Problem problem = CheckStage(*snapshot.levelComData)) return problem;
+  if (Problem problem = isCampaign ? CheckStage(*snapshot.levelComData) : std::nullopt) return problem;
   return CheckWaves(*snapshot.levelComData);
 }
 
