@@ -2,6 +2,7 @@
 
 #include "config/tables/rules/GameRuleData.h"
 #include "config/tables/stages/LevelEvoData.h"
+#include "config/tables/stages/StageData.h"
 #include "config/tables/units/HeroData.h"
 #include "config/tables/units/RareData.h"
 #include "ecs/components/FormationComponent.h"
@@ -9,7 +10,9 @@
 #include "ecs/components/UnitComponent.h"
 #include "ecs/components/WallComponent.h"
 #include "ecs/progress/BattleSnapshots.h"
+#include "ecs/progress/GameKnowledgeData.h"
 #include "engine/store/KeyValueStore.h"
+#include "kernel/MyTime.h"
 #include "playerdata/save/UserItemData.h"
 #include "tests/support/BattleTest.h"
 #include "tests/support/ConsoleLines.h"
@@ -27,6 +30,7 @@ class BattleSnapshotsTest : public BattleTest {
     SetRows<RareDataHandler>(R"([{"ID": "Rare1"}, {"ID": "Rare2"}])");
     SetRows<HeroDataHandler>(R"([{"ID": "90003", "Type": "Gear"}, {"ID": "10001", "Type": "Unit", "isHero": true},
       {"ID": "20001", "Type": "Unit"}])");
+    SetRows<StageDataHandler>(R"([{"ID": "12"}])");
     StartBattle();
     board = Spawn<FormationComponent>()->Get<FormationComponent>();
     level = Spawn<LevelComponent>()->Get<LevelComponent>();
@@ -60,6 +64,7 @@ TEST_F(BattleSnapshotsTest, ACampaignBattleRoundTrips) {
   SpawnWall(9000);  // The enemy's.
   board->WallID = SpawnWall(123)->id;
   InGameTaskStatisUtility::AddTaskTypeValue("AllKill", 6);
+  GameKnowledgeData::battleStatTime = MyTime::SystemTime() - 49;
   const ConsoleLines console;
   Campaign::SaveNow();
 
@@ -71,6 +76,7 @@ TEST_F(BattleSnapshotsTest, ACampaignBattleRoundTrips) {
   EXPECT_EQ(snapshot->fomationComData->inGameTime, 5'000'000'000);
   EXPECT_EQ(snapshot->inGameTaskStatisData->statisList.at(0).value, 6);
   EXPECT_EQ(snapshot->hp, 123);
+  EXPECT_EQ(snapshot->playedTime, 49);
   EXPECT_FALSE(Endless::IsExist());
 
   Campaign::needLoadLevel = Campaign::triggerSave = true;
@@ -82,6 +88,29 @@ TEST_F(BattleSnapshotsTest, ACampaignBattleRoundTrips) {
   for (const char* line : {"当前关卡ID:12\n", "\n创建普通模式快照\n", "\n加载普通模式快照\n", "\n清除普通模式快照\n",
                            "\n创建快照\n", "\n加载快照\n", "\n清除快照\n"}) {
     EXPECT_THAT(console.warnings, testing::HasSubstr(line));
+  }
+}
+
+TEST_F(BattleSnapshotsTest, ASnapshotOfEarlierVersionsHasPlayedNoTime) {
+  Campaign::SaveNow();
+  std::string text = KeyValueStore::Instance().GetText(Campaign::SaveKey);
+  const size_t field = text.find(R"(,"playedTime":)");  // The last member.
+  ASSERT_NE(field, std::string::npos);
+  KeyValueStore::Instance().SetText(Campaign::SaveKey, text.erase(field, text.size() - 1 - field));
+  const auto snapshot = Campaign::Load();
+  ASSERT_TRUE(snapshot);
+  EXPECT_EQ(snapshot->playedTime, 0);
+}
+
+TEST_F(BattleSnapshotsTest, ACampaignBattleOfNoStageOfItsDifficultyIsDropped) {
+  Campaign::SaveNow();
+  ASSERT_TRUE(Campaign::Load());
+  for (const auto& [stage, difficulty] : {std::pair("13", 0), {"12", 1}}) {
+    level->nowLevelID = stage;
+    level->levelDegree = difficulty;
+    Campaign::SaveNow();
+    EXPECT_FALSE(Campaign::Load()) << stage << " " << difficulty;
+    EXPECT_FALSE(Campaign::IsExist()) << stage << " " << difficulty;
   }
 }
 

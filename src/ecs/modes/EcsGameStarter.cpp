@@ -1,6 +1,7 @@
 #include "ecs/modes/EcsGameStarter.h"
 
 #include "config/tables/text/LocalizationData.h"
+#include "ecs/components/LevelComponent.h"
 #include "ecs/game/GameCore.h"
 #include "ecs/modes/BattleModes.h"
 #include "ecs/modes/LobbyGame.h"
@@ -31,6 +32,15 @@ bool OwesFirstLesson() {
          UserStageData_Utility::GetChooseStage() == kFirstLessonStage;
 }
 
+/// A battle that was left goes on as the stage and difficulty that it was, and is credited there: they become the
+/// chosen ones again, as they were when it began, whatever the lobby has chosen since.
+void ChooseTheStageLeft() {
+  const std::shared_ptr<InGameMainSaveData> snapshot = InGameMainSaveDataUtility::Load();
+  if (!snapshot) return;
+  UserStageData_Utility::SetChooseDegree(snapshot->levelComData->levelDegree);
+  UserStageData_Utility::SetChooseStage(snapshot->levelComData->nowLevelID);
+}
+
 }  // namespace
 
 void StartGame() {
@@ -50,6 +60,7 @@ void StartGame() {
 void StartLobbyGame() { GameCore::EcsMgr()->StartGame<LobbyGame>(); }
 
 void StartMainGame() {
+  ChooseTheStageLeft();
   if (!MainGame::ChosenStage()) return StartLobbyGame();
   GameCore::EcsMgr()->StartGame<MainGame>();
 }

@@ -7,7 +7,8 @@ namespace EcsGameStarter {
 void StartGame();
 
 void StartLobbyGame();
-/// Plays the stage chosen in the save, or resumes the stored battle. A stage that does not exist leads to the lobby.
+/// Plays the stage chosen in the save, or resumes the stored battle, whose stage and difficulty become the chosen ones.
+/// A stage that does not exist leads to the lobby.
 void StartMainGame();
 void StartinftGame();
 void StarOnOGame();

@@ -7,9 +7,11 @@
 #include "ecs/components/UnitComponent.h"
 #include "ecs/components/WallComponent.h"
 #include "ecs/game/GameCore.h"
+#include "ecs/progress/GameKnowledgeData.h"
 #include "ecs/progress/SnapshotValues.h"
 #include "engine/store/KeyValueStore.h"
 #include "kernel/Debuger.h"
+#include "kernel/MyTime.h"
 #include "playerdata/save/UserItemData.h"
 
 namespace {
@@ -18,6 +20,7 @@ namespace {
 struct SnapshotSlot {
   std::string_view key;
   std::string_view logName;
+  bool isCampaign;
 
   void Write(const BattleSaveData& snapshot) const {
     Debuger::Warn(fmt::format("创建{}", logName));
@@ -32,8 +35,8 @@ struct SnapshotSlot {
   }
 };
 
-constexpr SnapshotSlot kCampaignSlot{InGameMainSaveDataUtility::SaveKey, "普通模式快照"};
-constexpr SnapshotSlot kEndlessSlot{InGameEndlessSaveDataUtility::SaveKey, "快照"};
+constexpr SnapshotSlot kCampaignSlot{InGameMainSaveDataUtility::SaveKey, "普通模式快照", true};
+constexpr SnapshotSlot kEndlessSlot{InGameEndlessSaveDataUtility::SaveKey, "快照", false};
 
 template <class... Lists>
 bool HaveNoNulls(const Lists&... lists) {
@@ -62,7 +65,7 @@ std::shared_ptr<BattleSaveData> SnapshotSlot::Read() const {
   std::string problem = "its board or its level is incomplete, or a cell lies off any board";
   auto snapshot = json::TryParse<BattleSaveData>(KeyValueStore::Instance().GetText(key), &problem);
   if (snapshot && IsComplete(*snapshot)) {
-    const std::optional<std::string> unservable = SnapshotValues::FindUnservable(*snapshot);
+    const std::optional<std::string> unservable = SnapshotValues::FindUnservable(*snapshot, isCampaign);
     if (!unservable) {
       Debuger::Warn(fmt::format("加载{}", logName));
       return std::make_shared<BattleSaveData>(std::move(*snapshot));
@@ -86,6 +89,7 @@ Ptr<UnitComponent> FindCastleWall(const FormationComponent& formation) {
 BattleSaveData TakeSnapshot(const FormationComponent& formation, const LevelComponent& level) {
   BattleSaveData snapshot{std::make_shared<FormationComponent>(formation), std::make_shared<LevelComponent>(level)};
   if (const Ptr<UnitComponent> wall = FindCastleWall(formation)) snapshot.hp = wall->hp;
+  snapshot.playedTime = std::max<std::int64_t>(MyTime::SystemTime() - GameKnowledgeData::battleStatTime, 0);
   return snapshot;
 }
 

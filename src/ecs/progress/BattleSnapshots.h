@@ -3,6 +3,7 @@
 // Like every write to the store, it is committed as the frame ends, together with the save.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -14,7 +15,8 @@ struct BattleSaveData {
   std::shared_ptr<LevelComponent> levelComData;
   std::shared_ptr<InGameTaskStatisData> inGameTaskStatisData;  ///< Null in an endless snapshot.
   float hp = -1;                                               ///< The wall's; -1 when there was none.
-  JSON_FIELDS(fomationComData, levelComData, inGameTaskStatisData, hp)
+  std::int64_t playedTime = 0;  ///< Seconds of the battle played before this was written; older snapshots hold none.
+  JSON_FIELDS(fomationComData, levelComData, inGameTaskStatisData, hp, playedTime)
 };
 using InGameMainSaveData = BattleSaveData;
 using InGameEndLessSaveData = BattleSaveData;

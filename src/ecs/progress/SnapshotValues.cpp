@@ -1,6 +1,7 @@
 #include "ecs/progress/SnapshotValues.h"
 
 #include "config/tables/rules/GameRuleData.h"
+#include "config/tables/stages/StageData.h"
 #include "config/tables/units/HeroData.h"
 #include "config/tables/units/RareData.h"
 #include "config/vocabulary/HeroType.h"
@@ -82,12 +83,20 @@ Problem CheckWaves(const LevelComponent& level) {
   return std::nullopt;
 }
 
+/// A campaign battle goes on as its stage and difficulty, which become the player's choice again.
+Problem CheckStage(const LevelComponent& level) {
+  const Ptr<const StageData> stage = StageDataHandler::Instance().Find(level.nowLevelID);
+  if (stage && StageDataHandler::Instance().GetDataDegree(*stage) == level.levelDegree) return std::nullopt;
+  return fmt::format("the campaign has no stage {} of difficulty {}", level.nowLevelID, level.levelDegree);
+}
+
 }  // namespace
 
 namespace SnapshotValues {
 
-std::optional<std::string> FindUnservable(const BattleSaveData& snapshot) {
+std::optional<std::string> FindUnservable(const BattleSaveData& snapshot, bool isCampaign) {
   if (Problem problem = CheckBoard(*snapshot.fomationComData)) return problem;
+  if (Problem problem = isCampaign ? CheckStage(*snapshot.levelComData) : std::nullopt) return problem;
   return CheckWaves(*snapshot.levelComData);
 }
 

@@ -10,7 +10,8 @@ struct BattleSaveData;
 
 namespace SnapshotValues {
 
-/// What the first unservable value is, or nothing when the tables can serve them all.
-std::optional<std::string> FindUnservable(const BattleSaveData& snapshot);
+/// What the first unservable value is, or nothing when the tables can serve them all. A campaign battle's stage must
+/// also be one of its difficulty's.
+std::optional<std::string> FindUnservable(const BattleSaveData& snapshot, bool isCampaign);
 
 }  // namespace SnapshotValues

@@ -35,7 +35,7 @@ class BattleSetUp {
   /// The entries that the player's collections give to the whole army.
   void AddArmyEntries() const;
 
-  /// Overwrites all of the above with an interrupted battle.
+  /// Overwrites all of the above with an interrupted battle, and starts the battle's clock at the time it had played.
   void Resume(const BattleSaveData& snapshot) const;
 
  private:
