@@ -315,6 +315,8 @@ PageScan ScanAtLikeliestPageSize(std::string_view bytes, std::string_view log) {
   if (const std::optional<size_t> size = HeaderPageSize(bytes)) {
     const auto reserved = static_cast<uint8_t>(bytes[kReservedAt]);
     if (reserved < *size - 480) named.emplace_back(*size, reserved);
+    // The store keeps no bytes aside on its pages: a number there may have been flipped.
+    if (reserved != 0) named.emplace_back(*size, 0);
   }
   if (log.size() >= kLogHeaderSize && (Read32(log, 0) & ~1u) == kLogMagic && IsPageSize(Read32(log, 8))) {
     named.emplace_back(Read32(log, 8), 0);
