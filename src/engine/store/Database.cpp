@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -20,35 +23,53 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 }
 
 /// What stands under the name of the file or of one that the library keeps beside it, where it is not a regular file;
-/// empty where nothing does. The library would follow a link and wait on a pipe. (Its own flag against links refuses a
-/// link anywhere along the path, such as a data folder kept elsewhere.)
-std::string NotARegularFile(const std::filesystem::path& file) {
+/// nothing where nothing does. The library would follow a link and wait on a pipe. (Its own flag against links refuses
+/// a link anywhere along the path, such as a data folder kept elsewhere.) A folder there refuses the opening; a link, a
+/// pipe or a device is no database at all, and counts as a damaged one.
+std::optional<DatabaseError> NotARegularFile(const std::filesystem::path& file) {
   using std::filesystem::file_type;
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
     const std::string name = file.string() + suffix;
     std::error_code unknown;
     const file_type type = std::filesystem::symlink_status(name, unknown).type();
-    if (type == file_type::directory) return fmt::format("{} is a folder, not a file", name);
+    if (type == file_type::directory) return DatabaseError(fmt::format("{} is a folder, not a file", name), false);
     if (type != file_type::regular && type != file_type::not_found && type != file_type::none) {
-      return fmt::format("{} is not a regular file", name);
+      return DatabaseError(fmt::format("{} is not a regular file", name), true);
     }
   }
-  return {};
+  return std::nullopt;
+}
+
+/// Whether the file, its log, the log's index and their folder may all be written, as far as they are there.
+bool MayBeWritten(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+  if (access(folder.c_str(), W_OK) != 0) return false;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::string name = file.string() + suffix;
+    if (access(name.c_str(), W_OK) != 0 && errno != ENOENT) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file, Access access) : connection(nullptr, sqlite3_close_v2) {
+Database::Database(const std::filesystem::path& file, Access access)
+    : file(file), connection(nullptr, sqlite3_close_v2) {
   std::error_code unknown;
   if (std::filesystem::is_directory(file, unknown)) {
     // The library would say no more than that it cannot open it.
     throw DatabaseError(fmt::format("{} is a folder, not a file", file.string()), false);
   }
-  if (const std::string problem = NotARegularFile(file); !problem.empty()) throw DatabaseError(problem, false);
+  if (const std::optional<DatabaseError> odd = NotARegularFile(file)) throw *odd;
+  // Asked before the library opens them, as it makes an empty log or index that it can only read as writable as the
+  // file, which a start that had found them read-only could then take for a header that forbids writes.
+  writable = access == Access::ReadWrite && MayBeWritten(file);
   sqlite3* opened = nullptr;
   const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
   connection.reset(opened);
+  // Before the header is read, this tells whether the library could open the file for writing.
+  writable = writable && opened && sqlite3_db_readonly(opened, "main") == 0;
   Check(result);
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
   if (access == Access::ReadOnly) return;
@@ -157,10 +178,10 @@ Database::Statement Database::Prepare(std::string_view sql, Parameters parameter
   return statement;
 }
 
-void Database::Fail(const std::string& message, bool damaged, bool full) {
+void Database::Fail(const std::string& message, bool damaged, bool full, bool refused) {
   // Closing folds the log into the file. A damaged pair is left as it is, for whoever tries to rescue it.
-  if (damaged) sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  throw DatabaseError(message, damaged, full);
+  if (damaged || refused) sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  throw DatabaseError(message, damaged, full, refused);
 }
 
 void Database::Check(int result) {
@@ -169,6 +190,12 @@ void Database::Check(int result) {
   const int primary = result & 0xff;
   const int system = sqlite3_system_errno(connection.get());
   const bool full = primary == SQLITE_FULL || (primary == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT));
-  Fail(full ? "the disk is full" : sqlite3_errmsg(connection.get()),
-       primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB, full);
+  // A header whose write version is past the library's forbids writes as a read-only file does: the two are told
+  // apart by the files themselves. Where the folder is what cannot be written, the code is another kind of read-only.
+  const bool headerForbidsWrites = sqlite3_extended_errcode(connection.get()) == SQLITE_READONLY && writable;
+  const std::string message = full                  ? "the disk is full"
+                              : headerForbidsWrites ? "its header forbids writing to it"
+                                                    : sqlite3_errmsg(connection.get());
+  Fail(message, primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB, full,
+       primary == SQLITE_ERROR || headerForbidsWrites);
 }

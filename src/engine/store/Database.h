@@ -16,13 +16,17 @@ struct sqlite3_stmt;
 /// Thrown by every operation of a Database that fails.
 class DatabaseError : public std::runtime_error {
  public:
-  DatabaseError(const std::string& message, bool damaged, bool full = false)
-      : std::runtime_error(message), damaged(damaged), full(full) {}
+  DatabaseError(const std::string& message, bool damaged, bool full = false, bool refused = false)
+      : std::runtime_error(message), damaged(damaged), full(full), refused(refused) {}
 
   /// The file is corrupt or no database at all, as opposed to busy, full or out of reach.
   const bool damaged;
   /// The disk has no room left.
   const bool full;
+  /// The file's header or schema refuses what was asked, where every whole file takes it: a write that the header
+  /// forbids though the file, its log and its folder may all be written, a file format that the library does not
+  /// know, or a table or column that is not there as named. SQL that is wrong in itself is refused too.
+  const bool refused;
 };
 
 /// One connection, for one thread at a time. Several processes may share the file.
@@ -69,9 +73,12 @@ class Database {
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
   Statement Prepare(std::string_view sql, Parameters parameters);
-  [[noreturn]] void Fail(const std::string& message, bool damaged, bool full = false);
+  [[noreturn]] void Fail(const std::string& message, bool damaged, bool full = false, bool refused = false);
   void Check(int result);
 
+  std::filesystem::path file;
+  /// Whether the library opened the file for writing, and it, its log and their folder could all be written then.
+  bool writable = false;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
   std::function<void(int)> committed;
 };

@@ -67,7 +67,10 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
   const std::filesystem::path target = KeptAsName(file, kept.empty() ? 1 : kept.rbegin()->first + 1);
   for (const char* suffix : {"-shm", "-wal", ""}) {
     const std::string source = file.string() + suffix;
-    if (std::filesystem::exists(source)) std::filesystem::rename(source, target.string() + suffix);
+    // A link is moved itself, never what it leads to.
+    if (std::filesystem::exists(std::filesystem::symlink_status(source))) {
+      std::filesystem::rename(source, target.string() + suffix);
+    }
   }
   return target;
 }
@@ -159,13 +162,18 @@ std::optional<std::string> KeyValueStore::Open(const std::filesystem::path& data
   return std::nullopt;
 }
 
+// The start asks of the file only what every whole store takes, so that a header or a schema that refuses it is damage
+// like any other: a read-only folder or file, a lock that another process holds or a full disk are not.
 void KeyValueStore::ReadOrSetAside() {
   try {
     Read();
   } catch (const DatabaseError& error) {
-    if (!error.damaged) throw;
+    if (!error.damaged && !error.refused) throw;
     logFolder.reset();
     database.reset();
+    // A schema may refuse a later reading: the rows read before it come again from the salvage, into the fresh file.
+    values.clear();
+    salvage.reset();
     const std::filesystem::path keptAs = SetAside(folder / kStoreFileName);
     Read();
     SalvageFrom(keptAs, fmt::format("The saved game is damaged ({})", error.what()));
@@ -316,11 +324,15 @@ void KeyValueStore::Read() {
   if (!std::filesystem::exists(file) && !std::filesystem::exists(file.string() + "-wal")) Create(file);
   database = std::make_unique<Database>(file);
   database->Verify();
-  // A write, so that a read-only file is found out now and not after an evening's play.
+  // A write, so that a read-only file is found out now and not after an evening's play; and to each table, where a
+  // view under its name would refuse the writes of the game and of a salvage.
   database->Transaction([this] {
     database->Run(kEntriesTable);
     database->Run(kSalvagedTable);
     database->Run(kUntoldSalvageTable);
+    for (const char* table : {"entries", "salvaged", "untold_salvage"}) {
+      database->Run(fmt::format("DELETE FROM {} WHERE 0", table));  // The store's own names, not outside input.
+    }
     database->Run("PRAGMA user_version = 1");
   });
   for (Database::Row& row : database->Query("SELECT key, value FROM entries")) values[row[0]] = std::move(row[1]);

@@ -30,10 +30,10 @@ constexpr size_t kFrameHeaderSize = 24;
 constexpr std::array<size_t, 8> kPageSizes = {4096, 1024, 512, 2048, 8192, 16384, 32768, 65536};
 constexpr int kStoreColumns = 2;
 
-/// Nothing where there is no file; a pipe, a device or a link is not read.
+/// Nothing where there is no file, nor where a pipe, a device or a link stands in its place: they are not read.
 std::string ReadWhole(const std::filesystem::path& file) {
   const RegularFile opened = OpenRegularFile(file, O_RDONLY);
-  if (opened.missing) return {};
+  if (opened.missing || opened.otherKind) return {};
   if (opened.descriptor < 0) throw std::runtime_error(file.string() + ": " + opened.problem);
   std::string bytes;
   try {
@@ -332,6 +332,8 @@ PageScan ScanAtLikeliestPageSize(std::string_view bytes, std::string_view log) {
   if (const std::optional<size_t> size = HeaderPageSize(bytes)) {
     const auto reserved = static_cast<uint8_t>(bytes[kReservedAt]);
     if (reserved < *size - 480) named.emplace_back(*size, reserved);
+    // The store keeps no bytes aside on its pages: a number there may have been flipped.
+    if (reserved != 0) named.emplace_back(*size, 0);
   }
   if (log.size() >= kLogHeaderSize && (Read32(log, 0) & ~1u) == kLogMagic && IsPageSize(Read32(log, 8))) {
     named.emplace_back(Read32(log, 8), 0);

@@ -15,6 +15,7 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/store/Database.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ConsoleLines.h"
 #include "tests/support/InAChild.h"
 #include "tests/support/TemporaryFolder.h"
@@ -105,6 +106,7 @@ TEST_F(KeyValueStoreTest, AFullDiskIsToldApartFromOtherFailures) {
     ADD_FAILURE() << "the page limit took no effect";
   } catch (const DatabaseError& error) {
     EXPECT_TRUE(error.full) << error.what();
+    EXPECT_FALSE(error.refused);
   }
 }
 
@@ -217,6 +219,164 @@ TEST_F(KeyValueStoreTest, AnEmptyFileIsToldAsDamage) {
   store.SalvageTold();
   Reopen();
   EXPECT_FALSE(store.Salvaged());
+}
+
+/// A store damaged in its first page: a byte of the header or of the tables' definitions, or a table of another kind
+/// under one of its names. Most make the library refuse what every start asks of it, as a read-only file would.
+struct DamagedFirstPage {
+  std::string_view damage;
+  std::function<void(const std::filesystem::path& file)> spoil;
+  /// Why the log says that it is damaged.
+  std::string_view why;
+};
+
+/// Flips the bits `mask` of the byte `into` bytes past the start of `text` on the file's first page, or of the byte
+/// at `into` without one.
+std::function<void(const std::filesystem::path&)> FlipOnTheFirstPage(std::string_view text, size_t into, int mask) {
+  return [=](const std::filesystem::path& file) {
+    constexpr size_t kPageSize = 4096;
+    std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
+    std::string page(kPageSize, '\0');
+    bytes.read(page.data(), kPageSize);
+    const size_t at = (text.empty() ? 0 : page.find(text)) + into;
+    ASSERT_LT(at, kPageSize) << text;
+    bytes.seekp(static_cast<std::streamoff>(at));
+    bytes.put(static_cast<char>(page[at] ^ mask));
+  };
+}
+
+std::function<void(const std::filesystem::path&)> PutInPlaceOfTheNotices(std::string_view sql) {
+  return [=](const std::filesystem::path& file) {
+    Database store(file);
+    store.Run("DROP TABLE untold_salvage");
+    store.Run(sql);
+  };
+}
+
+const DamagedFirstPage kDamagedFirstPages[] = {
+    {"the header's write version past the library's", FlipOnTheFirstPage("", 18, 0x01),
+     "its header forbids writing to it"},
+    {"the header's write version all flipped", FlipOnTheFirstPage("", 18, 0xff), "its header forbids writing to it"},
+    {"the header's count of bytes kept aside on each page", FlipOnTheFirstPage("", 20, 0x01),
+     "database disk image is malformed"},
+    {"the header's schema format past the library's", FlipOnTheFirstPage("", 47, 0x01), "unsupported file format"},
+    {"a letter of the entries' value column", FlipOnTheFirstPage("value TEXT", 4, 0x03), "no such column: value"},
+    {"a letter of the entries' key column", FlipOnTheFirstPage("key TEXT", 2, 0x01), "no such column: key"},
+    {"a letter of the notices' entries column", FlipOnTheFirstPage("entries TEXT", 6, 0x01), "no such column: entries"},
+    {"a letter of the notices' lost column", FlipOnTheFirstPage("lost TEXT", 3, 0x01), "no such column: lost"},
+    {"a view in place of the notices",
+     PutInPlaceOfTheNotices("CREATE VIEW untold_salvage AS SELECT '' AS file, '[]' AS entries, '[]' AS lost"),
+     "cannot modify untold_salvage because it is a view"},
+    {"a table without row ids in place of the notices",
+     PutInPlaceOfTheNotices("CREATE TABLE untold_salvage (file TEXT PRIMARY KEY, entries TEXT NOT NULL, lost TEXT NOT "
+                            "NULL) WITHOUT ROWID"),
+     "no such column: rowid"},
+};
+
+class DamagedFirstPageTest : public KeyValueStoreTest, public testing::WithParamInterface<DamagedFirstPage> {};
+
+TEST_P(DamagedFirstPageTest, IsSetAsideAsItWasAndAllThatItHeldGoesOnInAFreshOne) {
+  const std::map<std::string, std::string> entries = {{"save", std::string(30000, 's')}, {"settings", "{}"}};
+  for (const auto& [key, value] : entries) store.SetText(key, value);
+  store.Close();
+  GetParam().spoil(folder.Path() / "store.db");
+  const std::string bytes = folder.Read("store.db");
+
+  Reopen();
+  ASSERT_TRUE(store.Salvaged());
+  EXPECT_EQ(store.Salvaged()->entries, (std::vector<std::string>{"save", "settings"}));
+  EXPECT_EQ(store.Salvaged()->lost, std::vector<std::string>{});
+  EXPECT_THAT(log.warnings, HasSubstr(fmt::format("The saved game is damaged ({}", GetParam().why)));
+  EXPECT_TRUE(folder.Read("store.db.damaged-1") == bytes);
+  store.SalvageTold();
+  Reopen();  // The rows that the first reading found before the schema refused it are in the fresh file too.
+  EXPECT_FALSE(store.Salvaged());
+  for (const auto& [key, value] : entries) EXPECT_TRUE(store.GetText(key) == value) << key;
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.damaged-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedFirstPageTest, testing::ValuesIn(kDamagedFirstPages),
+                         [](const auto& info) { return CaseName(info.param.damage); });
+
+/// What a start says in a process of its own, after `prepare` there, as the user who owns the data folder: one run
+/// as root could write whatever the permissions say. Nothing if the start went on; "(no user)" if none could be had.
+std::optional<std::string> OpenAsTheUser(const std::filesystem::path& folder, const std::function<void()>& prepare) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) return "(no pipe)";
+  const pid_t child = fork();
+  if (child < 0) return "(no process)";
+  if (child == 0) {
+    close(pipe[0]);
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0) {
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) _exit(2);
+      }
+      if (chown(folder.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+    }
+    if (access(folder.c_str(), W_OK) != 0) _exit(2);  // The folders above it are closed to the user.
+    prepare();
+    KeyValueStore started;
+    const std::string said = started.Open(folder).value_or("");
+    if (write(pipe[1], said.data(), said.size()) != static_cast<ssize_t>(said.size())) _exit(3);
+    _exit(0);
+  }
+  close(pipe[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t read = 0; (read = ::read(pipe[0], buffer, sizeof buffer)) > 0;) said.append(buffer, read);
+  close(pipe[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 2) return "(no user)";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "(the start ended its process)";
+  return said.empty() ? std::nullopt : std::optional(said);
+}
+
+// Only what the file holds is damage: a file, log or folder that may not be written keeps its message, and the file
+// stays where it is.
+TEST_F(KeyValueStoreTest, AStoreThatMayNotBeWrittenIsNotTakenForADamagedOne) {
+  store.SetText("save", "1");
+  store.Close();
+  const std::filesystem::path file = folder.Path() / "store.db";
+  const std::filesystem::path wal = file.string() + "-wal", shm = file.string() + "-shm";
+  const auto readOnly = [](const std::filesystem::path& path) {
+    if (!std::filesystem::exists(path)) std::ofstream{path};
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  };
+  const struct {
+    std::string_view what;
+    std::filesystem::path path;
+  } kReadOnly[] = {{"the file", file}, {"its log", wal}, {"its log's index", shm}, {"the folder", folder.Path()}};
+
+  for (const auto& readOnlyOne : kReadOnly) {
+    const std::optional<std::string> said = OpenAsTheUser(folder.Path(), [&] { readOnly(readOnlyOne.path); });
+    if (said == "(no user)") GTEST_SKIP() << "no user to start as, who may reach the folder";
+    EXPECT_THAT(said, Optional(HasSubstr("attempt to write a readonly database"))) << readOnlyOne.what;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.damaged-1")) << readOnlyOne.what;
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    for (const std::filesystem::path& path : {file, wal, shm}) {
+      if (std::filesystem::exists(path)) std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    }
+    std::filesystem::remove(wal);
+    std::filesystem::remove(shm);
+  }
+  Reopen();
+  EXPECT_FALSE(store.Salvaged());
+  EXPECT_EQ(store.GetText("save"), "1");
+}
+
+TEST_F(KeyValueStoreTest, AStoreThatAnotherWriterHoldsIsNotTakenForADamagedOne) {
+  store.SetText("save", "1");
+  store.Close();
+  Database other(folder.Path() / "store.db");
+  other.Run("BEGIN IMMEDIATE");
+  EXPECT_THAT(store.Open(folder.Path()), Optional(HasSubstr("database is locked")));
+  other.Run("ROLLBACK");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.damaged-1"));
+  Reopen();
+  EXPECT_FALSE(store.Salvaged());
+  EXPECT_EQ(store.GetText("save"), "1");
 }
 
 TEST_F(KeyValueStoreTest, AKeptAsideFileIsFoundBeyondAGapInTheNumbers) {
@@ -379,42 +539,44 @@ TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheLockIsLeftAsItIsWithAWarning
   }
 }
 
-// Something else under the store's names is named: neither waited on, nor followed, nor taken for damage.
-TEST_F(KeyValueStoreTest, WhatIsNotARegularFileUnderTheStoresNamesIsNamed) {
+// Something else under the store's names is no store: neither waited on nor followed, it is set aside as a damaged one,
+// and what a whole file beside it holds is salvaged.
+TEST_F(KeyValueStoreTest, WhatIsNotARegularFileUnderTheStoresNamesIsSetAsideAsDamaged) {
   store.SetInt("gems", 7);
   store.Close();
   const std::filesystem::path file = folder.Path() / "store.db", elsewhere = folder.Path() / "elsewhere.db";
   std::filesystem::rename(file, elsewhere);
+  const std::string elsewhereBytes = folder.Read("elsewhere.db");
   const struct {
     const char* what;
-    std::filesystem::path name;
+    std::string suffix;
     std::function<void(const std::filesystem::path&)> make;
+    int gems;  ///< What the salvage finds.
   } kOddFiles[] = {
-      {"a pipe", file, [](const auto& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0); }},
-      {"a link", file, [&](const auto& name) { std::filesystem::create_symlink(elsewhere, name); }},
-      {"a pipe as its log", file.string() + "-wal",
-       [](const auto& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0); }},
+      {"a pipe", "", [](const auto& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0); }, -1},
+      {"a link", "", [&](const auto& name) { std::filesystem::create_symlink(elsewhere, name); }, -1},
+      {"a pipe as its log", "-wal", [](const auto& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0); }, 7},
   };
   for (const auto& odd : kOddFiles) {
     SCOPED_TRACE(odd.what);
-    if (odd.name != file) std::filesystem::copy_file(elsewhere, file);
-    odd.make(odd.name);
-    const auto kind = std::filesystem::symlink_status(odd.name).type();
-    const std::string told = odd.name.filename().string() + " is not a regular file";
+    const std::filesystem::path name = file.string() + odd.suffix;
+    if (!odd.suffix.empty()) std::filesystem::copy_file(elsewhere, file);
+    odd.make(name);
+    const auto kind = std::filesystem::symlink_status(name).type();
 
     EXPECT_TRUE(PassesInAChild([&] {
       KeyValueStore other;
-      const std::optional<std::string> problem = other.Open(folder.Path());
-      return problem && problem->find(told) != std::string::npos;
+      return other.Open(folder.Path()) == std::nullopt && other.GetInt("gems", -1) == odd.gems;
     }));
-    EXPECT_EQ(std::filesystem::symlink_status(odd.name).type(), kind);
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.damaged-1"));
-    std::filesystem::remove(odd.name);
-    std::filesystem::remove(file);
+    const std::filesystem::path keptAs = folder.Path() / ("store.db.damaged-1" + odd.suffix);
+    EXPECT_EQ(std::filesystem::symlink_status(keptAs).type(), kind);
+    EXPECT_EQ(folder.Read("elsewhere.db"), elsewhereBytes);
+    std::vector<std::filesystem::path> made;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) made.push_back(entry.path());
+    for (const std::filesystem::path& path : made) {
+      if (path != elsewhere) std::filesystem::remove(path);
+    }
   }
-  std::filesystem::rename(elsewhere, file);
-  Reopen();
-  EXPECT_EQ(store.GetInt("gems"), 7);
 }
 
 TEST_F(KeyValueStoreTest, APipeUnderTheNameOfAStoreSetAsideIsNotWaitedOn) {
