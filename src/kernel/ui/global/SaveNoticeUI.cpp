@@ -4,6 +4,7 @@
 
 #include "config/DataModule.h"
 #include "config/tables/text/LocalizationData.h"
+#include "engine/core/Math.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/window/Application.h"
 #include "kernel/MyTime.h"
@@ -51,9 +52,11 @@ std::string Text(std::string_view key, const std::vector<std::string>& parameter
 }
 
 /// Roughly how old the progress is that the player is back at, in the largest unit of which it counts two or more.
+/// A damaged copy may name a time from before any clock: its age stops at the longest that there is.
 std::string AgeText(int64_t copiedAt) {
   constexpr int64_t kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
-  const int64_t age = std::max<int64_t>(MyTime::SystemTime() - copiedAt, kMinute);
+  const int64_t since = ToInt64(static_cast<double>(MyTime::SystemTime()) - static_cast<double>(copiedAt));
+  const int64_t age = std::max(since, kMinute);
   const auto in = [age](std::string_view key, int64_t unit) { return Text(key, {ToText(age / unit)}); };
   if (age < 2 * kHour) return in(kBackMinutes, kMinute);
   if (age < 2 * kDay) return in(kBackHours, kHour);
