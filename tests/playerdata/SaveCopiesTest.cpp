@@ -295,6 +295,9 @@ constexpr std::string_view kSalvageLostTheSave =
 constexpr std::string_view kBackLongAgo =
     "Your save could not be read, so you go on from a copy made about 106751991167300 days ago.";
 constexpr std::string_view kLowestTime = "-9223372036854775808";
+/// The highest number that a copy can have, and the one below it.
+constexpr std::string_view kTopNumber = "1000000000000000";
+constexpr std::string_view kJustBelowTheTop = "999999999999999";
 
 /// A way in which the save text in a sound store is damaged, what the game starts from after it, which keys keep the
 /// texts that no longer read, and what the player is told.
@@ -423,6 +426,18 @@ const DamagedSave kDamagedSaves[] = {
      .kept = {"SaveUserData_Unreadable"},
      .told = {kBackAMinuteBefore},
      .play = &SaveCopiesTest::PlayOnAfterACopyIsNumberedAtTheTop},
+    {.damage = "a flipped byte after play on from a slot numbered at the top of the range",
+     .spoil = &SaveCopiesTest::FlipAByteInTheSaveText,
+     .gems = kGems + 110,
+     .kept = {"SaveUserData_Unreadable"},
+     .told = {kBackAMinuteBefore},
+     .play = [](SaveCopiesTest& test) { test.PlayOnAfterTheNewerSlotIsNumbered(kTopNumber); }},
+    {.damage = "a flipped byte after play on from a copy's file numbered just below the top of the range",
+     .spoil = &SaveCopiesTest::FlipAByteInTheSaveText,
+     .gems = kGems + 110,
+     .kept = {"SaveUserData_Unreadable"},
+     .told = {kBackAMinuteBefore},
+     .play = [](SaveCopiesTest& test) { test.PlayOnAfterTheCopysFileIsNumbered(kJustBelowTheTop); }},
     {.damage = "a flipped byte after play on from a store that lost its copies beside the copy's file",
      .spoil = &SaveCopiesTest::FlipAByteInTheSaveText,
      .gems = kGems + 101,
