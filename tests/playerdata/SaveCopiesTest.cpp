@@ -414,6 +414,11 @@ const DamagedSave kDamagedSaves[] = {
      .spoil = &SaveCopiesTest::CutTheStoreBelowEveryCopyAndLoseTheCopysFile,
      .told = {kSalvageLostTheSave},
      .error = "It is kept as"},
+    {.damage = "a store cut below every copy, and the copy's file lost, until the player answers",
+     .spoil = &SaveCopiesTest::CutTheStoreBelowEveryCopyAndLoseTheCopysFile,
+     .told = {kSalvageLostTheSave},
+     .error = "It is kept as",
+     .startsBeforeTheAnswer = 2},
     {.damage = "the store lost", .spoil = &SaveCopiesTest::LoseTheStore, .gems = kGems, .told = {kBackAMinuteBefore}},
     CopysFileOfTheWrongKind("a flipped byte, and a pipe as the copy's file", MakePipe),
     CopysFileOfTheWrongKind("a flipped byte, and endless zeros as the copy's file", MakeEndlessZeros),
@@ -450,6 +455,11 @@ const DamagedSave kDamagedSaves[] = {
      .spoil = &SaveCopiesTest::CutTheSaveAloneWithoutCopies,
      .told = {kSalvageLostTheSave},
      .error = kNothingReads},
+    {.damage = "the save cut from a store that held a game, without copies, until the player answers",
+     .spoil = &SaveCopiesTest::CutTheSaveAloneWithoutCopies,
+     .told = {kSalvageLostTheSave},
+     .error = kNothingReads,
+     .startsBeforeTheAnswer = 2},
 
     {.damage = "the save and every copy gone from a store that holds other keys",
      .spoil = &SaveCopiesTest::LoseTheSaveAndEveryCopy,
@@ -531,6 +541,13 @@ TEST_P(DamagedSaveTest, CostsAtMostWhatCameAfterTheLastCopyAndThePlayerIsTold) {
     Drive("tap DialogUI.m_window.m_OKBtn\nwait 0.5");
   }
   EXPECT_EQ(Told(), "");
+  if (row.startsBeforeTheAnswer > 0) {  // Once answered, it is told no more.
+    engine.reset();
+    Relaunch();
+    Wait(0.2);
+    EXPECT_EQ(Told(), "");
+    EXPECT_FALSE(Store().Has(UserDataHandler::kNewGameAfterSalvageKey));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedSaveTest, testing::ValuesIn(kDamagedSaves),

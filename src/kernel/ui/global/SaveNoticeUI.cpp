@@ -39,11 +39,11 @@ Ptr<UserDataHandler> User() {
   return data ? data->GetUser() : nullptr;
 }
 
-/// A save that loaded was kept, whatever the notice says; the copy in a file of its own can hold the progress where
-/// the store has lost it.
+/// A save that loaded was kept, whatever the notice says, unless it is the new game that began where the salvage lost
+/// the save; the copy in a file of its own can hold the progress where the store has lost it.
 bool GoesOnFromTheStore() {
   const Ptr<UserDataHandler> user = User();
-  return user && user->GoesOnFromTheStore();
+  return user && user->GoesOnFromTheStore() && !UserDataHandler::IsTheNewGameAfterTheSalvage();
 }
 
 /// Empty before the text table is read.
@@ -109,7 +109,10 @@ void SaveNoticeUI::TellWhatWasKept() {
   // Once the texts are in, and after any question that start-up asks: the one dialog would take its place.
   if (text.empty() || UIModule::Instance()->IsShown(DialogUI::UIName)) return;
   toldWhatWasKept = true;
-  UI_Utility::ShowCheckDialog(text, [] { Store().SalvageTold(); });  // Until then, every start tells it again.
+  UI_Utility::ShowCheckDialog(text, [] {  // Until then, every start tells it again.
+    Store().SalvageTold();
+    Store().Delete(UserDataHandler::kNewGameAfterSalvageKey);
+  });
 }
 
 void SaveNoticeUI::TellWhatTheLoadLost() {
