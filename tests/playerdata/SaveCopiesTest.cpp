@@ -605,6 +605,16 @@ TEST_F(SaveCopiesTest, CopiesAreMadeAtMostOnceAMinuteIntoTheOlderSlot) {
   EXPECT_EQ(copyTimes(), (std::vector<int64_t>{Now(), Now(), second}));
 }
 
+// The copy that the game went back to names a time at the bottom of its range: the next copy is due at once.
+TEST_F(SaveCopiesTest, CopiesGoOnFromACopyOfTheLowestTime) {
+  PlayUntilACopyAndOn();
+  DamageAndRelaunch([this] { FlipAByteAndSetTheNewerSlotsTime(kLowestTime); });
+  ASSERT_EQ(Owned("Gem"), kGems);
+  const std::vector<SaveGenerations::Generation> copies = SaveGenerations::Stored();
+  ASSERT_FALSE(copies.empty());
+  EXPECT_EQ(copies.front().copiedAt, Now());
+}
+
 TEST_F(SaveCopiesTest, ClearingTheSaveClearsItsCopies) {
   Step();
   ASSERT_EQ(SaveGenerations::Stored().size(), 2u);
