@@ -222,12 +222,36 @@ class SaveCopiesTest : public PlayerTest {
   }
 
   /// Ten minutes of play, a copy a minute, after the slot of the newer copy came to name the highest number there is.
-  void PlayOnAfterACopyIsNumberedAtTheTop() {
+  void PlayOnAfterACopyIsNumberedAtTheTop() { PlayOnAfterTheNewerSlotIsNumbered("9223372036854775807"); }
+
+  /// Ten minutes of play, a copy a minute, after the slot of the newer copy came to be numbered `number`.
+  void PlayOnAfterTheNewerSlotIsNumbered(std::string_view number) {
     PlayUntilACopyAndOn();
     engine.reset();
-    RunSql("UPDATE entries SET value = '9223372036854775807' WHERE key = 'SaveUserData_Generation_2_Number'");
+    RunSql(fmt::format("UPDATE entries SET value = '{}' WHERE key = 'SaveUserData_Generation_2_Number'", number));
     Relaunch();
     PlayMinutes(10);
+  }
+
+  /// The same after the copy's file came to be numbered `number`.
+  void PlayOnAfterTheCopysFileIsNumbered(std::string_view number) {
+    PlayUntilACopyAndOn();
+    engine.reset();
+    SetTheCopysFileHeading(kHeadingNumber, number);
+    Relaunch();
+    PlayMinutes(10);
+  }
+
+  /// The time that the newer copy's slot names, as damage may leave it.
+  void FlipAByteAndSetTheNewerSlotsTime(std::string_view time) {
+    FlipAByteInTheSaveText();
+    RunSql(fmt::format("UPDATE entries SET value = '{}' WHERE key = 'SaveUserData_Generation_2_Time'", time));
+  }
+
+  /// The same for the copy's file, which alone is left.
+  void LoseTheStoreAndSetTheCopysFileTime(std::string_view time) {
+    LoseTheStore();
+    SetTheCopysFileHeading(kHeadingTime, time);
   }
 
   /// The store loses its copies while the copy's file cannot be written, and keeps its higher number; then a copy.
@@ -249,6 +273,15 @@ class SaveCopiesTest : public PlayerTest {
       Grant({"Gem_1"});
       Step();
     }
+  }
+
+  static constexpr size_t kHeadingNumber = 2, kHeadingTime = 3;
+
+  /// One of the numbers of the copy's first line, "SaveUserData copy NUMBER TIME LENGTH".
+  void SetTheCopysFileHeading(size_t field, std::string_view value) {
+    std::vector<std::string> fields = Split(CopyFileHeading(), ' ');
+    fields.at(field) = value;
+    WriteCopyFile(Join(fields, " "), CopyFileText());
   }
 
   std::string CopyFileHeading() {
@@ -273,6 +306,15 @@ constexpr std::string_view kBackToACopy =
 constexpr std::string_view kValuesReset =
     "Part of your save could not be read, and those values are now as in a new game. The save as it was is set aside.";
 constexpr std::string_view kNothingReads = "nor any older copy of it";
+constexpr std::string_view kSalvageLostTheSave =
+    "Your save was damaged and could not be read. It is set aside, and a new game begins.";
+/// As many days as the longest time there is.
+constexpr std::string_view kBackLongAgo =
+    "Your save could not be read, so you go on from a copy made about 106751991167300 days ago.";
+constexpr std::string_view kLowestTime = "-9223372036854775808";
+/// The highest number that a copy can have, and the one below it.
+constexpr std::string_view kTopNumber = "1000000000000000";
+constexpr std::string_view kJustBelowTheTop = "999999999999999";
 
 /// A way in which the save text in a sound store is damaged, what the game starts from after it, which keys keep the
 /// texts that no longer read, and what the player is told.
@@ -288,7 +330,9 @@ struct DamagedSave {
   std::string_view error = {};
   /// Whether the battle that was under way can still be resumed: only while the save that it belongs to goes on.
   bool battleStays = false;
-  void (SaveCopiesTest::*play)() = &SaveCopiesTest::PlayUntilACopyAndOn;
+  std::function<void(SaveCopiesTest&)> play = &SaveCopiesTest::PlayUntilACopyAndOn;
+  /// How many more times the game starts before the player answers: each start tells the first dialog again.
+  int startsBeforeTheAnswer = 0;
 };
 
 void PrintTo(const DamagedSave& row, std::ostream* out) { *out << row.damage; }
@@ -385,8 +429,13 @@ const DamagedSave kDamagedSaves[] = {
      .error = "It is kept as"},
     {.damage = "a store cut below every copy, and the copy's file lost",
      .spoil = &SaveCopiesTest::CutTheStoreBelowEveryCopyAndLoseTheCopysFile,
-     .told = {"Your save was damaged and could not be read. It is set aside, and a new game begins."},
+     .told = {kSalvageLostTheSave},
      .error = "It is kept as"},
+    {.damage = "a store cut below every copy, and the copy's file lost, until the player answers",
+     .spoil = &SaveCopiesTest::CutTheStoreBelowEveryCopyAndLoseTheCopysFile,
+     .told = {kSalvageLostTheSave},
+     .error = "It is kept as",
+     .startsBeforeTheAnswer = 2},
     {.damage = "the store lost", .spoil = &SaveCopiesTest::LoseTheStore, .gems = kGems, .told = {kBackAMinuteBefore}},
     CopysFileOfTheWrongKind("a flipped byte, and a pipe as the copy's file", MakePipe),
     CopysFileOfTheWrongKind("a flipped byte, and endless zeros as the copy's file", MakeEndlessZeros),
@@ -404,6 +453,18 @@ const DamagedSave kDamagedSaves[] = {
      .kept = {"SaveUserData_Unreadable"},
      .told = {kBackAMinuteBefore},
      .play = &SaveCopiesTest::PlayOnAfterACopyIsNumberedAtTheTop},
+    {.damage = "a flipped byte after play on from a slot numbered at the top of the range",
+     .spoil = &SaveCopiesTest::FlipAByteInTheSaveText,
+     .gems = kGems + 110,
+     .kept = {"SaveUserData_Unreadable"},
+     .told = {kBackAMinuteBefore},
+     .play = [](SaveCopiesTest& test) { test.PlayOnAfterTheNewerSlotIsNumbered(kTopNumber); }},
+    {.damage = "a flipped byte after play on from a copy's file numbered just below the top of the range",
+     .spoil = &SaveCopiesTest::FlipAByteInTheSaveText,
+     .gems = kGems + 110,
+     .kept = {"SaveUserData_Unreadable"},
+     .told = {kBackAMinuteBefore},
+     .play = [](SaveCopiesTest& test) { test.PlayOnAfterTheCopysFileIsNumbered(kJustBelowTheTop); }},
     {.damage = "a flipped byte after play on from a store that lost its copies beside the copy's file",
      .spoil = &SaveCopiesTest::FlipAByteInTheSaveText,
      .gems = kGems + 101,
@@ -414,8 +475,13 @@ const DamagedSave kDamagedSaves[] = {
     // Where the store's notice says that a new game begins, the load does not say it again.
     {.damage = "the save cut from a store that held a game, without copies",
      .spoil = &SaveCopiesTest::CutTheSaveAloneWithoutCopies,
-     .told = {"Your save was damaged and could not be read. It is set aside, and a new game begins."},
+     .told = {kSalvageLostTheSave},
      .error = kNothingReads},
+    {.damage = "the save cut from a store that held a game, without copies, until the player answers",
+     .spoil = &SaveCopiesTest::CutTheSaveAloneWithoutCopies,
+     .told = {kSalvageLostTheSave},
+     .error = kNothingReads,
+     .startsBeforeTheAnswer = 2},
 
     {.damage = "the save and every copy gone from a store that holds other keys",
      .spoil = &SaveCopiesTest::LoseTheSaveAndEveryCopy,
@@ -433,6 +499,18 @@ const DamagedSave kDamagedSaves[] = {
                      [](SaveCopiesTest& test) { test.WriteANotice(R"('["Music"]')", R"('["SaveUserData"]')"); },
                      {"Your save was damaged. All that could be read of it was kept"}),
 
+    // A copy's time at the bottom of its range is one from long ago.
+    {"a flipped byte, and the newer copy's time at the bottom of its range",
+     [](SaveCopiesTest& test) { test.FlipAByteAndSetTheNewerSlotsTime(kLowestTime); },
+     kGems,
+     {"SaveUserData_Unreadable"},
+     {kBackLongAgo}},
+    {"the store lost, and the copy's file's time at the bottom of its range",
+     [](SaveCopiesTest& test) { test.LoseTheStoreAndSetTheCopysFileTime(kLowestTime); },
+     kGems,
+     {},
+     {kBackLongAgo}},
+
     // A value that the game cannot read is lost, and the player hears of it.
     GemCount("a gem count in quotes", R"("500")"),
     GemCount("a gem count with a fraction", "1.5"),
@@ -448,7 +526,7 @@ class DamagedSaveTest : public SaveCopiesTest, public testing::WithParamInterfac
 // Only a start without any copy that reads is an error: the rest are recovered from, with a warning.
 TEST_P(DamagedSaveTest, CostsAtMostWhatCameAfterTheLastCopyAndThePlayerIsTold) {
   const DamagedSave& row = GetParam();
-  (this->*row.play)();
+  row.play(*this);
   Drive("start main\nwait 1");
   ASSERT_TRUE(Store().Has(InGameMainSaveDataUtility::SaveKey));
 
@@ -473,11 +551,25 @@ TEST_P(DamagedSaveTest, CostsAtMostWhatCameAfterTheLastCopyAndThePlayerIsTold) {
   }
   EXPECT_FALSE(Store().Has(fmt::format("{}_{}", UserDataHandler::kBackupKey, row.kept.size() + 1)));
 
+  for (int start = 0; start < row.startsBeforeTheAnswer; ++start) {
+    EXPECT_THAT(Told(), testing::StartsWith(row.told.at(0)));
+    engine.reset();
+    Relaunch();
+    Wait(0.2);
+  }
+
   for (const std::string_view told : row.told) {
     EXPECT_THAT(Told(), testing::StartsWith(told));
     Drive("tap DialogUI.m_window.m_OKBtn\nwait 0.5");
   }
   EXPECT_EQ(Told(), "");
+  if (row.startsBeforeTheAnswer > 0) {  // Once answered, it is told no more.
+    engine.reset();
+    Relaunch();
+    Wait(0.2);
+    EXPECT_EQ(Told(), "");
+    EXPECT_FALSE(Store().Has(UserDataHandler::kNewGameAfterSalvageKey));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedSaveTest, testing::ValuesIn(kDamagedSaves),
@@ -533,6 +625,16 @@ TEST_F(SaveCopiesTest, CopiesAreMadeAtMostOnceAMinuteIntoTheOlderSlot) {
   Grant({"Gem_1"});
   Step();
   EXPECT_EQ(copyTimes(), (std::vector<int64_t>{Now(), Now(), second}));
+}
+
+// The copy that the game went back to names a time at the bottom of its range: the next copy is due at once.
+TEST_F(SaveCopiesTest, CopiesGoOnFromACopyOfTheLowestTime) {
+  PlayUntilACopyAndOn();
+  DamageAndRelaunch([this] { FlipAByteAndSetTheNewerSlotsTime(kLowestTime); });
+  ASSERT_EQ(Owned("Gem"), kGems);
+  const std::vector<SaveGenerations::Generation> copies = SaveGenerations::Stored();
+  ASSERT_FALSE(copies.empty());
+  EXPECT_EQ(copies.front().copiedAt, Now());
 }
 
 TEST_F(SaveCopiesTest, ClearingTheSaveClearsItsCopies) {

@@ -272,6 +272,7 @@ void KeyValueStore::Restore(Readable readable, std::vector<std::string> lost, co
     SetText(key, std::move(found.value));
   }
   const std::string file = keptAs.filename().string();
+  salvage->file = file;
   database->Transaction([&] {
     WriteChanges();
     database->Run("INSERT OR IGNORE INTO salvaged VALUES (?)", {file});
@@ -292,11 +293,11 @@ void KeyValueStore::RecallUntoldSalvage() {
   if (size > kMostNoticeLength) return DropUntoldSalvage(fmt::format("it is {} characters long", size));
 
   const Database::Row untold =
-      database->Query("SELECT entries, lost FROM untold_salvage WHERE rowid = ?", {sizes[0][0]}).at(0);
+      database->Query("SELECT entries, lost, file FROM untold_salvage WHERE rowid = ?", {sizes[0][0]}).at(0);
   std::optional<std::vector<std::string>> entries = ReadKeys(untold[0]);
   std::optional<std::vector<std::string>> lost = ReadKeys(untold[1]);
   if (!entries || !lost) return DropUntoldSalvage("its lists are not lists of keys");
-  salvage = Salvage{.entries = std::move(*entries), .lost = std::move(*lost)};
+  salvage = Salvage{.entries = std::move(*entries), .lost = std::move(*lost), .file = untold[2]};
 }
 
 void KeyValueStore::DropUntoldSalvage(const std::string& why) {

@@ -27,6 +27,8 @@ class KeyValueStore {
     std::vector<std::string> entries;
     /// The keys that were found but whose values could no longer be read whole.
     std::vector<std::string> lost;
+    /// The name of the damaged file as it was set aside, which tells one salvage from another.
+    std::string file;
   };
 
   /// The game's store.

@@ -186,6 +186,23 @@ int64_t FileCopyNumber() {
   return known.number;
 }
 
+// A copy numbered at the top of the range, which only damage leaves, would otherwise be followed by copies numbered
+// past it, which rank below it. The slots that the next copy keeps are numbered again from 1 in their order, so that
+// it can be numbered past them; the copy's file is written over with it. Returns the highest number that they now
+// have.
+int64_t RenumberTheKept(std::vector<SaveGenerations::Generation> slots,
+                        const SaveGenerations::Generation& overwritten) {
+  std::erase_if(slots, [&overwritten](const SaveGenerations::Generation& slot) {
+    return slot.key == overwritten.key || !Store().Has(slot.key) || !slot.number;
+  });
+  std::ranges::sort(slots, [](const auto& a, const auto& b) { return IsNewer(b, a); });
+  int64_t number = 0;
+  for (const SaveGenerations::Generation& slot : slots) Store().SetText(NumberKey(slot.key), ToText(++number));
+  KnownFileNumber().number = 0;
+  Console::Warning("The save's copies are numbered again from 1, as one was numbered at the top of the range.");
+  return number;
+}
+
 }  // namespace
 
 namespace SaveGenerations {
@@ -231,7 +248,9 @@ DueCopy NextCopy(int64_t now) {
   }
   // A store that lost its copies still numbers past the one that the file keeps.
   last = std::max(last, FileCopyNumber());
-  return {.key = Oldest(slots).key, .madeAt = now, .number = last + 1};
+  const Generation& oldest = Oldest(slots);
+  if (last >= kHighestNumber) last = RenumberTheKept(slots, oldest);
+  return {.key = oldest.key, .madeAt = now, .number = last + 1};
 }
 
 void Write(const DueCopy& copy, std::string text) {

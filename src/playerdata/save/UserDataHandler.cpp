@@ -27,10 +27,11 @@ void UserDataHandler::SaveData() {
   });
 }
 
-// A clock set back counts as due, so that the copies never stop.
+// A clock set back counts as due, so that the copies never stop. A damaged copy's time may lie at the bottom of its
+// range, where the time since it would overflow.
 bool UserDataHandler::CopyIsDue() {
   const int64_t now = MyTime::SystemTime();
-  if (lastCopy && now >= *lastCopy && now - *lastCopy < SaveGenerations::kRotationSeconds) return false;
+  if (lastCopy && now >= *lastCopy && *lastCopy > now - SaveGenerations::kRotationSeconds) return false;
   lastCopy = now;
   return true;
 }

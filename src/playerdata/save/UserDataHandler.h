@@ -21,6 +21,9 @@ class UserDataHandler {
   static constexpr std::string_view kBackupKey = "SaveUserData_Unreadable";
   /// Set in the store once a save has been loaded or begun there, so that a store that has lost it can tell.
   static constexpr std::string_view kHeldAGameKey = "HeldAGame";
+  /// Set in the store with the first save of a new game that began because the salvage of a damaged store kept
+  /// nothing of the save, to the name of that salvage's file, until the player has been told of it.
+  static constexpr std::string_view kNewGameAfterSalvageKey = "NewGameAfterSalvage";
 
   /// What a load could not read of the stored save, for the notice to the player.
   struct SaveLoss {
@@ -66,6 +69,9 @@ class UserDataHandler {
 
   /// Whether the load took the stored save or an older copy of it, rather than beginning a new game.
   bool GoesOnFromTheStore() const { return goesOnFromTheStore; }
+  /// Whether the save is the new game that began because the salvage of a damaged store, whose notice the player has
+  /// not yet answered, kept nothing of the save. Its save loads at the starts after that one, but it was not kept.
+  static bool IsTheNewGameAfterTheSalvage();
   /// Set by a load that had to give up the newest save, until the player has been told.
   const std::optional<SaveLoss>& LoadLoss() const { return loadLoss; }
   void ForgetLoadLoss() { loadLoss.reset(); }

@@ -67,6 +67,18 @@ bool SalvageLostTheSave() {
   return salvage && std::ranges::none_of(salvage->entries, SaveGenerations::IsSaveKey);
 }
 
+/// The new game that begins there is committed with the name of the salvage's file, in the commit of its first save;
+/// a name that does not match the salvage is of one that the player has been told of, or that a newer one replaced.
+void NoteWhetherTheGameFollowsTheSalvage(bool newGame) {
+  KeyValueStore& store = KeyValueStore::Instance();
+  const std::string_view key = UserDataHandler::kNewGameAfterSalvageKey;
+  if (newGame && SalvageLostTheSave()) {
+    store.SetText(key, store.Salvaged()->file);
+  } else if (store.Has(key) && !UserDataHandler::IsTheNewGameAfterTheSalvage()) {
+    store.Delete(key);
+  }
+}
+
 }  // namespace
 
 void UserDataHandler::Init() { LoadData(); }
@@ -83,7 +95,9 @@ void UserDataHandler::LoadData() {
     SimTrackUtility::Clear();
   }
   MyTime::SetSystemTime(Timestamp_Utility::GetNowTp());
-  if (!LoadStoredSave()) StartNewSave();
+  const bool newGame = !LoadStoredSave();
+  if (newGame) StartNewSave();
+  NoteWhetherTheGameFollowsTheSalvage(newGame);
   KeyValueStore::Instance().SetText(kHeldAGameKey, "1");
   if (UserDataTableCheck::Check(*FreshDocument()) > 0) NoteValuesReset();
   OtherLoad();
@@ -106,6 +120,12 @@ bool UserDataHandler::LoadStoredSave() {
   }
   const std::string keptAs = KeepUnreadableSave(std::move(text));
   return LoadOlderCopy(fmt::format("it cannot be read ({}) and is kept under \"{}\"", stored.problem, keptAs));
+}
+
+bool UserDataHandler::IsTheNewGameAfterTheSalvage() {
+  KeyValueStore& store = KeyValueStore::Instance();
+  const std::optional<KeyValueStore::Salvage>& salvage = store.Salvaged();
+  return salvage && store.Has(kNewGameAfterSalvageKey) && store.GetText(kNewGameAfterSalvageKey) == salvage->file;
 }
 
 // The settings that a start writes before the save is loaded are no sign of a game: a first start killed that early

@@ -142,6 +142,7 @@ TEST_F(KeyValueStoreTest, WhatReadsOfADamagedFileGoesOnInAFreshOne) {
   Reopen();
   ASSERT_TRUE(store.Salvaged());
   EXPECT_EQ(store.Salvaged()->entries, (std::vector<std::string>{"save", "settings", "snapshot"}));
+  EXPECT_EQ(store.Salvaged()->file, "store.db.damaged-1");
   EXPECT_TRUE(folder.Read("store.db.damaged-1") == bytes);
   EXPECT_THAT(log.text, HasSubstr("3 of its entries"));
   // Until the player has seen it, each start tells it again.
@@ -149,6 +150,7 @@ TEST_F(KeyValueStoreTest, WhatReadsOfADamagedFileGoesOnInAFreshOne) {
   Reopen();
   ASSERT_TRUE(store.Salvaged());
   EXPECT_EQ(store.Salvaged()->entries, (std::vector<std::string>{"save", "settings", "snapshot"}));
+  EXPECT_EQ(store.Salvaged()->file, "store.db.damaged-1");
   store.SalvageTold();
   Reopen();
   EXPECT_FALSE(store.Salvaged());

@@ -4,6 +4,7 @@
 
 #include "config/DataModule.h"
 #include "config/tables/text/LocalizationData.h"
+#include "engine/core/Math.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/window/Application.h"
 #include "kernel/MyTime.h"
@@ -38,11 +39,11 @@ Ptr<UserDataHandler> User() {
   return data ? data->GetUser() : nullptr;
 }
 
-/// A save that loaded was kept, whatever the notice says; the copy in a file of its own can hold the progress where
-/// the store has lost it.
+/// A save that loaded was kept, whatever the notice says, unless it is the new game that began where the salvage lost
+/// the save; the copy in a file of its own can hold the progress where the store has lost it.
 bool GoesOnFromTheStore() {
   const Ptr<UserDataHandler> user = User();
-  return user && user->GoesOnFromTheStore();
+  return user && user->GoesOnFromTheStore() && !UserDataHandler::IsTheNewGameAfterTheSalvage();
 }
 
 /// Empty before the text table is read.
@@ -51,9 +52,11 @@ std::string Text(std::string_view key, const std::vector<std::string>& parameter
 }
 
 /// Roughly how old the progress is that the player is back at, in the largest unit of which it counts two or more.
+/// A damaged copy may name a time from before any clock: its age stops at the longest that there is.
 std::string AgeText(int64_t copiedAt) {
   constexpr int64_t kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
-  const int64_t age = std::max<int64_t>(MyTime::SystemTime() - copiedAt, kMinute);
+  const int64_t since = ToInt64(static_cast<double>(MyTime::SystemTime()) - static_cast<double>(copiedAt));
+  const int64_t age = std::max(since, kMinute);
   const auto in = [age](std::string_view key, int64_t unit) { return Text(key, {ToText(age / unit)}); };
   if (age < 2 * kHour) return in(kBackMinutes, kMinute);
   if (age < 2 * kDay) return in(kBackHours, kHour);
@@ -106,7 +109,10 @@ void SaveNoticeUI::TellWhatWasKept() {
   // Once the texts are in, and after any question that start-up asks: the one dialog would take its place.
   if (text.empty() || UIModule::Instance()->IsShown(DialogUI::UIName)) return;
   toldWhatWasKept = true;
-  UI_Utility::ShowCheckDialog(text, [] { Store().SalvageTold(); });  // Until then, every start tells it again.
+  UI_Utility::ShowCheckDialog(text, [] {  // Until then, every start tells it again.
+    Store().SalvageTold();
+    Store().Delete(UserDataHandler::kNewGameAfterSalvageKey);
+  });
 }
 
 void SaveNoticeUI::TellWhatTheLoadLost() {
