@@ -210,7 +210,11 @@ bool IsSaveKey(std::string_view key) {
   return false;
 }
 
-void WriteCheck(std::string_view key, std::string_view text) { Store().SetText(CheckKey(key), CheckOf(text)); }
+std::string WriteCheck(std::string_view key, std::string_view text) {
+  std::string check = CheckOf(text);
+  Store().SetText(CheckKey(key), check);
+  return check;
+}
 
 std::optional<std::string> StoredCheck(std::string_view key) {
   const std::string checkKey = CheckKey(key);
@@ -257,15 +261,14 @@ DueCopy NextCopy(int64_t now) {
   return {.key = Oldest(slots).key, .madeAt = now, .number = last + 1};
 }
 
-void Write(const DueCopy& copy, std::string text) {
+void Write(const DueCopy& copy, std::string text, std::string_view check) {
   FileCopyNumber();  // Read before it is overwritten.
   KnownFileNumber().number = std::max(KnownFileNumber().number, copy.number);
-  const std::string check = CheckOf(text);
   Store().WriteFile(kFileName, FileContents(copy, text, check));
   Store().SetText(copy.key, std::move(text));
   Store().SetText(TimeKey(copy.key), ToText(copy.madeAt));
   Store().SetText(NumberKey(copy.key), ToText(copy.number));
-  Store().SetText(CheckKey(copy.key), check);
+  Store().SetText(CheckKey(copy.key), std::string(check));
 }
 
 void Remove(const Generation& generation) {

@@ -23,8 +23,8 @@ void UserDataHandler::SaveData() {
   KeyValueStore::Instance().SetTextLazily(userSaveKey, [document = userData, dueCopy = dueCopy] {
     Debuger::Log("保存玩家数据");
     std::string text = UserDataToJson(*document);
-    SaveGenerations::WriteCheck(userSaveKey, text);
-    if (*dueCopy) SaveGenerations::Write(*std::exchange(*dueCopy, std::nullopt), text);
+    const std::string check = SaveGenerations::WriteCheck(userSaveKey, text);
+    if (*dueCopy) SaveGenerations::Write(*std::exchange(*dueCopy, std::nullopt), text, check);
     return text;
   });
 }
