@@ -2,6 +2,7 @@
 // game goes on with, all of whose lobby screens open, or it is refused and kept, and nothing of the old save is lost.
 #include "engine/net/Encoding.h"
 #include "engine/store/KeyValueStore.h"
+#include "playerdata/save/SaveGenerations.h"
 #include "tests/fuzz/Fuzzer.h"
 #include "tests/support/LobbyTour.h"
 #include "tests/support/PlayerTest.h"
@@ -33,6 +34,7 @@ TEST_F(SaveFuzzTest, AStoredSaveLoadsOrIsKeptAside) {
   fuzz::Fuzz("stored-save", Seeds(), [this](const std::string& text) {
     // A restart would save the ended game over the text before it is read, so the load comes alone.
     Store().SetText(UserDataHandler::userSaveKey, text);
+    SaveGenerations::WriteCheck(UserDataHandler::userSaveKey, text);  // So that the text reaches the reader.
     LoadAt(Now());
     if (Store().Has(UserDataHandler::kBackupKey)) {
       EXPECT_EQ(Store().GetText(UserDataHandler::kBackupKey), text);

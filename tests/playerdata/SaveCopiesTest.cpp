@@ -89,11 +89,44 @@ class SaveCopiesTest : public PlayerTest {
     WriteCopyFile(CopyFileHeading(), "[" + text + "]");
   }
 
-  /// The copies as a game before numbered copies left them: with their times alone, and none in a file of its own.
+  /// The copies as a game before numbered copies left them: with their times alone, without checksums, and none in a
+  /// file of its own.
   void FlipAByteWithCopiesOfTheFormerKind() {
     FlipAByteInTheSaveText();
-    RunSql("DELETE FROM entries WHERE key LIKE 'SaveUserData_Generation__Number'");
+    RunSql("DELETE FROM entries WHERE key LIKE 'SaveUserData_Generation_%_Number' OR key LIKE 'SaveUserData%_Check'");
     std::filesystem::remove(dataFolder.Path() / SaveGenerations::kFileName);
+  }
+
+  /// The save and its copies as a game before checksums left them.
+  void TakeAwayTheChecksums() {
+    RunSql("DELETE FROM entries WHERE key LIKE 'SaveUserData%_Check'");
+    std::vector<std::string> heading = Split(CopyFileHeading(), ' ');
+    heading[1] = "copy";
+    WriteCopyFile(Join(heading, " "), CopyFileText());
+  }
+
+  /// One bit of the character after `marker` in the text stored under `key` flipped: a letter's case or a digit's
+  /// lowest bit, so that the text still reads.
+  void FlipABitIn(const std::string& key, std::string_view marker, char bit) {
+    Database file(dataFolder.Path() / "store.db");
+    std::string text = file.Query("SELECT value FROM entries WHERE key = ?", {key}).at(0).at(0);
+    FlipABitAfter(text, marker, bit);
+    file.Run("UPDATE entries SET value = ? WHERE key = ?", {text, key});
+  }
+  void FlipABitInTheSave(std::string_view marker, char bit) {
+    FlipABitIn(std::string(UserDataHandler::userSaveKey), marker, bit);
+  }
+  void FlipABitInTheNewerCopy(std::string_view marker, char bit) {
+    const auto newer = Database(dataFolder.Path() / "store.db")
+                           .Query(
+                               "SELECT substr(key, 1, length(key) - 7) FROM entries WHERE key LIKE "
+                               "'SaveUserData_Generation_%_Number' ORDER BY CAST(value AS INTEGER) DESC LIMIT 1");
+    FlipABitIn(newer.at(0).at(0), marker, bit);
+  }
+  void FlipABitInTheCopysFile(std::string_view marker, char bit) {
+    std::string text = CopyFileText();
+    FlipABitAfter(text, marker, bit);
+    WriteCopyFile(CopyFileHeading(), text);
   }
 
   /// The copies of the store, with their pages, are cut off with the end of the file, and so is the save itself.
@@ -154,6 +187,7 @@ class SaveCopiesTest : public PlayerTest {
     ASSERT_NE(at, std::string::npos + kGemCount.size());
     text.replace(at, text.find(',', at) - at, count);
     file.Run("UPDATE entries SET value = ? WHERE key = ?", {text, key});
+    file.Run("DELETE FROM entries WHERE key = ?", {key + "_Check"});  // As a game before checksums left it.
   }
 
   /// A notice of a damaged store beside a sound one, as no game writes it: its lists are given as SQL values.
@@ -266,6 +300,12 @@ class SaveCopiesTest : public PlayerTest {
   }
 
  private:
+  static void FlipABitAfter(std::string& text, std::string_view marker, char bit) {
+    const size_t at = text.find(marker);
+    ASSERT_NE(at, std::string::npos) << marker;
+    text[at + marker.size()] ^= bit;
+  }
+
   /// A gem and a copy a minute.
   void PlayMinutes(int minutes) {
     for (int minute = 0; minute < minutes; ++minute) {
@@ -316,6 +356,11 @@ constexpr std::string_view kLowestTime = "-9223372036854775808";
 constexpr std::string_view kTopNumber = "1000000000000000";
 constexpr std::string_view kJustBelowTheTop = "999999999999999";
 
+/// Where one flipped bit leaves a text that reads: the gem count's field name, read as "counT", and its first digit.
+constexpr std::string_view kGemFieldName = R"("type":"Gem","coun)";
+constexpr std::string_view kGemCount = R"("type":"Gem","count":)";
+constexpr char kLetterCase = 0x20, kLowestBit = 0x01;
+
 /// A way in which the save text in a sound store is damaged, what the game starts from after it, which keys keep the
 /// texts that no longer read, and what the player is told.
 struct DamagedSave {
@@ -336,6 +381,13 @@ struct DamagedSave {
 };
 
 void PrintTo(const DamagedSave& row, std::ostream* out) { *out << row.damage; }
+
+int GemsIn(const UserData& document) {
+  for (const std::shared_ptr<UserItemData>& item : document.itemList) {
+    if (item->uuid == "Gem") return item->count;
+  }
+  return 0;
+}
 
 /// The player's gem count in the stored save text made one that no game writes.
 DamagedSave GemCount(std::string_view damage, std::string_view count, bool keptAside = true) {
@@ -406,6 +458,46 @@ const DamagedSave kDamagedSaves[] = {
      kGems,
      {"SaveUserData_Unreadable"},
      {kBackAMinuteBefore}},
+
+    // A text that still reads but no longer matches the checksum written with it is damaged all the same.
+    {"a flipped letter of a field name in the save text",
+     [](SaveCopiesTest& test) { test.FlipABitInTheSave(kGemFieldName, kLetterCase); },
+     kGems,
+     {"SaveUserData_Unreadable"},
+     {kBackAMinuteBefore}},
+    {"a flipped digit of the gem count in the save text",
+     [](SaveCopiesTest& test) { test.FlipABitInTheSave(kGemCount, kLowestBit); },
+     kGems,
+     {"SaveUserData_Unreadable"},
+     {kBackAMinuteBefore}},
+    {"the save's checksum unreadable",
+     [](SaveCopiesTest& test) { test.RunSql("UPDATE entries SET value = 'x' WHERE key = 'SaveUserData_Check'"); },
+     kGems,
+     {"SaveUserData_Unreadable"},
+     {kBackAMinuteBefore}},
+    {"a flipped digit in the save text and a flipped letter in the store's newer copy",
+     [](SaveCopiesTest& test) {
+       test.FlipABitInTheSave(kGemCount, kLowestBit);
+       test.FlipABitInTheNewerCopy(kGemFieldName, kLetterCase);
+     },
+     kGems,
+     {"SaveUserData_Unreadable", "SaveUserData_Unreadable_2"},
+     {kBackAMinuteBefore}},
+    {.damage = "a flipped digit in the save text, in the store's newer copy and in the copy's file",
+     .spoil =
+         [](SaveCopiesTest& test) {
+           test.FlipABitInTheSave(kGemCount, kLowestBit);
+           test.FlipABitInTheNewerCopy(kGemCount, kLowestBit);
+           test.FlipABitInTheCopysFile(kGemCount, kLowestBit);
+         },
+     .gems = kGems - 200,
+     .kept = {"SaveUserData_Unreadable", "SaveUserData_Unreadable_2", "SaveUserData_Unreadable_3"},
+     .told = {kBackToACopy},
+     .play = &SaveCopiesTest::PlayOnAfterTheClockIsSetBack},
+    {.damage = "a save and copies without checksums, as a game before them left them",
+     .spoil = &SaveCopiesTest::TakeAwayTheChecksums,
+     .gems = kGems + 100,
+     .battleStays = true},
 
     // The copies go by the order in which they were made, whatever the clock said.
     {.damage = "the copy after a clock set-back",
@@ -545,9 +637,13 @@ TEST_P(DamagedSaveTest, CostsAtMostWhatCameAfterTheLastCopyAndThePlayerIsTold) {
     EXPECT_THAT(errors, testing::HasSubstr(row.error));
   }
   EXPECT_EQ(Store().Has(InGameMainSaveDataUtility::SaveKey), row.battleStays);
+  // Each text kept aside is one that the game could not go on with as it is: one that does not read, lost a value, or
+  // reads as other progress than what the game goes on with.
   for (const std::string_view key : row.kept) {
     const ParsedUserData kept = ParseUserData(Store().GetText(key));
-    EXPECT_TRUE(Store().Has(key) && (!kept.document || !kept.unreadable.empty())) << key;
+    EXPECT_TRUE(Store().Has(key) &&
+                (!kept.document || !kept.unreadable.empty() || GemsIn(*kept.document) != Owned("Gem")))
+        << key;
   }
   EXPECT_FALSE(Store().Has(fmt::format("{}_{}", UserDataHandler::kBackupKey, row.kept.size() + 1)));
 

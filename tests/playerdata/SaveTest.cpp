@@ -16,6 +16,11 @@ class SaveTest : public PlayerTest {
  protected:
   static KeyValueStore& Store() { return KeyValueStore::Instance(); }
   static std::string StoredText() { return Store().GetText(UserDataHandler::userSaveKey); }
+  /// Stores the text as the game stores a save, with its checksum, so that the load reads it.
+  static void StoreSave(const std::string& text) {
+    Store().SetText(UserDataHandler::userSaveKey, text);
+    SaveGenerations::WriteCheck(UserDataHandler::userSaveKey, text);
+  }
 };
 
 TEST_F(SaveTest, AFirstStartBuildsACurrentSaveThatTheSecondLeavesAlone) {
@@ -74,7 +79,7 @@ TEST_F(SaveTest, AnUnreadableSaveIsReportedAndKeptWhileItsCopyGoesOn) {
       ReplaceAll(good, R"("castle":{)", R"("castle":null,"x":{)"),
   };
   for (const std::string& text : broken) {
-    Store().SetText(UserDataHandler::userSaveKey, text);
+    StoreSave(text);
     LoadAt(Now());
     EXPECT_TRUE(Contains(std::exchange(log.warnings, ""), "it cannot be read")) << text.substr(0, 40);
     EXPECT_TRUE(ParseUserData(StoredText()).document);
@@ -85,7 +90,7 @@ TEST_F(SaveTest, AnUnreadableSaveIsReportedAndKeptWhileItsCopyGoesOn) {
 }
 
 TEST_F(SaveTest, NullsInListsAndUnknownFieldsDoNoHarm) {
-  Store().SetText(UserDataHandler::userSaveKey, R"({"future": 1, "taskList": [null],
+  StoreSave(R"({"future": 1, "taskList": [null],
     "itemList": [null, {"uuid": "Gem", "type": "Gem", "count": 9}], "kvDatas": [null, {"key": "A"}],
     "levelProgress": {"nowLevelID": "10001", "unLockLevels": ["10001"]}, "heroGroup": {"groups": ["||Lock|Lock|Lock"]}})");
   LoadAt(Now());
@@ -102,7 +107,7 @@ TEST_F(SaveTest, AValueThatCannotBeReadTakesItsDefaultWhileTheRestLoadsAndTheTex
       {"uuid": "Coin", "type": "Coin", )" +
                              value + R"(}], "taskList": [{"id": "Day_1", )" + value + R"(}],
       "levelProgress": {"nowLevelID": "10001", "unLockLevels": ["10001"]}, "heroGroup": {"groups": ["||Lock|Lock|Lock"]}})";
-    Store().SetText(UserDataHandler::userSaveKey, text);
+    StoreSave(text);
     LoadAt(Now());
     EXPECT_EQ(Owned("Gem"), 9) << value;
     EXPECT_EQ(Owned("Coin"), 0) << value;
@@ -117,7 +122,7 @@ TEST_F(SaveTest, AbsurdLevelsInASeatedHeroLoadAtOnce) {
   const std::string seated = ReplaceAll(StoredText(), R"("rare":1,"level":1,"uuid":"10002")",
                                         R"("rare":2147483647,"level":2147483647,"uuid":"10002")");
   ASSERT_NE(seated, StoredText());
-  Store().SetText(UserDataHandler::userSaveKey, seated);
+  StoreSave(seated);
   const auto started = std::chrono::steady_clock::now();
   LoadAt(Now());
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));

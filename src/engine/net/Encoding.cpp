@@ -1,6 +1,7 @@
 #include "engine/net/Encoding.h"
 
 #include <fmt/format.h>
+#include <libdeflate.h>
 #include <openssl/evp.h>
 #define ZLIB_CONST
 #include <zlib.h>
@@ -86,3 +87,5 @@ std::string Md5Hex(std::string_view bytes) {
   EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr);
   return fmt::format("{:02x}", fmt::join(digest, ""));
 }
+
+uint32_t Crc32(std::string_view bytes) { return libdeflate_crc32(0, bytes.data(), bytes.size()); }

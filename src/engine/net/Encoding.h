@@ -1,7 +1,8 @@
-// Base64, gzip and MD5. Bytes travel in std::string.
+// Base64, gzip, MD5 and CRC-32. Bytes travel in std::string.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,3 +18,6 @@ std::optional<std::string> Gunzip(std::string_view packed, std::size_t maxBytes 
 
 /// 32 lower-case hexadecimal digits. A fingerprint, no protection.
 std::string Md5Hex(std::string_view bytes);
+
+/// The CRC-32 of gzip and PNG: finds damage, no protection.
+uint32_t Crc32(std::string_view bytes);

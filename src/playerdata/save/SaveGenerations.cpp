@@ -11,6 +11,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Text.h"
+#include "engine/net/Encoding.h"
 #include "engine/store/KeyValueStore.h"
 #include "playerdata/save/UserDataHandler.h"
 
@@ -24,13 +25,21 @@ std::string TimeKey(std::string_view textKey) { return fmt::format("{}_Time", te
 
 std::string NumberKey(std::string_view textKey) { return fmt::format("{}_Number", textKey); }
 
+std::string CheckKey(std::string_view textKey) { return fmt::format("{}_Check", textKey); }
+
+/// The decimal CRC-32 of the text.
+std::string CheckOf(std::string_view text) { return ToText(Crc32(text)); }
+
 /// The file's first line names what it holds, then comes the save text of that length.
 constexpr std::string_view kFileHeading = "SaveUserData copy";
+/// The text's checksum is joined to the word "copy" by this, so that the line keeps the five fields that a game from
+/// before checksums reads.
+constexpr std::string_view kCheckJoint = "copy:";
 
 std::filesystem::path CopyFilePath(const std::filesystem::path& folder) { return folder / SaveGenerations::kFileName; }
 
-std::string FileContents(const SaveGenerations::DueCopy& copy, const std::string& text) {
-  return fmt::format("{} {} {} {}\n{}", kFileHeading, copy.number, copy.madeAt, text.size(), text);
+std::string FileContents(const SaveGenerations::DueCopy& copy, const std::string& text, std::string_view check) {
+  return fmt::format("{}:{} {} {} {}\n{}", kFileHeading, check, copy.number, copy.madeAt, text.size(), text);
 }
 
 /// Far beyond any number that a game can reach (a copy every frame at 60 frames a second for half a million years), and
@@ -83,7 +92,8 @@ std::string ReadAt(const OpenFile& file, int64_t offset, size_t length) {
   return bytes;
 }
 
-/// The first line, "SaveUserData copy NUMBER TIME LENGTH": the copy's place and time, and its text's length.
+/// The first line, "SaveUserData copy:CHECK NUMBER TIME LENGTH": the copy's checksum, place and time, and its text's
+/// length. A copy from before checksums has "copy" alone.
 struct CopyHeading {
   SaveGenerations::Generation generation;
   int64_t textAt = 0;
@@ -99,7 +109,9 @@ std::optional<CopyHeading> ReadHeading(const OpenFile& file) {
   const std::optional<int64_t> number = TryParseInt64(fields[2]), madeAt = TryParseInt64(fields[3]),
                                length = TryParseInt64(fields[4]);
   if (!number || !madeAt || !length || *length < 0 || *length > kMostCopyBytes) return std::nullopt;
-  return CopyHeading{.generation = {.copiedAt = madeAt, .number = KnownPlace(number)},
+  std::optional<std::string> check;  // One damaged after "copy" matches no text.
+  if (fields[1] != "copy") check = fields[1].starts_with(kCheckJoint) ? fields[1].substr(kCheckJoint.size()) : "";
+  return CopyHeading{.generation = {.copiedAt = madeAt, .number = KnownPlace(number), .check = std::move(check)},
                      .textAt = static_cast<int64_t>(end) + 1,
                      .length = *length};
 }
@@ -142,7 +154,8 @@ std::vector<SaveGenerations::Generation> Slots() {
     std::string key = TextKey(slot);
     const std::optional<int64_t> copiedAt = TryParseInt64(Store().GetText(TimeKey(key)));
     const std::optional<int64_t> number = KnownPlace(TryParseInt64(Store().GetText(NumberKey(key))));
-    slots.push_back({.key = std::move(key), .copiedAt = copiedAt, .number = number});
+    std::optional<std::string> check = SaveGenerations::StoredCheck(key);
+    slots.push_back({.key = std::move(key), .copiedAt = copiedAt, .number = number, .check = std::move(check)});
   }
   return slots;
 }
@@ -215,6 +228,21 @@ bool IsSaveKey(std::string_view key) {
   return false;
 }
 
+std::string WriteCheck(std::string_view key, std::string_view text) {
+  std::string check = CheckOf(text);
+  Store().SetText(CheckKey(key), check);
+  return check;
+}
+
+std::optional<std::string> StoredCheck(std::string_view key) {
+  const std::string checkKey = CheckKey(key);
+  return Store().Has(checkKey) ? std::optional(Store().GetText(checkKey)) : std::nullopt;
+}
+
+bool Matches(const std::optional<std::string>& check, std::string_view text) {
+  return !check || *check == CheckOf(text);
+}
+
 void FinishWriting() { Store().FinishWritingFiles(); }
 
 std::vector<Generation> Stored() {
@@ -253,13 +281,14 @@ DueCopy NextCopy(int64_t now) {
   return {.key = oldest.key, .madeAt = now, .number = last + 1};
 }
 
-void Write(const DueCopy& copy, std::string text) {
+void Write(const DueCopy& copy, std::string text, std::string_view check) {
   FileCopyNumber();  // Read before it is overwritten.
   KnownFileNumber().number = std::max(KnownFileNumber().number, copy.number);
-  Store().WriteFile(kFileName, FileContents(copy, text));
+  Store().WriteFile(kFileName, FileContents(copy, text, check));
   Store().SetText(copy.key, std::move(text));
   Store().SetText(TimeKey(copy.key), ToText(copy.madeAt));
   Store().SetText(NumberKey(copy.key), ToText(copy.number));
+  Store().SetText(CheckKey(copy.key), std::string(check));
 }
 
 void Remove(const Generation& generation) {
@@ -270,6 +299,7 @@ void Remove(const Generation& generation) {
   Store().Delete(generation.key);
   Store().Delete(TimeKey(generation.key));
   Store().Delete(NumberKey(generation.key));
+  Store().Delete(CheckKey(generation.key));
 }
 
 void RemoveAll() {

@@ -25,6 +25,8 @@ struct Generation {
   std::optional<int64_t> copiedAt;
   /// Where it came in the sequence of copies; empty for a copy made before copies were numbered.
   std::optional<int64_t> number;
+  /// The checksum written with its text; empty for a copy made before copies had one.
+  std::optional<std::string> check;
 };
 
 /// A copy that is due: where it goes, its time and its number.
@@ -36,6 +38,13 @@ struct DueCopy {
 
 /// Whether the key holds the newest save or one of its copies.
 bool IsSaveKey(std::string_view key);
+/// Stores the checksum of a save text beside the text under `key`, in the same commit, and returns it.
+std::string WriteCheck(std::string_view key, std::string_view text);
+/// The checksum stored beside the text under `key`; empty where none was written, as by a game before checksums.
+std::optional<std::string> StoredCheck(std::string_view key);
+/// Whether the text is the one that the checksum was written with. A text without one is taken as it is, and a
+/// checksum that cannot be read matches no text.
+bool Matches(const std::optional<std::string>& check, std::string_view text);
 /// The copies in the store and in their own file, newest first: those of a known number by it, then those of a known
 /// time by it, then the rest. A copy of the same number in the store comes before the file's.
 std::vector<Generation> Stored();
@@ -48,8 +57,9 @@ std::optional<int64_t> NewestCopyTime();
 /// The copy that is due goes into the slot of the oldest, with the next save text.
 DueCopy NextCopy(int64_t now);
 /// Into the store, and into the copy's own file on the store's thread for files: whole under another name, then
-/// renamed into place, so that the file always holds one whole copy.
-void Write(const DueCopy& copy, std::string text);
+/// renamed into place, so that the file always holds one whole copy. Each with the text's checksum, as WriteCheck gave
+/// it.
+void Write(const DueCopy& copy, std::string text, std::string_view check);
 /// Deletes one copy.
 void Remove(const Generation& generation);
 /// Deletes every copy.

@@ -15,14 +15,16 @@ void UserDataHandler::Adopt(std::shared_ptr<UserData> document) {
 }
 
 // A copy that falls due is made of the same text as the newest save, when that is composed: it costs a write and
-// no second text, and it never holds what others may have put under the newest's key.
+// no second text, and it never holds what others may have put under the newest's key. Each text's checksum goes
+// into the same commit.
 void UserDataHandler::SaveData() {
   if (!userData) return;
   if (CopyIsDue()) *dueCopy = SaveGenerations::NextCopy(*lastCopy);
   KeyValueStore::Instance().SetTextLazily(userSaveKey, [document = userData, dueCopy = dueCopy] {
     Debuger::Log("保存玩家数据");
     std::string text = UserDataToJson(*document);
-    if (*dueCopy) SaveGenerations::Write(*std::exchange(*dueCopy, std::nullopt), text);
+    const std::string check = SaveGenerations::WriteCheck(userSaveKey, text);
+    if (*dueCopy) SaveGenerations::Write(*std::exchange(*dueCopy, std::nullopt), text, check);
     return text;
   });
 }

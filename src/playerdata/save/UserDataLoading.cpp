@@ -46,6 +46,12 @@ std::string KeepUnreadableSave(std::string text) {
   return key;
 }
 
+/// A text that no longer matches the checksum written with it was damaged, even where it still reads.
+ParsedUserData ParseStored(std::string_view text, const std::optional<std::string>& check) {
+  if (!SaveGenerations::Matches(check, text)) return {.problem = "its checksum does not match"};
+  return ParseUserData(text);
+}
+
 /// A new game's document, from the default table.
 std::shared_ptr<UserData> FreshDocument() {
   ParsedUserData fresh = ParseUserData(ResModule::Instance()->GetJsonText(ResPath::GetJsonPath("UserData")));
@@ -113,7 +119,7 @@ bool UserDataHandler::LoadStoredSave() {
 
   std::string text = store.GetText(userSaveKey);
   if (text.empty()) return false;
-  ParsedUserData stored = ParseUserData(text);
+  ParsedUserData stored = ParseStored(text, SaveGenerations::StoredCheck(userSaveKey));
   if (stored.document) {
     AdoptStored(std::move(stored), std::move(text));
     return true;
@@ -139,7 +145,7 @@ bool UserDataHandler::LoadOlderCopy(std::string_view whyNotTheNewest) {
   for (const SaveGenerations::Generation& generation : SaveGenerations::Stored()) {
     std::string text = SaveGenerations::Text(generation);
     const std::string_view where = generation.key.empty() ? SaveGenerations::kFileName : generation.key;
-    ParsedUserData copy = ParseUserData(text);
+    ParsedUserData copy = ParseStored(text, generation.check);
     if (!copy.document) {
       Console::Warning("The older copy \"{}\" of the save cannot be read either ({}). It is kept under \"{}\".", where,
                        copy.problem, KeepUnreadableSave(std::move(text)));

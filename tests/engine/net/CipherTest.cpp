@@ -28,6 +28,8 @@ TEST(Encoding, GzipRoundTripsWithinItsLimit) {
   EXPECT_FALSE(Gunzip(packed.substr(0, packed.size() - 1)));
   EXPECT_FALSE(Gunzip(""));
   EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(Crc32("123456789"), 0xcbf43926u);  // The standard check value.
+  EXPECT_EQ(Crc32(""), 0u);
 }
 
 TEST(Cipher, AesPadsAndNoticesBadInput) {
