@@ -1,6 +1,7 @@
 #include "battle/combat/physics/PhyEvents.h"
 #include "battle/combat/physics/PhyUtility.h"
 #include "ecs/components/AnimatorComponent.h"
+#include "ecs/components/BossComponent.h"
 #include "ecs/components/BulletMoveToTargetComponent.h"
 #include "ecs/components/BulletMoveToTargetPenetrationComponent.h"
 #include "ecs/components/FollowComponent.h"
@@ -57,6 +58,38 @@ TEST_F(CombatMotionTest, ACrowdIsSeparatedExactlyAsByTryingEveryPair) {
   }
   RunSteps();
   for (int i = 0; i < Count(units); ++i) EXPECT_EQ(PosOf(units[i]), expected[i]) << i;
+}
+
+TEST_F(CombatMotionTest, ABossGivesWayToNoCrowdButHalfWayToWhatCannotBeShovedEither) {
+  const auto body = [](Ptr<EcsEntity> unit) {
+    FRigidComponent& rigid = *unit->Get<FRigidComponent>();
+    rigid.useCollider = true;
+    rigid.radius = 0.7f;
+    return unit;
+  };
+  const Vec3 bossAt{0, 0, 10};
+  const auto boss = body(MakeUnit(1, bossAt));
+  boss->Add<BossComponent>();
+  for (const bool otherIsBoss : {false, true}) {
+    MovePosOf(boss, bossAt);
+    const auto other = body(MakeUnit(0, bossAt - Vec3(0, 0, 1)));
+    if (otherIsBoss) other->Add<BossComponent>();
+    other->Get<FRigidComponent>()->isCanNotPush = !otherIsBoss;
+    RunSteps();
+    EXPECT_NEAR(PosOf(boss).z, bossAt.z + 0.2f, 1e-4f) << otherIsBoss;
+    other->Destory();
+  }
+
+  // Heroes walk into him from below, one behind another.
+  MovePosOf(boss, bossAt);
+  for (int i = 0; i < 12; ++i) {
+    const auto hero = body(MakeWalker());
+    MovePosOf(hero, {0.3f * (i % 3 - 1), 0, 9 - 0.8f * i});
+    UnitOf(hero)->dir = {0, 0, 1};
+    UnitOf(hero)->speedScale = 3;
+  }
+  RunSeconds(3);
+  EXPECT_EQ(PosOf(boss), bossAt);
 }
 
 TEST_F(CombatMotionTest, ContactsAreThoseOfTryingEveryPairAndEndWhenTheShapesPart) {

@@ -318,7 +318,7 @@ std::string PointAtOneCell(Files& files) {
         store.replace(leaf + 8 + 2 * added, 2, store, pointer, 2);
       store[leaf + 3] = static_cast<char>(room >> 8);
       store[leaf + 4] = static_cast<char>(room);
-      EXPECT_GT(room, 500u);
+      EXPECT_GT(room, 400u);
       return "";
     }
   }

@@ -1,5 +1,6 @@
 #include "battle/combat/physics/UnitSeparation.h"
 
+#include "ecs/components/BossComponent.h"
 #include "ecs/components/FRigidComponent.h"
 #include "ecs/components/TransformComponent.h"
 #include "engine/core/List.h"
@@ -8,7 +9,7 @@ void UnitSeparation::Run(const EntityList& units) {
   bodies.clear();
   for (const Ptr<EcsEntity> unit : units) {
     const Ptr<FRigidComponent> rigid = unit->Get<FRigidComponent>();
-    if (rigid && rigid->useCollider) bodies.push_back({&*unit->Get<TransformComponent>(), rigid});
+    if (rigid && rigid->useCollider) bodies.push_back({&*unit->Get<TransformComponent>(), rigid, StandsFirm(*unit)});
   }
   const int count = Count(bodies);
   discs.Reset(count);
@@ -22,6 +23,11 @@ void UnitSeparation::Run(const EntityList& units) {
   }
 }
 
+/// A boss is not jostled either: a crowd pressing on him would shove him up the field, out of the castle's reach.
+bool UnitSeparation::StandsFirm(const EcsEntity& unit) {
+  return unit.Get<FRigidComponent>()->isCanNotPush || unit.Has<BossComponent>();
+}
+
 Disc UnitSeparation::DiscOf(const Body& body) {
   const Vec3 centre = body.transform->pos + body.rigid->offset;
   return {centre.x, centre.z, body.rigid->GetFinalRadius()};
@@ -33,10 +39,10 @@ void UnitSeparation::Separate(const Body& a, const Body& b) {
   if (!(overlap > 0)) return;
 
   const Vec3 push = Normalized(Vec3(apart.x, 0, apart.z)) * overlap;
-  if (a.rigid->isCanNotPush == b.rigid->isCanNotPush) {
+  if (a.standsFirm == b.standsFirm) {
     a.transform->MoveBy(push / 2.0f);
     b.transform->MoveBy(-(push / 2.0f));
-  } else if (b.rigid->isCanNotPush) {
+  } else if (b.standsFirm) {
     a.transform->MoveBy(push);
   } else {
     b.transform->MoveBy(-(push));

@@ -12,8 +12,10 @@ class UnitSeparation {
   struct Body {
     TransformComponent* transform;
     const FRigidComponent* rigid;
+    bool standsFirm;  ///< Gives way to nobody; two such bodies give way half each.
   };
 
+  static bool StandsFirm(const EcsEntity& unit);
   static Disc DiscOf(const Body& body);
   static void Separate(const Body& a, const Body& b);
 
