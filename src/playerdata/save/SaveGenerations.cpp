@@ -13,6 +13,7 @@
 #include "engine/core/Text.h"
 #include "engine/net/Encoding.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/RegularFile.h"
 #include "playerdata/save/UserDataHandler.h"
 
 namespace {
@@ -121,14 +122,14 @@ std::optional<CopyHeading> ReadHeading(const OpenFile& file) {
 CopyFileRead ReadCopyFile(bool withText) {
   if (Store().Folder().empty()) return {};
   const std::filesystem::path path = CopyFilePath(Store().Folder());
-  // A pipe opens without a writer, and a link does not open.
-  const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-  if (file.descriptor < 0 && errno != ELOOP) return {};
-  struct stat status {};
-  if (file.descriptor < 0 || ::fstat(file.descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+  const RegularFile opened = OpenRegularFile(path, O_RDONLY);
+  const OpenFile file(opened.descriptor);
+  if (opened.otherKind) {
     return {.problem =
                 fmt::format("The copy of the save in {} is not an ordinary file, and is not used.", path.string())};
   }
+  struct stat status {};
+  if (file.descriptor < 0 || ::fstat(file.descriptor, &status) != 0) return {};
   const std::string notWhole = fmt::format("The copy of the save in {} is not whole, and is not used.", path.string());
   const std::optional<CopyHeading> heading = ReadHeading(file);
   if (!heading || heading->textAt + heading->length != status.st_size) return {.problem = notWhole};
