@@ -159,7 +159,7 @@ CHAPTERS = [
               "Flings coals at four heroes in turn, and curses a gear when half spent.",
               [attack(template(20008, "CircleBullet"), "TurnToShootAction", F3=45, F5=4),
                buff("GearLevelDownFall", F1=55)],
-              hp=0.9, **SNIPER),
+              hp=0.9, atk=0.7, **SNIPER),
         Enemy("30605", "Pyrrha the Red", "Mage", template(20605, "Unit"),
               "Breathes fire down a whole lane. Her fireballs grow with her temper.",
               [attack(template(20605, "Bullet")), beam("BigLFire"),
