@@ -3,6 +3,7 @@
 #include "battle/ai/machine/Choices.h"
 #include "ecs/progress/BattleSnapshots.h"
 #include "ecs/progress/GameKnowledgeData.h"
+#include "engine/store/KeyValueStore.h"
 #include "kernel/MyTime.h"
 #include "playerdata/save/UserData.h"
 #include "playerdata/stages/PlayerRanking.h"
@@ -29,6 +30,16 @@ class ResumedBattleTest : public RulesTest {
   void ResumeWithEliteChosen() {
     UserStageData_Utility::SetChooseDegree(Difficulty::kElite);
     RelaunchAndResume();
+  }
+
+  /// The time that the ranking gives the battle.
+  int64_t ResumeAndWinInTwoMinutes() {
+    RelaunchAndResume();
+    AdvanceClock(120);
+    Battle::Rule().choose = Verdict::kFastOver;
+    Wait(3);
+    EXPECT_TRUE(IsShown("GameOverUI"));
+    return UserStageData_Utility::GetLevelDatas().nightmareData.timeDate;
   }
 
   /// The scene that the log names as loaded.
@@ -103,14 +114,51 @@ TEST_F(ResumedBattleTest, AResumedBattleIsRankedAtTheWholeBattlesTime) {
   const int64_t played = MyTime::SystemTime() - GameKnowledgeData::battleStatTime;
   AdvanceClock(3600);  // Away; not part of the battle.
 
-  RelaunchAndResume();
-  AdvanceClock(120);
-  Battle::Rule().choose = Verdict::kFastOver;
-  Wait(3);
-  ASSERT_TRUE(IsShown("GameOverUI"));
-  const int64_t ranked = UserStageData_Utility::GetLevelDatas().nightmareData.timeDate;
+  const int64_t ranked = ResumeAndWinInTwoMinutes();
   EXPECT_GE(ranked, played + 120);
   EXPECT_LE(ranked, played + 120 + 10);
 }
+
+/// A stored time played, damaged or sound, and whether the ranking goes on from it.
+struct StoredTime {
+  const char* name;
+  std::function<void(InGameMainSaveData&, int64_t sinceStart)> store;
+  bool counts;
+};
+
+void PrintTo(const StoredTime& time, std::ostream* out) { *out << time.name; }
+
+class StoredTimeTest : public ResumedBattleTest, public testing::WithParamInterface<StoredTime> {};
+
+TEST_P(StoredTimeTest, ATimePlayedBelowNoneOrPastTheBattlesAgeCountsAsNone) {
+  PlayTheFirstWaveOfNightmareOne();
+  const std::string key(InGameMainSaveDataUtility::SaveKey);
+  auto snapshot = json::TryParse<InGameMainSaveData>(KeyValueStore::Instance().GetText(key));
+  ASSERT_TRUE(snapshot);
+  AdvanceClock(3600);  // Away, and so more time since the battle began than was played.
+  GetParam().store(*snapshot, MyTime::SystemTime() - snapshot->fomationComData->inGameTime);
+  KeyValueStore::Instance().SetText(key, json::Stringify(*snapshot));
+  const int64_t played = GetParam().counts ? snapshot->playedTime : 0;
+
+  const int64_t ranked = ResumeAndWinInTwoMinutes();
+  EXPECT_GE(ranked, played + 120);
+  EXPECT_LE(ranked, played + 120 + 10);
+}
+
+const StoredTime kStoredTimes[] = {
+    {"BelowNone", [](auto& snapshot, int64_t) { snapshot.playedTime = -1; }, false},
+    {"PastAnyClock", [](auto& snapshot, int64_t) { snapshot.playedTime = INT64_MAX; }, false},
+    {"LongerThanSinceItBegan", [](auto& snapshot, int64_t sinceStart) { snapshot.playedTime = sinceStart + 1; }, false},
+    {"AllSinceItBegan", [](auto& snapshot, int64_t sinceStart) { snapshot.playedTime = sinceStart; }, true},
+    {"BegunBeforeTheClock",
+     [](auto& snapshot, int64_t) {
+       snapshot.fomationComData->inGameTime = -1'000'000;
+       snapshot.playedTime = MyTime::SystemTime() + 1000;
+     },
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Times, StoredTimeTest, testing::ValuesIn(kStoredTimes),
+                         [](const testing::TestParamInfo<StoredTime>& time) { return time.param.name; });
 
 }  // namespace

@@ -110,6 +110,15 @@ bool IsStageResumable(std::string_view stageId) {
 
 }  // namespace
 
+std::int64_t BattleSaveData::PlayedTimeAt(std::int64_t now) const {
+  // The clock counts up from 0, so a start before that is damage too.
+  const std::int64_t start = std::max<std::int64_t>(fomationComData ? fomationComData->inGameTime : 0, 0);
+  if (playedTime >= 0 && playedTime <= now - start) return playedTime;
+  Debuger::Warn(fmt::format("The stored battle's {} s played cannot be, {} s after it began; it counts none",
+                            playedTime, now - start));
+  return 0;
+}
+
 namespace InGameMainSaveDataUtility {
 
 void SaveNow() {

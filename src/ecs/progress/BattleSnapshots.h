@@ -17,6 +17,9 @@ struct BattleSaveData {
   float hp = -1;                                               ///< The wall's; -1 when there was none.
   std::int64_t playedTime = 0;  ///< Seconds of the battle played before this was written; older snapshots hold none.
   JSON_FIELDS(fomationComData, levelComData, inGameTaskStatisData, hp, playedTime)
+
+  /// `playedTime`, or none where it is out of reason: below 0, or more than has passed since the battle began.
+  std::int64_t PlayedTimeAt(std::int64_t now) const;
 };
 using InGameMainSaveData = BattleSaveData;
 using InGameEndLessSaveData = BattleSaveData;

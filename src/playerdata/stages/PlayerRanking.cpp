@@ -18,12 +18,27 @@ FakeData GetLevelDatas() {
   return fresh;
 }
 
+namespace {
+
+/// A clock set back during the battle would make it shorter than nothing.
+std::int64_t BattleLength() {
+  return std::max<std::int64_t>(MyTime::SystemTime() - GameKnowledgeData::battleStatTime, 0);
+}
+
+bool RanksAbove(const FakeLevelTypeData& win, const FakeLevelTypeData& best) {
+  if (win.maxLevel != best.maxLevel) return win.maxLevel > best.maxLevel;
+  // A time below 0 is damage, which no real time could otherwise ever replace.
+  return win.timeDate < best.timeDate || best.timeDate < 0;
+}
+
+}  // namespace
+
 void SaveLevelDatas(int difficulty, std::string_view stageId) {
   if (difficulty < 0 || difficulty >= Difficulty::kCount) return;
   FakeData player = GetLevelDatas();
   FakeLevelTypeData& best = *std::array{&player.ordinaryData, &player.eliteData, &player.nightmareData}[difficulty];
-  const FakeLevelTypeData win{ParseInt(stageId), MyTime::SystemTime() - GameKnowledgeData::battleStatTime};
-  if (win.maxLevel > best.maxLevel || (win.maxLevel == best.maxLevel && win.timeDate < best.timeDate)) best = win;
+  const FakeLevelTypeData win{ParseInt(stageId), BattleLength()};
+  if (RanksAbove(win, best)) best = win;
   WriteSubDocument(kRankingKey, player);
 }
 

@@ -5,6 +5,7 @@
 #include "ecs/progress/GameKnowledgeData.h"
 #include "playerdata/features/UserData_Utility.h"
 #include "playerdata/inventory/RewardKeys.h"
+#include "playerdata/save/SubDocument.h"
 #include "playerdata/stages/UserPratolData_Utility.h"
 #include "playerdata/stages/UserStageData_Utility.h"
 #include "playerdata/tasks/UserTaskData_Utility.h"
@@ -90,6 +91,19 @@ TEST_F(StageProgressTest, AReplayNeverLowersTheRanking) {
   EXPECT_EQ(stages::GetLevelDatas().eliteData.maxLevel, 20003);
   EXPECT_EQ(stages::GetLevelDatas().eliteData.timeDate, 60);
   EXPECT_EQ(stages::GetLevelDatas().ordinaryData.maxLevel, 0);
+}
+
+TEST_F(StageProgressTest, NoRankingTimeIsNegative) {
+  FakeData damaged = stages::GetLevelDatas();
+  damaged.eliteData = {20003, INT64_MIN + 395};  // Written before a bad time played was caught.
+  WriteSubDocument("PlayerLevelDatas", damaged);
+  GameKnowledgeData::battleStatTime = Now() - 80;
+  stages::SaveLevelDatas(Difficulty::kElite, "20003");
+  EXPECT_EQ(stages::GetLevelDatas().eliteData.timeDate, 80);
+
+  GameKnowledgeData::battleStatTime = Now() + 30;  // The clock was set back during the battle.
+  stages::SaveLevelDatas(Difficulty::kNightmare, "30001");
+  EXPECT_EQ(stages::GetLevelDatas().nightmareData.timeDate, 0);
 }
 
 TEST_F(StageProgressTest, ThePatrolEarnsByTheMinuteUpToItsCap) {

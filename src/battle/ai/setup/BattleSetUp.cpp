@@ -197,5 +197,6 @@ void BattleSetUp::Resume(const BattleSaveData& snapshot) const {
   InGameTaskStatisUtility::data().CopyFrom(snapshot.inGameTaskStatisData);
   if (snapshot.hp != -1) GameCore::World()->Get<UnitComponent>(board->WallID)->hp = snapshot.hp;
   // The time to the result counts what was played before the battle was left, and none of the time away.
-  GameKnowledgeData::battleStatTime = MyTime::SystemTime() - std::max<std::int64_t>(snapshot.playedTime, 0);
+  const std::int64_t now = MyTime::SystemTime();
+  GameKnowledgeData::battleStatTime = now - snapshot.PlayedTimeAt(now);
 }
