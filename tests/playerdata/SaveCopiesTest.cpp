@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view kStage = "10014";
 constexpr int kGems = 3897;
 
+void MakePipe(const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }
+
 class SaveCopiesTest : public PlayerTest {
  protected:
   static KeyValueStore& Store() { return KeyValueStore::Instance(); }
@@ -143,6 +145,12 @@ class SaveCopiesTest : public PlayerTest {
     dataFolder.Write("store.db", store);
   }
 
+  /// The copy's file, which alone is left, made after the clock's present: its age cannot be told.
+  void CutTheStoreBelowEveryCopyAndPutTheCopysTimeAhead() {
+    CutTheStoreBelowEveryCopy();
+    SetTheCopysFileHeading(kHeadingTime, ToText(Now() + 3600));
+  }
+
   void CutTheStoreBelowEveryCopyAndLoseTheCopysFile() {
     CutTheStoreBelowEveryCopy();
     std::filesystem::remove(dataFolder.Path() / SaveGenerations::kFileName);
@@ -164,6 +172,11 @@ class SaveCopiesTest : public PlayerTest {
     store.resize(store.size() - 4096);
     dataFolder.Write("store.db", store);
     std::filesystem::remove(dataFolder.Path() / SaveGenerations::kFileName);
+  }
+
+  void PutAPipeInPlaceOfTheStore() {
+    LoseTheStore();
+    MakePipe(dataFolder.Path() / "store.db");
   }
 
   void LoseTheStore() {
@@ -409,8 +422,6 @@ DamagedSave CopysFileOfTheWrongKind(std::string_view damage, std::function<void(
           .told = {kBackAMinuteBefore}};
 }
 
-void MakePipe(const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }
-
 void MakeEndlessZeros(const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }
 
 /// A copy numbered past the rest, whose first line names all of a file of 128 MB, a thousand times a late-game save:
@@ -421,6 +432,17 @@ void MakeHugeCopy(const std::filesystem::path& file) {
   const std::string length = ToText(kSize - heading.size() - 1 - ToText(kSize).size());
   std::ofstream(file, std::ios::binary) << heading << length << '\n';
   std::filesystem::resize_file(file, kSize);
+}
+
+/// A damaged store whose rows hold no save that reads, beside the copy's file, which goes on.
+DamagedSave SalvageGoesBackToACopy(std::string_view damage, std::function<void(SaveCopiesTest&)> spoil,
+                                   int startsBeforeTheAnswer = 2, std::string_view told = kBackAMinuteBefore) {
+  return {.damage = damage,
+          .spoil = std::move(spoil),
+          .gems = kGems,
+          .told = {told},
+          .error = "It is kept as",
+          .startsBeforeTheAnswer = startsBeforeTheAnswer};
 }
 
 /// A notice of a damaged store in a sound one: the save goes on as it was, with its battle.
@@ -514,11 +536,14 @@ const DamagedSave kDamagedSaves[] = {
      .play = &SaveCopiesTest::PlayOnAfterTheClockIsSetBack},
 
     // The latest copy lies in a file of its own, out of the store's reach.
-    {.damage = "a store cut below every copy",
-     .spoil = &SaveCopiesTest::CutTheStoreBelowEveryCopy,
-     .gems = kGems,
-     .told = {"Your save was damaged. All that could be read of it was kept", kBackAMinuteBefore},
-     .error = "It is kept as"},
+    // Where the salvage goes back to a copy, its notice says so, at every start until the player answers.
+    SalvageGoesBackToACopy("a store cut below every copy", &SaveCopiesTest::CutTheStoreBelowEveryCopy, 0),
+    SalvageGoesBackToACopy("a store cut below every copy, until the player answers",
+                           &SaveCopiesTest::CutTheStoreBelowEveryCopy),
+    SalvageGoesBackToACopy("a store cut below every copy, the copy made ahead of the clock, until the player answers",
+                           &SaveCopiesTest::CutTheStoreBelowEveryCopyAndPutTheCopysTimeAhead, 2, kBackToACopy),
+    SalvageGoesBackToACopy("a pipe in place of the store, until the player answers",
+                           &SaveCopiesTest::PutAPipeInPlaceOfTheStore),
     {.damage = "a store cut below every copy, and the copy's file lost",
      .spoil = &SaveCopiesTest::CutTheStoreBelowEveryCopyAndLoseTheCopysFile,
      .told = {kSalvageLostTheSave},
@@ -665,6 +690,7 @@ TEST_P(DamagedSaveTest, CostsAtMostWhatCameAfterTheLastCopyAndThePlayerIsTold) {
     Wait(0.2);
     EXPECT_EQ(Told(), "");
     EXPECT_FALSE(Store().Has(UserDataHandler::kNewGameAfterSalvageKey));
+    EXPECT_FALSE(Store().Has(UserDataHandler::kCopyAfterSalvageKey));
   }
 }
 

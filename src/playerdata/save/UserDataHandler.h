@@ -24,6 +24,9 @@ class UserDataHandler {
   /// Set in the store with the first save of a new game that began because the salvage of a damaged store kept
   /// nothing of the save, to the name of that salvage's file, until the player has been told of it.
   static constexpr std::string_view kNewGameAfterSalvageKey = "NewGameAfterSalvage";
+  /// Set in the store where the load after the salvage of a damaged store went back to an older copy of the save, to
+  /// the name of that salvage's file and, on a second line, the copy's time, until the player has been told of it.
+  static constexpr std::string_view kCopyAfterSalvageKey = "CopyAfterSalvage";
 
   /// What a load could not read of the stored save, for the notice to the player.
   struct SaveLoss {
@@ -86,6 +89,7 @@ class UserDataHandler {
   bool LoadOlderCopy(std::string_view whyNotTheNewest);
   static bool StoreHeldAGame();
   void NoteValuesReset();
+  void NoteOrRecallTheCopyAfterTheSalvage();
   void AdoptStored(ParsedUserData stored, std::string text);
   void StartNewSave();
   bool CopyIsDue();

@@ -7,6 +7,7 @@
 #include "ecs/progress/BattleSnapshots.h"
 #include "ecs/progress/GameKnowledgeData.h"
 #include "engine/core/Console.h"
+#include "engine/core/Text.h"
 #include "engine/store/KeyValueStore.h"
 #include "kernel/Debuger.h"
 #include "kernel/MyTime.h"
@@ -104,6 +105,7 @@ void UserDataHandler::LoadData() {
   const bool newGame = !LoadStoredSave();
   if (newGame) StartNewSave();
   NoteWhetherTheGameFollowsTheSalvage(newGame);
+  NoteOrRecallTheCopyAfterTheSalvage();
   KeyValueStore::Instance().SetText(kHeldAGameKey, "1");
   if (UserDataTableCheck::Check(*FreshDocument()) > 0) NoteValuesReset();
   OtherLoad();
@@ -164,6 +166,26 @@ bool UserDataHandler::LoadOlderCopy(std::string_view whyNotTheNewest) {
   if (!missing || !SalvageLostTheSave()) loadLoss = SaveLoss{.from = SaveLoss::From::ANewGame, .missing = missing};
   ClearData();  // A battle in progress belongs to the save that is gone.
   return false;
+}
+
+// The store that the next start opens holds the copy as the save, whole: only this note tells it that the game went
+// back, until the player has answered the salvage's notice. A note of another salvage is of one that the player has
+// been told of, or that a newer one replaced; a time that does not read is that of a copy of unknown age.
+void UserDataHandler::NoteOrRecallTheCopyAfterTheSalvage() {
+  KeyValueStore& store = KeyValueStore::Instance();
+  const std::optional<KeyValueStore::Salvage>& salvage = store.Salvaged();
+  const std::string_view key = kCopyAfterSalvageKey;
+  if (salvage && loadLoss && loadLoss->from == SaveLoss::From::ACopy) {
+    const std::string copiedAt = loadLoss->copiedAt ? ToText(*loadLoss->copiedAt) : "";
+    return store.SetText(key, fmt::format("{}\n{}", salvage->file, copiedAt));
+  }
+  if (!store.Has(key)) return;
+  const std::vector<std::string> note = Split(store.GetText(key), '\n');
+  if (!salvage || note.front() != salvage->file) return store.Delete(key);
+  if (loadLoss && loadLoss->from != SaveLoss::From::TheSave) return;
+  if (!loadLoss) loadLoss = SaveLoss{};
+  loadLoss->from = SaveLoss::From::ACopy;
+  loadLoss->copiedAt = note.size() == 2 ? TryParseInt64(note[1]) : std::nullopt;
 }
 
 void UserDataHandler::AdoptStored(ParsedUserData stored, std::string text) {

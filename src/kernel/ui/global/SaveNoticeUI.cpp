@@ -46,6 +46,19 @@ bool GoesOnFromTheStore() {
   return user && user->GoesOnFromTheStore() && !UserDataHandler::IsTheNewGameAfterTheSalvage();
 }
 
+/// Where the game went back to an older copy, not all of the save was kept: the notice of the load tells the salvage.
+bool WentBackToACopy() {
+  const Ptr<UserDataHandler> user = User();
+  return user && user->LoadLoss() && user->LoadLoss()->from == UserDataHandler::SaveLoss::From::ACopy;
+}
+
+/// Until the player has answered the notice of a salvage, every start tells it again.
+void SalvageTold() {
+  Store().SalvageTold();
+  Store().Delete(UserDataHandler::kNewGameAfterSalvageKey);
+  Store().Delete(UserDataHandler::kCopyAfterSalvageKey);
+}
+
 /// Empty before the text table is read.
 std::string Text(std::string_view key, const std::vector<std::string>& parameters = {}) {
   return Lz().Find(key) ? Lz().GetTextByParam(key, parameters) : "";
@@ -100,7 +113,7 @@ void SaveNoticeUI::Update() {
 
 void SaveNoticeUI::TellWhatWasKept() {
   const std::optional<KeyValueStore::Salvage>& salvage = Store().Salvaged();
-  if (!salvage) {
+  if (!salvage || WentBackToACopy()) {
     toldWhatWasKept = true;
     return;
   }
@@ -109,10 +122,7 @@ void SaveNoticeUI::TellWhatWasKept() {
   // Once the texts are in, and after any question that start-up asks: the one dialog would take its place.
   if (text.empty() || UIModule::Instance()->IsShown(DialogUI::UIName)) return;
   toldWhatWasKept = true;
-  UI_Utility::ShowCheckDialog(text, [] {  // Until then, every start tells it again.
-    Store().SalvageTold();
-    Store().Delete(UserDataHandler::kNewGameAfterSalvageKey);
-  });
+  UI_Utility::ShowCheckDialog(text, SalvageTold);
 }
 
 void SaveNoticeUI::TellWhatTheLoadLost() {
@@ -121,6 +131,7 @@ void SaveNoticeUI::TellWhatTheLoadLost() {
   const std::string text = LossText(*user->LoadLoss());
   // Once the texts are in, and after any notice or question before it: the one dialog would take its place.
   if (text.empty() || UIModule::Instance()->IsShown(DialogUI::UIName)) return;
+  const bool tellsTheSalvage = Store().Salvaged() && WentBackToACopy();
   user->ForgetLoadLoss();
-  UI_Utility::ShowCheckDialog(text);
+  UI_Utility::ShowCheckDialog(text, tellsTheSalvage ? Action(SalvageTold) : Action());
 }

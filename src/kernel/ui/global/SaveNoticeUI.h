@@ -1,6 +1,6 @@
 // Tells the player when the save is in trouble: a line over every screen while commits fail, a question before the
-// window closes on progress that is not on the disk, what was kept of a damaged store (at every start until the player
-// has answered it), and what a save that no longer read has cost.
+// window closes on progress that is not on the disk, what was kept of a damaged store or how old the copy is that it
+// went back to (at every start until the player has answered it), and what a save that no longer read has cost.
 #pragma once
 
 #include "kernel/ui/GameScreen.h"
