@@ -18,6 +18,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/ConsoleLines.h"
 #include "tests/support/InAChild.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -518,26 +519,20 @@ TEST_F(KeyValueStoreTest, AFolderInPlaceOfTheFileIsNamed) {
 
 // The lock is only ever a regular file of the folder's own; in place of one, the game goes on without it.
 TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheLockIsLeftAsItIsWithAWarning) {
-  const std::filesystem::path lock = folder.Path() / "lock", elsewhere = folder.Path() / "elsewhere";
-  const std::pair<const char*, std::function<void()>> plant[] = {
-      {"a folder", [&] { std::filesystem::create_directory(lock); }},
-      {"a pipe", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }},
-      {"a link", [&] { std::filesystem::create_symlink(folder.Write("elsewhere", "kept"), lock); }},
-      {"a link to nowhere", [&] { std::filesystem::create_symlink(elsewhere, lock); }},
-  };
-  for (const auto& [what, planted] : plant) {
-    SCOPED_TRACE(what);
+  const std::filesystem::path lock = folder.Path() / "lock", elsewhere = folder.Write("elsewhere", "kept");
+  for (const OddFile& odd : OddFilesAndAFolder()) {
+    SCOPED_TRACE(odd.what);
     store.Close();
     std::filesystem::remove(lock);
-    std::filesystem::remove(elsewhere);
-    planted();
+    odd.make(lock, elsewhere);
     const auto kind = std::filesystem::symlink_status(lock).type();
     log.warnings.clear();
 
     EXPECT_EQ(store.Open(folder.Path()), std::nullopt);
     EXPECT_THAT(log.warnings, HasSubstr("The lock of the data folder"));
     EXPECT_EQ(std::filesystem::symlink_status(lock).type(), kind);
-    EXPECT_EQ(std::filesystem::exists(elsewhere), what == std::string_view("a link"));
+    EXPECT_EQ(folder.Read("elsewhere"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(Nowhere(lock)));
   }
 }
 
@@ -584,7 +579,7 @@ TEST_F(KeyValueStoreTest, WhatIsNotARegularFileUnderTheStoresNamesIsSetAsideAsDa
 TEST_F(KeyValueStoreTest, APipeUnderTheNameOfAStoreSetAsideIsNotWaitedOn) {
   store.Close();
   const std::filesystem::path pipe = folder.Path() / "store.db.damaged-1";
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  MakePipe(pipe);
   EXPECT_TRUE(PassesInAChild([&] { return !KeyValueStore().Open(folder.Path()); }));
   EXPECT_EQ(std::filesystem::symlink_status(pipe).type(), std::filesystem::file_type::fifo);
 }
@@ -706,17 +701,15 @@ TEST_F(KeyValueStoreTest, AFileIsWrittenWholeAndAFailureIsToldWhenItHappens) {
 // written through, and the file that shares it, or that it leads to, keeps what it held.
 TEST_F(KeyValueStoreTest, WhatStandsWhereAFileIsWrittenFirstIsReplacedNotWrittenInto) {
   const std::filesystem::path written = folder.Path() / "copy.new", elsewhere = folder.Path() / "elsewhere";
-  const std::pair<const char*, std::function<void()>> plant[] = {
-      {"a pipe", [&] { ASSERT_EQ(::mkfifo(written.c_str(), 0644), 0); }},
-      {"a link", [&] { std::filesystem::create_symlink(elsewhere, written); }},
-      {"a hard link", [&] { std::filesystem::create_hard_link(elsewhere, written); }},
-  };
+  std::vector<OddFile> plant(std::begin(kOddFiles), std::end(kOddFiles));
+  plant.push_back(
+      {"a hard link", [](const auto& name, const auto& to) { std::filesystem::create_hard_link(to, name); }});
   std::ofstream(elsewhere) << "kept";
-  for (const auto& [what, planted] : plant) {
-    SCOPED_TRACE(what);
+  for (const OddFile& odd : plant) {
+    SCOPED_TRACE(odd.what);
     store.WriteFile("copy", "one");
     store.FinishWritingFiles();
-    planted();
+    odd.make(written, elsewhere);
     store.WriteFile("copy", "two");
     store.FinishWritingFiles();
     MainThread::RunPosted();
