@@ -11,6 +11,7 @@
 
 #include "engine/core/MainThread.h"
 #include "tests/support/ConsoleLines.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -47,25 +48,9 @@ TEST(AnalyticsFile, AFolderInPlaceOfTheOlderLinesLeavesTheFileBounded) {
   EXPECT_THAT(log.warnings, HasSubstr("events.old"));
 }
 
-struct OddFile {
-  const char* what;
-  std::function<void(const std::filesystem::path& file, const std::filesystem::path& elsewhere)> make;
-};
-
-const OddFile kOddFiles[] = {
-    {"a pipe", [](const auto& file, const auto&) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
-    {"a link", [](const auto& file, const auto& elsewhere) { std::filesystem::create_symlink(elsewhere, file); }},
-    {"a link to nowhere",
-     [](const auto& file, const auto& elsewhere) {
-       std::filesystem::remove(elsewhere);
-       std::filesystem::create_symlink(elsewhere, file);
-     }},
-    {"a folder", [](const auto& file, const auto&) { std::filesystem::create_directory(file); }},
-};
-
 // Nothing but a regular file is opened, nor waited on, nor written through; the loss is told once.
 TEST(AnalyticsFile, WhatIsNotARegularFileIsLeftAsItIsWithAWarning) {
-  for (const OddFile& odd : kOddFiles) {
+  for (const OddFile& odd : OddFilesAndAFolder()) {
     SCOPED_TRACE(odd.what);
     const TemporaryFolder folder;
     const ConsoleLines log;
@@ -89,7 +74,8 @@ TEST(AnalyticsFile, WhatIsNotARegularFileIsLeftAsItIsWithAWarning) {
 
     EXPECT_TRUE(finished) << "waited for the other end of the pipe";
     EXPECT_EQ(std::filesystem::symlink_status(events).type(), kind);
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "elsewhere") && folder.Read("elsewhere") != "kept");
+    EXPECT_EQ(folder.Read("elsewhere"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(Nowhere(events)));
     EXPECT_EQ(std::ranges::count(log.warnings, '\n'), 1) << log.warnings;
     EXPECT_THAT(log.warnings, HasSubstr("not a regular file"));
   }

@@ -7,6 +7,7 @@
 #include "engine/store/Database.h"
 #include "host/HostThread.h"
 #include "tests/support/InAChild.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -28,29 +29,21 @@ TEST(CloudService, WhatIsNotARegularFileUnderItsNamesIsNeitherOpenedNorWaitedOn)
   const TemporaryFolder folder;
   const std::filesystem::path file = folder.Path() / "cloud.db", elsewhere = folder.Path() / "elsewhere.db";
   Database(elsewhere).Run("CREATE TABLE kept (a)");
-  const struct {
-    const char* what;
-    std::filesystem::path name;
-    std::function<void(const std::filesystem::path&)> make;
-    const char* told;
-  } kOddFiles[] = {
-      {"a pipe", file, [](const auto& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0); }, "is not a regular file"},
-      {"a link", file, [&](const auto& name) { std::filesystem::create_symlink(elsewhere, name); },
-       "is not a regular file"},
-      {"a folder", file, [](const auto& name) { std::filesystem::create_directory(name); }, "is a folder, not a file"},
-      {"a pipe as its log", file.string() + "-wal",
-       [](const auto& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0); }, "cloud.db-wal is not a regular file"},
-  };
-  for (const auto& odd : kOddFiles) {
-    SCOPED_TRACE(odd.what);
-    odd.make(odd.name);
-    const auto kind = std::filesystem::symlink_status(odd.name).type();
+  for (const std::filesystem::path& name : {file, std::filesystem::path(file.string() + "-wal")}) {
+    for (const OddFile& odd : OddFilesAndAFolder()) {
+      SCOPED_TRACE(std::string(odd.what) + " as " + name.filename().string());
+      odd.make(name, elsewhere);
+      const auto kind = std::filesystem::symlink_status(name).type();
+      const std::string told =
+          name.filename().string() +
+          (kind == std::filesystem::file_type::directory ? " is a folder, not a file" : " is not a regular file");
 
-    EXPECT_TRUE(PassesInAChild([&] { return ErrorOfARequest(file).find(odd.told) != std::string::npos; }));
-    EXPECT_EQ(std::filesystem::symlink_status(odd.name).type(), kind);
-    EXPECT_EQ(Database(elsewhere, Database::Access::ReadOnly).Query("SELECT name FROM sqlite_schema").size(), 1u);
-    std::filesystem::remove(odd.name);
-    std::filesystem::remove(file);
+      EXPECT_TRUE(PassesInAChild([&] { return ErrorOfARequest(file).find(told) != std::string::npos; }));
+      EXPECT_EQ(std::filesystem::symlink_status(name).type(), kind);
+      EXPECT_EQ(Database(elsewhere, Database::Access::ReadOnly).Query("SELECT name FROM sqlite_schema").size(), 1u);
+      std::filesystem::remove(name);
+      std::filesystem::remove(file);
+    }
   }
   EXPECT_EQ(ErrorOfARequest(file), "");
 }

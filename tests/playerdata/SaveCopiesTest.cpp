@@ -10,6 +10,7 @@
 #include "playerdata/save/SaveGenerations.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ConsoleLines.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/PlayerTest.h"
 #include "views/UI_BaseDialogUI.h"
 
@@ -17,8 +18,6 @@ namespace {
 
 constexpr std::string_view kStage = "10014";
 constexpr int kGems = 3897;
-
-void MakePipe(const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }
 
 class SaveCopiesTest : public PlayerTest {
  protected:
@@ -422,8 +421,6 @@ DamagedSave CopysFileOfTheWrongKind(std::string_view damage, std::function<void(
           .told = {kBackAMinuteBefore}};
 }
 
-void MakeEndlessZeros(const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }
-
 /// A copy numbered past the rest, whose first line names all of a file of 128 MB, a thousand times a late-game save:
 /// sparse, so that it costs no disk.
 void MakeHugeCopy(const std::filesystem::path& file) {
@@ -555,7 +552,7 @@ const DamagedSave kDamagedSaves[] = {
      .startsBeforeTheAnswer = 2},
     {.damage = "the store lost", .spoil = &SaveCopiesTest::LoseTheStore, .gems = kGems, .told = {kBackAMinuteBefore}},
     CopysFileOfTheWrongKind("a flipped byte, and a pipe as the copy's file", MakePipe),
-    CopysFileOfTheWrongKind("a flipped byte, and endless zeros as the copy's file", MakeEndlessZeros),
+    CopysFileOfTheWrongKind("a flipped byte, and endless zeros as the copy's file", MakeLinkToADevice),
     CopysFileOfTheWrongKind("a flipped byte, and a huge copy's file", MakeHugeCopy),
     {"a flipped byte, and a link to another copy as the copy's file",
      &SaveCopiesTest::FlipAByteAndLinkTheCopysFileToAnother,

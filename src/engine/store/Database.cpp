@@ -25,19 +25,21 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 /// What stands under the name of the file or of one that the library keeps beside it, where it is not a regular file;
 /// nothing where nothing does. The library would follow a link and wait on a pipe. (Its own flag against links refuses
 /// a link anywhere along the path, such as a data folder kept elsewhere.) A folder there refuses the opening; a link, a
-/// pipe or a device is no database at all, and counts as a damaged one.
+/// pipe or a device is no database at all, and counts as a damaged one. A folder under any of the names is told first,
+/// so that a file is never set aside as damaged by an opening that the folder refuses all the same.
 std::optional<DatabaseError> NotARegularFile(const std::filesystem::path& file) {
   using std::filesystem::file_type;
+  std::optional<DatabaseError> odd;
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
     const std::string name = file.string() + suffix;
     std::error_code unknown;
     const file_type type = std::filesystem::symlink_status(name, unknown).type();
     if (type == file_type::directory) return DatabaseError(fmt::format("{} is a folder, not a file", name), false);
-    if (type != file_type::regular && type != file_type::not_found && type != file_type::none) {
-      return DatabaseError(fmt::format("{} is not a regular file", name), true);
+    if (!odd && type != file_type::regular && type != file_type::not_found && type != file_type::none) {
+      odd.emplace(fmt::format("{} is not a regular file", name), true);
     }
   }
-  return std::nullopt;
+  return odd;
 }
 
 /// Whether the file, its log, the log's index and their folder may all be written, as far as they are there.

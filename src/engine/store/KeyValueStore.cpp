@@ -60,11 +60,16 @@ std::map<int64_t, std::filesystem::path> KeptAside(const std::filesystem::path& 
   return kept;
 }
 
-/// Moves the file and its log to "store.db.damaged-1", or to one number past the last that was ever given and is
-/// still there, so that a higher number is always the later file, and no stale log is laid over it.
+/// "store.db.damaged-1", or one number past the last that was ever given and is still there, so that a higher number
+/// is always the later file.
+std::filesystem::path NextKeptAsName(const std::filesystem::path& file, bool withTheirLogs) {
+  const auto kept = KeptAside(file, withTheirLogs);
+  return KeptAsName(file, kept.empty() ? 1 : kept.rbegin()->first + 1);
+}
+
+/// Moves the file and its log to the next name for a file set aside, so that no stale log is laid over it.
 std::filesystem::path SetAside(const std::filesystem::path& file) {
-  const auto kept = KeptAside(file, true);
-  const std::filesystem::path target = KeptAsName(file, kept.empty() ? 1 : kept.rbegin()->first + 1);
+  const std::filesystem::path target = NextKeptAsName(file, true);
   for (const char* suffix : {"-shm", "-wal", ""}) {
     const std::string source = file.string() + suffix;
     // A link is moved itself, never what it leads to.
@@ -73,6 +78,44 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
     }
   }
   return target;
+}
+
+/// The file that holds the store: `store.db`, or the regular file that a link there leads to, as a player leaves who
+/// moved the store to a bigger disk. The library keeps the log and its index beside the file that it opens, whatever
+/// link led there, so the store is read, checked, set aside and made anew under that file's own name, and the link
+/// stays as it is. A link that leads to anything else holds no store and refuses the start.
+std::filesystem::path StoreFileIn(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / kStoreFileName;
+  std::error_code error;
+  if (!std::filesystem::is_symlink(file, error)) return file;
+  const std::string link =
+      fmt::format("{} is a link to {}", file.string(), std::filesystem::read_symlink(file).string());
+  const std::filesystem::path target = std::filesystem::canonical(file, error);
+  if (error == std::errc::no_such_file_or_directory) throw DatabaseError(link + ", where nothing is", false);
+  if (error) throw DatabaseError(fmt::format("{}, which cannot be followed: {}", link, error.message()), false);
+  switch (std::filesystem::status(target, error).type()) {
+    case std::filesystem::file_type::regular: return target;
+    case std::filesystem::file_type::directory: throw DatabaseError(link + ", which is a folder, not a file", false);
+    default: throw DatabaseError(link + ", which is not a regular file", false);
+  }
+}
+
+/// The library plays a journal back into the store before it reads the store's log, and would wait on a pipe there
+/// and refuse a link. The store keeps a log and never a journal, so whatever else stands there holds nothing of it:
+/// it is moved aside, and the store opens as it is. A folder there refuses the opening as before.
+void SetAsideAnOddJournal(const std::filesystem::path& file) {
+  using std::filesystem::file_type;
+  const std::filesystem::path journal = file.string() + "-journal";
+  std::error_code error;
+  const file_type type = std::filesystem::symlink_status(journal, error).type();
+  if (type == file_type::regular || type == file_type::directory || type == file_type::not_found ||
+      type == file_type::none) {
+    return;
+  }
+  const std::filesystem::path keptAs = NextKeptAsName(journal, false);
+  std::filesystem::rename(journal, keptAs);
+  Console::Warning("{} is not a regular file, and no journal of the saved game: it is kept as {}.", journal.string(),
+                   keptAs.filename().string());
 }
 
 /// The library takes an empty file for a new store, but the game never leaves one behind (see `Create`): an empty
@@ -154,6 +197,7 @@ std::optional<std::string> KeyValueStore::Open(const std::filesystem::path& data
 
   try {
     folder = dataFolder;
+    storeFile = StoreFileIn(folder);
     ReadOrSetAside();
   } catch (const std::exception& error) {
     Close();
@@ -174,7 +218,7 @@ void KeyValueStore::ReadOrSetAside() {
     // A schema may refuse a later reading: the rows read before it come again from the salvage, into the fresh file.
     values.clear();
     salvage.reset();
-    const std::filesystem::path keptAs = SetAside(folder / kStoreFileName);
+    const std::filesystem::path keptAs = SetAside(storeFile);
     Read();
     SalvageFrom(keptAs, fmt::format("The saved game is damaged ({})", error.what()));
     return;
@@ -190,7 +234,7 @@ void KeyValueStore::ReadOrSetAside() {
 // the files that it never took, the newest counts, whichever numbers before it are gone.
 std::optional<std::filesystem::path> KeyValueStore::UnfinishedSalvage() {
   if (!values.empty()) return std::nullopt;
-  const auto kept = KeptAside(folder / kStoreFileName);
+  const auto kept = KeptAside(storeFile);
   for (auto newest = kept.rbegin(); newest != kept.rend(); ++newest) {
     const std::string name = newest->second.filename().string();
     if (database->Query("SELECT 1 FROM salvaged WHERE file = ?", {name}).empty()) return newest->second;
@@ -319,11 +363,13 @@ void KeyValueStore::SalvageTold() {
 }
 
 void KeyValueStore::Read() {
-  const std::filesystem::path file = folder / kStoreFileName;
-  if (IsEmptyFile(file)) throw DatabaseError("the file is empty", true);
+  SetAsideAnOddJournal(storeFile);
+  if (IsEmptyFile(storeFile)) throw DatabaseError("the file is empty", true);
   // The library would lay a log that lost its file over a finished new one; one made in place ignores it.
-  if (!std::filesystem::exists(file) && !std::filesystem::exists(file.string() + "-wal")) Create(file);
-  database = std::make_unique<Database>(file);
+  if (!std::filesystem::exists(storeFile) && !std::filesystem::exists(storeFile.string() + "-wal")) {
+    Create(storeFile);
+  }
+  database = std::make_unique<Database>(storeFile);
   database->Verify();
   // A write, so that a read-only file is found out now and not after an evening's play; and to each table, where a
   // view under its name would refuse the writes of the game and of a salvage.
@@ -351,7 +397,7 @@ void KeyValueStore::FoldLogElsewhere() {
         folder.string(), why);
   };
   try {
-    logFolder = std::make_unique<LogFolder>(folder / kStoreFileName, tell);
+    logFolder = std::make_unique<LogFolder>(storeFile, tell);
   } catch (const DatabaseError& error) {
     Console::Warning("Each commit of the saved game folds its log in {}: {}.", folder.string(), error.what());
     return;
@@ -368,6 +414,7 @@ void KeyValueStore::Close() {
   database.reset();
   lock.reset();
   folder.clear();
+  storeFile.clear();
   values.clear();
   changedKeys.clear();
   salvage.reset();

@@ -104,6 +104,8 @@ class KeyValueStore {
   void HandToFileWriter(std::function<void()> job);
 
   std::filesystem::path folder;
+  /// The store's file: in the folder, or where a link there leads.
+  std::filesystem::path storeFile;
   std::unique_ptr<FolderLock> lock;
   std::unique_ptr<Database> database;
   std::unique_ptr<LogFolder> logFolder;  // After the database, so that it stops before the database closes.

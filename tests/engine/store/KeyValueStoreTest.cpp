@@ -18,6 +18,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/ConsoleLines.h"
 #include "tests/support/InAChild.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -516,75 +517,191 @@ TEST_F(KeyValueStoreTest, AFolderInPlaceOfTheFileIsNamed) {
   EXPECT_THAT(store.Open(folder.Path()), Optional(HasSubstr("store.db is a folder, not a file")));
 }
 
+// The folder refuses every start, and a start that it refuses sets nothing aside, whatever else stands beside it.
+TEST_F(KeyValueStoreTest, AFolderBesideTheFileRefusesTheStartBeforeAnOddLogSetsTheStoreAside) {
+  store.SetInt("gems", 7);
+  store.Close();
+  MakePipe(folder.Path() / "store.db-wal");
+  std::filesystem::create_directory(folder.Path() / "store.db-journal");
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_THAT(store.Open(folder.Path()), Optional(HasSubstr("store.db-journal is a folder, not a file")));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.damaged-1"));
+  std::filesystem::remove(folder.Path() / "store.db-wal");
+  std::filesystem::remove(folder.Path() / "store.db-journal");
+  Reopen();
+  EXPECT_EQ(store.GetInt("gems"), 7);
+  EXPECT_FALSE(store.Salvaged());
+}
+
 // The lock is only ever a regular file of the folder's own; in place of one, the game goes on without it.
 TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheLockIsLeftAsItIsWithAWarning) {
-  const std::filesystem::path lock = folder.Path() / "lock", elsewhere = folder.Path() / "elsewhere";
-  const std::pair<const char*, std::function<void()>> plant[] = {
-      {"a folder", [&] { std::filesystem::create_directory(lock); }},
-      {"a pipe", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); }},
-      {"a link", [&] { std::filesystem::create_symlink(folder.Write("elsewhere", "kept"), lock); }},
-      {"a link to nowhere", [&] { std::filesystem::create_symlink(elsewhere, lock); }},
-  };
-  for (const auto& [what, planted] : plant) {
-    SCOPED_TRACE(what);
+  const std::filesystem::path lock = folder.Path() / "lock", elsewhere = folder.Write("elsewhere", "kept");
+  for (const OddFile& odd : OddFilesAndAFolder()) {
+    SCOPED_TRACE(odd.what);
     store.Close();
     std::filesystem::remove(lock);
-    std::filesystem::remove(elsewhere);
-    planted();
+    odd.make(lock, elsewhere);
     const auto kind = std::filesystem::symlink_status(lock).type();
     log.warnings.clear();
 
     EXPECT_EQ(store.Open(folder.Path()), std::nullopt);
     EXPECT_THAT(log.warnings, HasSubstr("The lock of the data folder"));
     EXPECT_EQ(std::filesystem::symlink_status(lock).type(), kind);
-    EXPECT_EQ(std::filesystem::exists(elsewhere), what == std::string_view("a link"));
+    EXPECT_EQ(folder.Read("elsewhere"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(Nowhere(lock)));
   }
 }
 
-// Something else under the store's names is no store: neither waited on nor followed, it is set aside as a damaged one,
-// and what a whole file beside it holds is salvaged.
+// Something else in place of the store's file, or of its log or the log's index, is no store: neither waited on nor
+// followed, it is set aside as a damaged one, and what a whole file beside it holds is salvaged. A link in place of the
+// file itself is followed; see below.
 TEST_F(KeyValueStoreTest, WhatIsNotARegularFileUnderTheStoresNamesIsSetAsideAsDamaged) {
   store.SetInt("gems", 7);
   store.Close();
   const std::filesystem::path file = folder.Path() / "store.db", elsewhere = folder.Path() / "elsewhere.db";
   std::filesystem::rename(file, elsewhere);
   const std::string elsewhereBytes = folder.Read("elsewhere.db");
-  const struct {
-    const char* what;
-    std::string suffix;
-    std::function<void(const std::filesystem::path&)> make;
-    int gems;  ///< What the salvage finds.
-  } kOddFiles[] = {
-      {"a pipe", "", [](const auto& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0); }, -1},
-      {"a link", "", [&](const auto& name) { std::filesystem::create_symlink(elsewhere, name); }, -1},
-      {"a pipe as its log", "-wal", [](const auto& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0); }, 7},
+  for (const std::string suffix : {"", "-wal", "-shm"}) {
+    for (const OddFile& odd : kOddFiles) {
+      if (suffix.empty() && odd.link) continue;
+      SCOPED_TRACE(std::string(odd.what) + " as store.db" + suffix);
+      const std::filesystem::path name = file.string() + suffix;
+      if (!suffix.empty()) std::filesystem::copy_file(elsewhere, file);
+      odd.make(name, elsewhere);
+      const auto kind = std::filesystem::symlink_status(name).type();
+      const int gems = suffix.empty() ? -1 : 7;  // What the salvage finds.
+
+      EXPECT_TRUE(PassesInAChild([&] {
+        KeyValueStore other;
+        return other.Open(folder.Path()) == std::nullopt && other.GetInt("gems", -1) == gems && other.Salvaged();
+      }));
+      const std::filesystem::path keptAs = folder.Path() / ("store.db.damaged-1" + suffix);
+      EXPECT_EQ(std::filesystem::symlink_status(keptAs).type(), kind);
+      EXPECT_EQ(folder.Read("elsewhere.db"), elsewhereBytes);
+      std::vector<std::filesystem::path> made;
+      for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) made.push_back(entry.path());
+      for (const std::filesystem::path& path : made) {
+        if (path != elsewhere) std::filesystem::remove(path);
+      }
+    }
+  }
+}
+
+// A player who moved the store to a bigger disk leaves a link in its place: the store is the file that it leads to,
+// with its log beside it, where the library keeps it, and the link stays.
+TEST_F(KeyValueStoreTest, ALinkInPlaceOfTheFileLeadsToTheStore) {
+  store.SetInt("gems", 7);
+  store.SetText("save", std::string(30000, 's'));
+  store.Close();
+  const TemporaryFolder disk;
+  const std::filesystem::path file = folder.Path() / "store.db", moved = disk.Path() / "store.db";
+  std::filesystem::rename(file, moved);
+  std::filesystem::create_symlink(moved, file);
+
+  Reopen();
+  EXPECT_EQ(store.GetInt("gems"), 7);
+  EXPECT_EQ(store.GetText("save"), std::string(30000, 's'));
+  EXPECT_FALSE(store.Salvaged());
+  EXPECT_EQ(log.text, "");
+  store.SetInt("gems", 8);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(disk.Path() / "store.db-wal")));
+  Reopen();
+  EXPECT_EQ(store.GetInt("gems"), 8);
+  store.Close();
+
+  EXPECT_EQ(std::filesystem::read_symlink(file), moved);
+  for (const std::filesystem::path& each : {folder.Path(), disk.Path()}) {
+    for (const auto& entry : std::filesystem::directory_iterator(each)) {
+      EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("store.db", "lock", "store.db-wal", "store.db-shm"));
+    }
+  }
+  EXPECT_EQ(Database(moved, Database::Access::ReadOnly).Query("SELECT value FROM entries WHERE key = 'gems'"),
+            (std::vector<Database::Row>{{"8"}}));
+}
+
+// Where the file that the link leads to is damaged, that file is set aside beside it and the fresh store is made there:
+// the link stays, and leads to it.
+TEST_F(KeyValueStoreTest, ADamagedFileThatALinkLeadsToIsSetAsideBesideIt) {
+  store.Close();
+  const TemporaryFolder disk;
+  const std::filesystem::path file = folder.Path() / "store.db", moved = disk.Write("store.db", std::string(5000, 'x'));
+  std::filesystem::remove(file);
+  std::filesystem::create_symlink(moved, file);
+
+  Reopen();
+  ASSERT_TRUE(store.Salvaged());
+  EXPECT_EQ(store.Salvaged()->file, "store.db.damaged-1");
+  EXPECT_TRUE(disk.Read("store.db.damaged-1") == std::string(5000, 'x'));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.Path() / "store.db.damaged-1")));
+  EXPECT_EQ(std::filesystem::read_symlink(file), moved);
+  store.SetInt("gems", 9);
+  store.Close();
+  EXPECT_EQ(Database(moved, Database::Access::ReadOnly).Query("SELECT value FROM entries WHERE key = 'gems'"),
+            (std::vector<Database::Row>{{"9"}}));
+}
+
+// A link that leads to no regular file holds no store: the start is refused by what the link leads to, and nothing is
+// set aside or made in its place, so that the next start after the player has mended it finds all as it was.
+TEST_F(KeyValueStoreTest, ALinkInPlaceOfTheFileThatLeadsToNoFileRefusesTheStart) {
+  store.Close();
+  const std::filesystem::path file = folder.Path() / "store.db", aside = folder.Path() / "aside";
+  std::filesystem::rename(file, aside);
+  const TemporaryFolder disk;
+  const std::pair<std::function<void()>, std::string> kLinks[] = {
+      {[&] { std::filesystem::create_directory_symlink(disk.Path(), file); },
+       disk.Path().string() + ", which is a folder, not a file"},
+      {[&] { MakeLinkToADevice(file); }, "/dev/zero, which is not a regular file"},
+      {[&] { MakeLinkToNowhere(file); }, Nowhere(file).string() + ", where nothing is"},
   };
-  for (const auto& odd : kOddFiles) {
+  for (const auto& [link, told] : kLinks) {
+    SCOPED_TRACE(told);
+    link();
+    for (int start = 0; start < 2; ++start) {
+      EXPECT_THAT(store.Open(folder.Path()), Optional(HasSubstr("store.db is a link to " + told + ".")));
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_TRUE(std::filesystem::is_empty(disk.Path()));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("store.db", "lock", "aside"));
+    }
+    std::filesystem::remove(file);
+  }
+}
+
+// The store keeps a log, never a journal, and the library would wait on a pipe there, or refuse a link, before it read
+// the store: whatever else stands there is moved aside with a warning, and the store opens whole.
+TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheJournalIsMovedAsideAndTheStoreOpensWhole) {
+  store.SetInt("gems", 7);
+  store.Close();
+  const std::filesystem::path journal = folder.Path() / "store.db-journal";
+  const std::filesystem::path elsewhere = folder.Write("elsewhere", "kept");
+  for (const OddFile& odd : kOddFiles) {
     SCOPED_TRACE(odd.what);
-    const std::filesystem::path name = file.string() + odd.suffix;
-    if (!odd.suffix.empty()) std::filesystem::copy_file(elsewhere, file);
-    odd.make(name);
-    const auto kind = std::filesystem::symlink_status(name).type();
+    odd.make(journal, elsewhere);
+    const auto kind = std::filesystem::symlink_status(journal).type();
 
     EXPECT_TRUE(PassesInAChild([&] {
       KeyValueStore other;
-      return other.Open(folder.Path()) == std::nullopt && other.GetInt("gems", -1) == odd.gems;
+      return other.Open(folder.Path()) == std::nullopt && other.GetInt("gems", -1) == 7 && !other.Salvaged() &&
+             log.warnings.find("store.db-journal is not a regular file") != std::string::npos;
     }));
-    const std::filesystem::path keptAs = folder.Path() / ("store.db.damaged-1" + odd.suffix);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(journal)));
+    const std::filesystem::path keptAs = folder.Path() / "store.db-journal.damaged-1";
     EXPECT_EQ(std::filesystem::symlink_status(keptAs).type(), kind);
-    EXPECT_EQ(folder.Read("elsewhere.db"), elsewhereBytes);
-    std::vector<std::filesystem::path> made;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) made.push_back(entry.path());
-    for (const std::filesystem::path& path : made) {
-      if (path != elsewhere) std::filesystem::remove(path);
-    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.damaged-1"));
+    EXPECT_EQ(folder.Read("elsewhere"), "kept");
+    std::filesystem::remove(keptAs);
   }
+  Reopen();
+  EXPECT_EQ(store.GetInt("gems"), 7);
 }
 
 TEST_F(KeyValueStoreTest, APipeUnderTheNameOfAStoreSetAsideIsNotWaitedOn) {
   store.Close();
   const std::filesystem::path pipe = folder.Path() / "store.db.damaged-1";
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  MakePipe(pipe);
   EXPECT_TRUE(PassesInAChild([&] { return !KeyValueStore().Open(folder.Path()); }));
   EXPECT_EQ(std::filesystem::symlink_status(pipe).type(), std::filesystem::file_type::fifo);
 }
@@ -706,17 +823,15 @@ TEST_F(KeyValueStoreTest, AFileIsWrittenWholeAndAFailureIsToldWhenItHappens) {
 // written through, and the file that shares it, or that it leads to, keeps what it held.
 TEST_F(KeyValueStoreTest, WhatStandsWhereAFileIsWrittenFirstIsReplacedNotWrittenInto) {
   const std::filesystem::path written = folder.Path() / "copy.new", elsewhere = folder.Path() / "elsewhere";
-  const std::pair<const char*, std::function<void()>> plant[] = {
-      {"a pipe", [&] { ASSERT_EQ(::mkfifo(written.c_str(), 0644), 0); }},
-      {"a link", [&] { std::filesystem::create_symlink(elsewhere, written); }},
-      {"a hard link", [&] { std::filesystem::create_hard_link(elsewhere, written); }},
-  };
+  std::vector<OddFile> plant(std::begin(kOddFiles), std::end(kOddFiles));
+  plant.push_back(
+      {"a hard link", [](const auto& name, const auto& to) { std::filesystem::create_hard_link(to, name); }});
   std::ofstream(elsewhere) << "kept";
-  for (const auto& [what, planted] : plant) {
-    SCOPED_TRACE(what);
+  for (const OddFile& odd : plant) {
+    SCOPED_TRACE(odd.what);
     store.WriteFile("copy", "one");
     store.FinishWritingFiles();
-    planted();
+    odd.make(written, elsewhere);
     store.WriteFile("copy", "two");
     store.FinishWritingFiles();
     MainThread::RunPosted();
