@@ -83,6 +83,10 @@ Database::Database(const std::filesystem::path& file, Access access)
   Run("PRAGMA secure_delete = ON");
 }
 
+void Database::RefuseAFolder(const std::filesystem::path& file) {
+  if (const std::optional<DatabaseError> odd = NotARegularFile(file); odd && !odd->damaged) throw *odd;
+}
+
 int Database::Run(std::string_view sql, Parameters parameters) {
   Query(sql, parameters);
   return sqlite3_changes(connection.get());

@@ -43,6 +43,8 @@ class Database {
 
   /// Opens the file, or creates it. Read-only, it must exist and is left as it is, with its log.
   explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
+  /// Throws, as opening the file would, where a folder stands under its name or one that the library keeps beside it.
+  static void RefuseAFolder(const std::filesystem::path& file);
 
   /// Runs one statement and returns how many rows it changed.
   int Run(std::string_view sql, Parameters parameters = {});

@@ -363,6 +363,8 @@ void KeyValueStore::SalvageTold() {
 }
 
 void KeyValueStore::Read() {
+  // Before anything is taken for damage: a start that a folder refuses sets nothing aside.
+  Database::RefuseAFolder(storeFile);
   SetAsideAnOddJournal(storeFile);
   if (IsEmptyFile(storeFile)) throw DatabaseError("the file is empty", true);
   // The library would lay a log that lost its file over a finished new one; one made in place ignores it.

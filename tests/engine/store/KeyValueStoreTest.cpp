@@ -534,6 +534,18 @@ TEST_F(KeyValueStoreTest, AFolderBesideTheFileRefusesTheStartBeforeAnOddLogSetsT
   EXPECT_FALSE(store.Salvaged());
 }
 
+// An empty file has lost all it held, but a folder beside it refuses the start first, and the file stays as it is.
+TEST_F(KeyValueStoreTest, AFolderBesideAnEmptyFileRefusesTheStartBeforeTheFileIsSetAside) {
+  store.Close();
+  std::filesystem::resize_file(folder.Path() / "store.db", 0);
+  std::filesystem::create_directory(folder.Path() / "store.db-shm");
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_THAT(store.Open(folder.Path()), Optional(HasSubstr("store.db-shm is a folder, not a file")));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.damaged-1"));
+  EXPECT_EQ(std::filesystem::file_size(folder.Path() / "store.db"), 0);
+}
+
 // The lock is only ever a regular file of the folder's own; in place of one, the game goes on without it.
 TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheLockIsLeftAsItIsWithAWarning) {
   const std::filesystem::path lock = folder.Path() / "lock", elsewhere = folder.Write("elsewhere", "kept");
