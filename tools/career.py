@@ -27,6 +27,8 @@ LOBBY = {"AlwaysUI", "ResFlyEffectUI", "TopUI", "BottomUI", "CoverUI", "TopMessa
 CLOCK_LINE = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d$")
 TEXT = re.compile(r'"(.*)"$')
 LONGEST_WAVE = re.compile(r"^longest wave: (?P<seconds>\d+) s \(wave (?P<wave>-?\d+)\)$")
+# How the driver gives up on a battle whose wave stands.
+STOOD_WAVE = re.compile(r"the battle does not get past wave (?P<wave>-?\d+) in (?P<seconds>\d+) s")
 CURRENCIES = ("Coin", "Gem", "HeroSplinter_1", "HeroSplinter_2", "HeroSplinter_3", "HeroSplinter_4", "WallStone",
               "CastleStone", "GearCoupon")
 
@@ -108,6 +110,7 @@ class Player:
         self.left_open = set()  # Pop-ups that were still up after a `tend`.
         self.stars = 0
         self.longest_wave = None  # The longest wave fought: seconds, then where.
+        self.never_ended = []  # The waves that stood until the driver gave up on their battle, as `longest_wave`.
 
     def progress(self):
         """The first difficulty that is not passed yet, and its stage reached: the player plays the normal stages,
@@ -121,21 +124,28 @@ class Player:
 
     def fight(self):
         difficulty, stage = self.progress()
-        result = self.game.run("fight", "wait 3", "tree GameOverUI")
+        try:
+            result = self.game.run("fight", "wait 3", "tree GameOverUI")
+        except DriveFailed as failure:
+            if stood := STOOD_WAVE.search(str(failure)):
+                self.never_ended.append(self.note_wave(stood, difficulty, stage))
+            raise
         won = any(line.startswith("GameOverUI.m_winOkBtn ") for line in result)
-        self.note_longest_wave(result, difficulty, stage)
+        for line in result:
+            if match := LONGEST_WAVE.match(line):
+                self.note_wave(match, difficulty, stage)
         self.game.run(*AFTER_BATTLE)
         self.won += won
         self.lost += not won
         if difficulty == 0:
             self.first_tries.setdefault(stage, won)
 
-    def note_longest_wave(self, result, difficulty, stage):
-        for line in result:
-            if match := LONGEST_WAVE.match(line):
-                seconds = int(match["seconds"])
-                if self.longest_wave is None or seconds > self.longest_wave[0]:
-                    self.longest_wave = (seconds, f"{reached(dict(difficulty=difficulty, stage=stage))} wave {match['wave']}")
+    def note_wave(self, match, difficulty, stage):
+        """The wave that the driver's line names, kept as the longest if it is."""
+        wave = (int(match["seconds"]), f"{reached(dict(difficulty=difficulty, stage=stage))} wave {match['wave']}")
+        if self.longest_wave is None or wave[0] > self.longest_wave[0]:
+            self.longest_wave = wave
+        return wave
 
     def settle(self):
         """Tutorials and chores, until the lobby is quiet; a tutorial may lead into a battle on the way."""
@@ -234,7 +244,8 @@ def career(driver, seed, days, logs):
         finally:
             game.close()
         return dict(seed=seed, days=rows, first_tries=player.first_tries, left_open=sorted(player.left_open),
-                    failures=failures, problem=problem, finished=finished, longest_wave=player.longest_wave)
+                    failures=failures, problem=problem, finished=finished, longest_wave=player.longest_wave,
+                    never_ended=player.never_ended)
 
 
 def reached(row):
@@ -273,6 +284,8 @@ def report(careers):
             print(f"  still up after a tend: {', '.join(career['left_open'])}")
         for failure in career["failures"]:
             print(f"  the driver failed on {failure}")
+        for seconds, where in career["never_ended"]:
+            print(f"  a battle never ended: {where} stood {seconds} s")
         if career["finished"]:
             print(f"  passed the last stage of every difficulty on day {career['finished']}")
         if career["problem"]:
@@ -296,7 +309,7 @@ def main():
     if options.json:
         options.json.write_text(json.dumps(careers, indent=1))
     report(careers)
-    return 1 if any(career["problem"] for career in careers) else 0
+    return 1 if any(career["problem"] or career["never_ended"] for career in careers) else 0
 
 
 if __name__ == "__main__":

@@ -142,8 +142,8 @@ void Fight(Driver& driver, std::optional<int> untilWave) {
     const double waveSeconds = Time::RealTime() - waveStart;
     if (waveSeconds > longest.seconds) longest = {.wave = wave, .seconds = waveSeconds};
     if (waveSeconds > kLongestWave) {
-      throw DriveError(fmt::format("the battle does not get past wave {}, with {} on top ({})", wave,
-                                   UIModule::Instance()->GetNowTopUIName(), WhatIsLeft()));
+      throw DriveError(fmt::format("the battle does not get past wave {} in {:.0f} s, with {} on top ({})", wave,
+                                   waveSeconds, UIModule::Instance()->GetNowTopUIName(), WhatIsLeft()));
     }
   }
   // Between waves the board is edited and no wave runs; what is timed is from one wave's start to the next one's.
