@@ -136,7 +136,7 @@ CHAPTERS = [
         Enemy("20507", "Grave Knight", "Cavalry", template(20507, "Unit"), "Strikes two heroes with every swing.",
               [attack(SLASH, "MeleeAction", F3=70, F5=2)], ignores_crits=True, **RIDER),
         Enemy("20505", "Lantern Wraith", "Mage", template(20505, "Unit"), "Its lantern mends the dead around it.",
-              [attack(template(20505, "Bullet")), buff("HealRound", F1=3, F2=4, F3=12)], **CASTER)],
+              [attack(template(20505, "Bullet")), buff("HealRound", F1=3, F2=4, F3=3)], **CASTER)],
         Enemy("30503", "Deadeye Mortimer", "Ranged", template(40003, "40003Unit"),
               "Looses three arrows a draw, at three heroes or at one.",
               [attack(template(40003, "40003Bullet"), F3=45, F6=3), buff("ShotActionUseAllBulllet")],
