@@ -100,6 +100,13 @@ std::filesystem::path StoreFileIn(const std::filesystem::path& folder) {
   }
 }
 
+/// Moves what stands under `name` to the next name for a file set aside beside it, and warns that it did.
+void KeepAside(const std::filesystem::path& name, std::string_view why) {
+  const std::filesystem::path keptAs = NextKeptAsName(name, false);
+  std::filesystem::rename(name, keptAs);
+  Console::Warning("{} {}: it is kept as {}.", name.string(), why, keptAs.filename().string());
+}
+
 /// The library plays a journal back into the store before it reads the store's log, and would wait on a pipe there
 /// and refuse a link. The store keeps a log and never a journal, so whatever else stands there holds nothing of it:
 /// it is moved aside, and the store opens as it is. A folder there refuses the opening as before.
@@ -112,10 +119,21 @@ void SetAsideAnOddJournal(const std::filesystem::path& file) {
       type == file_type::none) {
     return;
   }
-  const std::filesystem::path keptAs = NextKeptAsName(journal, false);
-  std::filesystem::rename(journal, keptAs);
-  Console::Warning("{} is not a regular file, and no journal of the saved game: it is kept as {}.", journal.string(),
-                   keptAs.filename().string());
+  KeepAside(journal, "is not a regular file, and no journal of the saved game");
+}
+
+/// A log or its index under the link's own name was left by the file that lay there before it was moved, and the
+/// file that the link leads to keeps its own beside it. Laid over that file once it is moved back, the old log would
+/// undo what was played since: it is kept aside, as it was.
+void SetAsideALogBesideALink(const std::filesystem::path& link, const std::filesystem::path& file) {
+  if (link == file) return;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::filesystem::path name = link.string() + suffix;
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(name, error))) {
+      KeepAside(name, "lies beside a link to the saved game, which keeps its log beside the file it leads to");
+    }
+  }
 }
 
 /// The library takes an empty file for a new store, but the game never leaves one behind (see `Create`): an empty
@@ -366,6 +384,7 @@ void KeyValueStore::Read() {
   // Before anything is taken for damage: a start that a folder refuses sets nothing aside.
   Database::RefuseAFolder(storeFile);
   SetAsideAnOddJournal(storeFile);
+  SetAsideALogBesideALink(folder / kStoreFileName, storeFile);
   if (IsEmptyFile(storeFile)) throw DatabaseError("the file is empty", true);
   // The library would lay a log that lost its file over a finished new one; one made in place ignores it.
   if (!std::filesystem::exists(storeFile) && !std::filesystem::exists(storeFile.string() + "-wal")) {

@@ -682,6 +682,46 @@ TEST_F(KeyValueStoreTest, ALinkInPlaceOfTheFileThatLeadsToNoFileRefusesTheStart)
   }
 }
 
+// A log beside the store's name is of the file that lay there when it was written, and a file that a link there leads
+// to keeps its own log beside it: the one beside the link is kept aside, so that it is never laid over the store once
+// the file is moved back.
+TEST_F(KeyValueStoreTest, ALogBesideALinkIsKeptAsideAndNeverLaidOverTheStoreMovedBack) {
+  store.SetInt("gems", 3012);
+  store.Close();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {  // Killed just after a commit, which only the log holds.
+    KeyValueStore killed;
+    if (killed.Open(folder.Path())) _exit(1);
+    killed.SetInt("gems", 3017);
+    killed.Flush();
+    raise(SIGKILL);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::string oldLog = folder.Read("store.db-wal");
+  ASSERT_FALSE(oldLog.empty());
+
+  const TemporaryFolder disk;
+  const std::filesystem::path file = folder.Path() / "store.db", moved = disk.Path() / "store.db";
+  std::filesystem::rename(file, moved);
+  std::filesystem::create_symlink(moved, file);
+  Reopen();
+  EXPECT_EQ(store.GetInt("gems"), 3012);
+  EXPECT_THAT(log.warnings, HasSubstr("store.db-wal lies beside a link"));
+  store.SetInt("gems", 4012);
+  store.Close();
+
+  std::filesystem::remove(file);
+  std::filesystem::rename(moved, file);
+  Reopen();
+  EXPECT_EQ(store.GetInt("gems"), 4012);
+  EXPECT_FALSE(store.Salvaged());
+  EXPECT_TRUE(folder.Read("store.db-wal.damaged-1") == oldLog);
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "store.db-shm.damaged-1"));
+}
+
 // The store keeps a log, never a journal, and the library would wait on a pipe there, or refuse a link, before it read
 // the store: whatever else stands there is moved aside with a warning, and the store opens whole.
 TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheJournalIsMovedAsideAndTheStoreOpensWhole) {
