@@ -143,10 +143,13 @@ bool IsEmptyFile(const std::filesystem::path& file) {
   return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0;
 }
 
+/// The name under which `Create` makes a new store.
+std::filesystem::path NewStoreName(const std::filesystem::path& file) { return file.string() + ".new"; }
+
 /// Makes a new store under another name and moves it into place once its header and tables are in the file, so that
 /// a start killed halfway leaves no empty one.
 void Create(const std::filesystem::path& file) {
-  const std::filesystem::path draft = file.string() + ".new";
+  const std::filesystem::path draft = NewStoreName(file);
   std::error_code error;
   for (const char* suffix : {"-shm", "-wal", ""}) std::filesystem::remove(draft.string() + suffix, error);
   {
@@ -383,6 +386,7 @@ void KeyValueStore::SalvageTold() {
 void KeyValueStore::Read() {
   // Before anything is taken for damage: a start that a folder refuses sets nothing aside.
   Database::RefuseAFolder(storeFile);
+  Database::RefuseAFolder(NewStoreName(storeFile));
   SetAsideAnOddJournal(storeFile);
   SetAsideALogBesideALink(folder / kStoreFileName, storeFile);
   if (IsEmptyFile(storeFile)) throw DatabaseError("the file is empty", true);

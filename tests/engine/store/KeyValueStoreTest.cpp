@@ -546,6 +546,29 @@ TEST_F(KeyValueStoreTest, AFolderBesideAnEmptyFileRefusesTheStartBeforeTheFileIs
   EXPECT_EQ(std::filesystem::file_size(folder.Path() / "store.db"), 0);
 }
 
+// A damaged store is set aside for a new one, which is made under another name first: a folder under that name, or
+// beside it, refuses the start as one under the store's own names does, before the store is set aside.
+TEST_F(KeyValueStoreTest, AFolderWhereANewStoreIsMadeRefusesTheStartBeforeADamagedStoreIsSetAside) {
+  store.SetInt("gems", 7);
+  store.Close();
+  std::string bytes = folder.Read("store.db");
+  bytes.replace(0, 16, 16, 'x');
+  folder.Write("store.db", bytes);
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+    const std::string name = fmt::format("store.db.new{}", suffix);
+    SCOPED_TRACE(name);
+    std::filesystem::create_directory(folder.Path() / name);
+    folder.Write(name + "/kept", "kept");
+    for (int start = 0; start < 2; ++start) {
+      EXPECT_THAT(store.Open(folder.Path()), Optional(HasSubstr(name + " is a folder, not a file")));
+    }
+    EXPECT_EQ(folder.Read("store.db"), bytes);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.damaged-1"));
+    EXPECT_EQ(folder.Read(name + "/kept"), "kept");
+    std::filesystem::remove_all(folder.Path() / name);
+  }
+}
+
 // The lock is only ever a regular file of the folder's own; in place of one, the game goes on without it.
 TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheLockIsLeftAsItIsWithAWarning) {
   const std::filesystem::path lock = folder.Path() / "lock", elsewhere = folder.Write("elsewhere", "kept");
