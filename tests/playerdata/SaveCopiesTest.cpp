@@ -173,6 +173,12 @@ class SaveCopiesTest : public PlayerTest {
     std::filesystem::remove(dataFolder.Path() / SaveGenerations::kFileName);
   }
 
+  /// The store and its log gone, and a pipe where the new store's journal would be.
+  void LoseTheStoreAndPutAPipeAtTheNewStoresJournal() {
+    LoseTheStore();
+    MakePipe(dataFolder.Path() / "store.db.new-journal");
+  }
+
   void PutAPipeInPlaceOfTheStore() {
     LoseTheStore();
     MakePipe(dataFolder.Path() / "store.db");
@@ -554,6 +560,10 @@ const DamagedSave kDamagedSaves[] = {
     CopysFileOfTheWrongKind("a flipped byte, and a pipe as the copy's file", MakePipe),
     CopysFileOfTheWrongKind("a flipped byte, and endless zeros as the copy's file", MakeLinkToADevice),
     CopysFileOfTheWrongKind("a flipped byte, and a huge copy's file", MakeHugeCopy),
+    {.damage = "the store lost, and a pipe at the new store's journal",
+     .spoil = &SaveCopiesTest::LoseTheStoreAndPutAPipeAtTheNewStoresJournal,
+     .gems = kGems,
+     .told = {kBackAMinuteBefore}},
     {"a flipped byte, and a link to another copy as the copy's file",
      &SaveCopiesTest::FlipAByteAndLinkTheCopysFileToAnother,
      kGems,

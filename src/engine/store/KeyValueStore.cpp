@@ -152,6 +152,7 @@ void Create(const std::filesystem::path& file) {
   const std::filesystem::path draft = NewStoreName(file);
   std::error_code error;
   for (const char* suffix : {"-shm", "-wal", ""}) std::filesystem::remove(draft.string() + suffix, error);
+  SetAsideAnOddJournal(draft);
   {
     Database created(draft);
     created.Run(kEntriesTable);

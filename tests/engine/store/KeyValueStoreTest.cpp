@@ -773,6 +773,33 @@ TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheJournalIsMovedAsideAndTheSto
   EXPECT_EQ(store.GetInt("gems"), 7);
 }
 
+// A new store is made under another name first, which the library would give a journal too: whatever else stands there
+// is moved aside as beside the store, and the start makes the store.
+TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheNewStoresJournalIsMovedAsideAndTheStoreIsMade) {
+  store.Close();
+  const std::filesystem::path journal = folder.Path() / "store.db.new-journal";
+  const std::filesystem::path elsewhere = folder.Write("elsewhere", "kept");
+  for (const OddFile& odd : kOddFiles) {
+    SCOPED_TRACE(odd.what);
+    for (const char* suffix : {"", "-wal", "-shm"})
+      std::filesystem::remove(folder.Path() / fmt::format("store.db{}", suffix));
+    odd.make(journal, elsewhere);
+    const auto kind = std::filesystem::symlink_status(journal).type();
+
+    EXPECT_TRUE(PassesInAChild([&] {
+      KeyValueStore other;
+      return other.Open(folder.Path()) == std::nullopt && !other.Salvaged() &&
+             log.warnings.find("store.db.new-journal is not a regular file") != std::string::npos;
+    }));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.Path() / "store.db")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(journal)));
+    const std::filesystem::path keptAs = folder.Path() / "store.db.new-journal.damaged-1";
+    EXPECT_EQ(std::filesystem::symlink_status(keptAs).type(), kind);
+    EXPECT_EQ(folder.Read("elsewhere"), "kept");
+    std::filesystem::remove(keptAs);
+  }
+}
+
 TEST_F(KeyValueStoreTest, APipeUnderTheNameOfAStoreSetAsideIsNotWaitedOn) {
   store.Close();
   const std::filesystem::path pipe = folder.Path() / "store.db.damaged-1";
