@@ -83,7 +83,8 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
 /// The file that holds the store: `store.db`, or the regular file that a link there leads to, as a player leaves who
 /// moved the store to a bigger disk. The library keeps the log and its index beside the file that it opens, whatever
 /// link led there, so the store is read, checked, set aside and made anew under that file's own name, and the link
-/// stays as it is. A link that leads to anything else holds no store and refuses the start.
+/// stays as it is. A link that leads to anything else holds no store and refuses the start; so does one to another
+/// file of the data folder, which is never the store, and would be set aside as a damaged one.
 std::filesystem::path StoreFileIn(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / kStoreFileName;
   std::error_code error;
@@ -94,7 +95,11 @@ std::filesystem::path StoreFileIn(const std::filesystem::path& folder) {
   if (error == std::errc::no_such_file_or_directory) throw DatabaseError(link + ", where nothing is", false);
   if (error) throw DatabaseError(fmt::format("{}, which cannot be followed: {}", link, error.message()), false);
   switch (std::filesystem::status(target, error).type()) {
-    case std::filesystem::file_type::regular: return target;
+    case std::filesystem::file_type::regular:
+      if (std::filesystem::equivalent(target.parent_path(), folder, error)) {
+        throw DatabaseError(link + ", a file of the data folder itself", false);
+      }
+      return target;
     case std::filesystem::file_type::directory: throw DatabaseError(link + ", which is a folder, not a file", false);
     default: throw DatabaseError(link + ", which is not a regular file", false);
   }

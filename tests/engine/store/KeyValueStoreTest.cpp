@@ -745,6 +745,29 @@ TEST_F(KeyValueStoreTest, ALogBesideALinkIsKeptAsideAndNeverLaidOverTheStoreMove
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "store.db-shm.damaged-1"));
 }
 
+// The store is never one of the data folder's own files, which would be taken for a damaged store, set aside and
+// replaced: a link to one refuses the start, and leaves it as it is.
+TEST_F(KeyValueStoreTest, ALinkInPlaceOfTheFileToAFileOfTheDataFolderRefusesTheStart) {
+  store.Close();
+  const std::filesystem::path file = folder.Path() / "store.db";
+  std::filesystem::rename(file, folder.Path() / "aside");
+  for (const char* name : {"save-copy", "cloud.db", "analytics.jsonl"}) folder.Write(name, name);
+  for (const char* name : {"save-copy", "lock", "cloud.db", "analytics.jsonl", "aside"}) {
+    SCOPED_TRACE(name);
+    const std::string bytes = folder.Read(name);
+    std::filesystem::create_symlink(name, file);
+    for (int start = 0; start < 2; ++start) {
+      EXPECT_THAT(store.Open(folder.Path()),
+                  Optional(HasSubstr(fmt::format("store.db is a link to {}, a file of the data folder itself", name))));
+    }
+    EXPECT_TRUE(folder.Read(name) == bytes);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      EXPECT_THAT(entry.path().filename().string(), testing::Not(HasSubstr("damaged")));
+    }
+    std::filesystem::remove(file);
+  }
+}
+
 // The store keeps a log, never a journal, and the library would wait on a pipe there, or refuse a link, before it read
 // the store: whatever else stands there is moved aside with a warning, and the store opens whole.
 TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheJournalIsMovedAsideAndTheStoreOpensWhole) {
