@@ -173,6 +173,30 @@ class SaveCopiesTest : public PlayerTest {
     std::filesystem::remove(dataFolder.Path() / SaveGenerations::kFileName);
   }
 
+  /// The start after the store was cut below every copy goes back to the copy's file, and the player quits before
+  /// answering; then the save and every copy are damaged as well: no copy is left to go on from.
+  void GoBackToACopyAfterASalvageAndThenSpoilEveryCopy() {
+    CutTheStoreBelowEveryCopy();
+    Relaunch(25 * 60);
+    Wait(0.2);
+    engine.reset();
+    FlipAByteAndReshapeEveryCopy();
+  }
+
+  /// The note that the game went back to a copy, in a store whose salvage the player has answered: as a game leaves it
+  /// that is killed after the answer's first commit, which drops the salvage's notice, and before the frame's.
+  void LeaveTheNoteOfACopyAfterAnAnsweredSalvage() {
+    Database(dataFolder.Path() / "store.db")
+        .Run("INSERT INTO entries VALUES (?, ?)",
+             {UserDataHandler::kCopyAfterSalvageKey, fmt::format("store.db.damaged-1\n{}", Now() - 3600)});
+  }
+
+  /// The store and its log gone, and a pipe where the new store's journal would be.
+  void LoseTheStoreAndPutAPipeAtTheNewStoresJournal() {
+    LoseTheStore();
+    MakePipe(dataFolder.Path() / "store.db.new-journal");
+  }
+
   void PutAPipeInPlaceOfTheStore() {
     LoseTheStore();
     MakePipe(dataFolder.Path() / "store.db");
@@ -358,6 +382,8 @@ constexpr std::string_view kBackToACopy =
 constexpr std::string_view kValuesReset =
     "Part of your save could not be read, and those values are now as in a new game. The save as it was is set aside.";
 constexpr std::string_view kNothingReads = "nor any older copy of it";
+constexpr std::string_view kNoCopyReads =
+    "Your save could not be read, nor could any older copy of it. It is set aside, and a new game begins.";
 constexpr std::string_view kSalvageLostTheSave =
     "Your save was damaged and could not be read. It is set aside, and a new game begins.";
 /// As many days as the longest time there is.
@@ -470,7 +496,7 @@ const DamagedSave kDamagedSaves[] = {
      &SaveCopiesTest::FlipAByteAndReshapeEveryCopy,
      std::nullopt,
      {"SaveUserData_Unreadable", "SaveUserData_Unreadable_2", "SaveUserData_Unreadable_3", "SaveUserData_Unreadable_4"},
-     {"Your save could not be read, nor could any older copy of it. It is set aside, and a new game begins."},
+     {kNoCopyReads},
      kNothingReads},
     {"a flipped byte, with copies of the former kind",
      &SaveCopiesTest::FlipAByteWithCopiesOfTheFormerKind,
@@ -550,10 +576,19 @@ const DamagedSave kDamagedSaves[] = {
      .told = {kSalvageLostTheSave},
      .error = "It is kept as",
      .startsBeforeTheAnswer = 2},
+    {.damage = "a store cut below every copy, then the save and every copy spoilt before the player answers",
+     .spoil = &SaveCopiesTest::GoBackToACopyAfterASalvageAndThenSpoilEveryCopy,
+     .kept = {"SaveUserData_Unreadable", "SaveUserData_Unreadable_2", "SaveUserData_Unreadable_3"},
+     .told = {kSalvageLostTheSave, kNoCopyReads},
+     .error = kNothingReads},
     {.damage = "the store lost", .spoil = &SaveCopiesTest::LoseTheStore, .gems = kGems, .told = {kBackAMinuteBefore}},
     CopysFileOfTheWrongKind("a flipped byte, and a pipe as the copy's file", MakePipe),
     CopysFileOfTheWrongKind("a flipped byte, and endless zeros as the copy's file", MakeLinkToADevice),
     CopysFileOfTheWrongKind("a flipped byte, and a huge copy's file", MakeHugeCopy),
+    {.damage = "the store lost, and a pipe at the new store's journal",
+     .spoil = &SaveCopiesTest::LoseTheStoreAndPutAPipeAtTheNewStoresJournal,
+     .gems = kGems,
+     .told = {kBackAMinuteBefore}},
     {"a flipped byte, and a link to another copy as the copy's file",
      &SaveCopiesTest::FlipAByteAndLinkTheCopysFileToAnother,
      kGems,
@@ -609,6 +644,8 @@ const DamagedSave kDamagedSaves[] = {
     NoticeOfNoDamage("a notice whose lists are objects",
                      [](SaveCopiesTest& test) { test.WriteANotice(R"('{"SaveUserData": 1}')", "'{}'"); }),
     NoticeOfNoDamage("a huge notice", &SaveCopiesTest::WriteAHugeNotice),
+    NoticeOfNoDamage("the note of a copy after a salvage whose notice was answered",
+                     &SaveCopiesTest::LeaveTheNoteOfACopyAfterAnAnsweredSalvage),
     NoticeOfNoDamage("a notice that names the save lost while it is whole",
                      [](SaveCopiesTest& test) { test.WriteANotice(R"('["Music"]')", R"('["SaveUserData"]')"); },
                      {"Your save was damaged. All that could be read of it was kept"}),

@@ -83,7 +83,8 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
 /// The file that holds the store: `store.db`, or the regular file that a link there leads to, as a player leaves who
 /// moved the store to a bigger disk. The library keeps the log and its index beside the file that it opens, whatever
 /// link led there, so the store is read, checked, set aside and made anew under that file's own name, and the link
-/// stays as it is. A link that leads to anything else holds no store and refuses the start.
+/// stays as it is. A link that leads to anything else holds no store and refuses the start; so does one to another
+/// file of the data folder, which is never the store, and would be set aside as a damaged one.
 std::filesystem::path StoreFileIn(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / kStoreFileName;
   std::error_code error;
@@ -94,10 +95,21 @@ std::filesystem::path StoreFileIn(const std::filesystem::path& folder) {
   if (error == std::errc::no_such_file_or_directory) throw DatabaseError(link + ", where nothing is", false);
   if (error) throw DatabaseError(fmt::format("{}, which cannot be followed: {}", link, error.message()), false);
   switch (std::filesystem::status(target, error).type()) {
-    case std::filesystem::file_type::regular: return target;
+    case std::filesystem::file_type::regular:
+      if (std::filesystem::equivalent(target.parent_path(), folder, error)) {
+        throw DatabaseError(link + ", a file of the data folder itself", false);
+      }
+      return target;
     case std::filesystem::file_type::directory: throw DatabaseError(link + ", which is a folder, not a file", false);
     default: throw DatabaseError(link + ", which is not a regular file", false);
   }
+}
+
+/// Moves what stands under `name` to the next name for a file set aside beside it, and warns that it did.
+void KeepAside(const std::filesystem::path& name, std::string_view why) {
+  const std::filesystem::path keptAs = NextKeptAsName(name, false);
+  std::filesystem::rename(name, keptAs);
+  Console::Warning("{} {}: it is kept as {}.", name.string(), why, keptAs.filename().string());
 }
 
 /// The library plays a journal back into the store before it reads the store's log, and would wait on a pipe there
@@ -112,10 +124,21 @@ void SetAsideAnOddJournal(const std::filesystem::path& file) {
       type == file_type::none) {
     return;
   }
-  const std::filesystem::path keptAs = NextKeptAsName(journal, false);
-  std::filesystem::rename(journal, keptAs);
-  Console::Warning("{} is not a regular file, and no journal of the saved game: it is kept as {}.", journal.string(),
-                   keptAs.filename().string());
+  KeepAside(journal, "is not a regular file, and no journal of the saved game");
+}
+
+/// A log or its index under the link's own name was left by the file that lay there before it was moved, and the
+/// file that the link leads to keeps its own beside it. Laid over that file once it is moved back, the old log would
+/// undo what was played since: it is kept aside, as it was.
+void SetAsideALogBesideALink(const std::filesystem::path& link, const std::filesystem::path& file) {
+  if (link == file) return;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::filesystem::path name = link.string() + suffix;
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(name, error))) {
+      KeepAside(name, "lies beside a link to the saved game, which keeps its log beside the file it leads to");
+    }
+  }
 }
 
 /// The library takes an empty file for a new store, but the game never leaves one behind (see `Create`): an empty
@@ -125,12 +148,16 @@ bool IsEmptyFile(const std::filesystem::path& file) {
   return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0;
 }
 
+/// The name under which `Create` makes a new store.
+std::filesystem::path NewStoreName(const std::filesystem::path& file) { return file.string() + ".new"; }
+
 /// Makes a new store under another name and moves it into place once its header and tables are in the file, so that
 /// a start killed halfway leaves no empty one.
 void Create(const std::filesystem::path& file) {
-  const std::filesystem::path draft = file.string() + ".new";
+  const std::filesystem::path draft = NewStoreName(file);
   std::error_code error;
   for (const char* suffix : {"-shm", "-wal", ""}) std::filesystem::remove(draft.string() + suffix, error);
+  SetAsideAnOddJournal(draft);
   {
     Database created(draft);
     created.Run(kEntriesTable);
@@ -365,7 +392,9 @@ void KeyValueStore::SalvageTold() {
 void KeyValueStore::Read() {
   // Before anything is taken for damage: a start that a folder refuses sets nothing aside.
   Database::RefuseAFolder(storeFile);
+  Database::RefuseAFolder(NewStoreName(storeFile));
   SetAsideAnOddJournal(storeFile);
+  SetAsideALogBesideALink(folder / kStoreFileName, storeFile);
   if (IsEmptyFile(storeFile)) throw DatabaseError("the file is empty", true);
   // The library would lay a log that lost its file over a finished new one; one made in place ignores it.
   if (!std::filesystem::exists(storeFile) && !std::filesystem::exists(storeFile.string() + "-wal")) {

@@ -546,6 +546,29 @@ TEST_F(KeyValueStoreTest, AFolderBesideAnEmptyFileRefusesTheStartBeforeTheFileIs
   EXPECT_EQ(std::filesystem::file_size(folder.Path() / "store.db"), 0);
 }
 
+// A damaged store is set aside for a new one, which is made under another name first: a folder under that name, or
+// beside it, refuses the start as one under the store's own names does, before the store is set aside.
+TEST_F(KeyValueStoreTest, AFolderWhereANewStoreIsMadeRefusesTheStartBeforeADamagedStoreIsSetAside) {
+  store.SetInt("gems", 7);
+  store.Close();
+  std::string bytes = folder.Read("store.db");
+  bytes.replace(0, 16, 16, 'x');
+  folder.Write("store.db", bytes);
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+    const std::string name = fmt::format("store.db.new{}", suffix);
+    SCOPED_TRACE(name);
+    std::filesystem::create_directory(folder.Path() / name);
+    folder.Write(name + "/kept", "kept");
+    for (int start = 0; start < 2; ++start) {
+      EXPECT_THAT(store.Open(folder.Path()), Optional(HasSubstr(name + " is a folder, not a file")));
+    }
+    EXPECT_EQ(folder.Read("store.db"), bytes);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.damaged-1"));
+    EXPECT_EQ(folder.Read(name + "/kept"), "kept");
+    std::filesystem::remove_all(folder.Path() / name);
+  }
+}
+
 // The lock is only ever a regular file of the folder's own; in place of one, the game goes on without it.
 TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheLockIsLeftAsItIsWithAWarning) {
   const std::filesystem::path lock = folder.Path() / "lock", elsewhere = folder.Write("elsewhere", "kept");
@@ -682,6 +705,69 @@ TEST_F(KeyValueStoreTest, ALinkInPlaceOfTheFileThatLeadsToNoFileRefusesTheStart)
   }
 }
 
+// A log beside the store's name is of the file that lay there when it was written, and a file that a link there leads
+// to keeps its own log beside it: the one beside the link is kept aside, so that it is never laid over the store once
+// the file is moved back.
+TEST_F(KeyValueStoreTest, ALogBesideALinkIsKeptAsideAndNeverLaidOverTheStoreMovedBack) {
+  store.SetInt("gems", 3012);
+  store.Close();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {  // Killed just after a commit, which only the log holds.
+    KeyValueStore killed;
+    if (killed.Open(folder.Path())) _exit(1);
+    killed.SetInt("gems", 3017);
+    killed.Flush();
+    raise(SIGKILL);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::string oldLog = folder.Read("store.db-wal");
+  ASSERT_FALSE(oldLog.empty());
+
+  const TemporaryFolder disk;
+  const std::filesystem::path file = folder.Path() / "store.db", moved = disk.Path() / "store.db";
+  std::filesystem::rename(file, moved);
+  std::filesystem::create_symlink(moved, file);
+  Reopen();
+  EXPECT_EQ(store.GetInt("gems"), 3012);
+  EXPECT_THAT(log.warnings, HasSubstr("store.db-wal lies beside a link"));
+  store.SetInt("gems", 4012);
+  store.Close();
+
+  std::filesystem::remove(file);
+  std::filesystem::rename(moved, file);
+  Reopen();
+  EXPECT_EQ(store.GetInt("gems"), 4012);
+  EXPECT_FALSE(store.Salvaged());
+  EXPECT_TRUE(folder.Read("store.db-wal.damaged-1") == oldLog);
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "store.db-shm.damaged-1"));
+}
+
+// The store is never one of the data folder's own files, which would be taken for a damaged store, set aside and
+// replaced: a link to one refuses the start, and leaves it as it is.
+TEST_F(KeyValueStoreTest, ALinkInPlaceOfTheFileToAFileOfTheDataFolderRefusesTheStart) {
+  store.Close();
+  const std::filesystem::path file = folder.Path() / "store.db";
+  std::filesystem::rename(file, folder.Path() / "aside");
+  for (const char* name : {"save-copy", "cloud.db", "analytics.jsonl"}) folder.Write(name, name);
+  for (const char* name : {"save-copy", "lock", "cloud.db", "analytics.jsonl", "aside"}) {
+    SCOPED_TRACE(name);
+    const std::string bytes = folder.Read(name);
+    std::filesystem::create_symlink(name, file);
+    for (int start = 0; start < 2; ++start) {
+      EXPECT_THAT(store.Open(folder.Path()),
+                  Optional(HasSubstr(fmt::format("store.db is a link to {}, a file of the data folder itself", name))));
+    }
+    EXPECT_TRUE(folder.Read(name) == bytes);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      EXPECT_THAT(entry.path().filename().string(), testing::Not(HasSubstr("damaged")));
+    }
+    std::filesystem::remove(file);
+  }
+}
+
 // The store keeps a log, never a journal, and the library would wait on a pipe there, or refuse a link, before it read
 // the store: whatever else stands there is moved aside with a warning, and the store opens whole.
 TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheJournalIsMovedAsideAndTheStoreOpensWhole) {
@@ -708,6 +794,33 @@ TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheJournalIsMovedAsideAndTheSto
   }
   Reopen();
   EXPECT_EQ(store.GetInt("gems"), 7);
+}
+
+// A new store is made under another name first, which the library would give a journal too: whatever else stands there
+// is moved aside as beside the store, and the start makes the store.
+TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheNewStoresJournalIsMovedAsideAndTheStoreIsMade) {
+  store.Close();
+  const std::filesystem::path journal = folder.Path() / "store.db.new-journal";
+  const std::filesystem::path elsewhere = folder.Write("elsewhere", "kept");
+  for (const OddFile& odd : kOddFiles) {
+    SCOPED_TRACE(odd.what);
+    for (const char* suffix : {"", "-wal", "-shm"})
+      std::filesystem::remove(folder.Path() / fmt::format("store.db{}", suffix));
+    odd.make(journal, elsewhere);
+    const auto kind = std::filesystem::symlink_status(journal).type();
+
+    EXPECT_TRUE(PassesInAChild([&] {
+      KeyValueStore other;
+      return other.Open(folder.Path()) == std::nullopt && !other.Salvaged() &&
+             log.warnings.find("store.db.new-journal is not a regular file") != std::string::npos;
+    }));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.Path() / "store.db")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(journal)));
+    const std::filesystem::path keptAs = folder.Path() / "store.db.new-journal.damaged-1";
+    EXPECT_EQ(std::filesystem::symlink_status(keptAs).type(), kind);
+    EXPECT_EQ(folder.Read("elsewhere"), "kept");
+    std::filesystem::remove(keptAs);
+  }
 }
 
 TEST_F(KeyValueStoreTest, APipeUnderTheNameOfAStoreSetAsideIsNotWaitedOn) {
