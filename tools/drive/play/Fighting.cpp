@@ -91,6 +91,7 @@ class BoardPlayer {
 
     if (actionsThisPhase < kMostActions) {
       if (const std::optional<BoardMove> move = BestMove(*Board())) return Drag(*move);
+      if (const std::optional<int> piece = PieceToSell(*Board())) return Sell(*piece);
       const bool canRoll = Board()->coin >= Board()->reRollNeedCoin + kCoinsWorthARoll;
       if (canRoll && TryTap(driver, "FormationUI.m_ReRollBtn")) return;
     }
@@ -103,6 +104,14 @@ class BoardPlayer {
     const int from = cells.empty() ? BoardScene::FindPieceView(view.haveRoleIds, move.pieceUuid)
                                    : view.gridsId.at(IndexOf(Board()->gridList, cells.front()));
     driver.Drag(PixelOf(PointOfEntity(from)), PixelOf(PointOfEntity(view.gridsId.at(move.cell))));
+  }
+
+  /// Onto the sell button, which shows while a piece is held.
+  void Sell(int pieceUuid) {
+    const FormationUIComponent& view = *BoardUi();
+    const int from =
+        view.gridsId.at(IndexOf(Board()->gridList, FormatioUtility::GetGridByRoleUUID(*Board(), pieceUuid).front()));
+    driver.Drag(PixelOf(PointOfEntity(from)), PixelOf(PointOfEntity(view.sellBtnID)));
   }
 
   Driver& driver;
