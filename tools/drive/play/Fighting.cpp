@@ -52,10 +52,11 @@ bool AnswerPopUp(Driver& driver) {
          std::ranges::any_of(kAnswers, isUp);
 }
 
-/// What holds a wave open: whether it still spawns, and each enemy unit left, with what keeps it standing.
+/// What holds a wave open: whether it still spawns or the next one is still being bought for, and each enemy unit
+/// left, with what keeps it standing.
 std::string WhatIsLeft() {
   const Ptr<LevelComponent> level = GameCore::World()->GetSingleCompoent<LevelComponent>();
-  std::string left = fmt::format("spawning {}", level && level->nowStep != 0);
+  std::string left = fmt::format("spawning {}, buying {}", level && level->nowStep != 0, IsEditing());
   for (const Ptr<EcsEntity> unit : GameCore::World()->GetEntitys<UnitComponent, TeamComponent>()) {
     if (unit->Get<TeamComponent>()->teamId != TeamComponent::kEnemy) continue;
     const UnitComponent& stats = *unit->Get<UnitComponent>();
