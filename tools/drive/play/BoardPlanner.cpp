@@ -1,5 +1,7 @@
 #include "tools/drive/play/BoardPlanner.h"
 
+#include <algorithm>
+
 #include "battle/board/cells/BoardCells.h"
 #include "battle/board/editor/Merging.h"
 #include "battle/board/machine/GearTrain.h"
@@ -47,10 +49,30 @@ float StrengthAfter(const FormationComponent& original, std::optional<BoardMove>
   return heroes * factor;
 }
 
+bool CostsMoreThanCoins(const FormatioRoleData& piece) {
+  return piece.needVideo || IsSoldForGems(piece) || !piece.combieNeedList.empty();
+}
+
+bool IsFixed(const FormatioRoleData& piece) {
+  return IsPowerSource(piece) || piece.isBringGear || piece.isPosLock || !piece.isFixedEnable;
+}
+
 bool CanPickUp(const FormationComponent& board, const FormatioRoleData& piece) {
-  const bool costsMoreThanCoins = piece.needVideo || IsSoldForGems(piece) || !piece.combieNeedList.empty();
-  const bool isFixed = IsPowerSource(piece) || piece.isBringGear || piece.isPosLock || !piece.isFixedEnable;
-  return !costsMoreThanCoins && !isFixed && piece.needCoin <= board.coin;
+  return !CostsMoreThanCoins(piece) && !IsFixed(piece) && piece.needCoin <= board.coin;
+}
+
+bool IsPlaced(const FormationComponent& board, const FormatioRoleData& piece) {
+  return !GetGridByRoleUUID(board, piece.uuid).empty();
+}
+
+/// The price of the cheapest hero on offer that coins buy, if there is one.
+std::optional<int> CheapestHero(const FormationComponent& board) {
+  std::optional<int> cheapest;
+  for (const PiecePtr& piece : board.roleList) {
+    if (!IsProducer(*piece) || IsPlaced(board, *piece) || CostsMoreThanCoins(*piece)) continue;
+    cheapest = std::min(cheapest.value_or(piece->needCoin), piece->needCoin);
+  }
+  return cheapest;
 }
 
 bool CanDrop(const FormationComponent& board, const FormatioRoleData& piece, const FormationGridData& cell) {
@@ -77,4 +99,26 @@ std::optional<BoardMove> BestMove(const FormationComponent& board) {
     }
   }
   return best;
+}
+
+std::optional<int> PieceToSell(const FormationComponent& board) {
+  // The fight starts only with a piece that makes heroes.
+  if (std::ranges::any_of(board.roleList, [](const PiecePtr& piece) { return piece->creatSpeed > 0; })) return {};
+  const std::optional<int> price = CheapestHero(board);
+  if (!price || *price <= board.coin) return {};
+  const int shortfall = *price - board.coin;
+
+  std::vector<PiecePtr> forSale;
+  for (const PiecePtr& piece : board.roleList) {
+    if (IsPlaced(board, *piece) && !IsFixed(*piece) && SellPrice(*piece) > 0) forSale.push_back(piece);
+  }
+  const auto sale = [](const PiecePtr& piece) { return SellPrice(*piece); };
+  int total = 0;
+  for (const PiecePtr& piece : forSale) total += sale(piece);
+  if (total < shortfall) return {};
+
+  // The smallest sale that pays for the hero, or else the largest, and another after it.
+  std::ranges::sort(forSale, std::less(), sale);
+  const auto enough = std::ranges::find_if(forSale, [&](const PiecePtr& piece) { return sale(piece) >= shortfall; });
+  return (enough != forSale.end() ? *enough : forSale.back())->uuid;
 }

@@ -12,3 +12,7 @@ struct BoardMove {
 
 /// The purchase or merge that adds the most strength for its coins; none if nothing that coins can buy adds any.
 std::optional<BoardMove> BestMove(const FormationComponent& board);
+
+/// The placed piece to sell when no piece makes heroes, so that the fight cannot start, and the coins do not pay for
+/// the cheapest hero on offer; none if those coins are there, or all the sales would not make them up.
+std::optional<int> PieceToSell(const FormationComponent& board);

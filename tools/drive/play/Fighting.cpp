@@ -52,10 +52,11 @@ bool AnswerPopUp(Driver& driver) {
          std::ranges::any_of(kAnswers, isUp);
 }
 
-/// What holds a wave open: whether it still spawns, and each enemy unit left, with what keeps it standing.
+/// What holds a wave open: whether it still spawns or the next one is still being bought for, and each enemy unit
+/// left, with what keeps it standing.
 std::string WhatIsLeft() {
   const Ptr<LevelComponent> level = GameCore::World()->GetSingleCompoent<LevelComponent>();
-  std::string left = fmt::format("spawning {}", level && level->nowStep != 0);
+  std::string left = fmt::format("spawning {}, buying {}", level && level->nowStep != 0, IsEditing());
   for (const Ptr<EcsEntity> unit : GameCore::World()->GetEntitys<UnitComponent, TeamComponent>()) {
     if (unit->Get<TeamComponent>()->teamId != TeamComponent::kEnemy) continue;
     const UnitComponent& stats = *unit->Get<UnitComponent>();
@@ -91,6 +92,7 @@ class BoardPlayer {
 
     if (actionsThisPhase < kMostActions) {
       if (const std::optional<BoardMove> move = BestMove(*Board())) return Drag(*move);
+      if (const std::optional<int> piece = PieceToSell(*Board())) return Sell(*piece);
       const bool canRoll = Board()->coin >= Board()->reRollNeedCoin + kCoinsWorthARoll;
       if (canRoll && TryTap(driver, "FormationUI.m_ReRollBtn")) return;
     }
@@ -103,6 +105,14 @@ class BoardPlayer {
     const int from = cells.empty() ? BoardScene::FindPieceView(view.haveRoleIds, move.pieceUuid)
                                    : view.gridsId.at(IndexOf(Board()->gridList, cells.front()));
     driver.Drag(PixelOf(PointOfEntity(from)), PixelOf(PointOfEntity(view.gridsId.at(move.cell))));
+  }
+
+  /// Onto the sell button, which shows while a piece is held.
+  void Sell(int pieceUuid) {
+    const FormationUIComponent& view = *BoardUi();
+    const int from =
+        view.gridsId.at(IndexOf(Board()->gridList, FormatioUtility::GetGridByRoleUUID(*Board(), pieceUuid).front()));
+    driver.Drag(PixelOf(PointOfEntity(from)), PixelOf(PointOfEntity(view.sellBtnID)));
   }
 
   Driver& driver;
