@@ -199,7 +199,7 @@ def lowest_holding(holds, start):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("stages", nargs="*", type=int)
-    parser.add_argument("--seeds", type=int, default=8)
+    parser.add_argument("--seeds", type=int, default=16)
     parser.add_argument("--levels", action="store_true", help="by expected hero level rather than by power")
     parser.add_argument("--difficulty", choices=DIFFICULTIES, default=DIFFICULTIES[0])
     parser.add_argument("--at", type=int, nargs="+", metavar="LEVEL",
