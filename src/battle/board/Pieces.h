@@ -1,6 +1,7 @@
 // The kinds of piece on the board, and the words that the tables use for them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -78,6 +79,10 @@ inline bool IsPowerSource(const FormatioRoleData& piece) { return piece.id == Pi
 inline bool IsSpeedGear(const FormatioRoleData& piece) { return piece.id == PieceId::SpeedGear; }
 inline bool IsWorkingGear(const FormatioRoleData& piece) { return piece.id == PieceId::WorkingGear; }
 inline bool IsProducer(const FormatioRoleData& piece) { return IsWorkingGear(piece) && !piece.isFunGear; }
+/// A fight starts only with a piece on the board that turns out heroes.
+inline bool AnyMakesHeroes(const PieceList& pieces) {
+  return std::ranges::any_of(pieces, [](const PiecePtr& piece) { return piece->creatSpeed > 0; });
+}
 
 /// Whether it has progress that another gear can add to.
 inline bool HasCycle(const FormatioRoleData& piece) { return !IsPowerSource(piece) && !piece.creatID.empty(); }

@@ -102,8 +102,7 @@ std::optional<BoardMove> BestMove(const FormationComponent& board) {
 }
 
 std::optional<int> PieceToSell(const FormationComponent& board) {
-  // The fight starts only with a piece that makes heroes.
-  if (std::ranges::any_of(board.roleList, [](const PiecePtr& piece) { return piece->creatSpeed > 0; })) return {};
+  if (AnyMakesHeroes(board.roleList)) return {};
   const std::optional<int> price = CheapestHero(board);
   if (!price || *price <= board.coin) return {};
   const int shortfall = *price - board.coin;

@@ -100,19 +100,21 @@ class BoardPlayer {
   }
 
   void Drag(BoardMove move) {
-    const FormationUIComponent& view = *BoardUi();
-    const CellList cells = FormatioUtility::GetGridByRoleUUID(*Board(), move.pieceUuid);
-    const int from = cells.empty() ? BoardScene::FindPieceView(view.haveRoleIds, move.pieceUuid)
-                                   : view.gridsId.at(IndexOf(Board()->gridList, cells.front()));
-    driver.Drag(PixelOf(PointOfEntity(from)), PixelOf(PointOfEntity(view.gridsId.at(move.cell))));
+    driver.Drag(PixelOf(PointOfEntity(ViewOfPiece(move.pieceUuid))),
+                PixelOf(PointOfEntity(BoardUi()->gridsId.at(move.cell))));
   }
 
   /// Onto the sell button, which shows while a piece is held.
   void Sell(int pieceUuid) {
+    driver.Drag(PixelOf(PointOfEntity(ViewOfPiece(pieceUuid))), PixelOf(PointOfEntity(BoardUi()->sellBtnID)));
+  }
+
+  /// The entity that shows a piece: its first cell on the board, or its place among the offers.
+  static int ViewOfPiece(int pieceUuid) {
     const FormationUIComponent& view = *BoardUi();
-    const int from =
-        view.gridsId.at(IndexOf(Board()->gridList, FormatioUtility::GetGridByRoleUUID(*Board(), pieceUuid).front()));
-    driver.Drag(PixelOf(PointOfEntity(from)), PixelOf(PointOfEntity(view.sellBtnID)));
+    const CellList cells = FormatioUtility::GetGridByRoleUUID(*Board(), pieceUuid);
+    return cells.empty() ? BoardScene::FindPieceView(view.haveRoleIds, pieceUuid)
+                         : view.gridsId.at(IndexOf(Board()->gridList, cells.front()));
   }
 
   Driver& driver;

@@ -20,8 +20,7 @@ namespace {
 
 void StartFight(const BoardView& shown) {
   FormationComponent& board = shown.board;
-  if (std::ranges::none_of(board.roleList, [](const PiecePtr& piece) { return piece->creatSpeed > 0; }))
-    return UI_Utility::ShowTip(Lz().GetText("InGameUI_017"));
+  if (!AnyMakesHeroes(board.roleList)) return UI_Utility::ShowTip(Lz().GetText("InGameUI_017"));
   for (const PiecePtr& piece : board.roleList) piece->cdValue = piece->isFunGear ? piece->oldCdValue : 0;
   board.isEditorMode = false;
   board.reRollNeedCoin = ToInt(GameRule("ReRollCoin").F1);
