@@ -174,13 +174,27 @@ class SaveCopiesTest : public PlayerTest {
   }
 
   /// The start after the store was cut below every copy goes back to the copy's file, and the player quits before
-  /// answering; then the save and every copy are damaged as well: no copy is left to go on from.
-  void GoBackToACopyAfterASalvageAndThenSpoilEveryCopy() {
+  /// answering.
+  void GoBackToACopyAfterASalvage() {
     CutTheStoreBelowEveryCopy();
     Relaunch(25 * 60);
     Wait(0.2);
     engine.reset();
+  }
+
+  /// Then the save and every copy are damaged as well: no copy is left to go on from.
+  void GoBackToACopyAfterASalvageAndThenSpoilEveryCopy() {
+    GoBackToACopyAfterASalvage();
     FlipAByteAndReshapeEveryCopy();
+  }
+
+  /// Then the store's first page is zeroed: a second salvage reads every row, the save among them, and its notice
+  /// takes the place of the first; the note of the copy names the older salvage's file.
+  void GoBackToACopyAfterASalvageAndThenZeroTheFirstPage() {
+    GoBackToACopyAfterASalvage();
+    std::string store = dataFolder.Read("store.db");
+    store.replace(0, 4096, 4096, '\0');
+    dataFolder.Write("store.db", store);
   }
 
   /// The note that the game went back to a copy, in a store whose salvage the player has answered: as a game leaves it
@@ -386,6 +400,7 @@ constexpr std::string_view kNoCopyReads =
     "Your save could not be read, nor could any older copy of it. It is set aside, and a new game begins.";
 constexpr std::string_view kSalvageLostTheSave =
     "Your save was damaged and could not be read. It is set aside, and a new game begins.";
+constexpr std::string_view kSalvageKeptTheSave = "Your save was damaged. All that could be read of it was kept";
 /// As many days as the longest time there is.
 constexpr std::string_view kBackLongAgo =
     "Your save could not be read, so you go on from a copy made about 106751991167300 days ago.";
@@ -581,6 +596,12 @@ const DamagedSave kDamagedSaves[] = {
      .kept = {"SaveUserData_Unreadable", "SaveUserData_Unreadable_2", "SaveUserData_Unreadable_3"},
      .told = {kSalvageLostTheSave, kNoCopyReads},
      .error = kNothingReads},
+    {.damage = "a note of a copy after an older salvage, beside a newer salvage that kept the save",
+     .spoil = &SaveCopiesTest::GoBackToACopyAfterASalvageAndThenZeroTheFirstPage,
+     .gems = kGems,
+     .told = {kSalvageKeptTheSave},
+     .error = "It is kept as",
+     .startsBeforeTheAnswer = 2},
     {.damage = "the store lost", .spoil = &SaveCopiesTest::LoseTheStore, .gems = kGems, .told = {kBackAMinuteBefore}},
     CopysFileOfTheWrongKind("a flipped byte, and a pipe as the copy's file", MakePipe),
     CopysFileOfTheWrongKind("a flipped byte, and endless zeros as the copy's file", MakeLinkToADevice),
@@ -648,7 +669,7 @@ const DamagedSave kDamagedSaves[] = {
                      &SaveCopiesTest::LeaveTheNoteOfACopyAfterAnAnsweredSalvage),
     NoticeOfNoDamage("a notice that names the save lost while it is whole",
                      [](SaveCopiesTest& test) { test.WriteANotice(R"('["Music"]')", R"('["SaveUserData"]')"); },
-                     {"Your save was damaged. All that could be read of it was kept"}),
+                     {kSalvageKeptTheSave}),
 
     // A copy's time at the bottom of its range is one from long ago.
     {"a flipped byte, and the newer copy's time at the bottom of its range",
