@@ -127,17 +127,27 @@ void SetAsideAnOddJournal(const std::filesystem::path& file) {
   KeepAside(journal, "is not a regular file, and no journal of the saved game");
 }
 
-/// A log or its index under the link's own name was left by the file that lay there before it was moved, and the
-/// file that the link leads to keeps its own beside it. Laid over that file once it is moved back, the old log would
-/// undo what was played since: it is kept aside, as it was.
+/// A link leads through no more links than the system itself follows.
+constexpr int kMostLinksOnTheWay = 40;
+
+/// A log, its index or a journal under a link's name was left by the file that lay there before it was moved, or by
+/// another program, and the file that the link leads to keeps its own beside it. Laid over that file once it is moved
+/// back, it would undo what was played since: what stands beside each link on the way to the file is kept aside, as it
+/// was.
 void SetAsideALogBesideALink(const std::filesystem::path& link, const std::filesystem::path& file) {
   if (link == file) return;
-  for (const char* suffix : {"-wal", "-shm"}) {
-    const std::filesystem::path name = link.string() + suffix;
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(name, error))) {
-      KeepAside(name, "lies beside a link to the saved game, which keeps its log beside the file it leads to");
+  std::filesystem::path onTheWay = link;
+  std::error_code error;
+  for (int hop = 0; hop < kMostLinksOnTheWay && std::filesystem::is_symlink(onTheWay, error); ++hop) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+      const std::filesystem::path name = onTheWay.string() + suffix;
+      if (std::filesystem::exists(std::filesystem::symlink_status(name, error))) {
+        KeepAside(name, "lies beside a link to the saved game, which keeps its log beside the file it leads to");
+      }
     }
+    const std::filesystem::path next = std::filesystem::read_symlink(onTheWay, error);
+    if (error) return;
+    onTheWay = onTheWay.parent_path() / next;  // A relative one is taken from the link's own folder.
   }
 }
 

@@ -705,34 +705,86 @@ TEST_F(KeyValueStoreTest, ALinkInPlaceOfTheFileThatLeadsToNoFileRefusesTheStart)
   }
 }
 
-// A log beside the store's name is of the file that lay there when it was written, and a file that a link there leads
-// to keeps its own log beside it: the one beside the link is kept aside, so that it is never laid over the store once
-// the file is moved back.
-TEST_F(KeyValueStoreTest, ALogBesideALinkIsKeptAsideAndNeverLaidOverTheStoreMovedBack) {
+/// What a game or another program leaves beside the store's file when it is killed at work on it, before the file is
+/// moved on and a link takes its place: at `store.db`, or further on, at the file that `store.db` leads to by a
+/// relative link.
+struct LeftBesideALink {
+  std::string_view what;
+  bool furtherOn = false;
+  /// What stands beside the file after the kill, under its name with these endings.
+  std::vector<std::string> left;
+  std::function<void(const std::filesystem::path& folder, const std::filesystem::path& file)> leave;
+};
+
+/// Killed just after a commit, which only the log holds.
+void LeaveALog(const std::filesystem::path& folder, const std::filesystem::path&) {
+  KeyValueStore killed;
+  if (killed.Open(folder)) return;
+  killed.SetInt("gems", 3017);
+  killed.Flush();
+  raise(SIGKILL);
+}
+
+/// Another program killed in a transaction, which leaves a journal that the library rolls back over the file.
+void LeaveAJournal(const std::filesystem::path&, const std::filesystem::path& file) {
+  Database other(file);
+  other.Run("PRAGMA journal_mode = DELETE");
+  other.Run("PRAGMA synchronous = OFF");  // So that the journal is whole as it is written, and not only once synced.
+  other.Run("BEGIN");
+  other.Run("UPDATE entries SET value = '3017' WHERE key = 'gems'");
+  raise(SIGKILL);
+}
+
+const LeftBesideALink kLeftBesideALink[] = {
+    {"a log at the store's name", false, {"-wal", "-shm"}, LeaveALog},
+    {"a log further on", true, {"-wal", "-shm"}, LeaveALog},
+    {"a journal at the store's name", false, {"-journal"}, LeaveAJournal},
+    {"a journal further on", true, {"-journal"}, LeaveAJournal},
+};
+
+class LeftBesideALinkTest : public KeyValueStoreTest, public testing::WithParamInterface<LeftBesideALink> {};
+
+// What stands beside a file's name is of the file that lay there when it was written, and a file that a link there
+// leads to keeps its own log beside it: what stands beside each link on the way is kept aside, so that it is never laid
+// over the store once the file is moved back.
+TEST_P(LeftBesideALinkTest, ALogBesideALinkIsKeptAsideAndNeverLaidOverTheStoreMovedBack) {
   store.SetInt("gems", 3012);
   store.Close();
+  const TemporaryFolder disk1, disk2;
+  const std::filesystem::path link = folder.Path() / "store.db";
+  const TemporaryFolder& home = GetParam().furtherOn ? disk1 : folder;
+  const std::filesystem::path file = home.Path() / "store.db";
+  if (GetParam().furtherOn) {
+    std::filesystem::rename(link, file);
+    std::filesystem::create_symlink(std::filesystem::relative(file, folder.Path()), link);
+  }
   const pid_t child = fork();
   ASSERT_GE(child, 0);
-  if (child == 0) {  // Killed just after a commit, which only the log holds.
-    KeyValueStore killed;
-    if (killed.Open(folder.Path())) _exit(1);
-    killed.SetInt("gems", 3017);
-    killed.Flush();
-    raise(SIGKILL);
+  if (child == 0) {
+    try {
+      GetParam().leave(folder.Path(), file);
+    } catch (...) {
+    }
+    _exit(1);
   }
   int status = 0;
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
-  const std::string oldLog = folder.Read("store.db-wal");
-  ASSERT_FALSE(oldLog.empty());
+  std::map<std::string, std::string> left;
+  for (const std::string& ending : GetParam().left) {
+    left[ending] = home.Read("store.db" + ending);
+    ASSERT_FALSE(left[ending].empty()) << ending;
+  }
 
-  const TemporaryFolder disk;
-  const std::filesystem::path file = folder.Path() / "store.db", moved = disk.Path() / "store.db";
+  const std::filesystem::path moved = disk2.Path() / "store.db";
   std::filesystem::rename(file, moved);
   std::filesystem::create_symlink(moved, file);
   Reopen();
   EXPECT_EQ(store.GetInt("gems"), 3012);
-  EXPECT_THAT(log.warnings, HasSubstr("store.db-wal lies beside a link"));
+  for (const char* ending : {"-wal", "-shm", "-journal"}) {
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ending))) << ending;
+  }
+  EXPECT_THAT(log.warnings, HasSubstr(fmt::format("store.db{} lies beside a link", GetParam().left.front())));
   store.SetInt("gems", 4012);
   store.Close();
 
@@ -741,9 +793,13 @@ TEST_F(KeyValueStoreTest, ALogBesideALinkIsKeptAsideAndNeverLaidOverTheStoreMove
   Reopen();
   EXPECT_EQ(store.GetInt("gems"), 4012);
   EXPECT_FALSE(store.Salvaged());
-  EXPECT_TRUE(folder.Read("store.db-wal.damaged-1") == oldLog);
-  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "store.db-shm.damaged-1"));
+  for (const auto& [ending, bytes] : left) {
+    EXPECT_TRUE(home.Read("store.db" + ending + ".damaged-1") == bytes) << ending;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, LeftBesideALinkTest, testing::ValuesIn(kLeftBesideALink),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 // The store is never one of the data folder's own files, which would be taken for a damaged store, set aside and
 // replaced: a link to one refuses the start, and leaves it as it is.
