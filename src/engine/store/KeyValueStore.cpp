@@ -162,9 +162,11 @@ bool IsEmptyFile(const std::filesystem::path& file) {
 std::filesystem::path NewStoreName(const std::filesystem::path& file) { return file.string() + ".new"; }
 
 /// Makes a new store under another name and moves it into place once its header and tables are in the file, so that
-/// a start killed halfway leaves no empty one.
+/// a start killed halfway leaves no empty one. What an earlier start left under that name or beside it is removed
+/// first (a link itself), but a folder there refuses the start, as one under the store's own names does.
 void Create(const std::filesystem::path& file) {
   const std::filesystem::path draft = NewStoreName(file);
+  Database::RefuseAFolder(draft);
   std::error_code error;
   for (const char* suffix : {"-shm", "-wal", ""}) std::filesystem::remove(draft.string() + suffix, error);
   SetAsideAnOddJournal(draft);
@@ -250,6 +252,7 @@ void KeyValueStore::ReadOrSetAside() {
     Read();
   } catch (const DatabaseError& error) {
     if (!error.damaged && !error.refused) throw;
+    Database::RefuseAFolder(NewStoreName(storeFile));  // Where the new store is made, before this one is set aside.
     logFolder.reset();
     database.reset();
     // A schema may refuse a later reading: the rows read before it come again from the salvage, into the fresh file.
@@ -402,7 +405,6 @@ void KeyValueStore::SalvageTold() {
 void KeyValueStore::Read() {
   // Before anything is taken for damage: a start that a folder refuses sets nothing aside.
   Database::RefuseAFolder(storeFile);
-  Database::RefuseAFolder(NewStoreName(storeFile));
   SetAsideAnOddJournal(storeFile);
   SetAsideALogBesideALink(folder / kStoreFileName, storeFile);
   if (IsEmptyFile(storeFile)) throw DatabaseError("the file is empty", true);

@@ -569,6 +569,91 @@ TEST_F(KeyValueStoreTest, AFolderWhereANewStoreIsMadeRefusesTheStartBeforeADamag
   }
 }
 
+const OddFile kAFolderWithAFile = {"a folder with a file in it", [](const auto& name, const auto&) {
+                                     std::filesystem::create_directory(name);
+                                     std::ofstream(name / "kept") << "kept";
+                                   }};
+
+/// What stands under `name`: its kind, where a link leads, and what a folder holds.
+std::string WhatStands(const std::filesystem::path& name) {
+  const std::filesystem::file_status status = std::filesystem::symlink_status(name);
+  std::string what = std::to_string(static_cast<int>(status.type()));
+  if (std::filesystem::is_symlink(status)) what += " to " + std::filesystem::read_symlink(name).string();
+  if (std::filesystem::is_directory(status)) {
+    for (const auto& entry : std::filesystem::directory_iterator(name)) {
+      std::ostringstream bytes;
+      bytes << std::ifstream(entry.path()).rdbuf();
+      what += fmt::format(" holding {}: {}", entry.path().filename().string(), bytes.str());
+    }
+  }
+  return what;
+}
+
+// Nothing reads the new store's names unless a new store is to be made: a whole store starts whatever stands there,
+// and leaves it as it was.
+TEST_F(KeyValueStoreTest, AWholeStoreStartsWhateverStandsWhereANewStoreWouldBeMade) {
+  store.SetInt("gems", 3017);
+  store.Close();
+  const std::filesystem::path elsewhere = folder.Write("elsewhere", "kept");
+  std::vector<OddFile> kinds = OddFilesAndAFolder();
+  kinds.push_back(kAFolderWithAFile);
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+    const std::filesystem::path name = folder.Path() / fmt::format("store.db.new{}", suffix);
+    for (const OddFile& odd : kinds) {
+      SCOPED_TRACE(fmt::format("{} as {}", odd.what, name.filename().string()));
+      odd.make(name, elsewhere);
+      const std::string before = WhatStands(name);
+
+      EXPECT_TRUE(PassesInAChild([&] {
+        KeyValueStore other;
+        return other.Open(folder.Path()) == std::nullopt && other.GetInt("gems") == 3017 && !other.Salvaged() &&
+               log.text.empty();
+      }));
+      EXPECT_EQ(WhatStands(name), before);
+      EXPECT_EQ(folder.Read("elsewhere"), "kept");
+      EXPECT_FALSE(std::filesystem::exists(Nowhere(name)));
+      EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.damaged-1"));
+      std::filesystem::remove_all(name);
+    }
+  }
+}
+
+// A first start, or one whose store behind a link is damaged, makes the new store beside the file: a folder there,
+// empty or not, refuses the start by its name before anything is removed or set aside.
+TEST_F(KeyValueStoreTest, AFolderWhereANewStoreIsMadeRefusesAFirstStartOrOneBehindALink) {
+  store.Close();
+  const TemporaryFolder disk;
+  const std::filesystem::path file = folder.Path() / "store.db", moved = disk.Path() / "store.db";
+  const std::string damaged(5000, 'x');
+  for (const bool behindALink : {false, true}) {
+    const std::filesystem::path besideTheFile = behindALink ? disk.Path() : folder.Path();
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+      const std::filesystem::path name = besideTheFile / fmt::format("store.db.new{}", suffix);
+      for (const OddFile& odd : {kAFolder, kAFolderWithAFile}) {
+        SCOPED_TRACE(fmt::format("{} as {}", odd.what, name.string()));
+        for (const char* each : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + each);
+        disk.Write("store.db", damaged);
+        if (behindALink) std::filesystem::create_symlink(moved, file);
+        odd.make(name, moved);
+        const std::string before = WhatStands(name);
+
+        for (int start = 0; start < 2; ++start) {
+          EXPECT_THAT(store.Open(folder.Path()), Optional(HasSubstr(name.string() + " is a folder, not a file")));
+        }
+        EXPECT_EQ(WhatStands(name), before);
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(file)), behindALink);
+        EXPECT_TRUE(disk.Read("store.db") == damaged);
+        for (const std::filesystem::path& each : {folder.Path(), disk.Path()}) {
+          for (const auto& entry : std::filesystem::directory_iterator(each)) {
+            EXPECT_THAT(entry.path().filename().string(), testing::Not(HasSubstr("damaged")));
+          }
+        }
+        std::filesystem::remove_all(name);
+      }
+    }
+  }
+}
+
 // The lock is only ever a regular file of the folder's own; in place of one, the game goes on without it.
 TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheLockIsLeftAsItIsWithAWarning) {
   const std::filesystem::path lock = folder.Path() / "lock", elsewhere = folder.Write("elsewhere", "kept");
