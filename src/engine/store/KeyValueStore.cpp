@@ -141,6 +141,8 @@ void SetAsideALogBesideALink(const std::filesystem::path& link, const std::files
   for (int hop = 0; hop < kMostLinksOnTheWay && std::filesystem::is_symlink(onTheWay, error); ++hop) {
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
       const std::filesystem::path name = onTheWay.string() + suffix;
+      // The store itself, or a link on the way to it, under a name like a log's is no log.
+      if (std::filesystem::equivalent(name, file, error)) continue;
       if (std::filesystem::exists(std::filesystem::symlink_status(name, error))) {
         KeepAside(name, "lies beside a link to the saved game, which keeps its log beside the file it leads to");
       }

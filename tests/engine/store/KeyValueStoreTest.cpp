@@ -886,6 +886,35 @@ TEST_P(LeftBesideALinkTest, ALogBesideALinkIsKeptAsideAndNeverLaidOverTheStoreMo
 INSTANTIATE_TEST_SUITE_P(Each, LeftBesideALinkTest, testing::ValuesIn(kLeftBesideALink),
                          [](const auto& info) { return CaseName(info.param.what); });
 
+// A name beside a link on the way that is the store itself, or a further link to it, is no log: it stays where it is.
+TEST_F(KeyValueStoreTest, TheStoreOrALinkToItNamedLikeALogBesideALinkStaysInPlace) {
+  store.SetInt("gems", 3012);
+  store.Close();
+  const TemporaryFolder disk1, disk2;
+  const std::filesystem::path link = folder.Path() / "store.db", onTheWay = disk1.Path() / "a";
+  for (const char* ending : {"-wal", "-journal"}) {
+    SCOPED_TRACE(ending);
+    const std::filesystem::path named = onTheWay.string() + ending;
+    const bool linkOnTheWay = std::string_view(ending) == "-journal";
+    const std::filesystem::path file = linkOnTheWay ? disk2.Path() / "store.db" : named;
+    std::filesystem::rename(link, file);
+    if (linkOnTheWay) std::filesystem::create_symlink(file, named);
+    std::filesystem::create_symlink(named, onTheWay);
+    std::filesystem::create_symlink(onTheWay, link);
+
+    Reopen();
+    EXPECT_EQ(store.GetInt("gems"), 3012);
+    EXPECT_FALSE(store.Salvaged());
+    EXPECT_EQ(log.warnings, "");
+    store.Close();
+    EXPECT_TRUE(std::filesystem::exists(named));
+    EXPECT_EQ(std::filesystem::canonical(link), std::filesystem::canonical(file));
+    for (const std::filesystem::path& each : {link, onTheWay}) std::filesystem::remove(each);
+    if (linkOnTheWay) std::filesystem::remove(named);
+    std::filesystem::rename(file, link);
+  }
+}
+
 // The store is never one of the data folder's own files, which would be taken for a damaged store, set aside and
 // replaced: a link to one refuses the start, and leaves it as it is.
 TEST_F(KeyValueStoreTest, ALinkInPlaceOfTheFileToAFileOfTheDataFolderRefusesTheStart) {
