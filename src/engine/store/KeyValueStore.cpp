@@ -128,7 +128,21 @@ void SetAsideAnOddJournal(const std::filesystem::path& file) {
 }
 
 /// A link leads through no more links than the system itself follows.
-constexpr int kMostLinksOnTheWay = 40;
+constexpr size_t kMostLinksOnTheWay = 40;
+
+/// The links from `link` to the file that it leads to, `link` first; none where it is no link. A relative one is taken
+/// from the link's own folder.
+std::vector<std::filesystem::path> LinksOnTheWay(std::filesystem::path link) {
+  std::vector<std::filesystem::path> links;
+  std::error_code error;
+  while (links.size() < kMostLinksOnTheWay && std::filesystem::is_symlink(link, error)) {
+    links.push_back(link);
+    const std::filesystem::path next = std::filesystem::read_symlink(link, error);
+    if (error) break;
+    link = link.parent_path() / next;
+  }
+  return links;
+}
 
 /// A log, its index or a journal under a link's name was left by the file that lay there before it was moved, or by
 /// another program, and the file that the link leads to keeps its own beside it. Laid over that file once it is moved
@@ -136,20 +150,16 @@ constexpr int kMostLinksOnTheWay = 40;
 /// was.
 void SetAsideALogBesideALink(const std::filesystem::path& link, const std::filesystem::path& file) {
   if (link == file) return;
-  std::filesystem::path onTheWay = link;
-  std::error_code error;
-  for (int hop = 0; hop < kMostLinksOnTheWay && std::filesystem::is_symlink(onTheWay, error); ++hop) {
+  for (const std::filesystem::path& onTheWay : LinksOnTheWay(link)) {
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
       const std::filesystem::path name = onTheWay.string() + suffix;
+      std::error_code error;
       // The store itself, or a link on the way to it, under a name like a log's is no log.
       if (std::filesystem::equivalent(name, file, error)) continue;
       if (std::filesystem::exists(std::filesystem::symlink_status(name, error))) {
         KeepAside(name, "lies beside a link to the saved game, which keeps its log beside the file it leads to");
       }
     }
-    const std::filesystem::path next = std::filesystem::read_symlink(onTheWay, error);
-    if (error) return;
-    onTheWay = onTheWay.parent_path() / next;  // A relative one is taken from the link's own folder.
   }
 }
 
