@@ -80,6 +80,28 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
   return target;
 }
 
+std::vector<std::filesystem::path> LinksOnTheWay(std::filesystem::path link);
+
+/// Where the last link on the way leads to nothing, a start that salvaged the file there may have been killed between
+/// setting it aside and moving the new store in: where a file was set aside under that name, the start goes on there,
+/// as it would without the link, and makes the new store and reads the kept-aside file again. Anything else (a disk
+/// that is not mounted, a folder that cannot be listed, the data folder itself) refuses the start, naming that link.
+std::filesystem::path StoreFileWhereNothingIs(const std::filesystem::path& link, const std::filesystem::path& folder) {
+  const std::vector<std::filesystem::path> links = LinksOnTheWay(link);
+  const std::filesystem::path last = links.empty() ? link : links.back();
+  const std::filesystem::path target = std::filesystem::read_symlink(last);
+  std::error_code error;
+  const std::filesystem::path there = std::filesystem::canonical((last.parent_path() / target).parent_path(), error);
+  if (!error && !std::filesystem::equivalent(there, folder, error)) {
+    try {
+      if (!KeptAside(there / target.filename()).empty()) return there / target.filename();
+    } catch (const std::filesystem::filesystem_error&) {
+      // A folder that cannot be listed shows nothing set aside.
+    }
+  }
+  throw DatabaseError(fmt::format("{} is a link to {}, where nothing is", last.string(), target.string()), false);
+}
+
 /// The file that holds the store: `store.db`, or the regular file that a link there leads to, as a player leaves who
 /// moved the store to a bigger disk. The library keeps the log and its index beside the file that it opens, whatever
 /// link led there, so the store is read, checked, set aside and made anew under that file's own name, and the link
@@ -92,7 +114,7 @@ std::filesystem::path StoreFileIn(const std::filesystem::path& folder) {
   const std::string link =
       fmt::format("{} is a link to {}", file.string(), std::filesystem::read_symlink(file).string());
   const std::filesystem::path target = std::filesystem::canonical(file, error);
-  if (error == std::errc::no_such_file_or_directory) throw DatabaseError(link + ", where nothing is", false);
+  if (error == std::errc::no_such_file_or_directory) return StoreFileWhereNothingIs(file, folder);
   if (error) throw DatabaseError(fmt::format("{}, which cannot be followed: {}", link, error.message()), false);
   switch (std::filesystem::status(target, error).type()) {
     case std::filesystem::file_type::regular:

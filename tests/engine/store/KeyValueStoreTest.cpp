@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "engine/core/MainThread.h"
@@ -787,6 +788,117 @@ TEST_F(KeyValueStoreTest, ALinkInPlaceOfTheFileThatLeadsToNoFileRefusesTheStart)
       EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("store.db", "lock", "aside"));
     }
     std::filesystem::remove(file);
+  }
+}
+
+// A start killed as it salvaged the file behind a link, after it set the damaged file aside and before it moved the new
+// store in, leaves the link leading to nothing: the next start goes on there, as it does without a link, and reads the
+// kept-aside file again. The link then leads to the new store, and the start after it is quiet.
+TEST_F(KeyValueStoreTest, AStartKilledAsItSalvagedTheFileBehindALinkIsFinishedByTheNext) {
+  store.SetInt("gems", 7);
+  store.SetText("save", std::string(30000, 's'));
+  store.Close();
+  std::string damaged = folder.Read("store.db");
+  damaged.replace(0, 4096, 4096, '\0');
+  const std::filesystem::path link = folder.Path() / "store.db";
+  std::filesystem::remove(link);
+  for (const bool throughAChain : {false, true}) {
+    SCOPED_TRACE(throughAChain ? "through a chain of links" : "through one link");
+    const TemporaryFolder disk1, disk2;
+    const std::filesystem::path file = disk2.Path() / "store.db";
+    if (throughAChain) {
+      std::filesystem::create_symlink(disk1.Path() / "a", link);
+      std::filesystem::create_symlink(std::filesystem::relative(file, disk1.Path()), disk1.Path() / "a");
+    } else {
+      std::filesystem::create_symlink(file, link);
+    }
+    const std::filesystem::path leadsTo = std::filesystem::read_symlink(link);
+    disk2.Write("store.db.damaged-1", damaged);
+    disk2.Write("store.db.new", "the first pages of a new store");
+    log.warnings.clear();
+
+    Reopen();
+    ASSERT_TRUE(store.Salvaged());
+    EXPECT_EQ(store.Salvaged()->entries, (std::vector<std::string>{"gems", "save"}));
+    EXPECT_EQ(store.Salvaged()->file, "store.db.damaged-1");
+    EXPECT_THAT(log.warnings, HasSubstr("An earlier start could not finish reading the damaged saved game"));
+    EXPECT_EQ(store.GetInt("gems"), 7);
+    store.Close();
+    EXPECT_EQ(std::filesystem::read_symlink(link), leadsTo);
+    EXPECT_EQ(std::filesystem::canonical(link), std::filesystem::canonical(file));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+    EXPECT_TRUE(disk2.Read("store.db.damaged-1") == damaged);
+    for (const auto& entry : std::filesystem::directory_iterator(disk2.Path())) {
+      EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("store.db", "store.db.damaged-1"));
+    }
+
+    log.text.clear();
+    Reopen();
+    EXPECT_EQ(log.text, "");
+    EXPECT_EQ(store.GetText("save"), std::string(30000, 's'));
+    ASSERT_TRUE(store.Salvaged());  // Told again until the player has seen it, but not read again.
+    EXPECT_EQ(store.Salvaged()->file, "store.db.damaged-1");
+    store.Close();
+    for (const std::filesystem::path& each : {link, disk1.Path() / "a"}) std::filesystem::remove(each);
+  }
+}
+
+// A link that leads to nothing where no file was set aside under that name holds no store, as a disk that is not
+// mounted leaves it: the start is refused by the link whose target is missing, and nothing is made. The data folder
+// itself never holds the store, and a folder that cannot be listed shows nothing set aside.
+TEST_F(KeyValueStoreTest, ALinkToNothingWithNoFileSetAsideThereRefusesTheStartByItsLastLink) {
+  store.Close();
+  const std::filesystem::path data = folder.Path(), disk = data / "disk";
+  std::filesystem::rename(data / "store.db", data / "aside");
+  const std::string toTheDisk = (data / "store.db").string() + " is a link to disk/store.db, where nothing is";
+  const struct {
+    std::string_view what;
+    std::vector<std::pair<std::string, std::string>> links;
+    std::vector<std::string> files;
+    std::string told;
+    bool unlistable = false;
+  } kCases[] = {
+      {"the end of a chain, with only a new store beside it",
+       {{"store.db", "disk/a"}, {"disk/a", "b"}},
+       {"disk/b.new"},
+       (disk / "a").string() + " is a link to b, where nothing is"},
+      {"a disk that is not mounted", {{"store.db", "disk/store.db"}}, {}, toTheDisk},
+      {"files set aside under other names",
+       {{"store.db", "disk/store.db"}},
+       {"disk/other.db.damaged-1", "disk/store.db.damaged-1-wal", "disk/store.db.damaged-x"},
+       toTheDisk},
+      {"the data folder itself",
+       {{"store.db", "old.db"}},
+       {"old.db.damaged-1"},
+       (data / "store.db").string() + " is a link to old.db, where nothing is"},
+      {"a folder that cannot be listed", {{"store.db", "disk/store.db"}}, {"disk/store.db.damaged-1"}, toTheDisk, true},
+  };
+  for (const auto& each : kCases) {
+    SCOPED_TRACE(each.what);
+    std::filesystem::create_directory(disk);
+    for (const auto& [name, target] : each.links) std::filesystem::create_symlink(target, data / name);
+    for (const std::string& name : each.files) folder.Write(name, name);
+    std::set<std::filesystem::path> there;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) there.insert(entry.path());
+
+    for (int start = 0; start < 2; ++start) {
+      if (!each.unlistable) {
+        EXPECT_THAT(store.Open(data), Optional(HasSubstr(each.told + ".")));
+        continue;
+      }
+      const std::optional<std::string> said = OpenAsTheUser(data, [&] {
+        std::filesystem::permissions(disk, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+      });
+      if (said == "(no user)") GTEST_SKIP() << "no user to start as, for whom a folder cannot be listed";
+      EXPECT_THAT(said, Optional(HasSubstr(each.told + ".")));
+    }
+    std::filesystem::permissions(disk, std::filesystem::perms::owner_all);
+    std::set<std::filesystem::path> after;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) after.insert(entry.path());
+    EXPECT_EQ(after, there);
+    std::filesystem::remove_all(disk);
+    for (const auto& [name, target] : each.links) std::filesystem::remove(data / name);
+    for (const std::string& name : each.files) std::filesystem::remove(data / name);
   }
 }
 
