@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 
 #include "engine/core/Console.h"
@@ -166,20 +168,93 @@ std::vector<std::filesystem::path> LinksOnTheWay(std::filesystem::path link) {
   return links;
 }
 
+/// What a name stands for on its disk, as `lstat` tells it: a link itself, never what it leads to.
+using Identity = std::pair<dev_t, ino_t>;
+
+std::optional<Identity> IdentityOf(const std::filesystem::path& name) {
+  struct stat status {};
+  if (lstat(name.c_str(), &status) != 0) return std::nullopt;
+  return Identity(status.st_dev, status.st_ino);
+}
+
+/// Every folder that the system enters and every link that it follows on its way from `link` to the file that it
+/// leads to, resolving one name at a time as the system does; the file itself is not among them. A way that cannot be
+/// followed further ends where it stops.
+std::set<Identity> WayThrough(const std::filesystem::path& link) {
+  std::set<Identity> way;
+  const std::filesystem::path start = std::filesystem::absolute(link).relative_path();
+  std::deque<std::filesystem::path> ahead(start.begin(), start.end());
+  std::filesystem::path reached = "/";  // Named without links, so that ".." leads to its own parent.
+  size_t linksFollowed = 0;
+  while (!ahead.empty()) {
+    const std::filesystem::path name = ahead.front();
+    ahead.pop_front();
+    if (name.empty() || name == ".") continue;
+    if (name == "..") {
+      reached = reached.parent_path();
+      continue;
+    }
+    const std::filesystem::path next = reached / name;
+    struct stat status {};
+    if (lstat(next.c_str(), &status) != 0) break;
+    if (S_ISLNK(status.st_mode)) {
+      std::error_code error;
+      const std::filesystem::path target = std::filesystem::read_symlink(next, error);
+      if (error || ++linksFollowed > kMostLinksOnTheWay) break;
+      const std::filesystem::path rest = target.relative_path();
+      ahead.insert(ahead.begin(), rest.begin(), rest.end());
+      if (target.is_absolute()) reached = "/";
+    } else if (ahead.empty()) {
+      break;  // The file itself.
+    } else {
+      reached = next;
+    }
+    way.emplace(status.st_dev, status.st_ino);
+  }
+  return way;
+}
+
+/// Whether the way to the store runs through whatever stands under `name`.
+bool IsOnTheWay(const std::set<Identity>& way, const std::filesystem::path& name) {
+  const std::optional<Identity> identity = IdentityOf(name);
+  return identity && way.contains(*identity);
+}
+
+/// Throws where a link that the way from `link` to the store runs through stands under `file` or a name that the
+/// library keeps beside it, as `Database::RefuseAFolder` does for a folder: set aside as damage, removed or moved, it
+/// would take the store out of reach.
+void RefuseALinkOnTheWay(const std::filesystem::path& link, const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(link, error)) return;
+  const std::set<Identity> way = WayThrough(link);
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const std::string name = file.string() + suffix;
+    if (IsOnTheWay(way, name)) {
+      throw DatabaseError(fmt::format("{} is a link on the way to the saved game, not a file", name), false);
+    }
+  }
+}
+
 /// A log, its index or a journal under a link's name was left by the file that lay there before it was moved, or by
 /// another program, and the file that the link leads to keeps its own beside it. Laid over that file once it is moved
 /// back, it would undo what was played since: what stands beside each link on the way to the file is kept aside, as it
-/// was.
+/// was. Further on than the data folder, where the game may not write, that is done where it can be.
 void SetAsideALogBesideALink(const std::filesystem::path& link, const std::filesystem::path& file) {
   if (link == file) return;
+  const std::set<Identity> way = WayThrough(link);
   for (const std::filesystem::path& onTheWay : LinksOnTheWay(link)) {
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
       const std::filesystem::path name = onTheWay.string() + suffix;
       std::error_code error;
-      // The store itself, or a link on the way to it, under a name like a log's is no log.
-      if (std::filesystem::equivalent(name, file, error)) continue;
-      if (std::filesystem::exists(std::filesystem::symlink_status(name, error))) {
+      // The store itself, or a folder or link on the way to it, under a name like a log's is no log.
+      if (std::filesystem::equivalent(name, file, error) || IsOnTheWay(way, name)) continue;
+      if (!std::filesystem::exists(std::filesystem::symlink_status(name, error))) continue;
+      try {
         KeepAside(name, "lies beside a link to the saved game, which keeps its log beside the file it leads to");
+      } catch (const std::filesystem::filesystem_error& failure) {
+        if (onTheWay == link) throw;  // Beside the data folder's own, where the game has just written its lock.
+        Console::Warning("{} lies beside a link to the saved game, but cannot be kept aside ({}): it stays as it is.",
+                         name.string(), failure.code().message());
       }
     }
   }
@@ -197,10 +272,12 @@ std::filesystem::path NewStoreName(const std::filesystem::path& file) { return f
 
 /// Makes a new store under another name and moves it into place once its header and tables are in the file, so that
 /// a start killed halfway leaves no empty one. What an earlier start left under that name or beside it is removed
-/// first (a link itself), but a folder there refuses the start, as one under the store's own names does.
-void Create(const std::filesystem::path& file) {
+/// first (a link itself), but a folder there refuses the start, as one under the store's own names does, and so does
+/// a link that the way from `link` to the store runs through.
+void Create(const std::filesystem::path& file, const std::filesystem::path& link) {
   const std::filesystem::path draft = NewStoreName(file);
   Database::RefuseAFolder(draft);
+  RefuseALinkOnTheWay(link, draft);
   std::error_code error;
   for (const char* suffix : {"-shm", "-wal", ""}) std::filesystem::remove(draft.string() + suffix, error);
   SetAsideAnOddJournal(draft);
@@ -287,6 +364,7 @@ void KeyValueStore::ReadOrSetAside() {
   } catch (const DatabaseError& error) {
     if (!error.damaged && !error.refused) throw;
     Database::RefuseAFolder(NewStoreName(storeFile));  // Where the new store is made, before this one is set aside.
+    RefuseALinkOnTheWay(folder / kStoreFileName, NewStoreName(storeFile));
     logFolder.reset();
     database.reset();
     // A schema may refuse a later reading: the rows read before it come again from the salvage, into the fresh file.
@@ -439,12 +517,13 @@ void KeyValueStore::SalvageTold() {
 void KeyValueStore::Read() {
   // Before anything is taken for damage: a start that a folder refuses sets nothing aside.
   Database::RefuseAFolder(storeFile);
+  RefuseALinkOnTheWay(folder / kStoreFileName, storeFile);
   SetAsideAnOddJournal(storeFile);
   SetAsideALogBesideALink(folder / kStoreFileName, storeFile);
   if (IsEmptyFile(storeFile)) throw DatabaseError("the file is empty", true);
   // The library would lay a log that lost its file over a finished new one; one made in place ignores it.
   if (!std::filesystem::exists(storeFile) && !std::filesystem::exists(storeFile.string() + "-wal")) {
-    Create(storeFile);
+    Create(storeFile, folder / kStoreFileName);
   }
   database = std::make_unique<Database>(storeFile);
   database->Verify();

@@ -1,6 +1,9 @@
 #include "engine/store/KeyValueStore.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -1026,6 +1029,174 @@ TEST_F(KeyValueStoreTest, TheStoreOrALinkToItNamedLikeALogBesideALinkStaysInPlac
     std::filesystem::rename(file, link);
   }
 }
+
+/// A folder that not even the superuser may write while this lives, as `chattr +i` makes it.
+class Immutable {
+ public:
+  explicit Immutable(const std::filesystem::path& folder) : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+    if (descriptor < 0 || ioctl(descriptor, FS_IOC_GETFLAGS, &flags) != 0) return;
+    int immutable = flags | FS_IMMUTABLE_FL;
+    made = ioctl(descriptor, FS_IOC_SETFLAGS, &immutable) == 0;
+  }
+  ~Immutable() {
+    if (made) ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+    if (descriptor >= 0) close(descriptor);
+  }
+  Immutable(const Immutable&) = delete;
+  Immutable& operator=(const Immutable&) = delete;
+
+  bool Made() const { return made; }
+
+ private:
+  int descriptor;
+  int flags = 0;
+  bool made = false;
+};
+
+/// A way from the data folder's `store.db` to the store, laid in the data folder beside its `disk1` and `disk2`.
+struct WayToTheStore {
+  enum class Start { AsRoot, WithDisk1Immutable, WithDisk1Unlisted };
+
+  std::string_view what;
+  /// Where the store is moved.
+  std::string store;
+  /// Folders made first; then the links, in order, each with what it leads to.
+  std::vector<std::string> folders;
+  std::vector<std::pair<std::string, std::string>> links;
+  /// Left beside the links before the start.
+  std::vector<std::string> stale;
+  bool damaged = false;
+  /// What stands as it was after the starts.
+  std::vector<std::string> staying;
+  /// What each start says; nothing where it goes on.
+  std::string refused;
+  /// Logged as a warning, where the start runs in this process.
+  std::string warned;
+  Start start = Start::AsRoot;
+};
+
+const std::vector<std::pair<std::string, std::string>> kThroughDisk1 = {{"disk1/store.db", "../disk2/store.db"},
+                                                                        {"store.db", "disk1/store.db"}};
+
+/// A link to `disk1/sub` under `name` beside the store at `disk1/w`, which the way from `store.db` runs through.
+WayToTheStore ThroughALinkBesideTheStore(std::string_view what, const std::string& name, bool damaged,
+                                         std::string refused) {
+  return {.what = what,
+          .store = "disk1/w",
+          .folders = {"disk1/sub"},
+          .links = {{"disk1/" + name, "sub"}, {"store.db", "disk1/" + name + "/../w"}},
+          .damaged = damaged,
+          .staying = {"disk1/" + name, "disk1/w"},
+          .refused = std::move(refused)};
+}
+
+const WayToTheStore kWaysToTheStore[] = {
+    {.what = "a log beside a link further on, in a folder that may not be written",
+     .store = "disk2/store.db",
+     .links = kThroughDisk1,
+     .stale = {"store.db-wal", "disk1/store.db-wal"},
+     .staying = {"disk1/store.db-wal"},
+     .warned = "disk1/store.db-wal lies beside a link to the saved game, but cannot be kept aside (Operation not "
+               "permitted): it stays as it is.",
+     .start = WayToTheStore::Start::WithDisk1Immutable},
+    {.what = "a log beside a link further on, in a folder that cannot be listed",
+     .store = "disk2/store.db",
+     .links = kThroughDisk1,
+     .stale = {"store.db-wal", "disk1/store.db-wal"},
+     .staying = {"disk1/store.db-wal"},
+     .start = WayToTheStore::Start::WithDisk1Unlisted},
+    {.what = "a folder on the way under the link's journal",
+     .store = "store.db-journal/x",
+     .folders = {"store.db-journal"},
+     .links = {{"store.db", "store.db-journal/x"}},
+     .staying = {"store.db-journal", "store.db-journal/x"}},
+    {.what = "a link to a folder on the way under a later link's index",
+     .store = "disk2/x",
+     .links = {{"disk1/store.db-shm", "../disk2"},
+               {"disk1/store.db", "store.db-shm/x"},
+               {"store.db", "disk1/store.db"}},
+     .staying = {"disk1/store.db-shm", "disk1/store.db", "disk2/x"}},
+    ThroughALinkBesideTheStore("a link on the way under the store's log", "w-wal", false,
+                               "disk1/w-wal is a link on the way to the saved game, not a file"),
+    ThroughALinkBesideTheStore("a link on the way under the store's journal", "w-journal", false,
+                               "disk1/w-journal is a link on the way to the saved game, not a file"),
+    ThroughALinkBesideTheStore("a link on the way under the new store's name", "w.new", true,
+                               "disk1/w.new is a link on the way to the saved game, not a file"),
+    ThroughALinkBesideTheStore("a link on the way under the new store's journal", "w.new-journal", true,
+                               "disk1/w.new-journal is a link on the way to the saved game, not a file"),
+    ThroughALinkBesideTheStore("the new store's name on the way to a whole store", "w.new", false, ""),
+};
+
+class WayToTheStoreTest : public KeyValueStoreTest, public testing::WithParamInterface<WayToTheStore> {
+ protected:
+  /// Each start of the case, as the user that it asks for.
+  std::optional<std::string> Start() {
+    if (GetParam().start != WayToTheStore::Start::WithDisk1Unlisted) return store.Open(folder.Path());
+    return OpenAsTheUser(folder.Path(), [&] {
+      std::filesystem::permissions(folder.Path() / "disk1",
+                                   std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    });
+  }
+};
+
+// Nothing that the way to the store runs through is moved, whatever its name: a name that the library would use beside
+// the store refuses the start as a folder there does, and anything else stays. What cannot be kept aside beside a link
+// further on stays with a warning, where the game may not write.
+TEST_P(WayToTheStoreTest, NothingOnTheWayIsMovedAndWhatCannotBeKeptAsideFurtherOnStays) {
+  const WayToTheStore& way = GetParam();
+  store.SetInt("gems", 3012);
+  store.Close();
+  const std::filesystem::path& data = folder.Path();
+  for (const char* disk : {"disk1", "disk2"}) std::filesystem::create_directory(data / disk);
+  for (const std::string& made : way.folders) std::filesystem::create_directory(data / made);
+  std::filesystem::rename(data / "store.db", data / way.store);
+  if (way.damaged) folder.Write(way.store, std::string(5000, 'x'));
+  for (const auto& [name, target] : way.links) std::filesystem::create_symlink(target, data / name);
+  for (const std::string& name : way.stale) folder.Write(name, "stale");
+  const std::string storeBytes = folder.Read(way.store);
+  std::map<std::string, ino_t> identities;
+  for (const std::string& name : way.staying) {
+    struct stat status {};
+    ASSERT_EQ(lstat((data / name).c_str(), &status), 0) << name;
+    identities[name] = status.st_ino;
+  }
+  std::optional<Immutable> immutable;
+  if (way.start == WayToTheStore::Start::WithDisk1Immutable && !immutable.emplace(data / "disk1").Made()) {
+    GTEST_SKIP() << "no folder can be made immutable here";
+  }
+
+  for (int start = 0; start < 2; ++start) {
+    const std::optional<std::string> said = Start();
+    if (said == "(no user)") GTEST_SKIP() << "no user to start as, who may reach the folder";
+    if (way.refused.empty()) {
+      EXPECT_EQ(said, std::nullopt) << "start " << start;
+    } else {
+      EXPECT_THAT(said, Optional(HasSubstr(way.refused + "."))) << "start " << start;
+    }
+  }
+  for (const auto& [name, identity] : identities) {
+    struct stat status {};
+    EXPECT_EQ(lstat((data / name).c_str(), &status), 0) << name;
+    EXPECT_EQ(status.st_ino, identity) << name;
+  }
+  if (!way.warned.empty()) {
+    EXPECT_THAT(log.warnings, HasSubstr(way.warned));
+  }
+  EXPECT_EQ(std::filesystem::canonical(data / "store.db"), data / way.store);
+  if (!way.refused.empty()) {
+    EXPECT_TRUE(folder.Read(way.store) == storeBytes);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+      EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr("damaged")));
+    }
+    return;
+  }
+  Reopen();
+  EXPECT_EQ(store.GetInt("gems"), 3012);
+  EXPECT_FALSE(store.Salvaged());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, WayToTheStoreTest, testing::ValuesIn(kWaysToTheStore),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 // The store is never one of the data folder's own files, which would be taken for a damaged store, set aside and
 // replaced: a link to one refuses the start, and leaves it as it is.
