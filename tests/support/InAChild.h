@@ -20,3 +20,19 @@ inline bool PassesInAChild(const std::function<bool()>& check, unsigned seconds 
   EXPECT_TRUE(WIFEXITED(status)) << "the check did not end within " << seconds << " s";
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+/// Whether `work`, in a child process, was killed by a signal, as it ends itself to leave what a kill leaves behind.
+inline bool KilledInAChild(const std::function<void()>& work) {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    try {
+      work();
+    } catch (...) {
+    }
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFSIGNALED(status);
+}

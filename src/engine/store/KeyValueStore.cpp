@@ -1,10 +1,13 @@
 #include "engine/store/KeyValueStore.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <limits>
 
@@ -16,6 +19,7 @@
 #include "engine/store/FolderLock.h"
 #include "engine/store/LogFolder.h"
 #include "engine/store/PageScan.h"
+#include "engine/store/RegularFile.h"
 #include "engine/store/StoreWorker.h"
 #include "engine/store/WholeFile.h"
 
@@ -136,18 +140,35 @@ void KeepAside(const std::filesystem::path& name, std::string_view why) {
   Console::Warning("{} {}: it is kept as {}.", name.string(), why, keptAs.filename().string());
 }
 
+/// Where the file's header names its formats for writing and for reading: 2 each for a file that keeps a log.
+constexpr off_t kVersionsAt = 18;
+constexpr char kLogVersion = 2;
+
+/// Whether the file's header says that it keeps a log, as the store always does; not where it cannot be read.
+bool KeepsALog(const std::filesystem::path& file) {
+  const RegularFile opened = OpenRegularFile(file, O_RDONLY);
+  if (opened.descriptor < 0) return false;
+  std::array<char, 2> versions{};
+  const ssize_t got = ::pread(opened.descriptor, versions.data(), versions.size(), kVersionsAt);
+  ::close(opened.descriptor);
+  return got == static_cast<ssize_t>(versions.size()) && versions[0] == kLogVersion && versions[1] == kLogVersion;
+}
+
 /// The library plays a journal back into the store before it reads the store's log, and would wait on a pipe there
 /// and refuse a link. The store keeps a log and never a journal, so whatever else stands there holds nothing of it:
-/// it is moved aside, and the store opens as it is. A folder there refuses the opening as before.
+/// it is moved aside, and the store opens as it is. So is a journal beside a file whose header says that it keeps a
+/// log: another program's, or another file's, it would be laid over pages that it knows nothing of. A folder there
+/// refuses the opening as before.
 void SetAsideAnOddJournal(const std::filesystem::path& file) {
   using std::filesystem::file_type;
   const std::filesystem::path journal = file.string() + "-journal";
   std::error_code error;
   const file_type type = std::filesystem::symlink_status(journal, error).type();
-  if (type == file_type::regular || type == file_type::directory || type == file_type::not_found ||
-      type == file_type::none) {
+  if (type == file_type::regular) {
+    if (KeepsALog(file)) KeepAside(journal, "is no journal of the saved game, which keeps a log instead");
     return;
   }
+  if (type == file_type::directory || type == file_type::not_found || type == file_type::none) return;
   KeepAside(journal, "is not a regular file, and no journal of the saved game");
 }
 
@@ -518,13 +539,14 @@ void KeyValueStore::Read() {
   // Before anything is taken for damage: a start that a folder refuses sets nothing aside.
   Database::RefuseAFolder(storeFile);
   RefuseALinkOnTheWay(folder / kStoreFileName, storeFile);
-  SetAsideAnOddJournal(storeFile);
   SetAsideALogBesideALink(folder / kStoreFileName, storeFile);
   if (IsEmptyFile(storeFile)) throw DatabaseError("the file is empty", true);
   // The library would lay a log that lost its file over a finished new one; one made in place ignores it.
   if (!std::filesystem::exists(storeFile) && !std::filesystem::exists(storeFile.string() + "-wal")) {
     Create(storeFile, folder / kStoreFileName);
   }
+  // Once the store is there: a journal beside one just made would be laid over it as over any other.
+  SetAsideAnOddJournal(storeFile);
   database = std::make_unique<Database>(storeFile);
   database->Verify();
   // A write, so that a read-only file is found out now and not after an evening's play; and to each table, where a

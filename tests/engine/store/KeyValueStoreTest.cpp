@@ -1001,6 +1001,24 @@ TEST_P(LeftBesideALinkTest, ALogBesideALinkIsKeptAsideAndNeverLaidOverTheStoreMo
 INSTANTIATE_TEST_SUITE_P(Each, LeftBesideALinkTest, testing::ValuesIn(kLeftBesideALink),
                          [](const auto& info) { return CaseName(info.param.what); });
 
+// The log beside the file that the link leads to is the store's own, and holds the commits that the file does not yet:
+// a start after a kill reads them there, and keeps nothing aside.
+TEST_F(KeyValueStoreTest, TheStoresOwnLogBehindALinkIsReadAfterAKill) {
+  store.SetInt("gems", 3012);
+  store.Close();
+  const TemporaryFolder disk;
+  const std::filesystem::path link = folder.Path() / "store.db", file = disk.Path() / "store.db";
+  std::filesystem::rename(link, file);
+  std::filesystem::create_symlink(file, link);
+  ASSERT_TRUE(KilledInAChild([&] { LeaveALog(folder.Path(), file); }));
+  ASSERT_FALSE(disk.Read("store.db-wal").empty());
+
+  Reopen();
+  EXPECT_EQ(store.GetInt("gems"), 3017);
+  EXPECT_FALSE(store.Salvaged());
+  EXPECT_EQ(log.warnings, "");
+}
+
 // A name beside a link on the way that is the store itself, or a further link to it, is no log: it stays where it is.
 TEST_F(KeyValueStoreTest, TheStoreOrALinkToItNamedLikeALogBesideALinkStaysInPlace) {
   store.SetInt("gems", 3012);
@@ -1247,6 +1265,61 @@ TEST_F(KeyValueStoreTest, WhatIsNotARegularFileAsTheJournalIsMovedAsideAndTheSto
   }
   Reopen();
   EXPECT_EQ(store.GetInt("gems"), 7);
+}
+
+/// What another program leaves when it is killed while it changes more pages than its cache holds: the changed pages
+/// spill into its file, and the journal that would undo them is hot.
+std::string AnotherProgramsHotJournal() {
+  const TemporaryFolder elsewhere;
+  const std::filesystem::path file = elsewhere.Path() / "other.db";
+  EXPECT_TRUE(KilledInAChild([&] {
+    Database other(file);
+    other.Run("PRAGMA journal_mode = DELETE");
+    other.Run("PRAGMA cache_size = 1");
+    other.Run("CREATE TABLE lines (name TEXT, line TEXT)");
+    other.Transaction([&] {
+      for (int row = 0; row < 2000; ++row) {
+        other.Run("INSERT INTO lines VALUES (?, ?)", {std::to_string(row), std::string(300, 'o')});
+      }
+    });
+    other.Run("BEGIN");
+    other.Run("UPDATE lines SET line = upper(line)");
+    raise(SIGKILL);
+  }));
+  return elsewhere.Read("other.db-journal");
+}
+
+// A journal beside a store that keeps a log, as the store always does, is another program's or another file's, and
+// the library would lay it over pages that it knows nothing of: it is kept aside as it was, and the store opens whole.
+// So it is beside the store that a first start makes.
+TEST_F(KeyValueStoreTest, AnotherProgramsJournalBesideTheStoreIsKeptAsideAndTheStoreOpensWhole) {
+  store.SetInt("gems", 3017);
+  store.SetText("save", std::string(30000, 's'));
+  store.Close();
+  const std::string journal = AnotherProgramsHotJournal();
+  ASSERT_FALSE(journal.empty());
+  for (const bool firstStart : {false, true}) {
+    SCOPED_TRACE(firstStart ? "a first start" : "a store that holds the player's values");
+    if (firstStart) {
+      for (const char* name : {"store.db", "store.db-wal", "store.db-shm", "store.db-journal.damaged-1"}) {
+        std::filesystem::remove(folder.Path() / name);
+      }
+    }
+    folder.Write("store.db-journal", journal);
+    log.warnings.clear();
+
+    for (int start = 0; start < 2; ++start) {
+      Reopen();
+      EXPECT_EQ(store.GetInt("gems"), firstStart ? 0 : 3017);
+      EXPECT_TRUE(store.GetText("save") == (firstStart ? "" : std::string(30000, 's')));
+      EXPECT_FALSE(store.Salvaged());
+      store.Close();
+    }
+    EXPECT_THAT(log.warnings, HasSubstr("store.db-journal is no journal of the saved game"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db-journal"));
+    EXPECT_TRUE(folder.Read("store.db-journal.damaged-1") == journal);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db.damaged-1"));
+  }
 }
 
 // A new store is made under another name first, which the library would give a journal too: whatever else stands there
