@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <stdexcept>
 
 #include "engine/core/Console.h"
 #include "engine/store/RegularFile.h"
+
+FolderTaken::FolderTaken(const std::filesystem::path& folder)
+    : std::runtime_error(fmt::format("Another copy of the game is using the data folder {}.", folder.string())) {}
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
   std::error_code error;
@@ -26,13 +28,21 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}.", folder.string(),
                                          error ? error.message() : opened.problem));
   }
-  descriptor = opened.descriptor;
+  Hold(opened.descriptor, folder);
+}
 
-  // Any other failure means a file system without locks, which is no reason not to play.
-  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    close(descriptor);
-    throw std::runtime_error(fmt::format("Another copy of the game is using the data folder {}.", folder.string()));
-  }
+FolderLock::FolderLock(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  const RegularFile opened = OpenRegularFile(file, O_RDONLY);
+  if (opened.descriptor >= 0) Hold(opened.descriptor, folder);
 }
 
 FolderLock::~FolderLock() { close(descriptor); }
+
+void FolderLock::Hold(int opened, const std::filesystem::path& folder) {
+  descriptor = opened;
+  // Any other failure means a file system without locks, which is no reason not to play.
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(descriptor);
+    throw FolderTaken(folder);
+  }
+}

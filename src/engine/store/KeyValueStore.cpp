@@ -370,6 +370,9 @@ std::optional<std::string> KeyValueStore::Open(const std::filesystem::path& data
     folder = dataFolder;
     storeFile = StoreFileIn(folder);
     ReadOrSetAside();
+  } catch (const FolderTaken& error) {
+    Close();
+    return error.what();
   } catch (const std::exception& error) {
     Close();
     return fmt::format("Cannot open the saved game in {}: {}.", dataFolder.string(), error.what());
@@ -388,6 +391,7 @@ void KeyValueStore::ReadOrSetAside() {
     RefuseALinkOnTheWay(folder / kStoreFileName, NewStoreName(storeFile));
     logFolder.reset();
     database.reset();
+    storeLock.reset();  // Before the file is read where it is set aside; the fresh one is held anew.
     // A schema may refuse a later reading: the rows read before it come again from the salvage, into the fresh file.
     values.clear();
     salvage.reset();
@@ -536,6 +540,7 @@ void KeyValueStore::SalvageTold() {
 }
 
 void KeyValueStore::Read() {
+  HoldStoreFile();
   // Before anything is taken for damage: a start that a folder refuses sets nothing aside.
   Database::RefuseAFolder(storeFile);
   RefuseALinkOnTheWay(folder / kStoreFileName, storeFile);
@@ -544,6 +549,7 @@ void KeyValueStore::Read() {
   // The library would lay a log that lost its file over a finished new one; one made in place ignores it.
   if (!std::filesystem::exists(storeFile) && !std::filesystem::exists(storeFile.string() + "-wal")) {
     Create(storeFile, folder / kStoreFileName);
+    HoldStoreFile();
   }
   // Once the store is there: a journal beside one just made would be laid over it as over any other.
   SetAsideAnOddJournal(storeFile);
@@ -563,6 +569,16 @@ void KeyValueStore::Read() {
   for (Database::Row& row : database->Query("SELECT key, value FROM entries")) values[row[0]] = std::move(row[1]);
   RecallUntoldSalvage();
   FoldLogElsewhere();
+}
+
+// The folder's lock keeps out a second game on the same folder; this one, a game on another folder whose store is a
+// link to the same file. It is taken before anything is moved, set aside or opened, or once the file is made. What is
+// no regular file there is never opened, and is no store.
+void KeyValueStore::HoldStoreFile() {
+  std::error_code error;
+  if (!storeLock && std::filesystem::is_regular_file(std::filesystem::symlink_status(storeFile, error))) {
+    storeLock = std::make_unique<FolderLock>(folder, storeFile);
+  }
 }
 
 // Folding the log into the file waits for the disk twice, which a frame's commit should not do.
@@ -590,6 +606,7 @@ void KeyValueStore::Close() {
   fileWriter.reset();  // The files are written before another game may take the folder.
   logFolder.reset();
   database.reset();
+  storeLock.reset();
   lock.reset();
   folder.clear();
   storeFile.clear();

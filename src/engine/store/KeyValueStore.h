@@ -90,6 +90,7 @@ class KeyValueStore {
 
   void ReadOrSetAside();
   void Read();
+  void HoldStoreFile();
   std::optional<std::filesystem::path> UnfinishedSalvage();
   void SalvageFrom(const std::filesystem::path& keptAs, const std::string& why);
   void TellWhatWasRead(const std::filesystem::path& keptAs, const std::string& why) const;
@@ -107,6 +108,9 @@ class KeyValueStore {
   /// The store's file: in the folder, or where a link there leads.
   std::filesystem::path storeFile;
   std::unique_ptr<FolderLock> lock;
+  /// On the store's file, wherever a link has it lie. Closing it would drop the library's locks on the file: it goes
+  /// only once no connection is open there, so it comes before them.
+  std::unique_ptr<FolderLock> storeLock;
   std::unique_ptr<Database> database;
   std::unique_ptr<LogFolder> logFolder;  // After the database, so that it stops before the database closes.
   std::unique_ptr<StoreWorker> fileWriter;

@@ -1383,6 +1383,77 @@ TEST_F(KeyValueStoreTest, RefusesAFolderThatIsTakenOrUnwritable) {
   EXPECT_EQ(second.Open(folder.Path()), std::nullopt);
 }
 
+// A game on another folder whose store is a link to the file of a running game would lose what either commits: it is
+// refused as from the same folder, whichever of the two starts first and however many links lead there, before it
+// moves or reads anything, and it plays once the other has quit. The store's lock belongs to the open file, so two
+// stores in one process conflict as two games do.
+TEST_F(KeyValueStoreTest, RefusesAStoreWhoseFileARunningGameUsesThroughALink) {
+  store.SetInt("gems", 100);
+  store.Close();
+  const TemporaryFolder disk, other;
+  const std::filesystem::path file = folder.Path() / "store.db", moved = disk.Path() / "store.db";
+  std::filesystem::rename(file, moved);
+  std::filesystem::create_symlink(moved, file);
+  const auto names = [&] {
+    std::set<std::string> found;
+    for (const std::filesystem::path& each : {folder.Path(), disk.Path(), other.Path()}) {
+      for (const auto& entry : std::filesystem::directory_iterator(each)) {
+        if (entry.path().filename() != "lock") found.insert(entry.path());  // Made first, as the folder's lock.
+      }
+    }
+    return found;
+  };
+
+  for (const std::filesystem::path& leadsTo : {moved, file}) {
+    SCOPED_TRACE("a link to " + leadsTo.string());
+    std::filesystem::remove(other.Path() / "store.db");
+    std::filesystem::create_symlink(leadsTo, other.Path() / "store.db");
+    for (const bool linkFirst : {false, true}) {
+      SCOPED_TRACE(linkFirst ? "the game on the link first" : "the game on the folder first");
+      const std::filesystem::path first = linkFirst ? other.Path() : folder.Path();
+      const std::filesystem::path second = linkFirst ? folder.Path() : other.Path();
+      KeyValueStore running, refused;
+      ASSERT_EQ(running.Open(first), std::nullopt);
+      const int gems = running.GetInt("gems") + 2;
+      running.SetInt("gems", gems - 1);
+      ASSERT_TRUE(running.Flush());
+      // Which a start that goes on moves aside.
+      std::ofstream(second / "store.db-wal") << "left by another program";
+      const std::set<std::string> before = names();
+
+      EXPECT_EQ(refused.Open(second), "Another copy of the game is using the data folder " + second.string() + ".");
+      EXPECT_EQ(names(), before);
+      EXPECT_EQ(log.text, "");
+      running.SetInt("gems", gems);
+      running.Close();
+      ASSERT_EQ(refused.Open(second), std::nullopt);
+      EXPECT_EQ(refused.GetInt("gems"), gems);
+      EXPECT_THAT(log.warnings, HasSubstr((second / "store.db-wal").string() + " lies beside a link"));
+      log.text.clear();
+    }
+  }
+}
+
+// The fresh store that replaces a damaged one is held as the damaged one was.
+TEST_F(KeyValueStoreTest, RefusesAStoreWhoseFileARunningGameMadeAfreshThroughALink) {
+  store.Close();
+  const TemporaryFolder disk, other;
+  const std::filesystem::path file = folder.Path() / "store.db", moved = disk.Write("store.db", std::string(5000, 'x'));
+  std::filesystem::remove(file);
+  std::filesystem::create_symlink(moved, file);
+  std::filesystem::create_symlink(moved, other.Path() / "store.db");
+  Reopen();
+  ASSERT_TRUE(store.Salvaged());
+
+  KeyValueStore refused;
+  EXPECT_EQ(refused.Open(other.Path()),
+            "Another copy of the game is using the data folder " + other.Path().string() + ".");
+  store.SetInt("gems", 7);
+  store.Close();
+  ASSERT_EQ(refused.Open(other.Path()), std::nullopt);
+  EXPECT_EQ(refused.GetInt("gems"), 7);
+}
+
 TEST_F(KeyValueStoreTest, TheLogIsFoldedIntoTheFileWhileTheGameRuns) {
   const std::filesystem::path file = folder.Path() / "store.db";
   const auto initialSize = std::filesystem::file_size(file);
