@@ -86,7 +86,22 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
   return target;
 }
 
-std::vector<std::filesystem::path> LinksOnTheWay(std::filesystem::path link);
+/// A link leads through no more links than the system itself follows.
+constexpr size_t kMostLinksOnTheWay = 40;
+
+/// The links from `link` to the file that it leads to, `link` first; none where it is no link. A relative one is taken
+/// from the link's own folder.
+std::vector<std::filesystem::path> LinksOnTheWay(std::filesystem::path link) {
+  std::vector<std::filesystem::path> links;
+  std::error_code error;
+  while (links.size() < kMostLinksOnTheWay && std::filesystem::is_symlink(link, error)) {
+    links.push_back(link);
+    const std::filesystem::path next = std::filesystem::read_symlink(link, error);
+    if (error) break;
+    link = link.parent_path() / next;
+  }
+  return links;
+}
 
 /// Where the last link on the way leads to nothing, a start that salvaged the file there may have been killed between
 /// setting it aside and moving the new store in: where a file was set aside under that name, the start goes on there,
@@ -170,23 +185,6 @@ void SetAsideAnOddJournal(const std::filesystem::path& file) {
   }
   if (type == file_type::directory || type == file_type::not_found || type == file_type::none) return;
   KeepAside(journal, "is not a regular file, and no journal of the saved game");
-}
-
-/// A link leads through no more links than the system itself follows.
-constexpr size_t kMostLinksOnTheWay = 40;
-
-/// The links from `link` to the file that it leads to, `link` first; none where it is no link. A relative one is taken
-/// from the link's own folder.
-std::vector<std::filesystem::path> LinksOnTheWay(std::filesystem::path link) {
-  std::vector<std::filesystem::path> links;
-  std::error_code error;
-  while (links.size() < kMostLinksOnTheWay && std::filesystem::is_symlink(link, error)) {
-    links.push_back(link);
-    const std::filesystem::path next = std::filesystem::read_symlink(link, error);
-    if (error) break;
-    link = link.parent_path() / next;
-  }
-  return links;
 }
 
 /// What a name stands for on its disk, as `lstat` tells it: a link itself, never what it leads to.
@@ -541,7 +539,9 @@ void KeyValueStore::SalvageTold() {
 
 void KeyValueStore::Read() {
   HoldStoreFile();
-  // Before anything is taken for damage: a start that a folder refuses sets nothing aside.
+  // Before anything is moved: a folder, or a link on the way to the store, under one of the store's names refuses the
+  // start with everything as it was. Under the new store's names they refuse only a start that makes one, before a
+  // damaged store is set aside; what lay beside the links, or an odd journal, may be kept aside by then.
   Database::RefuseAFolder(storeFile);
   RefuseALinkOnTheWay(folder / kStoreFileName, storeFile);
   SetAsideALogBesideALink(folder / kStoreFileName, storeFile);
