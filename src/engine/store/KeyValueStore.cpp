@@ -239,10 +239,11 @@ bool IsOnTheWay(const std::set<Identity>& way, const std::filesystem::path& name
   return identity && way.contains(*identity);
 }
 
-/// Throws where a link that the way from `link` to the store runs through stands under `file` or a name that the
-/// library keeps beside it, as `Database::RefuseAFolder` does for a folder: set aside as damage, removed or moved, it
-/// would take the store out of reach.
-void RefuseALinkOnTheWay(const std::filesystem::path& link, const std::filesystem::path& file) {
+/// Throws where a folder, or a link that the way from `link` to the store runs through, stands under `file` or a name
+/// that the library keeps beside it: set aside as damage, removed or moved, it would refuse the start all the same, or
+/// take the store out of reach.
+void RefuseWhatMustNotBeMoved(const std::filesystem::path& link, const std::filesystem::path& file) {
+  Database::RefuseAFolder(file);
   std::error_code error;
   if (!std::filesystem::is_symlink(link, error)) return;
   const std::set<Identity> way = WayThrough(link);
@@ -295,8 +296,7 @@ std::filesystem::path NewStoreName(const std::filesystem::path& file) { return f
 /// a link that the way from `link` to the store runs through.
 void Create(const std::filesystem::path& file, const std::filesystem::path& link) {
   const std::filesystem::path draft = NewStoreName(file);
-  Database::RefuseAFolder(draft);
-  RefuseALinkOnTheWay(link, draft);
+  RefuseWhatMustNotBeMoved(link, draft);
   std::error_code error;
   for (const char* suffix : {"-shm", "-wal", ""}) std::filesystem::remove(draft.string() + suffix, error);
   SetAsideAnOddJournal(draft);
@@ -385,8 +385,8 @@ void KeyValueStore::ReadOrSetAside() {
     Read();
   } catch (const DatabaseError& error) {
     if (!error.damaged && !error.refused) throw;
-    Database::RefuseAFolder(NewStoreName(storeFile));  // Where the new store is made, before this one is set aside.
-    RefuseALinkOnTheWay(folder / kStoreFileName, NewStoreName(storeFile));
+    // Where the new store is made, before this one is set aside.
+    RefuseWhatMustNotBeMoved(folder / kStoreFileName, NewStoreName(storeFile));
     logFolder.reset();
     database.reset();
     storeLock.reset();  // Before the file is read where it is set aside; the fresh one is held anew.
@@ -542,8 +542,7 @@ void KeyValueStore::Read() {
   // Before anything is moved: a folder, or a link on the way to the store, under one of the store's names refuses the
   // start with everything as it was. Under the new store's names they refuse only a start that makes one, before a
   // damaged store is set aside; what lay beside the links, or an odd journal, may be kept aside by then.
-  Database::RefuseAFolder(storeFile);
-  RefuseALinkOnTheWay(folder / kStoreFileName, storeFile);
+  RefuseWhatMustNotBeMoved(folder / kStoreFileName, storeFile);
   SetAsideALogBesideALink(folder / kStoreFileName, storeFile);
   if (IsEmptyFile(storeFile)) throw DatabaseError("the file is empty", true);
   // The library would lay a log that lost its file over a finished new one; one made in place ignores it.

@@ -958,18 +958,7 @@ TEST_P(LeftBesideALinkTest, ALogBesideALinkIsKeptAsideAndNeverLaidOverTheStoreMo
     std::filesystem::rename(link, file);
     std::filesystem::create_symlink(std::filesystem::relative(file, folder.Path()), link);
   }
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    try {
-      GetParam().leave(folder.Path(), file);
-    } catch (...) {
-    }
-    _exit(1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(KilledInAChild([&] { GetParam().leave(folder.Path(), file); }));
   std::map<std::string, std::string> left;
   for (const std::string& ending : GetParam().left) {
     left[ending] = home.Read("store.db" + ending);
