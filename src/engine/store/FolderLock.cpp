@@ -28,21 +28,12 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}.", folder.string(),
                                          error ? error.message() : opened.problem));
   }
-  Hold(opened.descriptor, folder);
-}
-
-FolderLock::FolderLock(const std::filesystem::path& folder, const std::filesystem::path& file) {
-  const RegularFile opened = OpenRegularFile(file, O_RDONLY);
-  if (opened.descriptor >= 0) Hold(opened.descriptor, folder);
-}
-
-FolderLock::~FolderLock() { close(descriptor); }
-
-void FolderLock::Hold(int opened, const std::filesystem::path& folder) {
-  descriptor = opened;
+  descriptor = opened.descriptor;
   // Any other failure means a file system without locks, which is no reason not to play.
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(descriptor);
     throw FolderTaken(folder);
   }
 }
+
+FolderLock::~FolderLock() { close(descriptor); }

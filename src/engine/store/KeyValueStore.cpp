@@ -17,9 +17,11 @@
 #include "engine/core/Text.h"
 #include "engine/store/Database.h"
 #include "engine/store/FolderLock.h"
+#include "engine/store/KeptAside.h"
 #include "engine/store/LogFolder.h"
 #include "engine/store/PageScan.h"
 #include "engine/store/RegularFile.h"
+#include "engine/store/StoreFileLock.h"
 #include "engine/store/StoreWorker.h"
 #include "engine/store/WholeFile.h"
 
@@ -36,42 +38,6 @@ constexpr const char* kUntoldSalvageTable =
 constexpr int64_t kMostNoticeLength = 1 << 20;
 /// The library's own reading of the table is newer than any copy that a scan of the pages finds.
 constexpr int kLibraryAge = std::numeric_limits<int>::max();
-
-std::filesystem::path KeptAsName(const std::filesystem::path& file, int64_t number) {
-  return fmt::format("{}.damaged-{}", file.string(), number);
-}
-
-/// The number that `SetAside` gave a file: 3 for "store.db.damaged-3", and for its "-wal" and "-shm" where
-/// `orItsLog` is set; nothing for any other name.
-std::optional<int64_t> KeptAsNumber(const std::filesystem::path& file, const std::filesystem::path& name,
-                                    bool orItsLog) {
-  const std::string prefix = file.filename().string() + ".damaged-";
-  const std::string filename = name.filename().string();
-  std::string_view rest = filename;
-  if (!rest.starts_with(prefix)) return std::nullopt;
-  rest.remove_prefix(prefix.size());
-  if (orItsLog && (rest.ends_with("-wal") || rest.ends_with("-shm"))) rest.remove_suffix(4);
-  constexpr size_t kMostDigits = 15;
-  const bool isNumber = std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; });
-  if (rest.empty() || rest.size() > kMostDigits || !isNumber) return std::nullopt;
-  return TryParseInt64(rest);
-}
-
-/// The files that were set aside beside `file`, oldest first, with their numbers.
-std::map<int64_t, std::filesystem::path> KeptAside(const std::filesystem::path& file, bool withTheirLogs = false) {
-  std::map<int64_t, std::filesystem::path> kept;
-  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
-    if (const auto number = KeptAsNumber(file, entry.path(), withTheirLogs)) kept.emplace(*number, entry.path());
-  }
-  return kept;
-}
-
-/// "store.db.damaged-1", or one number past the last that was ever given and is still there, so that a higher number
-/// is always the later file.
-std::filesystem::path NextKeptAsName(const std::filesystem::path& file, bool withTheirLogs) {
-  const auto kept = KeptAside(file, withTheirLogs);
-  return KeptAsName(file, kept.empty() ? 1 : kept.rbegin()->first + 1);
-}
 
 /// Moves the file and its log to the next name for a file set aside, so that no stale log is laid over it.
 std::filesystem::path SetAside(const std::filesystem::path& file) {
@@ -287,14 +253,24 @@ bool IsEmptyFile(const std::filesystem::path& file) {
   return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0;
 }
 
+/// A log that lost its file holds nothing of the store: the library removes it where it makes the file in place, and
+/// would lay it over a finished new one. It goes first, so that the new store is made, and held, as any other; what
+/// is no regular file there is no log, and the opening says so.
+void RemoveALogThatLostItsFile(const std::filesystem::path& file) {
+  const std::filesystem::path log = file.string() + "-wal";
+  std::error_code error;
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(log, error))) std::filesystem::remove(log);
+}
+
 /// The name under which `Create` makes a new store.
 std::filesystem::path NewStoreName(const std::filesystem::path& file) { return file.string() + ".new"; }
 
 /// Makes a new store under another name and moves it into place once its header and tables are in the file, so that
 /// a start killed halfway leaves no empty one. What an earlier start left under that name or beside it is removed
 /// first (a link itself), but a folder there refuses the start, as one under the store's own names does, and so does
-/// a link that the way from `link` to the store runs through.
-void Create(const std::filesystem::path& file, const std::filesystem::path& link) {
+/// a link that the way from `link` to the store runs through. The new store is held before it is moved in, so that no
+/// other game ever finds it unheld.
+std::unique_ptr<StoreFileLock> Create(const std::filesystem::path& file, const std::filesystem::path& link) {
   const std::filesystem::path draft = NewStoreName(file);
   RefuseWhatMustNotBeMoved(link, draft);
   std::error_code error;
@@ -305,7 +281,9 @@ void Create(const std::filesystem::path& file, const std::filesystem::path& link
     created.Run(kEntriesTable);
     created.Run(kSalvagedTable);
   }  // Closing it folds its log into it.
+  std::unique_ptr<StoreFileLock> held = StoreFileLock::HoldNewStore(draft, file);
   std::filesystem::rename(draft, file);
+  return held;
 }
 
 /// The keys of a notice as `Restore` writes them: a list of texts, and nothing else.
@@ -368,7 +346,7 @@ std::optional<std::string> KeyValueStore::Open(const std::filesystem::path& data
     folder = dataFolder;
     storeFile = StoreFileIn(folder);
     ReadOrSetAside();
-  } catch (const FolderTaken& error) {
+  } catch (const StoreFileTaken& error) {
     Close();
     return error.what();
   } catch (const std::exception& error) {
@@ -389,19 +367,20 @@ void KeyValueStore::ReadOrSetAside() {
     RefuseWhatMustNotBeMoved(folder / kStoreFileName, NewStoreName(storeFile));
     logFolder.reset();
     database.reset();
-    storeLock.reset();  // Before the file is read where it is set aside; the fresh one is held anew.
     // A schema may refuse a later reading: the rows read before it come again from the salvage, into the fresh file.
     values.clear();
     salvage.reset();
     const std::filesystem::path keptAs = SetAside(storeFile);
     Read();
     SalvageFrom(keptAs, fmt::format("The saved game is damaged ({})", error.what()));
+    keptAsideLock.reset();
     return;
   }
   // Until one holds entries: an unfinished salvage that read nothing may be the newer of two.
   while (const std::optional<std::filesystem::path> keptAs = UnfinishedSalvage()) {
     SalvageFrom(*keptAs, "An earlier start could not finish reading the damaged saved game");
   }
+  keptAsideLock.reset();
 }
 
 // A fresh store beside a kept-aside one that it never took rows from is what a salvage leaves that failed half-way,
@@ -545,10 +524,13 @@ void KeyValueStore::Read() {
   RefuseWhatMustNotBeMoved(folder / kStoreFileName, storeFile);
   SetAsideALogBesideALink(folder / kStoreFileName, storeFile);
   if (IsEmptyFile(storeFile)) throw DatabaseError("the file is empty", true);
-  // The library would lay a log that lost its file over a finished new one; one made in place ignores it.
-  if (!std::filesystem::exists(storeFile) && !std::filesystem::exists(storeFile.string() + "-wal")) {
-    Create(storeFile, folder / kStoreFileName);
-    HoldStoreFile();
+  if (!std::filesystem::exists(storeFile)) {
+    RemoveALogThatLostItsFile(storeFile);
+    // What was held for the missing file, a damaged one set aside, stays held until the salvage has read it.
+    if (!std::filesystem::exists(storeFile.string() + "-wal")) {
+      keptAsideLock = std::move(storeLock);
+      storeLock = Create(storeFile, folder / kStoreFileName);
+    }
   }
   // Once the store is there: a journal beside one just made would be laid over it as over any other.
   SetAsideAnOddJournal(storeFile);
@@ -571,13 +553,9 @@ void KeyValueStore::Read() {
 }
 
 // The folder's lock keeps out a second game on the same folder; this one, a game on another folder whose store is a
-// link to the same file. It is taken before anything is moved, set aside or opened, or once the file is made. What is
-// no regular file there is never opened, and is no store.
+// link to the same file. It is taken before anything is moved, set aside or opened, and held through a salvage.
 void KeyValueStore::HoldStoreFile() {
-  std::error_code error;
-  if (!storeLock && std::filesystem::is_regular_file(std::filesystem::symlink_status(storeFile, error))) {
-    storeLock = std::make_unique<FolderLock>(folder, storeFile);
-  }
+  if (!storeLock) storeLock = StoreFileLock::Hold(storeFile);
 }
 
 // Folding the log into the file waits for the disk twice, which a frame's commit should not do.
@@ -606,6 +584,7 @@ void KeyValueStore::Close() {
   logFolder.reset();
   database.reset();
   storeLock.reset();
+  keptAsideLock.reset();
   lock.reset();
   folder.clear();
   storeFile.clear();

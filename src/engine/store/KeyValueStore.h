@@ -14,6 +14,7 @@
 class Database;
 class FolderLock;
 class LogFolder;
+class StoreFileLock;
 class StoreWorker;
 
 /// Reads and writes go to memory; Flush commits all changes since the last one together. The frame loop flushes at
@@ -108,9 +109,11 @@ class KeyValueStore {
   /// The store's file: in the folder, or where a link there leads.
   std::filesystem::path storeFile;
   std::unique_ptr<FolderLock> lock;
-  /// On the store's file, wherever a link has it lie. Closing it would drop the library's locks on the file: it goes
-  /// only once no connection is open there, so it comes before them.
-  std::unique_ptr<FolderLock> storeLock;
+  /// On the store's file, wherever a link has it lie, or on what stands for it where it is missing. Closing it would
+  /// drop the library's locks on the file: it goes only once no connection is open there, so it comes before them.
+  std::unique_ptr<StoreFileLock> storeLock;
+  /// On a damaged file set aside, from before it was moved until the salvage has read it.
+  std::unique_ptr<StoreFileLock> keptAsideLock;
   std::unique_ptr<Database> database;
   std::unique_ptr<LogFolder> logFolder;  // After the database, so that it stops before the database closes.
   std::unique_ptr<StoreWorker> fileWriter;

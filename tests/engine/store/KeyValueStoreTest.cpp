@@ -1410,7 +1410,7 @@ TEST_F(KeyValueStoreTest, RefusesAStoreWhoseFileARunningGameUsesThroughALink) {
       std::ofstream(second / "store.db-wal") << "left by another program";
       const std::set<std::string> before = names();
 
-      EXPECT_EQ(refused.Open(second), "Another copy of the game is using the data folder " + second.string() + ".");
+      EXPECT_EQ(refused.Open(second), "Another copy of the game is using " + moved.string() + ".");
       EXPECT_EQ(names(), before);
       EXPECT_EQ(log.text, "");
       running.SetInt("gems", gems);
@@ -1435,8 +1435,7 @@ TEST_F(KeyValueStoreTest, RefusesAStoreWhoseFileARunningGameMadeAfreshThroughALi
   ASSERT_TRUE(store.Salvaged());
 
   KeyValueStore refused;
-  EXPECT_EQ(refused.Open(other.Path()),
-            "Another copy of the game is using the data folder " + other.Path().string() + ".");
+  EXPECT_EQ(refused.Open(other.Path()), "Another copy of the game is using " + moved.string() + ".");
   store.SetInt("gems", 7);
   store.Close();
   ASSERT_EQ(refused.Open(other.Path()), std::nullopt);
