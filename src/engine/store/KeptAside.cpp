@@ -3,15 +3,20 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
-#include <string_view>
 
+#include "engine/core/Console.h"
 #include "engine/core/Text.h"
+
+namespace {
 
 std::filesystem::path KeptAsName(const std::filesystem::path& file, int64_t number) {
   return fmt::format("{}.damaged-{}", file.string(), number);
 }
 
+/// The number that a file was kept aside under: 3 for "store.db.damaged-3", and for its "-wal" and "-shm" where
+/// `orItsLog` is set; nothing for any other name.
 std::optional<int64_t> KeptAsNumber(const std::filesystem::path& file, const std::filesystem::path& name,
                                     bool orItsLog) {
   const std::string prefix = file.filename().string() + ".damaged-";
@@ -26,6 +31,8 @@ std::optional<int64_t> KeptAsNumber(const std::filesystem::path& file, const std
   return TryParseInt64(rest);
 }
 
+}  // namespace
+
 std::map<int64_t, std::filesystem::path> KeptAside(const std::filesystem::path& file, bool withTheirLogs) {
   std::map<int64_t, std::filesystem::path> kept;
   for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
@@ -37,4 +44,10 @@ std::map<int64_t, std::filesystem::path> KeptAside(const std::filesystem::path& 
 std::filesystem::path NextKeptAsName(const std::filesystem::path& file, bool withTheirLogs) {
   const auto kept = KeptAside(file, withTheirLogs);
   return KeptAsName(file, kept.empty() ? 1 : kept.rbegin()->first + 1);
+}
+
+void KeepAside(const std::filesystem::path& name, std::string_view why) {
+  const std::filesystem::path keptAs = NextKeptAsName(name, false);
+  std::filesystem::rename(name, keptAs);
+  Console::Warning("{} {}: it is kept as {}.", name.string(), why, keptAs.filename().string());
 }

@@ -3,12 +3,10 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <limits>
 
 #include "engine/core/Console.h"
@@ -22,12 +20,12 @@
 #include "engine/store/PageScan.h"
 #include "engine/store/RegularFile.h"
 #include "engine/store/StoreFileLock.h"
+#include "engine/store/StoreWay.h"
 #include "engine/store/StoreWorker.h"
 #include "engine/store/WholeFile.h"
 
 namespace {
 
-constexpr const char* kStoreFileName = "store.db";
 constexpr const char* kEntriesTable = "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 /// The kept-aside files whose rows the store has taken, so that a salvage that did not finish is tried again.
 constexpr const char* kSalvagedTable = "CREATE TABLE IF NOT EXISTS salvaged (file TEXT PRIMARY KEY)";
@@ -50,75 +48,6 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
     }
   }
   return target;
-}
-
-/// A link leads through no more links than the system itself follows.
-constexpr size_t kMostLinksOnTheWay = 40;
-
-/// The links from `link` to the file that it leads to, `link` first; none where it is no link. A relative one is taken
-/// from the link's own folder.
-std::vector<std::filesystem::path> LinksOnTheWay(std::filesystem::path link) {
-  std::vector<std::filesystem::path> links;
-  std::error_code error;
-  while (links.size() < kMostLinksOnTheWay && std::filesystem::is_symlink(link, error)) {
-    links.push_back(link);
-    const std::filesystem::path next = std::filesystem::read_symlink(link, error);
-    if (error) break;
-    link = link.parent_path() / next;
-  }
-  return links;
-}
-
-/// Where the last link on the way leads to nothing, a start that salvaged the file there may have been killed between
-/// setting it aside and moving the new store in: where a file was set aside under that name, the start goes on there,
-/// as it would without the link, and makes the new store and reads the kept-aside file again. Anything else (a disk
-/// that is not mounted, a folder that cannot be listed, the data folder itself) refuses the start, naming that link.
-std::filesystem::path StoreFileWhereNothingIs(const std::filesystem::path& link, const std::filesystem::path& folder) {
-  const std::vector<std::filesystem::path> links = LinksOnTheWay(link);
-  const std::filesystem::path last = links.empty() ? link : links.back();
-  const std::filesystem::path target = std::filesystem::read_symlink(last);
-  std::error_code error;
-  const std::filesystem::path there = std::filesystem::canonical((last.parent_path() / target).parent_path(), error);
-  if (!error && !std::filesystem::equivalent(there, folder, error)) {
-    try {
-      if (!KeptAside(there / target.filename()).empty()) return there / target.filename();
-    } catch (const std::filesystem::filesystem_error&) {
-      // A folder that cannot be listed shows nothing set aside.
-    }
-  }
-  throw DatabaseError(fmt::format("{} is a link to {}, where nothing is", last.string(), target.string()), false);
-}
-
-/// The file that holds the store: `store.db`, or the regular file that a link there leads to, as a player leaves who
-/// moved the store to a bigger disk. The library keeps the log and its index beside the file that it opens, whatever
-/// link led there, so the store is read, checked, set aside and made anew under that file's own name, and the link
-/// stays as it is. A link that leads to anything else holds no store and refuses the start; so does one to another
-/// file of the data folder, which is never the store, and would be set aside as a damaged one.
-std::filesystem::path StoreFileIn(const std::filesystem::path& folder) {
-  const std::filesystem::path file = folder / kStoreFileName;
-  std::error_code error;
-  if (!std::filesystem::is_symlink(file, error)) return file;
-  const std::string link =
-      fmt::format("{} is a link to {}", file.string(), std::filesystem::read_symlink(file).string());
-  const std::filesystem::path target = std::filesystem::canonical(file, error);
-  if (error == std::errc::no_such_file_or_directory) return StoreFileWhereNothingIs(file, folder);
-  if (error) throw DatabaseError(fmt::format("{}, which cannot be followed: {}", link, error.message()), false);
-  switch (std::filesystem::status(target, error).type()) {
-    case std::filesystem::file_type::regular:
-      if (std::filesystem::equivalent(target.parent_path(), folder, error)) {
-        throw DatabaseError(link + ", a file of the data folder itself", false);
-      }
-      return target;
-    case std::filesystem::file_type::directory: throw DatabaseError(link + ", which is a folder, not a file", false);
-    default: throw DatabaseError(link + ", which is not a regular file", false);
-  }
-}
-
-/// Moves what stands under `name` to the next name for a file set aside beside it, and warns that it did.
-void KeepAside(const std::filesystem::path& name, std::string_view why) {
-  const std::filesystem::path keptAs = NextKeptAsName(name, false);
-  std::filesystem::rename(name, keptAs);
-  Console::Warning("{} {}: it is kept as {}.", name.string(), why, keptAs.filename().string());
 }
 
 /// Where the file's header names its formats for writing and for reading: 2 each for a file that keeps a log.
@@ -151,99 +80,6 @@ void SetAsideAnOddJournal(const std::filesystem::path& file) {
   }
   if (type == file_type::directory || type == file_type::not_found || type == file_type::none) return;
   KeepAside(journal, "is not a regular file, and no journal of the saved game");
-}
-
-/// What a name stands for on its disk, as `lstat` tells it: a link itself, never what it leads to.
-using Identity = std::pair<dev_t, ino_t>;
-
-std::optional<Identity> IdentityOf(const std::filesystem::path& name) {
-  struct stat status {};
-  if (lstat(name.c_str(), &status) != 0) return std::nullopt;
-  return Identity(status.st_dev, status.st_ino);
-}
-
-/// Every folder that the system enters and every link that it follows on its way from `link` to the file that it
-/// leads to, resolving one name at a time as the system does; the file itself is not among them. A way that cannot be
-/// followed further ends where it stops.
-std::set<Identity> WayThrough(const std::filesystem::path& link) {
-  std::set<Identity> way;
-  const std::filesystem::path start = std::filesystem::absolute(link).relative_path();
-  std::deque<std::filesystem::path> ahead(start.begin(), start.end());
-  std::filesystem::path reached = "/";  // Named without links, so that ".." leads to its own parent.
-  size_t linksFollowed = 0;
-  while (!ahead.empty()) {
-    const std::filesystem::path name = ahead.front();
-    ahead.pop_front();
-    if (name.empty() || name == ".") continue;
-    if (name == "..") {
-      reached = reached.parent_path();
-      continue;
-    }
-    const std::filesystem::path next = reached / name;
-    struct stat status {};
-    if (lstat(next.c_str(), &status) != 0) break;
-    if (S_ISLNK(status.st_mode)) {
-      std::error_code error;
-      const std::filesystem::path target = std::filesystem::read_symlink(next, error);
-      if (error || ++linksFollowed > kMostLinksOnTheWay) break;
-      const std::filesystem::path rest = target.relative_path();
-      ahead.insert(ahead.begin(), rest.begin(), rest.end());
-      if (target.is_absolute()) reached = "/";
-    } else if (ahead.empty()) {
-      break;  // The file itself.
-    } else {
-      reached = next;
-    }
-    way.emplace(status.st_dev, status.st_ino);
-  }
-  return way;
-}
-
-/// Whether the way to the store runs through whatever stands under `name`.
-bool IsOnTheWay(const std::set<Identity>& way, const std::filesystem::path& name) {
-  const std::optional<Identity> identity = IdentityOf(name);
-  return identity && way.contains(*identity);
-}
-
-/// Throws where a folder, or a link that the way from `link` to the store runs through, stands under `file` or a name
-/// that the library keeps beside it: set aside as damage, removed or moved, it would refuse the start all the same, or
-/// take the store out of reach.
-void RefuseWhatMustNotBeMoved(const std::filesystem::path& link, const std::filesystem::path& file) {
-  Database::RefuseAFolder(file);
-  std::error_code error;
-  if (!std::filesystem::is_symlink(link, error)) return;
-  const std::set<Identity> way = WayThrough(link);
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-    const std::string name = file.string() + suffix;
-    if (IsOnTheWay(way, name)) {
-      throw DatabaseError(fmt::format("{} is a link on the way to the saved game, not a file", name), false);
-    }
-  }
-}
-
-/// A log, its index or a journal under a link's name was left by the file that lay there before it was moved, or by
-/// another program, and the file that the link leads to keeps its own beside it. Laid over that file once it is moved
-/// back, it would undo what was played since: what stands beside each link on the way to the file is kept aside, as it
-/// was. Further on than the data folder, where the game may not write, that is done where it can be.
-void SetAsideALogBesideALink(const std::filesystem::path& link, const std::filesystem::path& file) {
-  if (link == file) return;
-  const std::set<Identity> way = WayThrough(link);
-  for (const std::filesystem::path& onTheWay : LinksOnTheWay(link)) {
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-      const std::filesystem::path name = onTheWay.string() + suffix;
-      std::error_code error;
-      // The store itself, or a folder or link on the way to it, under a name like a log's is no log.
-      if (std::filesystem::equivalent(name, file, error) || IsOnTheWay(way, name)) continue;
-      if (!std::filesystem::exists(std::filesystem::symlink_status(name, error))) continue;
-      try {
-        KeepAside(name, "lies beside a link to the saved game, which keeps its log beside the file it leads to");
-      } catch (const std::filesystem::filesystem_error& failure) {
-        if (onTheWay == link) throw;  // Beside the data folder's own, where the game has just written its lock.
-        Console::Warning("{} lies beside a link to the saved game, but cannot be kept aside ({}): it stays as it is.",
-                         name.string(), failure.code().message());
-      }
-    }
-  }
 }
 
 /// The library takes an empty file for a new store, but the game never leaves one behind (see `Create`): an empty

@@ -1062,17 +1062,21 @@ class Immutable {
 
 /// A way from the data folder's `store.db` to the store, laid in the data folder beside its `disk1` and `disk2`.
 struct WayToTheStore {
-  enum class Start { AsRoot, WithDisk1Immutable, WithDisk1Unlisted };
+  enum class Start { AsRoot, WithDisk1Immutable, WithTheDataFolderImmutable, WithDisk1Unlisted };
 
   std::string_view what;
   /// Where the store is moved.
   std::string store;
-  /// Folders made first; then the links, in order, each with what it leads to.
+  /// Folders made first; then the links, in order, each with what it leads to. A target that starts with "/" is
+  /// absolute, taken from the data folder.
   std::vector<std::string> folders;
   std::vector<std::pair<std::string, std::string>> links;
   /// Left beside the links before the start.
   std::vector<std::string> stale;
   bool damaged = false;
+  /// The store lies set aside as ".damaged-1" with nothing under its own name, as a salvage killed before its new
+  /// store was in place leaves it: the start salvages it there.
+  bool salvageCutShort = false;
   /// What stands as it was after the starts.
   std::vector<std::string> staying;
   /// What each start says; nothing where it goes on.
@@ -1085,13 +1089,14 @@ struct WayToTheStore {
 const std::vector<std::pair<std::string, std::string>> kThroughDisk1 = {{"disk1/store.db", "../disk2/store.db"},
                                                                         {"store.db", "disk1/store.db"}};
 
-/// A link to `disk1/sub` under `name` beside the store at `disk1/w`, which the way from `store.db` runs through.
+/// A link to `disk1/sub` under `name` beside the store at `disk1/w`, which the way from `store.db` runs through; the
+/// way starts at `from`.
 WayToTheStore ThroughALinkBesideTheStore(std::string_view what, const std::string& name, bool damaged,
-                                         std::string refused) {
+                                         std::string refused, const std::string& from = "") {
   return {.what = what,
           .store = "disk1/w",
           .folders = {"disk1/sub"},
-          .links = {{"disk1/" + name, "sub"}, {"store.db", "disk1/" + name + "/../w"}},
+          .links = {{"disk1/" + name, "sub"}, {"store.db", from + "disk1/" + name + "/../w"}},
           .damaged = damaged,
           .staying = {"disk1/" + name, "disk1/w"},
           .refused = std::move(refused)};
@@ -1132,6 +1137,35 @@ const WayToTheStore kWaysToTheStore[] = {
     ThroughALinkBesideTheStore("a link on the way under the new store's journal", "w.new-journal", true,
                                "disk1/w.new-journal is a link on the way to the saved game, not a file"),
     ThroughALinkBesideTheStore("the new store's name on the way to a whole store", "w.new", false, ""),
+    ThroughALinkBesideTheStore("an absolute link through a link on the way under the store's log", "w-wal", false,
+                               "disk1/w-wal is a link on the way to the saved game, not a file", "/"),
+    {.what = "a link on the way under the new store's name behind an absolute link",
+     .store = "disk1/w",
+     .links = {{"disk1/w.new", "w"}, {"store.db", "/disk1/w.new"}},
+     .damaged = true,
+     .staying = {"disk1/w.new", "disk1/w"},
+     .refused = "disk1/w.new is a link on the way to the saved game, not a file"},
+    {.what = "an absolute link to a file whose salvage was cut short",
+     .store = "disk1/save.db",
+     .links = {{"store.db", "/disk1/save.db"}},
+     .salvageCutShort = true,
+     .staying = {"store.db"},
+     .warned = "An earlier start could not finish reading the damaged saved game"},
+    {.what = "a log beside a link that the way reaches through ..",
+     .store = "disk2/save.db",
+     .links = {{"disk1/a", "../disk2/save.db"}, {"store.db", "disk2/../disk1/a"}},
+     .stale = {"disk1/a-wal"},
+     .staying = {"store.db", "disk1/a"},
+     .warned =
+         "disk2/../disk1/a-wal lies beside a link to the saved game, which keeps its log beside the file it leads "
+         "to: it is kept as a-wal.damaged-1."},
+    {.what = "a log beside the data folder's own link that cannot be kept aside",
+     .store = "disk2/store.db",
+     .links = kThroughDisk1,
+     .stale = {"store.db-wal"},
+     .staying = {"store.db-wal"},
+     .refused = "store.db-wal.damaged-1]",  // The system's refusal of the move, which ends with the names.
+     .start = WayToTheStore::Start::WithTheDataFolderImmutable},
 };
 
 class WayToTheStoreTest : public KeyValueStoreTest, public testing::WithParamInterface<WayToTheStore> {
@@ -1158,9 +1192,12 @@ TEST_P(WayToTheStoreTest, NothingOnTheWayIsMovedAndWhatCannotBeKeptAsideFurtherO
   for (const std::string& made : way.folders) std::filesystem::create_directory(data / made);
   std::filesystem::rename(data / "store.db", data / way.store);
   if (way.damaged) folder.Write(way.store, std::string(5000, 'x'));
-  for (const auto& [name, target] : way.links) std::filesystem::create_symlink(target, data / name);
+  for (const auto& [name, target] : way.links) {
+    std::filesystem::create_symlink(target.starts_with('/') ? data.string() + target : target, data / name);
+  }
   for (const std::string& name : way.stale) folder.Write(name, "stale");
   const std::string storeBytes = folder.Read(way.store);
+  if (way.salvageCutShort) std::filesystem::rename(data / way.store, data / (way.store + ".damaged-1"));
   std::map<std::string, ino_t> identities;
   for (const std::string& name : way.staying) {
     struct stat status {};
@@ -1168,9 +1205,9 @@ TEST_P(WayToTheStoreTest, NothingOnTheWayIsMovedAndWhatCannotBeKeptAsideFurtherO
     identities[name] = status.st_ino;
   }
   std::optional<Immutable> immutable;
-  if (way.start == WayToTheStore::Start::WithDisk1Immutable && !immutable.emplace(data / "disk1").Made()) {
-    GTEST_SKIP() << "no folder can be made immutable here";
-  }
+  if (way.start == WayToTheStore::Start::WithDisk1Immutable) immutable.emplace(data / "disk1");
+  if (way.start == WayToTheStore::Start::WithTheDataFolderImmutable) immutable.emplace(data);
+  if (immutable && !immutable->Made()) GTEST_SKIP() << "no folder can be made immutable here";
 
   for (int start = 0; start < 2; ++start) {
     const std::optional<std::string> said = Start();
@@ -1199,7 +1236,7 @@ TEST_P(WayToTheStoreTest, NothingOnTheWayIsMovedAndWhatCannotBeKeptAsideFurtherO
   }
   Reopen();
   EXPECT_EQ(store.GetInt("gems"), 3012);
-  EXPECT_FALSE(store.Salvaged());
+  EXPECT_EQ(store.Salvaged().has_value(), way.salvageCutShort);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, WayToTheStoreTest, testing::ValuesIn(kWaysToTheStore),
