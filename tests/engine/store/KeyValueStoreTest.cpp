@@ -20,6 +20,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/store/Database.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ConsoleLines.h"
 #include "tests/support/InAChild.h"
 #include "tests/support/OddFiles.h"
@@ -1409,10 +1410,25 @@ TEST_F(KeyValueStoreTest, RefusesAFolderThatIsTakenOrUnwritable) {
   EXPECT_EQ(second.Open(folder.Path()), std::nullopt);
 }
 
+/// What a game started on `folder` says, in a process of its own as a second game is, and what it logs there.
+std::string StartAnother(const std::filesystem::path& folder) {
+  return ChildProcess([&] {
+           const ConsoleLines logged;
+           KeyValueStore game;
+           const std::string said = game.Open(folder).value_or("(it started)");
+           return logged.text.empty() ? said : said + " It logged: " + logged.text;
+         })
+      .Result();
+}
+
+/// What a game says that the lock on the store's file keeps out: the file as the way to it resolves.
+std::string UsedByAnother(const std::filesystem::path& file) {
+  return "Another copy of the game is using " + file.string() + ".";
+}
+
 // A game on another folder whose store is a link to the file of a running game would lose what either commits: it is
-// refused as from the same folder, whichever of the two starts first and however many links lead there, before it
-// moves or reads anything, and it plays once the other has quit. The store's lock belongs to the open file, so two
-// stores in one process conflict as two games do.
+// refused, named by that file, whichever of the two starts first and however many links lead there, before it moves
+// or reads anything, and it plays once the other has quit.
 TEST_F(KeyValueStoreTest, RefusesAStoreWhoseFileARunningGameUsesThroughALink) {
   store.SetInt("gems", 100);
   store.Close();
@@ -1438,7 +1454,7 @@ TEST_F(KeyValueStoreTest, RefusesAStoreWhoseFileARunningGameUsesThroughALink) {
       SCOPED_TRACE(linkFirst ? "the game on the link first" : "the game on the folder first");
       const std::filesystem::path first = linkFirst ? other.Path() : folder.Path();
       const std::filesystem::path second = linkFirst ? folder.Path() : other.Path();
-      KeyValueStore running, refused;
+      KeyValueStore running, later;
       ASSERT_EQ(running.Open(first), std::nullopt);
       const int gems = running.GetInt("gems") + 2;
       running.SetInt("gems", gems - 1);
@@ -1447,37 +1463,176 @@ TEST_F(KeyValueStoreTest, RefusesAStoreWhoseFileARunningGameUsesThroughALink) {
       std::ofstream(second / "store.db-wal") << "left by another program";
       const std::set<std::string> before = names();
 
-      EXPECT_EQ(refused.Open(second), "Another copy of the game is using " + moved.string() + ".");
+      EXPECT_EQ(StartAnother(second), UsedByAnother(std::filesystem::canonical(moved)));
       EXPECT_EQ(names(), before);
-      EXPECT_EQ(log.text, "");
       running.SetInt("gems", gems);
       running.Close();
-      ASSERT_EQ(refused.Open(second), std::nullopt);
-      EXPECT_EQ(refused.GetInt("gems"), gems);
+      ASSERT_EQ(later.Open(second), std::nullopt);
+      EXPECT_EQ(later.GetInt("gems"), gems);
       EXPECT_THAT(log.warnings, HasSubstr((second / "store.db-wal").string() + " lies beside a link"));
       log.text.clear();
     }
   }
 }
 
-// The fresh store that replaces a damaged one is held as the damaged one was.
-TEST_F(KeyValueStoreTest, RefusesAStoreWhoseFileARunningGameMadeAfreshThroughALink) {
-  store.Close();
-  const TemporaryFolder disk, other;
-  const std::filesystem::path file = folder.Path() / "store.db", moved = disk.Write("store.db", std::string(5000, 'x'));
-  std::filesystem::remove(file);
-  std::filesystem::create_symlink(moved, file);
-  std::filesystem::create_symlink(moved, other.Path() / "store.db");
-  Reopen();
-  ASSERT_TRUE(store.Salvaged());
+/// How the store stands when the first of two games on it starts.
+enum class StoreBefore {
+  /// Damaged, behind a link from each game's folder: the first game salvages it.
+  DamagedBehindLinks,
+  /// Set aside, with no file in its place, by a salvage killed before its new store was in place; behind the links.
+  SalvageCutShort,
+  /// Gone beside its log, in the first game's own folder, where the second game's link leads.
+  GoneBesideItsLog,
+};
 
-  KeyValueStore refused;
-  EXPECT_EQ(refused.Open(other.Path()), "Another copy of the game is using " + moved.string() + ".");
-  store.SetInt("gems", 7);
-  store.Close();
-  ASSERT_EQ(refused.Open(other.Path()), std::nullopt);
-  EXPECT_EQ(refused.GetInt("gems"), 7);
+using StopAt = std::function<bool(const SystemCall&)>;
+
+StopAt Renames(const std::string& from, const std::string& to) {
+  return [=](const SystemCall& call) {
+    return call.kind == SystemCall::Kind::Rename && call.paths[0].filename() == from && call.paths[1].filename() == to;
+  };
 }
+
+StopAt Opens(const std::string& name) {
+  return
+      [=](const SystemCall& call) { return call.kind == SystemCall::Kind::Open && call.paths[0].filename() == name; };
+}
+
+/// A moment of the first game's start, at which a second game comes on another folder through another link.
+struct SecondGameComes {
+  std::string_view when;
+  StoreBefore store;
+  /// The system calls at whose entry the first game is held, each in turn; none to hold it once it has started.
+  std::vector<StopAt> stops;
+};
+
+const StopAt kSetsTheFileAside = Renames("real.db", "real.db.damaged-1");
+const StopAt kMovesTheNewStoreIn = Renames("real.db.new", "real.db");
+const StopAt kReadsTheSetAsideFile = Opens("real.db.damaged-1");
+
+const SecondGameComes kSecondGameComes[] = {
+    {"before the damaged file is set aside", StoreBefore::DamagedBehindLinks, {kSetsTheFileAside}},
+    {"before the new store is moved in", StoreBefore::DamagedBehindLinks, {kMovesTheNewStoreIn}},
+    {"as the salvage reads", StoreBefore::DamagedBehindLinks, {kMovesTheNewStoreIn, kReadsTheSetAsideFile}},
+    {"once the salvage is done", StoreBefore::DamagedBehindLinks, {}},
+    {"before the new store is moved in after a salvage cut short", StoreBefore::SalvageCutShort, {kMovesTheNewStoreIn}},
+    {"as a salvage cut short reads again", StoreBefore::SalvageCutShort, {kMovesTheNewStoreIn, kReadsTheSetAsideFile}},
+    {"once a store gone beside its log is made again", StoreBefore::GoneBesideItsLog, {}},
+};
+
+void PrintTo(const SecondGameComes& row, std::ostream* out) { *out << row.when; }
+
+class TwoGamesOnOneStoreTest : public KeyValueStoreTest, public testing::WithParamInterface<SecondGameComes> {};
+
+/// What stands under a name: what it is on its disk, where a link leads, and what a file holds.
+struct Standing {
+  ino_t inode = 0;
+  mode_t mode = 0;
+  std::string leadsTo;
+  std::string bytes;
+
+  bool operator==(const Standing&) const = default;
+};
+
+void PrintTo(const Standing& standing, std::ostream* out) {
+  *out << fmt::format("inode {}, mode {:o}", standing.inode, standing.mode);
+  if (S_ISLNK(standing.mode)) *out << ", a link to " << standing.leadsTo;
+  if (S_ISREG(standing.mode)) {
+    *out << fmt::format(", {} bytes hashed {:x}", standing.bytes.size(), std::hash<std::string>{}(standing.bytes));
+  }
+}
+
+/// Everything in each of the folders, by name.
+std::map<std::string, Standing> EverythingIn(std::initializer_list<std::filesystem::path> folders) {
+  std::map<std::string, Standing> found;
+  for (const std::filesystem::path& each : folders) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(each)) {
+      struct stat status {};
+      if (lstat(entry.path().c_str(), &status) != 0) continue;
+      Standing& standing = found[entry.path().string()];
+      standing.inode = status.st_ino;
+      standing.mode = status.st_mode;
+      if (S_ISLNK(status.st_mode)) standing.leadsTo = std::filesystem::read_symlink(entry.path()).string();
+      if (S_ISREG(status.st_mode)) {
+        std::ifstream bytes(entry.path(), std::ios::binary);
+        standing.bytes.assign(std::istreambuf_iterator<char>(bytes), {});
+      }
+    }
+  }
+  return found;
+}
+
+/// The first game: grants 100 gems and quits, and tells what it held before and after.
+std::string GrantAHundred(const std::filesystem::path& folder, bool holdOnceStarted) {
+  KeyValueStore game;
+  if (const std::optional<std::string> refused = game.Open(folder)) return *refused;
+  if (holdOnceStarted) raise(SIGSTOP);
+  const int gems = game.GetInt("gems");
+  game.SetInt("gems", gems + 100);
+  if (!game.Flush()) return "(the grant was not committed)";
+  game.Close();
+  return fmt::format("{} gems, then {}", gems, gems + 100);
+}
+
+// Two games on one store would each lose what the other commits. From the moment that the first looks at the store's
+// file until it quits, a second one whose store leads to the same file, through another link from another folder, is
+// refused, named by that file, before it moves, makes or opens anything; the first goes on and loses nothing. The
+// first is held where the case says, at the entry of a system call where the system lets a process be traced.
+TEST_P(TwoGamesOnOneStoreTest, TheSecondIsRefusedHavingTouchedNothingAndTheFirstLosesNothing) {
+  store.SetInt("gems", 3017);
+  store.SetText("save", std::string(30000, 's'));
+  store.Close();
+  std::string damaged = folder.Read("store.db");
+  damaged.replace(0, 4096, 4096, '\0');
+  const TemporaryFolder disk, first, second;
+  std::filesystem::path firstFolder = first.Path(), file = disk.Path() / "real.db";
+  switch (GetParam().store) {
+    case StoreBefore::DamagedBehindLinks: disk.Write("real.db", damaged); break;
+    case StoreBefore::SalvageCutShort:
+      disk.Write("real.db.damaged-1", damaged);
+      disk.Write("real.db.new", "the first pages of a new store");
+      break;
+    case StoreBefore::GoneBesideItsLog:
+      firstFolder = disk.Path();
+      file = disk.Path() / "store.db";
+      ASSERT_TRUE(KilledInAChild([&] { LeaveALog(disk.Path(), file); }));
+      ASSERT_FALSE(disk.Read("store.db-wal").empty());
+      std::filesystem::remove(file);
+      break;
+  }
+  if (firstFolder == first.Path()) std::filesystem::create_symlink(file, first.Path() / "store.db");
+  std::filesystem::create_symlink(file, second.Path() / "store.db");
+  second.Write("lock", "");  // As a game that played there before leaves it.
+  const std::filesystem::path resolved = std::filesystem::canonical(disk.Path()) / file.filename();
+
+  const bool holdOnceStarted = GetParam().stops.empty();
+  ChildProcess game([&] { return GrantAHundred(firstFolder, holdOnceStarted); },
+                    holdOnceStarted ? ChildProcess::Tracing::None : ChildProcess::Tracing::Traced);
+  for (const StopAt& stop : GetParam().stops) {
+    const bool held = game.RunUntil(stop);
+    if (!game.Refusal().empty()) GTEST_SKIP() << "a game cannot be held part-way here: " << game.Refusal();
+    ASSERT_TRUE(held) << "the first game did not come there: " << game.Result();
+  }
+  if (holdOnceStarted) {
+    ASSERT_TRUE(game.WaitUntilItStops()) << "the first game did not start: " << game.Result();
+  }
+
+  const std::map<std::string, Standing> before = EverythingIn({disk.Path(), first.Path(), second.Path()});
+  EXPECT_EQ(StartAnother(second.Path()), UsedByAnother(resolved));
+  EXPECT_EQ(EverythingIn({disk.Path(), first.Path(), second.Path()}), before);
+  game.GoOn();
+  const std::string played = game.Result();
+  KeyValueStore later;
+  ASSERT_EQ(later.Open(second.Path()), std::nullopt);
+  const int gems = later.GetInt("gems");
+  EXPECT_EQ(played, fmt::format("{} gems, then {}", gems - 100, gems));
+  if (GetParam().store != StoreBefore::GoneBesideItsLog) {
+    EXPECT_EQ(gems, 3117);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, TwoGamesOnOneStoreTest, testing::ValuesIn(kSecondGameComes),
+                         [](const auto& info) { return CaseName(info.param.when); });
 
 TEST_F(KeyValueStoreTest, TheLogIsFoldedIntoTheFileWhileTheGameRuns) {
   const std::filesystem::path file = folder.Path() / "store.db";
