@@ -1410,15 +1410,17 @@ TEST_F(KeyValueStoreTest, RefusesAFolderThatIsTakenOrUnwritable) {
   EXPECT_EQ(second.Open(folder.Path()), std::nullopt);
 }
 
+/// What a game started on `folder` says, and what it logs.
+std::string StartAndTell(const std::filesystem::path& folder) {
+  const ConsoleLines logged;
+  KeyValueStore game;
+  const std::string said = game.Open(folder).value_or("(it started)");
+  return logged.text.empty() ? said : said + " It logged: " + logged.text;
+}
+
 /// What a game started on `folder` says, in a process of its own as a second game is, and what it logs there.
 std::string StartAnother(const std::filesystem::path& folder) {
-  return ChildProcess([&] {
-           const ConsoleLines logged;
-           KeyValueStore game;
-           const std::string said = game.Open(folder).value_or("(it started)");
-           return logged.text.empty() ? said : said + " It logged: " + logged.text;
-         })
-      .Result();
+  return ChildProcess([&] { return StartAndTell(folder); }).Result();
 }
 
 /// What a game says that the lock on the store's file keeps out: the file as the way to it resolves.
@@ -1522,7 +1524,20 @@ const SecondGameComes kSecondGameComes[] = {
 
 void PrintTo(const SecondGameComes& row, std::ostream* out) { *out << row.when; }
 
-class TwoGamesOnOneStoreTest : public KeyValueStoreTest, public testing::WithParamInterface<SecondGameComes> {};
+class TwoGamesTest : public KeyValueStoreTest {
+ protected:
+  /// A store of 3,017 gems whose first page a power cut has lost.
+  std::string DamagedStore() {
+    store.SetInt("gems", 3017);
+    store.SetText("save", std::string(30000, 's'));
+    store.Close();
+    std::string damaged = folder.Read("store.db");
+    damaged.replace(0, 4096, 4096, '\0');
+    return damaged;
+  }
+};
+
+class TwoGamesOnOneStoreTest : public TwoGamesTest, public testing::WithParamInterface<SecondGameComes> {};
 
 /// What stands under a name: what it is on its disk, where a link leads, and what a file holds.
 struct Standing {
@@ -1579,11 +1594,7 @@ std::string GrantAHundred(const std::filesystem::path& folder, bool holdOnceStar
 // refused, named by that file, before it moves, makes or opens anything; the first goes on and loses nothing. The
 // first is held where the case says, at the entry of a system call where the system lets a process be traced.
 TEST_P(TwoGamesOnOneStoreTest, TheSecondIsRefusedHavingTouchedNothingAndTheFirstLosesNothing) {
-  store.SetInt("gems", 3017);
-  store.SetText("save", std::string(30000, 's'));
-  store.Close();
-  std::string damaged = folder.Read("store.db");
-  damaged.replace(0, 4096, 4096, '\0');
+  const std::string damaged = DamagedStore();
   const TemporaryFolder disk, first, second;
   std::filesystem::path firstFolder = first.Path(), file = disk.Path() / "real.db";
   switch (GetParam().store) {
@@ -1633,6 +1644,40 @@ TEST_P(TwoGamesOnOneStoreTest, TheSecondIsRefusedHavingTouchedNothingAndTheFirst
 
 INSTANTIATE_TEST_SUITE_P(Each, TwoGamesOnOneStoreTest, testing::ValuesIn(kSecondGameComes),
                          [](const auto& info) { return CaseName(info.param.when); });
+
+// A second game that opened the store's file just before the first set it aside takes the lock on that file once the
+// salvage lets go of it: the name leads to the new store by then, on which the first game plays, and the second is
+// refused there, having moved or made nothing. The second is held between its opening of the file and its lock.
+TEST_F(TwoGamesTest, ASecondGameThatOpenedTheFileBeforeASalvageIsRefusedOnceTheFileIsSetAside) {
+  const TemporaryFolder disk, first, second;
+  const std::filesystem::path file = disk.Write("real.db", DamagedStore());
+  std::filesystem::create_symlink(file, first.Path() / "store.db");
+  std::filesystem::create_symlink(file, second.Path() / "store.db");
+  const std::filesystem::path resolved = std::filesystem::canonical(file);
+
+  ChildProcess late([&] { return StartAndTell(second.Path()); }, ChildProcess::Tracing::Traced);
+  const bool opening = late.RunUntil(Opens("real.db"));
+  if (!late.Refusal().empty()) GTEST_SKIP() << "a game cannot be held part-way here: " << late.Refusal();
+  ASSERT_TRUE(opening) << "the second game did not open the file: " << late.Result();
+  SystemCall next;
+  ASSERT_TRUE(late.RunUntil([&](const SystemCall& call) {
+    next = call;
+    return true;
+  })) << late.Result();
+  EXPECT_EQ(next.kind, SystemCall::Kind::Other) << "the second game is held at another opening or a renaming";
+
+  ChildProcess running([&] { return GrantAHundred(first.Path(), true); });
+  ASSERT_TRUE(running.WaitUntilItStops()) << "the first game did not start: " << running.Result();
+  ASSERT_TRUE(std::filesystem::exists(disk.Path() / "real.db.damaged-1"));
+  const std::map<std::string, Standing> before = EverythingIn({disk.Path(), first.Path(), second.Path()});
+  EXPECT_EQ(late.Result(), UsedByAnother(resolved));
+  EXPECT_EQ(EverythingIn({disk.Path(), first.Path(), second.Path()}), before);
+  running.GoOn();
+  EXPECT_EQ(running.Result(), "3017 gems, then 3117");
+  KeyValueStore later;
+  ASSERT_EQ(later.Open(second.Path()), std::nullopt);
+  EXPECT_EQ(later.GetInt("gems"), 3117);
+}
 
 TEST_F(KeyValueStoreTest, TheLogIsFoldedIntoTheFileWhileTheGameRuns) {
   const std::filesystem::path file = folder.Path() / "store.db";
