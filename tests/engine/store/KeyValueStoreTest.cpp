@@ -1404,7 +1404,9 @@ TEST_F(KeyValueStoreTest, WhatIsLostIsNamedAndLoggedAsAnError) {
 
 TEST_F(KeyValueStoreTest, RefusesAFolderThatIsTakenOrUnwritable) {
   KeyValueStore second;
-  EXPECT_THAT(second.Open(folder.Path()), Optional(HasSubstr("Another copy of the game")));
+  // On the same folder, the folder is named, before the store's file is looked at.
+  EXPECT_EQ(second.Open(folder.Path()),
+            "Another copy of the game is using the data folder " + folder.Path().string() + ".");
   EXPECT_THAT(second.Open(folder.Write("file", "") / "below"), Optional(HasSubstr("Cannot write to the data folder")));
   store.Close();
   EXPECT_EQ(second.Open(folder.Path()), std::nullopt);
