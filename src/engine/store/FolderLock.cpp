@@ -2,10 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/file.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include "engine/core/Console.h"
 #include "engine/store/RegularFile.h"
@@ -29,8 +26,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
                                          error ? error.message() : opened.problem));
   }
   descriptor = opened.descriptor;
-  // Any other failure means a file system without locks, which is no reason not to play.
-  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  if (HeldByAnotherProcess(descriptor)) {
     close(descriptor);
     throw FolderTaken(folder);
   }

@@ -1,6 +1,7 @@
 #include "engine/store/RegularFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,4 +34,8 @@ RegularFile OpenRegularFile(const std::filesystem::path& file, int flags, mode_t
     return {.otherKind = true, .problem = kOtherKind};
   }
   return {.descriptor = descriptor};
+}
+
+bool HeldByAnotherProcess(int descriptor) {
+  return ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }

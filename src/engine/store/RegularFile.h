@@ -21,3 +21,7 @@ struct RegularFile {
 /// Opens the file with `flags` only if it is a regular file, without following a link, without waiting for the other
 /// end of a pipe and without handing the descriptor to a program that the game starts.
 RegularFile OpenRegularFile(const std::filesystem::path& file, int flags, mode_t mode = 0644);
+
+/// Takes a lock on the open file for this process without waiting; true where another process holds it. Any other
+/// failure means a file system without locks, which keeps no second game out and is no reason not to play.
+bool HeldByAnotherProcess(int descriptor);

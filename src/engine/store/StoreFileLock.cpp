@@ -2,11 +2,9 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <optional>
 
 #include "engine/store/KeptAside.h"
@@ -42,14 +40,6 @@ bool IsTheSameFile(int descriptor, const std::filesystem::path& name) {
          held.st_ino == named.st_ino;
 }
 
-/// Whether the lock on `descriptor` was taken; any failure but another holder means a file system without locks,
-/// which is no reason not to play.
-bool Lock(int descriptor, const std::filesystem::path& file) {
-  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
-  if (errno != EWOULDBLOCK) return false;
-  throw StoreFileTaken(file);
-}
-
 }  // namespace
 
 StoreFileTaken::StoreFileTaken(const std::filesystem::path& file)
@@ -63,7 +53,7 @@ std::unique_ptr<StoreFileLock> StoreFileLock::Hold(const std::filesystem::path& 
     if (opened.missing) continue;  // Moved since it was looked at.
     if (opened.descriptor < 0) return nullptr;
     std::unique_ptr<StoreFileLock> lock(new StoreFileLock(opened.descriptor));
-    if (!Lock(opened.descriptor, file)) return lock;
+    if (HeldByAnotherProcess(opened.descriptor)) throw StoreFileTaken(file);
     if (WhatStandsFor(file) == held && IsTheSameFile(opened.descriptor, *held)) return lock;
   }
   throw StoreFileTaken(file);
@@ -74,7 +64,7 @@ std::unique_ptr<StoreFileLock> StoreFileLock::HoldNewStore(const std::filesystem
   const RegularFile opened = OpenRegularFile(draft, O_RDONLY);
   if (opened.descriptor < 0) return nullptr;
   std::unique_ptr<StoreFileLock> lock(new StoreFileLock(opened.descriptor));
-  Lock(opened.descriptor, file);
+  if (HeldByAnotherProcess(opened.descriptor)) throw StoreFileTaken(file);
   return lock;
 }
 
